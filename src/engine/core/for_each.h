@@ -1,0 +1,18 @@
+// OSTREL_FOR_EACH(macro, a, b, ...) expands to macro(a) macro(b) ..., for up to 85 arguments.
+#pragma once
+
+#define OSTREL_FOR_EACH(macro, ...) \
+  __VA_OPT__(OSTREL_RESCAN(OSTREL_FOR_EACH_STEP(macro, __VA_ARGS__)))
+
+#define OSTREL_FOR_EACH_STEP(macro, first, ...) \
+  macro(first) __VA_OPT__(OSTREL_FOR_EACH_AGAIN OSTREL_PARENTHESES(macro, __VA_ARGS__))
+#define OSTREL_FOR_EACH_AGAIN() OSTREL_FOR_EACH_STEP
+#define OSTREL_PARENTHESES ()
+
+#define OSTREL_RESCAN(...) \
+  OSTREL_RESCAN2(OSTREL_RESCAN2(OSTREL_RESCAN2(OSTREL_RESCAN2(__VA_ARGS__))))
+#define OSTREL_RESCAN2(...) \
+  OSTREL_RESCAN1(OSTREL_RESCAN1(OSTREL_RESCAN1(OSTREL_RESCAN1(__VA_ARGS__))))
+#define OSTREL_RESCAN1(...) \
+  OSTREL_RESCAN0(OSTREL_RESCAN0(OSTREL_RESCAN0(OSTREL_RESCAN0(__VA_ARGS__))))
+#define OSTREL_RESCAN0(...) __VA_ARGS__
