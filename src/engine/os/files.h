@@ -1,0 +1,57 @@
+// Reads, writes and removes files. Any thread may call these; each failure is a FileError.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/bytes.h"
+
+namespace ostrel {
+
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class FileAccess { kEveryone, kOwnerOnly };
+
+bool FileExists(const std::filesystem::path& file);
+bool FolderExists(const std::filesystem::path& folder);
+std::int64_t FileSize(const std::filesystem::path& file);
+
+Bytes ReadFile(const std::filesystem::path& file);
+std::string ReadTextFile(const std::filesystem::path& file);
+
+// Whatever happens meanwhile, the file afterwards has either its old content or the new one.
+void ReplaceFile(const std::filesystem::path& file, ByteView content,
+                 FileAccess access = FileAccess::kEveryone);
+
+void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// Makes the missing folders above it too.
+void CreateFolders(const std::filesystem::path& folder);
+// Removing what is not there is no error.
+void RemoveFile(const std::filesystem::path& file);
+void RemoveFolder(const std::filesystem::path& folder);
+
+// Writes a file piece by piece, beside its place. It takes that place in one step at `Commit`;
+// without one, nothing changes.
+class FileReplacement {
+ public:
+  explicit FileReplacement(std::filesystem::path file, FileAccess access = FileAccess::kEveryone);
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+  ~FileReplacement();
+
+  void Append(ByteView content);
+  void Commit();
+
+ private:
+  std::filesystem::path _file;
+  std::filesystem::path _temporary;
+  int _descriptor = -1;
+  bool _isCommitted = false;
+};
+
+}  // namespace ostrel
