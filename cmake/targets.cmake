@@ -42,7 +42,10 @@ function(ostrel_program name)
   endif()
   add_executable(${name} ${arg_MAIN})
   target_link_libraries(${name} PRIVATE ${arg_WHOLE})
-  list(JOIN arg_WHOLE "," whole)
-  set_target_properties(${name} PROPERTIES LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${whole}")
+  # As an option, because CMake may repeat a library in its list, and whole twice is an error.
+  foreach(library ${arg_WHOLE})
+    target_link_options(${name} PRIVATE
+                        "-Wl,--whole-archive,$<TARGET_FILE:${library}>,--no-whole-archive")
+  endforeach()
   ostrel_use_precompiled_header(${name} FALSE)
 endfunction()
