@@ -1,0 +1,54 @@
+// The game's typefaces: which one draws a character, how a run is shaped, and what a glyph looks
+// like. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostrel {
+
+enum class FontWeight { Regular, Medium, Bold, Black };
+
+// Lengths are in ems, y up.
+struct FontGlyph {
+  std::uint32_t id = 0;
+  // The index, in the shaped run, of the first character that this glyph stands for.
+  int character = 0;
+  float advance = 0;
+  float offsetX = 0;
+  float offsetY = 0;
+};
+
+// One byte of coverage a pixel, top row first.
+struct GlyphBitmap {
+  int width = 0;
+  int height = 0;
+  // From the pen to the top left corner, y up.
+  int left = 0;
+  int top = 0;
+  std::vector<std::uint8_t> coverage;
+};
+
+class Font {
+ public:
+  // The main typeface, or the fallback when only that has `character`. Fonts live for ever. Throws
+  // when the font's file is missing.
+  static const Font& For(char32_t character, FontWeight weight);
+
+  explicit Font(const std::string& path);
+  ~Font();
+
+  bool Has(char32_t character) const;
+  std::vector<FontGlyph> Shape(std::u32string_view run) const;
+  // `outline` grows the shape by that many pixels all round.
+  GlyphBitmap Rasterise(std::uint32_t glyph, float pixelSize, float outline) const;
+
+ private:
+  struct Faces;
+  std::unique_ptr<Faces> _faces;
+};
+
+}  // namespace ostrel

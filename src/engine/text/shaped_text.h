@@ -1,0 +1,36 @@
+// A text turned into glyphs, with the places where a line may end. This is the costly half of
+// laying text out, and it does not depend on the box that the text goes into.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/text/font.h"
+#include "engine/text/markup.h"
+
+namespace ostrel {
+
+enum class GlyphKind : std::uint8_t { Ink, Space, LineBreak };
+
+struct ShapedGlyph {
+  const Font* font = nullptr;
+  // Its `character` counts from the start of the whole text.
+  FontGlyph shape;
+  float size = 0;
+  std::optional<std::uint32_t> color;
+  GlyphKind kind = GlyphKind::Ink;
+  bool canStartLine = false;
+};
+
+struct ShapedText {
+  std::vector<ShapedGlyph> glyphs;
+  int characterCount = 0;
+  // Of the text as a whole; tags may differ.
+  float size = 0;
+  FontWeight weight = FontWeight::Regular;
+};
+
+ShapedText ShapeText(const StyledText& text, float size, FontWeight weight);
+
+}  // namespace ostrel

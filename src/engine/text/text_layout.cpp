@@ -1,0 +1,214 @@
+#include "engine/text/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace ostrel {
+namespace {
+
+// Our own line metrics, in ems: the same for both fonts, with the body of a kanji in the middle.
+constexpr float kLineHeight = 1.3f;
+constexpr float kAscent = 1.03f;
+// A box sized to its text's preferred size must hold it despite rounding.
+constexpr float kSlack = 0.05f;
+
+using Glyphs = std::span<const ShapedGlyph>;
+
+struct Line {
+  Glyphs glyphs;
+  // Without the spaces at its end, which may hang out of the box.
+  float width = 0;
+  // Of its largest character.
+  float size = 0;
+};
+
+// Breaks and measures lines at one font size.
+class Typesetter {
+ public:
+  Typesetter(const ShapedText& text, const TextBox& box, float size)
+      : _text(text), _box(box), _scale(text.size > 0 ? size / text.size : 1) {}
+
+  std::vector<Line> BreakLines() const {
+    std::vector<Line> lines;
+    for (Glyphs rest = _text.glyphs; !rest.empty();) {
+      lines.push_back(MakeLine(rest.first(FirstLineLength(rest))));
+      rest = rest.subspan(lines.back().glyphs.size());
+    }
+    if (lines.empty() || _text.glyphs.back().kind == GlyphKind::LineBreak) {
+      lines.push_back(MakeLine({}));
+    }
+    return lines;
+  }
+
+  TextExtent Extent(std::span<const Line> lines) const {
+    TextExtent extent{0, -Gap()};
+    for (const Line& line : lines) {
+      extent.width = std::max(extent.width, line.width);
+      extent.height += line.size * kLineHeight + Gap();
+    }
+    return extent;
+  }
+
+  bool Fits() const {
+    const std::vector<Line> lines = BreakLines();
+    const TextExtent extent = Extent(lines);
+    return FitsWidth(extent.width) && FitsHeight(lines);
+  }
+
+  TextLayout LayOut() const {
+    TextLayout layout{.characterCount = _text.characterCount, .size = _text.size * _scale};
+    std::vector<Line> lines = BreakLines();
+    std::vector<std::vector<ShapedGlyph>> shortened;
+    if (_box.overflow != TextOverflow::Overflow) layout.isCutOff = CutOff(lines, shortened);
+    const TextExtent extent = Extent(lines);
+    layout.width = extent.width;
+    layout.height = extent.height;
+    float top = (_box.height - extent.height) * _box.alignY;
+    for (const Line& line : lines) {
+      Place(line, top, layout);
+      top += line.size * kLineHeight + Gap();
+    }
+    return layout;
+  }
+
+ private:
+  float Gap() const { return _box.lineSpacing / 100 * _text.size * _scale; }
+  float BodyWidth(const ShapedGlyph& glyph) const {
+    return glyph.shape.advance * glyph.size * _scale;
+  }
+  float Advance(const ShapedGlyph& glyph) const {
+    if (glyph.shape.advance == 0) return 0;
+    return BodyWidth(glyph) + _box.letterSpacing / 100 * glyph.size * _scale;
+  }
+  bool FitsWidth(float width) const { return width - kSlack <= _box.width; }
+  // One line may lose the air above and below it and still counts as fitting.
+  bool FitsHeight(std::span<const Line> lines) const {
+    return (lines.size() == 1 ? lines.front().size : Extent(lines).height) - kSlack <= _box.height;
+  }
+
+  std::size_t FirstLineLength(Glyphs glyphs) const {
+    std::size_t lastStart = 0;
+    float pen = 0;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      const ShapedGlyph& glyph = glyphs[i];
+      if (glyph.kind == GlyphKind::LineBreak) return i + 1;
+      if (glyph.canStartLine) lastStart = i;
+      const bool takesRoom = glyph.kind == GlyphKind::Ink && glyph.shape.advance > 0;
+      if (_box.wraps && i > 0 && takesRoom && !FitsWidth(pen + BodyWidth(glyph))) {
+        // A word longer than the line is broken wherever the line is full.
+        return lastStart > 0 ? lastStart : i;
+      }
+      pen += Advance(glyph);
+    }
+    return glyphs.size();
+  }
+
+  Line MakeLine(Glyphs glyphs) const {
+    Line line{glyphs, 0, glyphs.empty() ? _text.size * _scale : 0};
+    float pen = 0;
+    for (const ShapedGlyph& glyph : glyphs) {
+      if (glyph.kind == GlyphKind::Ink) line.width = pen + BodyWidth(glyph);
+      if (glyph.kind != GlyphKind::LineBreak || glyphs.size() == 1) {
+        line.size = std::max(line.size, glyph.size * _scale);
+      }
+      pen += Advance(glyph);
+    }
+    return line;
+  }
+
+  // Drops and shortens lines until they fit. `shortened` keeps the glyphs of the changed ones.
+  bool CutOff(std::vector<Line>& lines, std::vector<std::vector<ShapedGlyph>>& shortened) const {
+    const std::size_t count = lines.size();
+    while (lines.size() > 1 && !FitsHeight(lines)) lines.pop_back();
+    for (Line& line : lines) {
+      const bool hidesMore = &line == &lines.back() && lines.size() < count;
+      if (hidesMore || !FitsWidth(line.width)) {
+        line = MakeLine(shortened.emplace_back(Shorten(line.glyphs)));
+      }
+    }
+    return !shortened.empty();
+  }
+
+  std::vector<ShapedGlyph> Shorten(Glyphs glyphs) const {
+    std::optional<ShapedGlyph> mark;
+    if (_box.overflow == TextOverflow::Ellipsis) {
+      mark = ShapeText(LiteralText("…", _text.size), _text.size, _text.weight).glyphs.front();
+    }
+    std::vector<ShapedGlyph> kept;
+    float pen = mark ? Advance(*mark) : 0;
+    for (const ShapedGlyph& glyph : glyphs) {
+      if (glyph.kind == GlyphKind::LineBreak || !FitsWidth(pen + BodyWidth(glyph))) break;
+      kept.push_back(glyph);
+      pen += Advance(glyph);
+    }
+    if (mark) {
+      if (!kept.empty()) mark->shape.character = kept.back().shape.character;
+      kept.push_back(*mark);
+    }
+    return kept;
+  }
+
+  void Place(const Line& line, float top, TextLayout& layout) const {
+    const int begin = static_cast<int>(layout.glyphs.size());
+    float pen = (_box.width - line.width) * _box.alignX;
+    for (const ShapedGlyph& glyph : line.glyphs) {
+      layout.glyphs.push_back({glyph, pen, top + line.size * kAscent, glyph.size * _scale});
+      pen += Advance(glyph);
+    }
+    layout.lines.push_back(
+        {begin, static_cast<int>(layout.glyphs.size()), top, line.size * kLineHeight, pen});
+  }
+
+  const ShapedText& _text;
+  const TextBox& _box;
+  float _scale;
+};
+
+// Whole steps keep the number of different sizes in the glyph atlas small.
+float FittingSize(const ShapedText& text, const TextBox& box) {
+  float size = text.size;
+  while (size > box.smallestSize && size > 1 && !Typesetter(text, box, size).Fits()) {
+    size = std::max(size - 1, box.smallestSize);
+  }
+  return size;
+}
+
+}  // namespace
+
+TextLayout LayOutText(const ShapedText& text, const TextBox& box) {
+  return Typesetter(text, box, FittingSize(text, box)).LayOut();
+}
+
+TextExtent MeasureText(const ShapedText& text, const TextBox& box) {
+  if (text.glyphs.empty()) return {};
+  const Typesetter typesetter(text, box, text.size);
+  return typesetter.Extent(typesetter.BreakLines());
+}
+
+Caret CaretAt(const TextLayout& layout, int index) {
+  const int lastLine = static_cast<int>(layout.lines.size()) - 1;
+  for (int line = 0; line <= lastLine; ++line) {
+    for (int i = layout.lines[line].begin; i < layout.lines[line].end; ++i) {
+      if (layout.glyphs[i].source.shape.character >= index) return {layout.glyphs[i].x, line};
+    }
+  }
+  return {layout.lines.back().endX, lastLine};
+}
+
+int CaretIndexNear(const TextLayout& layout, float x, float y) {
+  const auto line = std::find_if(layout.lines.begin(), layout.lines.end() - 1,
+                                 [y](const TextLine& line) { return y < line.top + line.height; });
+  const bool isLastLine = line == layout.lines.end() - 1;
+  for (int i = line->begin; i < line->end; ++i) {
+    const PlacedGlyph& glyph = layout.glyphs[i];
+    // The caret after a line's last glyph would show on the next line.
+    const bool endsLine = !isLastLine && i == line->end - 1;
+    if (endsLine || x < glyph.x + glyph.source.shape.advance * glyph.size / 2) {
+      return glyph.source.shape.character;
+    }
+  }
+  return layout.characterCount;
+}
+
+}  // namespace ostrel

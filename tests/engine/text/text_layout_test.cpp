@@ -1,0 +1,95 @@
+#include "engine/text/text_layout.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/text/utf.h"
+
+namespace ostrel {
+namespace {
+
+using testing::ElementsAre;
+
+// Every full-width character is this wide.
+constexpr float kSize = 20;
+
+ShapedText Shape(std::string_view markup) {
+  return ShapeText(ParseMarkup(markup, kSize), kSize, FontWeight::Regular);
+}
+
+std::vector<std::string> Lines(std::string_view text, float width) {
+  const TextLayout layout = LayOutText(Shape(text), {.width = width});
+  std::vector<std::string> lines;
+  for (const TextLine& line : layout.lines) {
+    lines.push_back(ToUtf8(ToUtf32(text).substr(line.begin, line.end - line.begin)));
+  }
+  return lines;
+}
+
+TEST(Markup, NestsTagsAndShowsBrokenOnes) {
+  const StyledText text =
+      ParseMarkup("a<color=#F00>b<size=150%><color=#00ff0080>c</color>d</color></color>e", kSize);
+  EXPECT_THAT(text.styles, ElementsAre(CharacterStyle{20}, CharacterStyle{20, 0xFF0000FF},
+                                       CharacterStyle{30, 0x00FF0080},
+                                       CharacterStyle{30, 0xFF0000FF}, CharacterStyle{30}));
+  EXPECT_EQ(StripMarkup("a<br>b\r\n<<b>c</size>"), "a\nb\n<c");
+  for (const char* broken : {"<color=#12>", "<size=>", "<size=20", "(>_<)", "<>", "<tag>"}) {
+    EXPECT_EQ(StripMarkup(broken), broken);
+  }
+}
+
+TEST(Markup, KeepsWhatPlayersWroteLiteral) {
+  const std::string name = "</color><size=99>名";
+  const StyledText text = ParseMarkup("<color=red>" + EscapeMarkup(name) + "</color>", kSize);
+  EXPECT_EQ(text.characters, ToUtf32(name));
+  EXPECT_EQ(text.styles.back(), (CharacterStyle{kSize, 0xFF0000FF}));
+}
+
+TEST(TextLayout, BreaksLinesByJapaneseRules) {
+  EXPECT_THAT(Lines("あいう。え", 60), ElementsAre("あい", "う。え"));
+  EXPECT_THAT(Lines("あい「う」", 60), ElementsAre("あい", "「う」"));
+  EXPECT_THAT(Lines("あいチャー", 80), ElementsAre("あい", "チャー"));
+  EXPECT_THAT(Lines("live stage", 70), ElementsAre("live ", "stage"));
+  EXPECT_THAT(Lines("あ\n\nい\n", 60), ElementsAre("あ\n", "\n", "い\n", ""));
+  EXPECT_THAT(Lines("ab", 0), ElementsAre("a", "b"));
+}
+
+TEST(TextLayout, FitsExactlyIntoItsMeasuredSize) {
+  const ShapedText text = Shape("【限定】<size=33>Stage 7</size>※<br>二行目");
+  const TextExtent extent = MeasureText(text, {});
+  const TextLayout layout = LayOutText(text, {.width = extent.width,
+                                              .height = extent.height,
+                                              .overflow = TextOverflow::Ellipsis,
+                                              .smallestSize = 8});
+  EXPECT_EQ(layout.lines.size(), 2u);
+  EXPECT_EQ(layout.size, kSize);
+  EXPECT_FALSE(layout.isCutOff);
+  for (const PlacedGlyph& glyph : layout.glyphs) EXPECT_NE(glyph.source.shape.id, 0u);
+}
+
+TEST(TextLayout, ShrinksThenCutsOff) {
+  TextBox box{.width = 100,
+              .height = 26,
+              .wraps = false,
+              .overflow = TextOverflow::Ellipsis,
+              .smallestSize = 10};
+  EXPECT_EQ(LayOutText(Shape("一二三四五六"), box).size, 16);
+  const TextLayout cut = LayOutText(Shape("一二三四五六七八九十百千"), box);
+  EXPECT_EQ(cut.size, 10);
+  EXPECT_TRUE(cut.isCutOff);
+  EXPECT_LE(cut.width, 100);
+  EXPECT_EQ(cut.glyphs.back().source.shape.id, Shape("…").glyphs[0].shape.id);
+}
+
+TEST(TextLayout, FindsCaretsInAlignedLines) {
+  const TextLayout layout =
+      LayOutText(Shape("一二\n三"), {.width = 100, .height = 52, .alignX = 1});
+  EXPECT_FLOAT_EQ(CaretAt(layout, 1).x, 80);
+  EXPECT_EQ(CaretAt(layout, 4).line, 1);
+  EXPECT_EQ(CaretIndexNear(layout, 500, 5), 2);
+  EXPECT_EQ(CaretIndexNear(layout, 85, 500), 3);
+  EXPECT_EQ(CaretIndexNear(layout, 95, 500), 4);
+}
+
+}  // namespace
+}  // namespace ostrel
