@@ -1,0 +1,31 @@
+#include "engine/os/folders.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace ostrel {
+namespace {
+
+std::filesystem::path persistentDataFolder;
+
+}  // namespace
+
+std::filesystem::path DefaultDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
+    return std::filesystem::path(data) / "ostrel";
+  }
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set");
+  return std::filesystem::path(home) / ".local/share/ostrel";
+}
+
+void SetPersistentDataFolder(const std::filesystem::path& folder) {
+  persistentDataFolder = std::filesystem::absolute(folder).lexically_normal();
+}
+
+const std::filesystem::path& PersistentDataFolder() {
+  if (persistentDataFolder.empty()) throw std::logic_error("no data folder has been chosen");
+  return persistentDataFolder;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,16 @@
+// Where the player's own files lie.
+#pragma once
+
+#include <filesystem>
+
+namespace ostrel {
+
+// "ostrel" in the user's XDG data folder.
+std::filesystem::path DefaultDataFolder();
+
+// Chosen once by whoever starts the game. Reading it before that throws, so that no test or tool
+// can reach a real player's saves by accident.
+void SetPersistentDataFolder(const std::filesystem::path& folder);
+const std::filesystem::path& PersistentDataFolder();
+
+}  // namespace ostrel

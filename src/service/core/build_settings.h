@@ -1,0 +1,43 @@
+// The settings file (--settings): which server the client talks to, and the seeds of its saves.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "engine/json/record.h"
+
+namespace ostrel {
+
+// One line that names the file and the setting.
+class SettingsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct BuildSettings {
+  static constexpr int kSaveIvSeedLength = 16;
+  static constexpr int kSaveKeySeedLength = 32;
+
+  // Where "setting.json" is fetched from, which in turn names the other servers.
+  std::string staticServerUrl;
+  // In XML key-value form.
+  std::string serverPublicKey;
+  std::string saveIvSeed;
+  std::string saveKeySeed;
+  std::string supportUrl;
+  std::string supportServiceCode;
+  OSTREL_FIELDS(BuildSettings, staticServerUrl, serverPublicKey, saveIvSeed, saveKeySeed,
+                supportUrl, supportServiceCode)
+
+  // Reads the file and checks every setting; throws SettingsError.
+  static BuildSettings Read(const std::filesystem::path& file);
+  // Readable by its owner only.
+  void Write(const std::filesystem::path& file) const;
+
+  static void Use(BuildSettings settings);
+  // Throws SettingsError before `Use`.
+  static const BuildSettings& Current();
+};
+
+}  // namespace ostrel

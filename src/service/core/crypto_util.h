@@ -1,0 +1,56 @@
+// The hashes and ciphers behind requests, saves and bundle files. Any thread may call them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/bytes.h"
+
+namespace ostrel {
+
+class CryptoError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace CryptoUtil {
+
+using AesIv = std::array<std::uint8_t, 16>;
+using AesKey = std::array<std::uint8_t, 32>;
+using Sha256Digest = std::array<std::uint8_t, 32>;
+
+// These three give lower-case hex digits.
+std::string Sha1(std::string_view text);
+std::string Sha1(ByteView bytes);
+std::string Sha256(ByteView bytes);
+
+Sha256Digest Sha256ToBytes(std::string_view text);
+Sha256Digest Sha256ToBytes(ByteView bytes);
+Bytes HMACSHA1(ByteView key, ByteView data);
+
+// AES-256-CBC with PKCS7 padding. The IV is the first half of the SHA-256 of its seed, and the key
+// the whole SHA-256 of its own.
+Bytes AESEncrypt(std::string_view data, std::string_view ivSeed, std::string_view keySeed);
+Bytes AESEncrypt(ByteView data, std::string_view ivSeed, std::string_view keySeed);
+Bytes AESEncrypt(std::string_view data, const AesIv& iv, const AesKey& key);
+std::string AESDecrypt(ByteView data, std::string_view ivSeed, std::string_view keySeed);
+std::string AESDecrypt(ByteView data, const AesIv& iv, const AesKey& key);
+
+// PKCS#1 v1.5, under <RSAKeyValue><Modulus>…</Modulus><Exponent>…</Exponent></RSAKeyValue>.
+Bytes RSAEncrypt(ByteView data, std::string_view publicKey);
+
+// XORs `a` in place with `b`, repeated as needed.
+Bytes& Xor(Bytes& a, ByteView b);
+// XORs at most the first `xorLengthMax` bytes with one byte made of `key` and the whole length.
+// Doing it twice restores the data.
+void Xor(std::span<std::uint8_t> bytes, int key, int xorLengthMax);
+
+// The name under which a bundle or raw file is stored: its SHA-1, with "/" after two digits.
+std::string AssetBundleNameToHash(std::string_view name);
+
+}  // namespace CryptoUtil
+}  // namespace ostrel

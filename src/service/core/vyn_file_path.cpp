@@ -1,0 +1,40 @@
+#include "service/core/vyn_file_path.h"
+
+#include "engine/os/files.h"
+#include "engine/os/folders.h"
+
+namespace ostrel {
+
+std::filesystem::path VynFilePath::_assetBundleSaveDir;
+std::filesystem::path VynFilePath::_localSaveDataDir;
+std::filesystem::path VynFilePath::_localSaveDataDirBackUp;
+
+void VynFilePath::Init(bool force) {
+  if (isInit && !force) return;
+  isInit = false;
+  _assetBundleSaveDir = PersistentDataFolder() / "Local/Download";
+  _localSaveDataDir = PersistentDataFolder() / "Database";
+  _localSaveDataDirBackUp = PersistentDataFolder() / "DatabaseBackup";
+  CreateFolders(_assetBundleSaveDir);
+  CreateFolders(_localSaveDataDir);
+  CreateFolders(_localSaveDataDirBackUp);
+  isInit = true;
+}
+
+std::filesystem::path VynFilePath::GetLocalCatalogFilePath() {
+  return _assetBundleSaveDir / "catalog.bytes";
+}
+
+std::filesystem::path VynFilePath::GetLocalMasterDataFilePath() {
+  return _assetBundleSaveDir / "all.bytes";
+}
+
+std::filesystem::path VynFilePath::GetLocalAssetBundleVersionJsonPath() {
+  return _assetBundleSaveDir / "assetBundleVersionDataV2.json";
+}
+
+std::filesystem::path VynFilePath::GetLocalAssetBundleVersionDBPath() {
+  return _assetBundleSaveDir / "assetBundleVersionData.db";
+}
+
+}  // namespace ostrel

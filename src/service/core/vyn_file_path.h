@@ -1,0 +1,32 @@
+// The three folders under the persistent data folder, and the files with fixed names in them.
+#pragma once
+
+#include <filesystem>
+
+namespace ostrel {
+
+class VynFilePath {
+ public:
+  // Makes the folders; only once, unless forced. The paths below are empty until then.
+  static void Init(bool force);
+
+  static const std::filesystem::path& GetLocalAssetBundleDir() { return _assetBundleSaveDir; }
+  static const std::filesystem::path& GetLocalSaveDataDir() { return _localSaveDataDir; }
+  static const std::filesystem::path& GetLocalSaveBackUpDataDir() {
+    return _localSaveDataDirBackUp;
+  }
+
+  static std::filesystem::path GetLocalCatalogFilePath();
+  static std::filesystem::path GetLocalMasterDataFilePath();
+  static std::filesystem::path GetLocalAssetBundleVersionJsonPath();
+  static std::filesystem::path GetLocalAssetBundleVersionDBPath();
+
+  static inline bool isInit = false;
+
+ private:
+  static std::filesystem::path _assetBundleSaveDir;
+  static std::filesystem::path _localSaveDataDir;
+  static std::filesystem::path _localSaveDataDirBackUp;
+};
+
+}  // namespace ostrel

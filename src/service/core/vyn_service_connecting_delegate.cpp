@@ -1,0 +1,29 @@
+#include "service/core/vyn_service_connecting_delegate.h"
+
+#include <utility>
+
+namespace ostrel {
+
+VynServiceConnectingDelegate::DownloadCallBack VynServiceConnectingDelegate::_downloadCallBack;
+VynServiceConnectingDelegate::FileDownloadedCallBack
+    VynServiceConnectingDelegate::_fileDownloadedCallback;
+
+// Each invoker calls a copy, because a handler may replace itself.
+
+void VynServiceConnectingDelegate::SetDownloadDelegate(DownloadCallBack handler) {
+  _downloadCallBack = std::move(handler);
+}
+
+void VynServiceConnectingDelegate::Invoke(DownloadStatus status) {
+  if (const auto handler = _downloadCallBack) handler(status);
+}
+
+void VynServiceConnectingDelegate::SetFileDownloadDelegate(FileDownloadedCallBack handler) {
+  _fileDownloadedCallback = std::move(handler);
+}
+
+void VynServiceConnectingDelegate::FileDownloadedInvoke(const std::string& assetBudleHash) {
+  if (const auto handler = _fileDownloadedCallback) handler(assetBudleHash);
+}
+
+}  // namespace ostrel

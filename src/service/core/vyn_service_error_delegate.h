@@ -1,0 +1,56 @@
+// The slots through which the service layer reports errors. It shows nothing itself: the
+// application installs the handlers. A report into an empty slot is dropped.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "service/core/vyn_enum.h"
+
+namespace ostrel {
+
+class WebRequest;
+
+class VynServiceErrorDelegate {
+ public:
+  using ApiErrorOperationDelegate = std::function<void(VynEnum::HttpErrorOperationType)>;
+
+  struct ApiErrorObject {
+    // An HTTP error status or a failed connection, and not a result code of the server.
+    bool isNetworkError = false;
+    std::shared_ptr<const WebRequest> webRequest;
+    int resultCode = 0;
+    std::string errorMessage;
+    // Gives the player's choice to the request that this report is about, whichever others have
+    // failed since. It does nothing once the failure has had its answer.
+    ApiErrorOperationDelegate answer = [](VynEnum::HttpErrorOperationType) {};
+  };
+
+  struct ResourceManagerErrorObject {
+    VynEnum::ResourceManagerErrorType errorType = VynEnum::ResourceManagerErrorType::DOWNLOAD_ERROR;
+    std::string msg;
+  };
+
+  using ApiErrorDelegate = std::function<void(const ApiErrorObject&)>;
+  using ResourceManagerErrorDelegate = std::function<void(const ResourceManagerErrorObject&)>;
+
+  static void SetResourceErrorDelegate(ResourceManagerErrorDelegate handler);
+  static void InvokeResourceErrorDelegate(const ResourceManagerErrorObject& errorObject);
+
+  static void SetApiErrorDelegate(ApiErrorDelegate handler);
+  static void InvokeApiErrorDelegate(const ApiErrorObject& errorObject);
+
+  static void SetApiErrorOperationDelegate(ApiErrorOperationDelegate handler);
+  static void InvokeApiErrorOperationDelegate(VynEnum::HttpErrorOperationType operationType);
+
+ private:
+  static ResourceManagerErrorDelegate _resourceErrorDelegate;
+  static ApiErrorDelegate _apiErrorDelegate;
+  static ApiErrorOperationDelegate _apiErrorOperationDelegate;
+};
+
+using ApiErrorObject = VynServiceErrorDelegate::ApiErrorObject;
+using ResourceManagerErrorObject = VynServiceErrorDelegate::ResourceManagerErrorObject;
+
+}  // namespace ostrel

@@ -1,0 +1,77 @@
+#include "service/user/local_save_file.h"
+
+#include "engine/json/json.h"
+#include "engine/os/files.h"
+#include "service/core/build_settings.h"
+#include "service/core/crypto_util.h"
+#include "service/core/vyn_file_path.h"
+
+namespace ostrel {
+namespace {
+
+std::string Decrypt(ByteView content) {
+  const BuildSettings& settings = BuildSettings::Current();
+  return CryptoUtil::AESDecrypt(content, settings.saveIvSeed, settings.saveKeySeed);
+}
+
+// The file's content, once `parse` has accepted it.
+std::optional<Bytes> TryRead(const std::filesystem::path& file, LocalSaveFile::Parser parse) {
+  try {
+    Bytes content = ReadFile(file);
+    parse(Decrypt(content));
+    return content;
+  } catch (const FileError&) {
+  } catch (const CryptoError&) {
+  } catch (const JsonError&) {
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+LocalSaveFile::LocalSaveFile(std::string_view typeName) : _name(CryptoUtil::Sha1(typeName)) {
+  VynFilePath::Init(false);
+}
+
+std::filesystem::path LocalSaveFile::MainPath() const {
+  return VynFilePath::GetLocalSaveDataDir() / _name;
+}
+
+std::filesystem::path LocalSaveFile::BackUpPath() const {
+  return VynFilePath::GetLocalSaveBackUpDataDir() / _name;
+}
+
+LocalSaveFile::Source LocalSaveFile::Read(Parser parse) const {
+  if (!FileExists(MainPath())) return {};
+  const bool hasBackUp = FileExists(BackUpPath());
+
+  std::optional<Bytes> content = TryRead(MainPath(), parse);
+  // Without a backup the file is about to be overwritten by a fresh record, and a passing read
+  // error must not cost the player their keys.
+  if (!content && !hasBackUp) content = TryRead(MainPath(), parse);
+  if (!content) {
+    if (hasBackUp) parse(Decrypt(ReadFile(BackUpPath())));
+    return {.hasRecord = hasBackUp, .needsRewrite = true};
+  }
+
+  try {
+    if (!hasBackUp) ReplaceFile(BackUpPath(), *content, FileAccess::kOwnerOnly);
+  } catch (const FileError&) {
+    // The record is sound, and the next load or save tries again.
+  }
+  return {.hasRecord = true};
+}
+
+void LocalSaveFile::Write(std::string_view json) const {
+  const BuildSettings& settings = BuildSettings::Current();
+  const Bytes content = CryptoUtil::AESEncrypt(json, settings.saveIvSeed, settings.saveKeySeed);
+  ReplaceFile(BackUpPath(), content, FileAccess::kOwnerOnly);
+  ReplaceFile(MainPath(), content, FileAccess::kOwnerOnly);
+}
+
+void LocalSaveFile::Remove() const {
+  RemoveFile(MainPath());
+  RemoveFile(BackUpPath());
+}
+
+}  // namespace ostrel

@@ -1,0 +1,37 @@
+// The encrypted file of one saved record, with its backup.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace ostrel {
+
+class LocalSaveFile {
+ public:
+  struct Source {
+    bool hasRecord = false;
+    // The main file is damaged.
+    bool needsRewrite = false;
+  };
+
+  // Takes the record's JSON, and throws when it is no such record.
+  using Parser = void (*)(std::string_view json);
+
+  // Makes sure that the save folders exist.
+  explicit LocalSaveFile(std::string_view typeName);
+
+  std::filesystem::path MainPath() const;
+  std::filesystem::path BackUpPath() const;
+
+  // Hands `parse` the main file, or the backup when that one is damaged. A missing main file means
+  // no record, whatever the backup holds. A damaged backup is the caller's error.
+  Source Read(Parser parse) const;
+  void Write(std::string_view json) const;
+  void Remove() const;
+
+ private:
+  std::string _name;
+};
+
+}  // namespace ostrel

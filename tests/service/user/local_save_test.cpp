@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "engine/os/file_fault.h"
+#include "engine/os/files.h"
+#include "service/core/crypto_util.h"
+#include "service/core/encoding.h"
+#include "service/user/local_save_device_info.h"
+#include "service/user/local_save_player_info.h"
+#include "tests/fixtures/fresh_install.h"
+
+namespace ostrel {
+namespace {
+
+using Info = LocalSavePlayerInfo;
+
+class LocalSaveTest : public testing::Test {
+ protected:
+  static void SaveAs(const char* playerId) {
+    Info::Instance().playerId = playerId;
+    Info::Save();
+  }
+
+  static std::string Reloaded() {
+    Info::Load();
+    return Info::Instance().playerId;
+  }
+
+  FreshInstall _install;
+};
+
+// The name and the content were computed with the openssl command.
+TEST_F(LocalSaveTest, WritesTheFixedFormatOnlyWhenSaved) {
+  Info::Instance().commonKey = "k1";
+  EXPECT_FALSE(FileExists(Info::GetFilePath()));
+  SaveAs("p1");
+  for (const char* folder : {"Database", "DatabaseBackup"}) {
+    EXPECT_EQ(
+        ToBase64(ReadFile(_install.Folder() / folder / "c102e924602b6355d598bef0e46f3071eb447be4")),
+        "ymR7RkhsJuDK51V/wsF/FunvyP6uOevEa1ZNmjqHpq8hVsppo/nkLVo//0DtSeAT");
+  }
+
+  Info::Reset();
+  EXPECT_EQ(Info::Instance().playerId, "");
+  EXPECT_FALSE(FileExists(Info::GetFilePath()) || FileExists(Info::GetBackUpFilePath()));
+}
+
+TEST_F(LocalSaveTest, EachFileMendsTheOther) {
+  SaveAs("p1");
+  const Bytes good = ReadFile(Info::GetFilePath());
+
+  RemoveFile(Info::GetBackUpFilePath());
+  EXPECT_EQ(Reloaded(), "p1");
+  EXPECT_EQ(ReadFile(Info::GetBackUpFilePath()), good);
+
+  ReplaceFile(Info::GetFilePath(), AsBytes("garbage"));
+  EXPECT_EQ(Reloaded(), "p1");
+  EXPECT_EQ(ReadFile(Info::GetFilePath()), good);
+
+  RemoveFile(Info::GetFilePath());
+  EXPECT_EQ(Reloaded(), "") << "a missing main file ignores the backup";
+
+  ReplaceFile(Info::GetFilePath(), AsBytes("garbage"));
+  ReplaceFile(Info::GetBackUpFilePath(), AsBytes("garbage"));
+  EXPECT_THROW(Info::Load(), CryptoError);
+
+  RemoveFile(Info::GetBackUpFilePath());
+  EXPECT_EQ(Reloaded(), "");
+  EXPECT_TRUE(FileExists(Info::GetBackUpFilePath()));
+}
+
+TEST_F(LocalSaveTest, NoFailedFileOperationLosesTheRecord) {
+  for (const auto extent : {FileFault::kOnce, FileFault::kFromThenOn}) {
+    for (const bool hasBackUp : {true, false}) {
+      bool hasFired = true;
+      for (int operation = 1; hasFired; ++operation) {
+        SaveAs("old");
+        if (!hasBackUp) RemoveFile(Info::GetBackUpFilePath());
+        {
+          const FileFault fault(operation, extent);
+          try {
+            EXPECT_EQ(Reloaded(), "old") << operation;
+            SaveAs("new");
+          } catch (const FileError&) {
+          }
+          hasFired = fault.HasFired();
+        }
+        EXPECT_THAT(Reloaded(), testing::AnyOf("old", "new")) << operation;
+      }
+      EXPECT_EQ(Reloaded(), "new");
+    }
+  }
+}
+
+TEST_F(LocalSaveTest, ABlankDeviceIdIsMadeOnce) {
+  LocalSaveDeviceInfo::Instance().deviceId = " ";
+  LocalSaveDeviceInfo::CreateDeviceIdIfNotExists();
+  const std::string id = LocalSaveDeviceInfo::Instance().deviceId;
+  EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{40}"));
+  LocalSaveDeviceInfo::Load();
+  LocalSaveDeviceInfo::CreateDeviceIdIfNotExists();
+  EXPECT_EQ(LocalSaveDeviceInfo::Instance().deviceId, id);
+}
+
+}  // namespace
+}  // namespace ostrel
