@@ -78,6 +78,23 @@ std::int64_t FileSize(const fs::path& file) {
   return static_cast<std::int64_t>(size);
 }
 
+std::vector<std::string> ListFilesBelow(const fs::path& folder) {
+  if (!FolderExists(folder)) return {};
+  BeginFileOperation("list", folder);
+  const std::size_t prefixLength = (folder / "").native().size();
+  std::vector<std::string> files;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code hasVanished;
+    if (entry->is_regular_file(hasVanished)) {
+      files.push_back(entry->path().native().substr(prefixLength));
+    }
+  }
+  if (error) Fail("list", folder, error);
+  return files;
+}
+
 Bytes ReadFile(const fs::path& file) {
   return ReadWhole<Bytes>(file);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/bytes.h"
 
@@ -20,6 +21,8 @@ enum class FileAccess { kEveryone, kOwnerOnly };
 bool FileExists(const std::filesystem::path& file);
 bool FolderExists(const std::filesystem::path& folder);
 std::int64_t FileSize(const std::filesystem::path& file);
+// At all depths, as paths from `folder`, in no order. A missing folder has none.
+std::vector<std::string> ListFilesBelow(const std::filesystem::path& folder);
 
 Bytes ReadFile(const std::filesystem::path& file);
 std::string ReadTextFile(const std::filesystem::path& file);
