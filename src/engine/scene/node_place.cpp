@@ -1,0 +1,144 @@
+// A node's rectangle and its place in the world.
+#include "engine/scene/node.h"
+
+namespace ostrel {
+namespace {
+
+float DivideOrZero(float value, float divisor) {
+  return divisor == 0 ? 0 : value / divisor;
+}
+
+Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
+  return {DivideOrZero(value.x, divisor.x), DivideOrZero(value.y, divisor.y),
+          DivideOrZero(value.z, divisor.z)};
+}
+
+Mat4 RotationMatrix(Vec3 angles) {
+  return Mat4::Compose({}, angles, Vec3::All(1));
+}
+
+}  // namespace
+
+template <class T>
+void Node::Change(T& field, T value) {
+  if (field == value) return;
+  field = value;
+  InvalidateWorld();
+}
+
+// A stale node has only stale descendants, so the walk can stop at one.
+void Node::InvalidateWorld() {
+  if (std::exchange(_isWorldStale, true)) return;
+  for (const auto& child : _children) child->InvalidateWorld();
+}
+
+void Node::SetAnchors(Vec2 min, Vec2 max) {
+  Change(_place.anchorMin, min);
+  Change(_place.anchorMax, max);
+}
+
+void Node::SetPivot(Vec2 pivot) {
+  Change(_place.pivot, pivot);
+}
+
+void Node::SetAnchoredPosition(Vec2 position) {
+  Change(_place.position, Vec3::From(position, _place.position.z));
+}
+
+void Node::SetSizeDelta(Vec2 sizeDelta) {
+  Change(_place.sizeDelta, sizeDelta);
+}
+
+void Node::SetLocalRotation(Vec3 rotation) {
+  Change(_place.rotation, rotation);
+}
+
+void Node::SetLocalScale(Vec3 scale) {
+  Change(_place.scale, scale);
+}
+
+Vec2 Node::OffsetMin() const {
+  return AnchoredPosition() - _place.sizeDelta * _place.pivot;
+}
+
+Vec2 Node::OffsetMax() const {
+  return OffsetMin() + _place.sizeDelta;
+}
+
+void Node::SetOffsets(Vec2 min, Vec2 max) {
+  SetSizeDelta(max - min);
+  SetAnchoredPosition(Rect{min, max}.At(_place.pivot));
+}
+
+void Node::Stretch(Insets insets) {
+  SetAnchors({0, 0}, {1, 1});
+  SetOffsets({insets.left, insets.bottom}, {-insets.right, -insets.top});
+}
+
+Vec2 Node::Size() const {
+  if (!_parent || _place.anchorMin == _place.anchorMax) return _place.sizeDelta;
+  return _parent->Size() * (_place.anchorMax - _place.anchorMin) + _place.sizeDelta;
+}
+
+void Node::SetSize(Vec2 size) {
+  SetSizeDelta(_parent ? size - _parent->Size() * (_place.anchorMax - _place.anchorMin) : size);
+}
+
+Rect Node::LocalRect() const {
+  const Vec2 size = Size();
+  const Vec2 min = -size * _place.pivot;
+  return {min, min + size};
+}
+
+// Where the pivot lies in the parent's space when the anchored position is zero.
+Vec2 Node::AnchorPoint() const {
+  if (!_parent) return {};
+  return _parent->LocalRect().At(Rect{_place.anchorMin, _place.anchorMax}.At(_place.pivot));
+}
+
+Vec3 Node::LocalPosition() const {
+  return _place.position + Vec3::From(AnchorPoint());
+}
+
+void Node::SetLocalPosition(Vec3 position) {
+  Change(_place.position, position - Vec3::From(AnchorPoint()));
+}
+
+const Mat4& Node::WorldMatrix() const {
+  if (std::exchange(_isWorldStale, false)) {
+    _world = Mat4::Compose(LocalPosition(), _place.rotation, _place.scale);
+    if (_parent) _world = _parent->WorldMatrix() * _world;
+  }
+  return _world;
+}
+
+void Node::SetWorldPosition(Vec3 position) {
+  SetLocalPosition(_parent ? _parent->ToLocal(position) : position);
+}
+
+// Undoes each step in turn: with a zero scale on the way, the matrix has no inverse.
+Vec3 Node::ToLocal(Vec3 worldPoint) const {
+  Vec3 point = (_parent ? _parent->ToLocal(worldPoint) : worldPoint) - LocalPosition();
+  if (_place.rotation != Vec3{}) {
+    point = RotationMatrix(_place.rotation).Transposed().TransformDirection(point);
+  }
+  return DivideOrZero(point, _place.scale);
+}
+
+Mat4 Node::WorldRotation() const {
+  const Mat4 own = RotationMatrix(_place.rotation);
+  return _parent ? _parent->WorldRotation() * own : own;
+}
+
+Vec3 Node::WorldScale() const {
+  return _parent ? _parent->WorldScale() * _place.scale : _place.scale;
+}
+
+void Node::SetWorldPlace(Vec3 position, const Mat4& rotation, Vec3 scale) {
+  SetWorldPosition(position);
+  SetLocalRotation(
+      (_parent ? _parent->WorldRotation().Transposed() * rotation : rotation).EulerAngles());
+  SetLocalScale(_parent ? DivideOrZero(scale, _parent->WorldScale()) : scale);
+}
+
+}  // namespace ostrel
