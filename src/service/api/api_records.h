@@ -1,6 +1,7 @@
 // The common blocks and envelopes that every request and reply carries.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,13 @@ struct BasePostBody {
   OSTREL_FIELDS(BasePostBody)
 };
 
+// What one send was made from. It does not travel as such.
+template <class TRequestBody>
+struct BasePostData {
+  RequestCommonData c;
+  TRequestBody d;
+};
+
 struct EncryptPostData {
   RequestCommonData c;
   // The body's JSON, encrypted under the device id, in Base64.
@@ -64,6 +72,13 @@ struct ResponseCommonData {
 
 struct BaseResponseBody {
   OSTREL_FIELDS(BaseResponseBody)
+};
+
+// A decoded reply. `d` is null when it had no body.
+template <class TResponseBody>
+struct BaseResponseData {
+  ResponseCommonData c;
+  std::shared_ptr<TResponseBody> d;
 };
 
 struct EncryptBaseResponseData {

@@ -1,0 +1,66 @@
+#include "engine/net/network_system.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <curl/curl.h>
+
+#include "engine/net/held_connection.h"
+#include "engine/net/transfer.h"
+
+namespace ostrel {
+
+NetworkSystem::NetworkSystem() : _multi(curl_multi_init()) {
+  if (!_multi) throw std::runtime_error("cannot start the network library");
+}
+
+NetworkSystem::~NetworkSystem() {
+  _transfers.clear();
+  curl_multi_cleanup(_multi);
+}
+
+std::weak_ptr<Transfer> NetworkSystem::Start(const WebRequest::Setup& setup,
+                                             WebRequest::Outcome& outcome) {
+  return _transfers.emplace_back(std::make_shared<Transfer>(_multi, setup, outcome));
+}
+
+void NetworkSystem::OnFrame(FramePhase phase) {
+  if (_transfers.empty()) return;
+  if (phase == FramePhase::End && !Time::IsVirtual()) {
+    // What this frame has asked for can travel while the frame is shown.
+    Pump();
+  } else if (phase == FramePhase::Input) {
+    if (Time::IsVirtual()) WaitForTransfers();
+    // Before the time-outs, so that a long frame does not lose an answer that came in time.
+    Pump();
+    for (const auto& transfer : _transfers) {
+      if (transfer->IsOpen() && transfer->HasTimedOut()) {
+        transfer->Fail(WebResult::kConnectionError, "Request timeout");
+      }
+    }
+    std::erase_if(_transfers, [](const auto& transfer) { return !transfer->IsOpen(); });
+  }
+}
+
+void NetworkSystem::Pump() {
+  int count = 0;
+  curl_multi_perform(_multi, &count);
+  while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+    Transfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    transfer->Finish(message->data.result);
+  }
+}
+
+void NetworkSystem::WaitForTransfers() {
+  // A hold makes no sound on the socket, so it is looked for this often.
+  constexpr int kPollMilliseconds = 2;
+  const auto isUnderWay = [](const auto& transfer) {
+    return transfer->IsOpen() && !HeldConnection::IsHeld(transfer->LocalPort());
+  };
+  for (Pump(); std::ranges::any_of(_transfers, isUnderWay); Pump()) {
+    curl_multi_poll(_multi, nullptr, 0, kPollMilliseconds, nullptr);
+  }
+}
+
+}  // namespace ostrel

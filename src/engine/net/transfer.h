@@ -1,0 +1,53 @@
+// The libcurl side of one web request. Private to engine/net.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "engine/core/time.h"
+#include "engine/net/web_request.h"
+#include "engine/os/files.h"
+
+struct curl_slist;
+
+namespace ostrel {
+
+class Transfer {
+ public:
+  // Joins the multi handle. `setup` and `outcome` are used until the transfer is closed.
+  Transfer(void* multi, const WebRequest::Setup& setup, WebRequest::Outcome& outcome);
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+  ~Transfer();
+
+  bool IsOpen() const { return _handle != nullptr; }
+  bool HasTimedOut() const { return _deadline && _deadline->HasPassed(); }
+  // 0 before it has connected.
+  int LocalPort() const;
+
+  // Each of these closes the transfer.
+  void Finish(int curlCode);
+  void Fail(WebResult result, std::string error);
+  void Close();
+
+ private:
+  static std::size_t OnData(char* data, std::size_t, std::size_t length, void* self);
+
+  void Configure();
+  void Receive(ByteView data);
+  FileReplacement& File();
+  int Status() const;
+
+  void* _multi;
+  void* _handle;
+  curl_slist* _headers = nullptr;
+  const WebRequest::Setup& _setup;
+  WebRequest::Outcome& _outcome;
+  std::optional<Deadline> _deadline;
+  std::optional<FileReplacement> _file;
+  std::string _fileError;
+  std::size_t _received = 0;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,88 @@
+// One HTTP exchange, carried on while the frames run:
+//
+//   const auto request = WebRequest::Get(url);
+//   co_await request->Send();
+//   if (request->Result() != WebResult::kSuccess) ...
+//
+// On the virtual clock a frame waits for the transfers under way, so each takes exactly one frame.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/bytes.h"
+#include "engine/core/task.h"
+
+namespace ostrel {
+
+enum class WebResult {
+  kInProgress,
+  kSuccess,
+  kConnectionError,  // Time-outs and aborts too.
+  kHttpError,        // A status of 400 or more.
+  kFileError,        // The answer could not be written to its file.
+};
+
+class Transfer;
+
+class WebRequest : public Object {
+ public:
+  struct Setup {
+    std::string url;
+    bool isPost = false;
+    std::vector<std::string> headers;
+    Bytes upload;
+    std::filesystem::path downloadFile;
+    double timeoutSeconds = 0;
+  };
+
+  struct Outcome {
+    WebResult result = WebResult::kInProgress;
+    int status = 0;
+    std::string error;
+    float progress = 0;
+    Bytes body;
+  };
+
+  // Only http and https addresses work, and certificates are verified.
+  static std::shared_ptr<WebRequest> Get(std::string url);
+  static std::shared_ptr<WebRequest> Post(std::string url);
+
+  explicit WebRequest(Setup setup);
+  ~WebRequest() override;
+
+  void SetHeader(std::string_view name, std::string_view value);
+  void SetUpload(Bytes body) { _setup.upload = std::move(body); }
+  // For the whole exchange; 0, the default, is none.
+  void SetTimeout(double seconds) { _setup.timeoutSeconds = seconds; }
+  // Streams the answer into `file`, making its folder. The file appears only whole and on success.
+  void SetDownloadFile(std::filesystem::path file) { _setup.downloadFile = std::move(file); }
+
+  // Ends in a later frame, and not with an error for a failed exchange: ask `Result`. A cancelled
+  // token aborts the exchange and cancels the task. A request is sent once.
+  Task<> Send(CancellationToken token = {});
+  // The request is done at once, with a connection error.
+  void Abort();
+
+  const std::string& Url() const { return _setup.url; }
+  bool IsDone() const { return _outcome.result != WebResult::kInProgress; }
+  WebResult Result() const { return _outcome.result; }
+  // 0 when none came.
+  int Status() const { return _outcome.status; }
+  const std::string& Error() const { return _outcome.error; }
+  // From 0 to 1; it stays 0 while the length is unknown.
+  float Progress() const { return _outcome.progress; }
+  const Bytes& Body() const { return _outcome.body; }
+  std::string_view Text() const { return AsText(_outcome.body); }
+
+ private:
+  Setup _setup;
+  Outcome _outcome;
+  std::weak_ptr<Transfer> _transfer;
+  bool _isSent = false;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,84 @@
+// All of a request that does not depend on the types of its bodies: signing, sending, decoding, and
+// waiting for the player after a failure. Requests derive from the templates in base_request.h.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/bytes.h"
+#include "engine/core/task.h"
+#include "service/api/api_records.h"
+#include "service/core/vyn_enum.h"
+#include "service/core/vyn_service_error_delegate.h"
+
+namespace ostrel {
+
+class AppliWebRequestClient;
+
+class AbstractBaseRequest : public Object {
+ public:
+  // Ends every request that waits for the player's choice as if the choice were GO_TITLE.
+  static void CancelWaitingRequests();
+
+  // The endpoint's path, such as "user/info".
+  virtual std::string GetApiName() const = 0;
+  // A background request reports nothing, never waits for the player and merges nothing.
+  virtual bool IsBackgroundApi() const { return false; }
+
+  std::string GetURL() const;
+  // Empty when the last reply had no body.
+  const std::string& GetOriginalBodyJson() const { return _originalBodyJson; }
+
+  // Both do nothing unless the request waits for the player's choice.
+  void ErrorOperationCallBack(VynEnum::HttpErrorOperationType operationType);
+  void Retry();
+
+  // Whether the request has finished without an error.
+  bool ok = false;
+  // What the server masks the keys of its reply with; user-authentication requests only.
+  std::string guid;
+
+ protected:
+  // Runs after a successful foreground reply, before `Post` returns.
+  virtual void OnReceiveData() {}
+  virtual void OverrideCommonData() {}
+  virtual EncryptPostData SetCustomPostCommonData() = 0;
+  // A reply that fails this counts as a server error.
+  virtual bool Validation() const { return true; }
+
+  // Fills and signs `common`, and makes the bytes that every exchange of this request sends.
+  void Prepare(RequestCommonData& common, std::string_view bodyJson);
+  Task<> Exchange();
+  // Makes a new `guid`, and returns it encrypted for the server.
+  std::string CreateMaskData();
+
+ private:
+  // `bodyJson` is null when the reply has no body.
+  virtual void StoreResponse(const ResponseCommonData& common, const std::string* bodyJson) = 0;
+  virtual const ResponseCommonData& GetResultCommon() const = 0;
+
+  static void AnswerLatestFailure(VynEnum::HttpErrorOperationType operationType);
+
+  Task<> ExchangeInForeground();
+  Task<> ExchangeInBackground();
+  Task<> SendOnce();
+  void DecodeReply();
+  void AssertServerLogicErrors();
+  void ReportFailure();
+  VynServiceErrorDelegate::ApiErrorOperationDelegate BeginWaitingForChoice();
+  void StopWaitingForChoice();
+
+  std::string _deviceId;
+  Bytes _encryptedPostBytesData;
+  Bytes _resultData;
+  std::string _originalBodyJson;
+  std::shared_ptr<AppliWebRequestClient> _req;
+  CancellationSource _cancelTokenSource;
+  int _failureCount = 0;
+  bool _serverError = false;
+  bool _waitResolveError = false;
+  bool _isSendDue = false;
+};
+
+}  // namespace ostrel
