@@ -18,7 +18,7 @@ void Component::Configure(const Element& element, FieldContext&) {
 }
 
 void Component::SetEnabled(bool isEnabled) {
-  _isEnabled = isEnabled;
+  if (std::exchange(_isEnabled, isEnabled) != isEnabled) _node->MarkLayoutDirty();
   SyncWithNode();
 }
 
@@ -35,6 +35,7 @@ void Component::SyncWithNode() {
 }
 
 void Component::Remove() {
+  _node->MarkLayoutDirty();
   Dispose();
 }
 

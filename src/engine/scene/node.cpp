@@ -41,7 +41,9 @@ std::string Node::Path() const {
 }
 
 void Node::SetActive(bool isActive) {
-  if (std::exchange(_isActiveSelf, isActive) != isActive) RefreshActivity();
+  if (std::exchange(_isActiveSelf, isActive) == isActive) return;
+  MarkLayoutDirty();
+  RefreshActivity();
 }
 
 // The whole subtree takes its new state before any hook runs, so that every hook sees the truth.
@@ -120,12 +122,15 @@ void Node::Link(std::shared_ptr<Node> self, Node* parent) {
   _isTopLevel = !parent;
   if (_isTopLevel) _scene = GetSystem<SceneSystem>().NewestScene();
   Siblings().push_back(std::move(self));
+  _layoutPlace.corner.reset();
+  MarkLayoutDirty();
   InvalidateWorld();
 }
 
 std::shared_ptr<Node> Node::Unlink() {
   auto self = std::static_pointer_cast<Node>(shared_from_this());
   if (_parent || _isTopLevel) std::erase(Siblings(), self);
+  MarkLayoutDirty();
   _parent = nullptr;
   _isTopLevel = false;
   InvalidateWorld();
@@ -151,6 +156,7 @@ void Node::SetSiblingIndex(int index) {
   auto& siblings = Siblings();
   const auto from = siblings.begin() + SiblingIndex();
   const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  if (from != to) MarkLayoutDirty();
   if (from < to) {
     std::rotate(from, from + 1, to + 1);
   } else {
@@ -165,6 +171,7 @@ void Node::SetAsLastSibling() {
 void Node::AddComponent(std::shared_ptr<Component> component) {
   Component& added = *_components.emplace_back(std::move(component));
   added._node = this;
+  MarkLayoutDirty();
   if (_isDying) {
     added.Dispose();
   } else {

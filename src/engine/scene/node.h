@@ -9,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/scene/layout_state.h"
 
 namespace ostrel {
 
@@ -116,6 +117,7 @@ class Node final : public Object {
   // Anchors the node to all four edges of its parent.
   void Stretch(Insets insets = {});
 
+  // With what layout has made of it.
   Vec2 Size() const;
   // Whatever the anchors are.
   void SetSize(Vec2 size);
@@ -139,6 +141,16 @@ class Node final : public Object {
   // An axis that is scaled to nothing gives 0.
   Vec3 ToLocal(Vec3 worldPoint) const;
 
+  // --- Layout; see engine/ui/layout.h ---
+
+  // For a component whose preferred size has changed. The node's own changes do it themselves.
+  void MarkLayoutDirty();
+  bool IsStretched(int axis) const { return _place.anchorMin[axis] != _place.anchorMax[axis]; }
+  // False for a length of 0, unless the node shrank to it while it was in the scene.
+  bool HasOwnLength(int axis) const;
+  void SetLayoutPlace(const LayoutPlace& place);
+  LayoutState& GetLayoutState() const { return _layoutState; }
+
  private:
   friend class SceneSystem;
 
@@ -150,6 +162,7 @@ class Node final : public Object {
     Vec3 position;
     Vec3 rotation;
     Vec3 scale{1, 1, 1};
+    std::array<bool, 2> isCollapsed{};
 
     bool operator==(const Place&) const = default;
   };
@@ -168,6 +181,7 @@ class Node final : public Object {
   template <class T>
   void Change(T& field, T value);
   void InvalidateWorld();
+  bool IsInScene() const { return _parent ? _parent->IsInScene() : _isTopLevel; }
   Vec2 AnchorPoint() const;
   Mat4 WorldRotation() const;
   Vec3 WorldScale() const;
@@ -181,6 +195,8 @@ class Node final : public Object {
   std::vector<std::shared_ptr<Node>> _children;
   std::vector<std::shared_ptr<Component>> _components;
   Place _place;
+  LayoutPlace _layoutPlace;
+  mutable LayoutState _layoutState;
   mutable Mat4 _world;
   mutable bool _isWorldStale = true;
   bool _isTopLevel = false;

@@ -32,7 +32,24 @@ void Node::InvalidateWorld() {
   for (const auto& child : _children) child->InvalidateWorld();
 }
 
+void Node::MarkLayoutDirty() {
+  for (Node* node = this; node; node = node->_parent) {
+    node->_layoutState.isDirty = true;
+    node->_layoutState.contentWidth.reset();
+    node->_layoutState.contentHeightAtWidth.reset();
+  }
+}
+
+bool Node::HasOwnLength(int axis) const {
+  return !IsStretched(axis) && (_place.sizeDelta[axis] != 0 || _place.isCollapsed[axis]);
+}
+
+void Node::SetLayoutPlace(const LayoutPlace& place) {
+  Change(_layoutPlace, place);
+}
+
 void Node::SetAnchors(Vec2 min, Vec2 max) {
+  if (min != _place.anchorMin || max != _place.anchorMax) MarkLayoutDirty();
   Change(_place.anchorMin, min);
   Change(_place.anchorMax, max);
 }
@@ -46,6 +63,13 @@ void Node::SetAnchoredPosition(Vec2 position) {
 }
 
 void Node::SetSizeDelta(Vec2 sizeDelta) {
+  for (const int axis : {0, 1}) {
+    if (sizeDelta[axis] == _place.sizeDelta[axis]) continue;
+    // A gauge that runs empty must not spring to the size of its picture.
+    _place.isCollapsed[axis] = sizeDelta[axis] == 0 && IsInScene();
+    _layoutPlace.size[axis].reset();
+    MarkLayoutDirty();
+  }
   Change(_place.sizeDelta, sizeDelta);
 }
 
@@ -76,8 +100,11 @@ void Node::Stretch(Insets insets) {
 }
 
 Vec2 Node::Size() const {
-  if (!_parent || _place.anchorMin == _place.anchorMax) return _place.sizeDelta;
-  return _parent->Size() * (_place.anchorMax - _place.anchorMin) + _place.sizeDelta;
+  Vec2 size = _place.sizeDelta;
+  if (_parent && _place.anchorMin != _place.anchorMax) {
+    size += _parent->Size() * (_place.anchorMax - _place.anchorMin);
+  }
+  return {_layoutPlace.size[0].value_or(size.x), _layoutPlace.size[1].value_or(size.y)};
 }
 
 void Node::SetSize(Vec2 size) {
@@ -93,6 +120,10 @@ Rect Node::LocalRect() const {
 // Where the pivot lies in the parent's space when the anchored position is zero.
 Vec2 Node::AnchorPoint() const {
   if (!_parent) return {};
+  if (const auto& corner = _layoutPlace.corner) {
+    const Vec2 topLeft = _parent->LocalRect().At({0, 1}) + Vec2{corner->x, -corner->y};
+    return topLeft - LocalRect().At({0, 1});
+  }
   return _parent->LocalRect().At(Rect{_place.anchorMin, _place.anchorMax}.At(_place.pivot));
 }
 

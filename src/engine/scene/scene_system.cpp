@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/ui/layout.h"
 
 namespace ostrel {
 namespace {
@@ -39,6 +40,12 @@ void SceneSystem::OnFrame(FramePhase phase) {
     StartComponents();
   }
   if (phase == FramePhase::Update) UpdateComponents();
+  if (phase == FramePhase::Layout) {
+    Layout::RebuildAll();
+    // A list makes its cells while it is laid out.
+    StartComponents();
+    Layout::RebuildAll();
+  }
   if (phase == FramePhase::End) EndFrame();
 }
 
