@@ -1,5 +1,11 @@
 // The headers that nearly every file needs. Files still include what they use.
+
+// The standard library's stable sort calls a function that it has itself deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <chrono>
 #include <cmath>
