@@ -17,6 +17,11 @@ auto& Registry() {
   return registry;
 }
 
+std::vector<AssetKind>& AssetKinds() {
+  static std::vector<AssetKind> kinds;
+  return kinds;
+}
+
 // Whether `written` is `field` without its underscore, or that with dashes for capitals.
 bool IsSpellingOf(std::string_view written, std::string_view field) {
   if (field.starts_with('_')) field.remove_prefix(1);
@@ -62,6 +67,14 @@ std::string_view HandlerBinding::Name() const {
 void HandlerBinding::Invoke(const HandlerArgument& value) const {
   if (!target) return;
   RunGuarded([&] { handler->invoke(*target, argument ? HandlerArgument(*argument) : value); });
+}
+
+std::span<const AssetKind> FieldAssetKinds() {
+  return AssetKinds();
+}
+
+AssetKind RegisterFieldAssetKind(AssetKind kind) {
+  return AssetKinds().emplace_back(kind);
 }
 
 const FieldInfo* FindFieldInfo(std::span<const FieldInfo> fields, std::string_view name) {

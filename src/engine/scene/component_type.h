@@ -138,6 +138,10 @@ class ComponentType {
   std::vector<HandlerInfo> _handlers;
 };
 
+// The kinds of asset that registered fields hold, which a template therefore loads with itself.
+std::span<const AssetKind> FieldAssetKinds();
+AssetKind RegisterFieldAssetKind(AssetKind kind);
+
 // The entry of `fields` that a template means by `name`, or null.
 const FieldInfo* FindFieldInfo(std::span<const FieldInfo> fields, std::string_view name);
 

@@ -6,6 +6,12 @@
 
 namespace ostrel {
 
+TemplateError::TemplateError(std::string file, int line, std::string reason)
+    : AssetError(fmt::format("{}:{}: {}", file, line, reason)),
+      _file(std::move(file)),
+      _line(line),
+      _reason(std::move(reason)) {}
+
 const std::string* Element::Find(std::string_view attribute) const {
   const auto found = std::ranges::find(attributes, attribute, &Attribute::name);
   return found == attributes.end() ? nullptr : &found->value;
@@ -17,7 +23,7 @@ const std::string& Element::Require(std::string_view attribute) const {
 }
 
 void Element::Fail(std::string_view message) const {
-  throw TemplateError(fmt::format("{}:{}: {}", file, line, message));
+  throw TemplateError(file, line, std::string(message));
 }
 
 }  // namespace ostrel

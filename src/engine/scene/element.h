@@ -6,19 +6,30 @@
 #include <vector>
 
 #include "engine/core/asset.h"
+#include "engine/json/record.h"
 
 namespace ostrel {
 
 // A fault in a template. Its message starts with the file and the line.
 class TemplateError : public AssetError {
  public:
-  using AssetError::AssetError;
+  TemplateError(std::string file, int line, std::string reason);
+
+  const std::string& File() const { return _file; }
+  int Line() const { return _line; }
+  const std::string& Reason() const { return _reason; }
+
+ private:
+  std::string _file;
+  int _line;
+  std::string _reason;
 };
 
 struct Element {
   struct Attribute {
     std::string name;
     std::string value;
+    OSTREL_FIELDS(Attribute, name, value)
   };
 
   std::string name;
@@ -26,6 +37,7 @@ struct Element {
   std::vector<Element> children;
   std::string file;
   int line = 0;
+  OSTREL_FIELDS(Element, name, attributes, children, file, line)
 
   // Null when the attribute is absent.
   const std::string* Find(std::string_view attribute) const;

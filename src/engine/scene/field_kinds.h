@@ -75,9 +75,11 @@ struct FieldKind<OptionalRef<T>> final : ReferenceKind<OptionalRef<T>, T> {};
 
 template <class T>
 struct FieldKind<AssetPtr<T>> final : FieldOf<AssetPtr<T>> {
+  static inline const AssetKind kKind = RegisterFieldAssetKind(AssetKind::Of<T>());
+
   void Parse(void* field, std::string_view text, FieldContext& context) const override {
-    this->Get(field) = std::static_pointer_cast<const T>(
-        text.empty() ? nullptr : context.FindAsset(text, AssetKind::Of<T>()));
+    this->Get(field) =
+        std::static_pointer_cast<const T>(text.empty() ? nullptr : context.FindAsset(text, kKind));
   }
 };
 

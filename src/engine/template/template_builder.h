@@ -1,0 +1,13 @@
+// Makes the nodes and components of a compiled template, and binds them to each other.
+#pragma once
+
+#include <memory>
+
+#include "engine/template/template.h"
+
+namespace ostrel {
+
+// Returns the detached root. Throws TemplateError.
+std::shared_ptr<Node> BuildNodes(const TemplatePlan& plan, const Template::Assets& assets);
+
+}  // namespace ostrel
