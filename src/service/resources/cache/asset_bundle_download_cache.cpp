@@ -1,0 +1,103 @@
+#include "service/resources/cache/asset_bundle_download_cache.h"
+
+#include <mutex>
+#include <utility>
+
+#include "engine/asset/asset_bundle_manifest.h"
+#include "engine/core/worker.h"
+#include "engine/json/json.h"
+#include "engine/os/files.h"
+#include "service/core/crypto_util.h"
+#include "service/core/file_util.h"
+#include "service/core/vyn_file_path.h"
+#include "service/resources/cache/json_download_cache_db.h"
+#include "service/resources/cache/sqlite_download_cache_db.h"
+#include "service/resources/download_folder.h"
+
+namespace ostrel::AssetBundleDownloadCache {
+namespace {
+
+std::shared_ptr<const CatalogDataMap> catalogDataMap = std::make_shared<CatalogDataMap>();
+
+// Workers ask the store questions while the main thread may be replacing it.
+std::mutex cacheDBLock;
+std::shared_ptr<IAssetBundleDownloadCache> cacheDB = std::make_shared<SQLiteDownloadCacheDB>();
+
+std::shared_ptr<IAssetBundleDownloadCache> Store() {
+  const std::scoped_lock lock(cacheDBLock);
+  return cacheDB;
+}
+
+std::shared_ptr<IAssetBundleDownloadCache> StartStore(DownloadCacheDBType dbType) {
+  const std::scoped_lock lock(cacheDBLock);
+  if (dbType == DownloadCacheDBType::SQLITE) cacheDB = std::make_shared<SQLiteDownloadCacheDB>();
+  if (dbType == DownloadCacheDBType::JSON) cacheDB = std::make_shared<JsonDownloadCacheDB>();
+  return cacheDB;
+}
+
+std::shared_ptr<const CatalogDataMap> ReadCatalog() {
+  const auto catalog = std::make_shared<CatalogDataMap>();
+  const std::filesystem::path file = VynFilePath::GetLocalCatalogFilePath();
+  if (!FileExists(file)) return catalog;
+  for (const AssetBundleData& entry :
+       FromJson<AssetBundleDataList>(FileUtil::LoadFromCompressedFile(file)).data) {
+    if (IsStorageName(entry.assetBundleName)) {
+      catalog->insert_or_assign(catalog->end(), entry.assetBundleName, entry);
+    }
+  }
+  return catalog;
+}
+
+}  // namespace
+
+std::shared_ptr<const CatalogDataMap> Catalog() {
+  return catalogDataMap;
+}
+
+Task<> LoadCatalogAsync(CancellationToken ct) {
+  auto old = std::exchange(catalogDataMap, std::make_shared<CatalogDataMap>());
+  catalogDataMap = co_await RunOnWorker([old = std::move(old), ct]() mutable {
+    // Even freeing a large catalogue would cost the main thread a frame.
+    old.reset();
+    ct.ThrowIfCancelled();
+    return ReadCatalog();
+  });
+}
+
+Task<> UpdateVersionDataAndRemoveUnused(DownloadCacheDBType dbType, CancellationToken ct) {
+  const auto store = StartStore(dbType);
+  co_await LoadCatalogAsync(ct);
+  co_await store->UpdateVersionDataAndRemoveUnused(catalogDataMap, ct);
+}
+
+bool IsContainHashNameInCatalog(const std::string& assetHashedBundlePath) {
+  static const std::string hashedAssetBundleManifestName =
+      CryptoUtil::AssetBundleNameToHash(AssetBundleManifest::kName);
+  return assetHashedBundlePath == hashedAssetBundleManifestName ||
+         catalogDataMap->contains(assetHashedBundlePath);
+}
+
+Task<> UpdateAssetBundleVersionFileAsDownloaded(AssetBundleVersionData writeData,
+                                                CancellationToken ct) {
+  return Store()->UpdateAssetBundleVersionFileAsDownloaded(std::move(writeData), std::move(ct));
+}
+
+Task<> ChangeDownloadStatus(std::string assetBundleName, AssetBundleDataStatus downloadStatus,
+                            CancellationToken ct) {
+  return Store()->ChangeDownloadStatus(std::move(assetBundleName), downloadStatus, std::move(ct));
+}
+
+bool HasAssetVersionData(const std::string& assetBundleName) {
+  return Store()->HasAssetVersionData(assetBundleName);
+}
+
+bool IsMatchHash(const std::string& assetHashedBundlePath, const std::string& hash) {
+  return Store()->IsMatchHash(assetHashedBundlePath, hash);
+}
+
+std::vector<AssetBundleVersionData> GetAssetBundleVersionDataList(
+    const std::vector<std::string>& targetList) {
+  return Store()->GetAssetBundleVersionDataList(targetList);
+}
+
+}  // namespace ostrel::AssetBundleDownloadCache

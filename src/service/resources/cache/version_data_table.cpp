@@ -1,0 +1,119 @@
+#include "service/resources/cache/version_data_table.h"
+
+#include <sqlite3.h>
+
+#include "engine/core/scoped.h"
+#include "engine/os/file_fault.h"
+#include "engine/os/files.h"
+
+namespace ostrel {
+namespace {
+
+// Every finished download is a commit, and with a write-ahead log those need not wait for the disk.
+// A power cut may lose the last few, which only means downloading their files again.
+constexpr const char* kSetUp = R"(
+  PRAGMA busy_timeout = 5000;
+  PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = NORMAL;
+  CREATE TABLE IF NOT EXISTS AssetBundleVersionData (
+    assetBundleName TEXT PRIMARY KEY NOT NULL, fileContentHash TEXT, fileSize INTEGER,
+    status INTEGER))";
+constexpr const char* kSelect =
+    "SELECT assetBundleName, fileContentHash, fileSize, status FROM AssetBundleVersionData";
+constexpr const char* kInsert = "INSERT INTO AssetBundleVersionData VALUES (?1, ?2, ?3, ?4)";
+constexpr const char* kUpdate =
+    "UPDATE AssetBundleVersionData SET fileContentHash = ?2, fileSize = ?3, status = ?4 "
+    "WHERE assetBundleName = ?1";
+
+using Statement =
+    std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* used) { sqlite3_finalize(used); })>;
+
+int Check(sqlite3* database, int result) {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+  throw SQLiteError(std::string("download cache: ") + sqlite3_errmsg(database));
+}
+
+void Execute(sqlite3* database, const char* sql) {
+  Check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+Statement Prepare(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  Check(database, sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
+  return Statement(statement);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const unsigned char* text = sqlite3_column_text(statement, column);
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+AssetBundleVersionData ReadRow(sqlite3_stmt* statement) {
+  return {.assetBundleName = ColumnText(statement, 0),
+          .fileContentHash = ColumnText(statement, 1),
+          .fileSize = sqlite3_column_int(statement, 2),
+          .status = static_cast<AssetBundleDataStatus>(sqlite3_column_int(statement, 3))};
+}
+
+void BindRow(sqlite3_stmt* statement, const AssetBundleVersionData& row) {
+  sqlite3_reset(statement);
+  sqlite3_bind_text(statement, 1, row.assetBundleName.c_str(), -1, SQLITE_STATIC);
+  sqlite3_bind_text(statement, 2, row.fileContentHash.c_str(), -1, SQLITE_STATIC);
+  sqlite3_bind_int(statement, 3, row.fileSize);
+  sqlite3_bind_int(statement, 4, static_cast<int>(row.status));
+}
+
+}  // namespace
+
+void VersionDataTable::Close::operator()(sqlite3* database) const {
+  sqlite3_close(database);
+}
+
+VersionDataTable::VersionDataTable(std::filesystem::path file) : _file(std::move(file)) {
+  BeginFileOperation("open", _file);
+  sqlite3* database = nullptr;
+  const int result = sqlite3_open(_file.c_str(), &database);
+  _database.reset(database);
+  Check(database, result);
+  Execute(database, kSetUp);
+}
+
+void VersionDataTable::Delete(const std::filesystem::path& file) {
+  for (const char* suffix : {"-wal", "-shm", ""}) RemoveFile(file.string() + suffix);
+}
+
+VersionDataMap::Rows VersionDataTable::ReadAll() {
+  const Statement statement = Prepare(_database.get(), kSelect);
+  VersionDataMap::Rows rows;
+  while (Check(_database.get(), sqlite3_step(statement.get())) == SQLITE_ROW) {
+    const AssetBundleVersionData row = ReadRow(statement.get());
+    rows.emplace(row.assetBundleName, row);
+  }
+  return rows;
+}
+
+void VersionDataTable::Insert(std::span<const AssetBundleVersionData> rows) {
+  Write(kInsert, rows);
+}
+
+void VersionDataTable::Update(std::span<const AssetBundleVersionData> rows) {
+  Write(kUpdate, rows);
+}
+
+void VersionDataTable::Write(const char* sql, std::span<const AssetBundleVersionData> rows) {
+  if (rows.empty()) return;
+  sqlite3* database = _database.get();
+  Execute(database, "BEGIN IMMEDIATE");
+  const ScopeExit rollBack([database] {
+    if (!sqlite3_get_autocommit(database)) Execute(database, "ROLLBACK");
+  });
+  const Statement statement = Prepare(database, sql);
+  for (const AssetBundleVersionData& row : rows) {
+    BindRow(statement.get(), row);
+    Check(database, sqlite3_step(statement.get()));
+  }
+  BeginFileOperation("commit", _file);
+  Execute(database, "COMMIT");
+}
+
+}  // namespace ostrel

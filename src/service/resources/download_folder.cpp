@@ -1,0 +1,36 @@
+#include "service/resources/download_folder.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/os/files.h"
+#include "service/core/vyn_file_path.h"
+
+namespace ostrel {
+
+bool IsStorageName(std::string_view name) {
+  constexpr std::string_view kHexDigits = "0123456789abcdef";
+  constexpr std::size_t kSlash = 2;
+  constexpr std::size_t kLength = 41;
+  return name.size() == kLength && name.find_first_not_of(kHexDigits) == kSlash &&
+         name[kSlash] == '/' && name.find_last_not_of(kHexDigits) == kSlash;
+}
+
+std::filesystem::path DownloadedFilePath(std::string_view storageName) {
+  if (!IsStorageName(storageName)) {
+    throw std::invalid_argument(fmt::format("\"{}\" is not a storage name", storageName));
+  }
+  return VynFilePath::GetLocalAssetBundleDir() / storageName;
+}
+
+StorageNames ListDownloadedFiles() {
+  std::vector<std::string> files = ListFilesBelow(VynFilePath::GetLocalAssetBundleDir());
+  return {std::make_move_iterator(files.begin()), std::make_move_iterator(files.end())};
+}
+
+void RemoveDownloadedFile(std::string_view storageName) {
+  if (IsStorageName(storageName)) RemoveFile(DownloadedFilePath(storageName));
+}
+
+}  // namespace ostrel

@@ -1,0 +1,18 @@
+#include "service/resources/download_info_data.h"
+
+#include "service/resources/download_folder.h"
+#include "service/resources/resource_manager.h"
+
+namespace ostrel {
+
+std::string DownloadInfoData::GetUrl() const {
+  return versionData ? ResourceManager::GetAssetBundleUrl(versionData->assetBundleName)
+                     : fileDataInfo.url;
+}
+
+std::filesystem::path DownloadInfoData::GetLocalSavePath() const {
+  return versionData ? DownloadedFilePath(versionData->assetBundleName)
+                     : fileDataInfo.localSavePath;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,240 @@
+#include "service/resources/resource_loader_for_asset_bundle.h"
+
+#include <unordered_set>
+
+#include <fmt/format.h>
+
+#include "engine/asset/asset_bundle_manifest.h"
+#include "engine/core/scoped.h"
+#include "engine/core/wait.h"
+#include "engine/core/worker.h"
+#include "engine/os/files.h"
+#include "service/core/crypto_util.h"
+#include "service/resources/asset_bundle_downloader.h"
+#include "service/resources/asset_loader_for_asset_bundle.h"
+#include "service/resources/bundle_scramble.h"
+#include "service/resources/cache/asset_bundle_download_cache.h"
+#include "service/resources/download_folder.h"
+#include "service/resources/resource_errors.h"
+#include "service/resources/resource_file_util.h"
+#include "service/resources/resource_manager.h"
+
+namespace ostrel {
+namespace {
+
+using CryptoUtil::AssetBundleNameToHash;
+using VynEnum::ResourceLoadType;
+
+constexpr std::size_t kNamesPerFrame = 1000;
+
+struct DownloadedBundle {
+  Bytes bytes;
+  std::string hash;
+};
+
+// Null when the file is missing.
+std::unique_ptr<DownloadedBundle> ReadAndUnscramble(const std::string& name,
+                                                    const std::filesystem::path& path) {
+  if (!FileExists(path)) return nullptr;
+  auto bundle = std::make_unique<DownloadedBundle>(ReadFile(path));
+  ScrambleBundle(name, bundle->bytes);
+  bundle->hash = CryptoUtil::Sha1(bundle->bytes);
+  return bundle;
+}
+
+// A file that is missing or damaged is marked for download again before the failure is passed on.
+Task<std::unique_ptr<DownloadedBundle>> ReadDownloadedBundle(std::string name,
+                                                             CancellationToken ct) {
+  const std::string storageName = AssetBundleNameToHash(name);
+  const std::filesystem::path path = DownloadedFilePath(storageName);
+  auto bundle = co_await RunOnWorker([name, path] { return ReadAndUnscramble(name, path); });
+  ct.ThrowIfCancelled();
+  if (!bundle) {
+    ReportDownloadedFileMissing(name);
+    AssetBundleDownloader::CancelDownload();
+    co_await AssetBundleDownloader::RevertDownloadMap(storageName, ct);
+    throw FileError(fmt::format("the file of {} is missing: {}", name, path.string()));
+  }
+  try {
+    co_await AssetBundleDownloader::CheckHash(name, storageName, bundle->hash, path, ct);
+  } catch (const AssetBundleHashException&) {
+    ReportHashError(name);
+    AssetBundleDownloader::CancelDownload();
+    throw;
+  }
+  co_return bundle;
+}
+
+AssetBundleSet ToSet(const AssetBundleMap& bundles) {
+  std::vector<AssetBundlePtr> list;
+  for (const auto& [name, bundle] : bundles) list.push_back(bundle);
+  return AssetBundleSet(std::move(list));
+}
+
+}  // namespace
+
+Task<bool> ResourceLoaderForAssetBundle::LoadRemoteAssetBundleManifest(CancellationToken ct) {
+  _assetBundleManifest = co_await LoadManifest(ResourceLoadType::DOWNLOAD, ct);
+  co_return true;
+}
+
+Task<bool> ResourceLoaderForAssetBundle::LoadStreamingAssetBundleManifest(CancellationToken ct) {
+  _streamingAssetBundleManifest = co_await LoadManifest(ResourceLoadType::STREAMING, ct);
+  ct.ThrowIfCancelled();
+  co_return true;
+}
+
+Task<AssetPtr<AssetBundleManifest>> ResourceLoaderForAssetBundle::LoadManifest(
+    ResourceLoadType loadType, CancellationToken ct) {
+  const std::string name(AssetBundleManifest::kName);
+  // Both sets' manifests go by this name, and are held under the current load type whichever set
+  // they came from. One left there would pass for the next.
+  const ScopeExit unload([&] { AssetBundleHolder::Unload(name, _resourceLoadType); });
+  const AssetBundleSet bundles =
+      ToSet(co_await LoadAssetBundleListAsync({name}, loadType, /*isNotifyDownload=*/true, ct));
+  co_return co_await AsAssetOf<AssetBundleManifest>(
+      bundles.LoadAsync(name, AssetKind::Of<AssetBundleManifest>(), name));
+}
+
+Task<AssetPtr<Asset>> ResourceLoaderForAssetBundle::LoadAssetAsync(
+    AssetKind kind, std::string assetBundleName, std::optional<std::string> assetName,
+    bool isNotifyDownload, CancellationToken ct) {
+  const AssetLoaderMap loaders =
+      co_await LoadAssetBundleAsync({assetBundleName}, isNotifyDownload, ct);
+  co_return co_await loaders.at(assetBundleName)->LoadAsset(kind, assetName, ct);
+}
+
+Task<AssetLoaderMap> ResourceLoaderForAssetBundle::LoadAssetBundleAsync(Names assetBundleNameList,
+                                                                        bool isNotifyDownload,
+                                                                        CancellationToken ct) {
+  const Names names = co_await WithDependencies(
+      assetBundleNameList,
+      LoadFromStreaming() ? _streamingAssetBundleManifest : _assetBundleManifest);
+  const AssetBundleSet bundles =
+      ToSet(co_await LoadAssetBundleListAsync(names, _resourceLoadType, isNotifyDownload, ct));
+  AssetLoaderMap loaders;
+  for (const std::string& name : assetBundleNameList) {
+    loaders.emplace(name, std::make_shared<AssetLoaderForAssetBundle>(name, bundles));
+  }
+  co_return loaders;
+}
+
+Task<ResourceLoaderBase::Names> ResourceLoaderForAssetBundle::WithDependencies(
+    Names names, AssetPtr<AssetBundleManifest> manifest) {
+  if (!manifest && !names.empty()) {
+    throw std::logic_error(fmt::format("mode : {} manifest is null it may be not loaded",
+                                       LoadFromStreaming() ? "STREAMING" : "DOWNLOAD"));
+  }
+  Names widened;
+  std::unordered_set<std::string> seen;
+  const auto add = [&](const std::string& name) {
+    if (seen.insert(name).second) widened.push_back(name);
+  };
+  for (std::size_t done = 0; const std::string& name : names) {
+    add(name);
+    std::ranges::for_each(manifest->GetAllDependencies(name), add);
+    if (++done % kNamesPerFrame == 0) co_await NextFrame();
+  }
+  co_return widened;
+}
+
+Task<AssetBundleMap> ResourceLoaderForAssetBundle::LoadAssetBundleListAsync(
+    Names names, ResourceLoadType loadType, bool isNotifyDownload, CancellationToken ct) {
+  Names shipped;
+  Names downloaded;
+  for (const std::string& name : names) {
+    const bool isShipped = loadType == ResourceLoadType::STREAMING &&
+                           co_await ResourceManager::IsInStreaming(AssetBundleNameToHash(name), ct);
+    (isShipped ? shipped : downloaded).push_back(name);
+  }
+  AssetBundleMap bundles = co_await LoadStreamingAssetBundleListAsync(shipped, ct);
+  bundles.merge(co_await LoadRemoteAssetBundleListAsync(downloaded, isNotifyDownload, ct));
+  co_return bundles;
+}
+
+Task<AssetBundleMap> ResourceLoaderForAssetBundle::LoadRemoteAssetBundleListAsync(
+    Names names, bool isNotifyDownload, CancellationToken ct) {
+  Names storageNames;
+  for (const std::string& name : names) {
+    storageNames.push_back(AssetBundleNameToHash(name));
+    if (!AssetBundleDownloadCache::IsContainHashNameInCatalog(storageNames.back())) {
+      throw ReportNotInCatalog(name);
+    }
+  }
+
+  std::vector<DownloadInfoData> queue;
+  for (const auto& row : AssetBundleDownloadCache::GetAssetBundleVersionDataList(storageNames)) {
+    if (!row.IsDownloaded()) queue.emplace_back(row);
+  }
+  co_await AssetBundleDownloader::Download(std::move(queue), isNotifyDownload, ct);
+
+  AssetBundleMap bundles;
+  for (const std::string& name : names) {
+    bundles.emplace(name, co_await LoadRemoteAssetBundleAsync(name, ct));
+  }
+  co_return bundles;
+}
+
+Task<AssetBundleMap> ResourceLoaderForAssetBundle::LoadStreamingAssetBundleListAsync(
+    Names names, CancellationToken ct) {
+  AssetBundleMap bundles;
+  for (const std::string& name : names) {
+    bundles.emplace(name, co_await LoadStreamingAssetBundleAsync(name, ct));
+  }
+  co_return bundles;
+}
+
+Task<AssetBundlePtr> ResourceLoaderForAssetBundle::LoadRemoteAssetBundleAsync(
+    std::string name, CancellationToken ct) {
+  while (_remoteAsyncLoadWaitList.contains(name)) co_await NextFrame(ct);
+  if (AssetBundlePtr held = FindHeld(name)) co_return held;
+
+  _remoteAsyncLoadWaitList.insert(name);
+  const ScopeExit release([&] { _remoteAsyncLoadWaitList.erase(name); });
+  const auto file = co_await ReadDownloadedBundle(name, ct);
+  co_return Hold(name, std::move(file->bytes));
+}
+
+Task<AssetBundlePtr> ResourceLoaderForAssetBundle::LoadStreamingAssetBundleAsync(
+    std::string name, CancellationToken ct) {
+  while (_streamingAsyncLoadWaitList.contains(name)) co_await NextFrame();
+  if (AssetBundlePtr held = FindHeld(name)) co_return held;
+
+  _streamingAsyncLoadWaitList.insert(name);
+  const ScopeExit release([&] { _streamingAsyncLoadWaitList.erase(name); });
+  const std::unique_ptr<Bytes> bytes = co_await ResourceFileUtil::LoadByteFromStreaming(
+      ResourceManager::StreamingAssetPath() / AssetBundleNameToHash(name), ct);
+  if (!bytes) throw ReportShippedFileMissing(name);
+  ScrambleBundle(name, *bytes);
+  co_return Hold(name, std::move(*bytes));
+}
+
+AssetBundlePtr ResourceLoaderForAssetBundle::FindHeld(const std::string& name) const {
+  if (!AssetBundleHolder::IsLoaded(name, _resourceLoadType)) return nullptr;
+  return AssetBundleHolder::GetAssetBundleLoader(name, _resourceLoadType).assetBundle;
+}
+
+AssetBundlePtr ResourceLoaderForAssetBundle::Hold(const std::string& name, Bytes bytes) const {
+  const auto bundle = std::make_shared<AssetBundle>(name, std::move(bytes));
+  AssetBundleHolder::LoadAssetBundle(name, bundle, _resourceLoadType);
+  return bundle;
+}
+
+Task<> ResourceLoaderForAssetBundle::UnloadAll(ResourceLoadType loadType, bool includeGlobal,
+                                               bool force, CancellationToken ct) {
+  // A read from either folder may be about to enter this pool.
+  while (!_streamingAsyncLoadWaitList.empty() || !_remoteAsyncLoadWaitList.empty()) {
+    co_await NextFrame(ct);
+  }
+  AssetBundleHolder::UnloadAll(loadType, includeGlobal, force);
+}
+
+bool ResourceLoaderForAssetBundle::IsFileDownloaded(const std::string& assetBundleName) const {
+  return FileExists(DownloadedFilePath(AssetBundleNameToHash(assetBundleName)));
+}
+
+bool ResourceLoaderForAssetBundle::IsAssetBundleExists(const std::string& assetBundleName) const {
+  return AssetBundleDownloadCache::Catalog()->contains(AssetBundleNameToHash(assetBundleName));
+}
+
+}  // namespace ostrel
