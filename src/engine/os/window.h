@@ -1,0 +1,59 @@
+// The game's window and its OpenGL ES 3 context.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace ostrel {
+
+class Renderer;
+
+class Window {
+ public:
+  struct Options {
+    std::string title;
+    int width = 0;
+    int height = 0;
+    // Only a context, for drawing into memory. It needs no display.
+    bool isOffscreen = false;
+  };
+
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
+
+  // Throws, with a message for the player, when there is no display or no suitable driver.
+  explicit Window(const Options& options);
+  Window(const Window&) = delete;
+  ~Window();
+
+  // The renderer of the open window. Without one, an offscreen window is opened and kept.
+  static Renderer& AnyRenderer();
+
+  SDL_Window* Handle() const { return _handle.get(); }
+  Renderer& GetRenderer() const { return *_renderer; }
+  Size PixelSize() const;
+  // Shows what was drawn. Where the driver can, this waits for the display.
+  void Present();
+  // How often the display takes a picture from `Present`, or 0 when `Present` does not wait for it.
+  double PresentsPerSecond() const { return _presentsPerSecond; }
+  // Call when the window may have moved to another display.
+  void FollowDisplay();
+
+ private:
+  struct Video {
+    explicit Video(bool isOffscreen);
+    ~Video();
+  };
+
+  Video _video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _handle;
+  std::unique_ptr<void, void (*)(void*)> _context;
+  std::unique_ptr<Renderer> _renderer;
+  double _presentsPerSecond = 0;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,144 @@
+#include "engine/render/bitmap.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include "engine/core/asset.h"
+
+namespace ostrel {
+namespace {
+
+struct Free {
+  void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+  void operator()(SwsContext* context) const { sws_freeContext(context); }
+};
+
+template <class T>
+using Owned = std::unique_ptr<T, Free>;
+
+AVCodecID CodecOf(ByteView file) {
+  const std::string_view text = AsText(file);
+  if (text.starts_with("\x89PNG")) return AV_CODEC_ID_PNG;
+  if (text.size() > 12 && text.starts_with("RIFF") && text.substr(8, 4) == "WEBP") {
+    return AV_CODEC_ID_WEBP;
+  }
+  throw AssetError("the picture is neither PNG nor WebP");
+}
+
+Owned<AVFrame> DecodeFrame(ByteView file) {
+  const AVCodec* codec = avcodec_find_decoder(CodecOf(file));
+  const Owned<AVCodecContext> context(avcodec_alloc_context3(codec));
+  context->max_pixels = std::int64_t{Bitmap::kMaxSide} * Bitmap::kMaxSide;
+  context->err_recognition = AV_EF_EXPLODE;
+  // The exception says what is wrong; the library need not print it as well.
+  context->log_level_offset = AV_LOG_TRACE;
+
+  const Owned<AVPacket> packet(av_packet_alloc());
+  if (av_new_packet(packet.get(), static_cast<int>(file.size())) < 0) {
+    throw AssetError("the picture is too large");
+  }
+  std::ranges::copy(file, packet->data);
+
+  Owned<AVFrame> frame(av_frame_alloc());
+  if (avcodec_open2(context.get(), codec, nullptr) < 0 ||
+      avcodec_send_packet(context.get(), packet.get()) < 0 ||
+      avcodec_receive_frame(context.get(), frame.get()) < 0) {
+    throw AssetError("the picture is damaged");
+  }
+  if (frame->width > Bitmap::kMaxSide || frame->height > Bitmap::kMaxSide) {
+    throw AssetError("the picture is too large");
+  }
+  return frame;
+}
+
+// Goes through a frame of the library's own, because its converters write past the end of a row.
+Owned<AVFrame> ToRgba(Owned<AVFrame> frame) {
+  if (frame->format == AV_PIX_FMT_RGBA) return frame;
+  const Owned<SwsContext> converter(sws_getContext(
+      frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
+      frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+  Owned<AVFrame> rgba(av_frame_alloc());
+  if (!converter || sws_scale_frame(converter.get(), rgba.get(), frame.get()) < 0) {
+    throw AssetError("the picture's colour format is not supported");
+  }
+  return rgba;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Blank(int width, int height) {
+  return {width, height, Bytes(static_cast<std::size_t>(width) * height * kChannels)};
+}
+
+std::array<std::uint8_t, Bitmap::kChannels> Bitmap::At(int x, int y) const {
+  const std::size_t at = (static_cast<std::size_t>(y) * width + x) * kChannels;
+  return {rgba.at(at), rgba.at(at + 1), rgba.at(at + 2), rgba.at(at + 3)};
+}
+
+Bitmap DecodePicture(ByteView file) {
+  const Owned<AVFrame> frame = ToRgba(DecodeFrame(file));
+  Bitmap bitmap = Bitmap::Blank(frame->width, frame->height);
+  const std::ptrdiff_t row = bitmap.width * Bitmap::kChannels;
+  for (std::ptrdiff_t y = 0; y < bitmap.height; ++y) {
+    std::copy_n(frame->data[0] + y * frame->linesize[0], row, bitmap.rgba.data() + y * row);
+  }
+  return bitmap;
+}
+
+Bytes EncodePng(const Bitmap& bitmap) {
+  constexpr int kQuickCompression = 3;
+  constexpr const char* kPredictFromAbove = "up";
+  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_PNG);
+  const Owned<AVCodecContext> context(avcodec_alloc_context3(codec));
+  const Owned<AVFrame> frame(av_frame_alloc());
+  frame->width = context->width = bitmap.width;
+  frame->height = context->height = bitmap.height;
+  frame->format = context->pix_fmt = AV_PIX_FMT_RGBA;
+  frame->data[0] = const_cast<std::uint8_t*>(bitmap.rgba.data());
+  frame->linesize[0] = bitmap.width * Bitmap::kChannels;
+  context->time_base = {1, 1};
+  context->compression_level = kQuickCompression;
+  av_opt_set(context->priv_data, "pred", kPredictFromAbove, 0);
+
+  const Owned<AVPacket> packet(av_packet_alloc());
+  if (avcodec_open2(context.get(), codec, nullptr) < 0 ||
+      avcodec_send_frame(context.get(), frame.get()) < 0 ||
+      avcodec_receive_packet(context.get(), packet.get()) < 0) {
+    throw std::runtime_error("the picture cannot be written as PNG");
+  }
+  return {packet->data, packet->data + packet->size};
+}
+
+void MultiplyAlpha(std::span<std::uint8_t> rgba) {
+  std::uint8_t* const end = rgba.data() + rgba.size();
+  for (std::uint8_t* pixel = rgba.data(); pixel < end; pixel += Bitmap::kChannels) {
+    const unsigned alpha = pixel[3];
+    if (alpha == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) {
+      pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+    }
+  }
+}
+
+void DivideAlpha(std::span<std::uint8_t> rgba) {
+  std::uint8_t* const end = rgba.data() + rgba.size();
+  for (std::uint8_t* pixel = rgba.data(); pixel < end; pixel += Bitmap::kChannels) {
+    const unsigned alpha = pixel[3];
+    if (alpha == 0 || alpha == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) {
+      pixel[channel] =
+          static_cast<std::uint8_t>(std::min(255u, (pixel[channel] * 255u + alpha / 2) / alpha));
+    }
+  }
+}
+
+}  // namespace ostrel
