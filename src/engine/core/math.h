@@ -118,6 +118,11 @@ struct Rect {
   constexpr Rect Inset(const Insets& by) const {
     return {min + Vec2{by.left, by.bottom}, max - Vec2{by.right, by.top}};
   }
+  constexpr Rect Grown(float by) const { return {min - Vec2{by, by}, max + Vec2{by, by}}; }
+  // Anticlockwise from the lower left.
+  constexpr std::array<Vec2, 4> Corners() const {
+    return {min, Vec2{max.x, min.y}, max, Vec2{min.x, max.y}};
+  }
 };
 
 // Column-major, as OpenGL takes it: element (row, column) is m[column * 4 + row].

@@ -2,14 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace ostrel {
 namespace {
-
-std::array<Vec2, 4> CornersOf(const Rect& rect) {
-  return {rect.min, Vec2{rect.max.x, rect.min.y}, rect.max, Vec2{rect.min.x, rect.max.y}};
-}
 
 std::uint8_t ToByte(float value) {
   return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
@@ -20,12 +15,6 @@ int PixelWithin(float value, int low, int high) {
 }
 
 }  // namespace
-
-CornerRadii CornerRadii::FittedTo(const Rect& rect) const {
-  const float most = std::max(std::min(rect.Width(), rect.Height()) / 2, 0.0f);
-  const auto fit = [most](float radius) { return std::clamp(radius, 0.0f, most); };
-  return {fit(topLeft), fit(topRight), fit(bottomRight), fit(bottomLeft)};
-}
 
 DrawList::DrawList(Batching batching)
     : _batching(batching), _backdrop(Texture::Create(1, 1, Texture::Format::Target)) {}
@@ -44,7 +33,8 @@ void DrawList::BeginPass(const Texture* target, int width, int height, Color cle
   _isAdditive = false;
 }
 
-void DrawList::SetView(const Mat4& worldToClip) {
+void DrawList::SetView(const Mat4& worldToClip, const Viewpoint& eye) {
+  _eye = eye;
   _worldToClip = _localToClip = worldToClip;
 }
 
@@ -78,15 +68,7 @@ float DrawList::PixelScale() const {
 }
 
 Rect DrawList::PixelBounds(const Rect& rect) const {
-  constexpr float kFar = std::numeric_limits<float>::max();
-  Vec2 low{kFar, kFar};
-  Vec2 high{-kFar, -kFar};
-  for (const Vec2 corner : CornersOf(rect)) {
-    const Vec2 pixel = ToPixels(corner);
-    low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
-    high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
-  }
-  return {low, high};
+  return BoundsOf(rect, [this](Vec2 corner) { return ToPixels(corner); });
 }
 
 bool DrawList::IsVisible(const Rect& rect) const {
@@ -144,8 +126,8 @@ void DrawList::AddQuad(const Rect& rect, Color color, const Texture* texture, co
   if (color.a * _opacity <= 0) return;
   const float slot = Prepare(texture, false);
   const auto packed = Pack(color);
-  const auto places = CornersOf(rect);
-  const auto uvs = CornersOf(uv);
+  const auto places = rect.Corners();
+  const auto uvs = uv.Corners();
   for (std::size_t i = 0; i < places.size(); ++i) {
     _vertices.push_back(
         {ToClip({places[i].x, places[i].y, 0}), {uvs[i].x, uvs[i].y}, packed, slot, kNoEdge});
@@ -181,7 +163,7 @@ void DrawList::AddBackdrop(const Rect& rect, CornerRadii radii, float blur, Colo
 
 void DrawList::PushClip(const Rect& rect, CornerRadii radii, const Texture* texture,
                         const Rect& uv) {
-  const auto corners = CornersOf(rect);
+  const auto corners = rect.Corners();
   const Vec2 origin = ToPixels(corners[0]);
   const Vec2 across = ToPixels(corners[1]) - origin;
   const Vec2 up = ToPixels(corners[3]) - origin;
@@ -217,6 +199,11 @@ void DrawList::PushClip(const Rect& rect, CornerRadii radii, const Texture* text
   }
   _clips.push_back(clip);
   _clipChanged = true;
+}
+
+bool DrawList::IsClippedAway() const {
+  const Clip& clip = _clips.back();
+  return clip.left == clip.right || clip.bottom == clip.top;
 }
 
 void DrawList::PopClip() {

@@ -9,21 +9,11 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/corner_radii.h"
+#include "engine/render/geometry.h"
 #include "engine/render/texture.h"
 
 namespace ostrel {
-
-struct CornerRadii {
-  float topLeft = 0;
-  float topRight = 0;
-  float bottomRight = 0;
-  float bottomLeft = 0;
-
-  static CornerRadii All(float radius) { return {radius, radius, radius, radius}; }
-  // No radius is above half of the shorter side.
-  CornerRadii FittedTo(const Rect& rect) const;
-  bool operator==(const CornerRadii&) const = default;
-};
 
 // A colour that runs evenly from one side of a rectangle to the other.
 struct Gradient {
@@ -44,6 +34,8 @@ struct Shape {
   float softness = 0;
   // Above 0, only a line of this width along the inside of the edge is drawn.
   float stroke = 0;
+  // Something opaque will cover all but the edge, so the rest may be left out.
+  bool isInsideHidden = false;
   const Texture* texture = nullptr;
   Rect uv;
 };
@@ -123,7 +115,8 @@ class DrawList {
   void BeginPass(const Texture* target, int width, int height, Color clear);
 
   // What follows is given in a space of its own, which `localToWorld` places before the view.
-  void SetView(const Mat4& worldToClip);
+  void SetView(const Mat4& worldToClip, const Viewpoint& eye = {});
+  const Viewpoint& Eye() const { return _eye; }
   void SetTransform(const Mat4& localToWorld);
   void SetOpacity(float opacity) { _opacity = opacity; }
   float Opacity() const { return _opacity; }
@@ -151,6 +144,7 @@ class DrawList {
   void PushClip(const Rect& rect, CornerRadii radii = {}, const Texture* texture = nullptr,
                 const Rect& uv = {});
   void PopClip();
+  bool IsClippedAway() const;
 
   std::span<const Vertex> Vertices() const { return _vertices; }
   std::span<const std::uint32_t> Indices() const { return _indices; }
@@ -185,6 +179,7 @@ class DrawList {
   // Whether the clip may differ from the last batch's.
   bool _clipChanged = false;
   TexturePtr _backdrop;
+  Viewpoint _eye;
   Mat4 _worldToClip;
   Mat4 _localToClip;
   float _opacity = 1;

@@ -30,7 +30,7 @@ class DrawList::ShapeBuilder {
     const float inset = radius * kArcInset + _shape.stroke + _edgeWidth / 2;
     const Vec2 inner{_half.x - inset, _half.y - inset};
     const bool isLarge = std::min(inner.x, inner.y) > kSmallestInside * _pixel;
-    if (isLarge && _shape.stroke == 0) AddInside(inner);
+    if (isLarge && _shape.stroke == 0 && !_shape.isInsideHidden) AddInside(inner);
 
     _slot = _list.Prepare(_shape.texture, true);
     AddQuarter({-1, 1}, _radii.topLeft, isLarge ? inner : Vec2{});
@@ -107,9 +107,8 @@ class DrawList::ShapeBuilder {
 };
 
 void DrawList::AddShape(const Shape& shape) {
-  const Vec2 reach{shape.softness, shape.softness};
   if (shape.rect.IsEmpty() || std::max(shape.paint.from.a, shape.paint.to.a) * _opacity <= 0 ||
-      !IsVisible({shape.rect.min - reach, shape.rect.max + reach})) {
+      !IsVisible(shape.rect.Grown(shape.softness))) {
     return;
   }
   if (const float pixelScale = PixelScale(); pixelScale > 0) {

@@ -25,6 +25,7 @@ namespace ostrel {
 class CloneMap;
 class ComponentType;
 class FieldContext;
+class Visual;
 struct Element;
 
 // A reference field that a template may leave unset. Any other must be bound.
@@ -66,6 +67,8 @@ class Component : public Object {
   virtual void CopyFrom(const Component& /*original*/, const CloneMap&) {}
   // A registered field was written by name, as an animator does.
   virtual void OnFieldChanged() {}
+  // Drawing asks every component in every frame, which is too often for a dynamic_cast.
+  virtual Visual* AsVisual() { return nullptr; }
 
  protected:
   // Once, when the node is first active. Template values are set, and the children are awake.

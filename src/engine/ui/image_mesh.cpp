@@ -39,18 +39,31 @@ std::array<float, 4> Cuts(float low, float high, float length) {
   return {0, low / whole, 1 - high / whole, 1};
 }
 
-}  // namespace
-
+// The largest rectangle of the shape of `size` inside `rect`.
 Rect FitInside(const Rect& rect, Vec2 size, Vec2 pivot) {
   const Vec2 fitted = size * std::min(rect.Width() / size.x, rect.Height() / size.y);
   const Vec2 min = rect.min + (rect.Size() - fitted) * pivot;
   return {min, min + fitted};
 }
 
-Rect CropToCover(const Rect& uv, Vec2 size, const Rect& rect) {
-  const Rect shown = FitInside({{}, size}, rect.Size(), {0.5f, 0.5f});
-  const Vec2 perUnit{1 / size.x, 1 / size.y};
-  return {uv.At(shown.min * perUnit), uv.At(shown.max * perUnit)};
+}  // namespace
+
+ImageQuad Fitted(ImageQuad quad, ImageFit fit, Vec2 pivot) {
+  if (fit == ImageFit::Contain) quad.rect = FitInside(quad.rect, quad.size, pivot);
+  if (fit == ImageFit::Cover) {
+    const Rect shown = FitInside({{}, quad.size}, quad.rect.Size(), pivot);
+    const Vec2 perUnit{1 / quad.size.x, 1 / quad.size.y};
+    quad.uv = {quad.uv.At(shown.min * perUnit), quad.uv.At(shown.max * perUnit)};
+  }
+  return quad;
+}
+
+void AddRounded(DrawList& list, const ImageQuad& quad, CornerRadii radii) {
+  list.AddShape({.rect = quad.rect,
+                 .radii = radii,
+                 .paint = Gradient::Flat(quad.color),
+                 .texture = quad.texture,
+                 .uv = quad.uv});
 }
 
 void AddSliced(DrawList& list, const ImageQuad& quad, const Insets& border) {

@@ -2,11 +2,15 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/corner_radii.h"
 
 namespace ostrel {
 
 class DrawList;
 class Texture;
+
+// Contain keeps the picture's shape and leaves bars; Cover keeps it and cuts the picture.
+enum class ImageFit { Stretch, Contain, Cover };
 
 // Which part of a filled image shows. The radial ones start at the top.
 enum class FillFrom { Left, Right, Bottom, Top, Clockwise, Counterclockwise };
@@ -20,11 +24,10 @@ struct ImageQuad {
   Vec2 size;
 };
 
-// The largest rectangle of the shape of `size` inside `rect`, placed by `pivot`.
-Rect FitInside(const Rect& rect, Vec2 size, Vec2 pivot);
-// The middle part of `uv` that covers `rect` without stretching a picture of `size`.
-Rect CropToCover(const Rect& uv, Vec2 size, const Rect& rect);
+// `pivot` says which side keeps to the rectangle's.
+ImageQuad Fitted(ImageQuad quad, ImageFit fit, Vec2 pivot);
 
+void AddRounded(DrawList& list, const ImageQuad& quad, CornerRadii radii);
 // The borders keep their size, unless the rectangle is too small for them.
 void AddSliced(DrawList& list, const ImageQuad& quad, const Insets& border);
 // Repeats the picture from the lower left corner.

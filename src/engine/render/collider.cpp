@@ -1,0 +1,54 @@
+#include "engine/render/collider.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/scene/register.h"
+
+namespace ostrel {
+namespace {
+
+struct Colliders : System {
+  std::vector<Ref<BoxCollider>> known;
+};
+
+bool IsInMask(int layer, std::uint32_t mask) {
+  return layer >= 0 && layer < std::numeric_limits<std::uint32_t>::digits && (mask >> layer & 1);
+}
+
+}  // namespace
+
+OSTREL_REGISTER(BoxCollider, _centre, _box, _layer, _touches);
+
+void BoxCollider::SetBox(Vec3 centre, Vec3 size) {
+  _centre = centre;
+  _box = size;
+}
+
+void BoxCollider::OnEnable() {
+  auto& known = GetSystem<Colliders>().known;
+  std::erase_if(known,
+                [this](const Ref<BoxCollider>& other) { return !other || other.Get() == this; });
+  known.emplace_back(this);
+}
+
+std::vector<RaycastHit> RaycastAll(const Ray& ray, RaycastFilter filter) {
+  std::vector<RaycastHit> hits;
+  for (const Ref<BoxCollider>& collider : GetSystem<Colliders>().known) {
+    if (!collider || !collider->IsActiveAndEnabled()) continue;
+    if (!IsInMask(collider->Layer(), filter.layerMask)) continue;
+    const std::optional<float> distance = Intersect(ray, collider->WorldBox());
+    if (distance && *distance <= filter.maxDistance) {
+      hits.push_back({collider, ray.At(*distance), *distance});
+    }
+  }
+  std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+  return hits;
+}
+
+std::optional<RaycastHit> Raycast(const Ray& ray, RaycastFilter filter) {
+  const std::vector<RaycastHit> hits = RaycastAll(ray, filter);
+  return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+}  // namespace ostrel

@@ -1,0 +1,51 @@
+// A box that rays and touches can hit. With one side or scale of zero it is a flat quad.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/render/geometry.h"
+#include "engine/scene/component.h"
+
+namespace ostrel {
+
+class BoxCollider : public Component {
+  OSTREL_COMPONENT(BoxCollider, Component)
+
+ public:
+  void SetBox(Vec3 centre, Vec3 size);
+  Box WorldBox() const { return Box::Placed(GetNode().WorldMatrix(), _centre, _box); }
+  // From 0 to 31, for `RaycastFilter::layerMask`.
+  int Layer() const { return _layer; }
+  void SetLayer(int layer) { _layer = layer; }
+  // Whether its node gets pointer events, when it lies in a world.
+  bool TakesTouches() const { return _touches; }
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  Vec3 _centre;
+  Vec3 _box{1, 1, 1};
+  int _layer = 0;
+  bool _touches = true;
+};
+
+struct RaycastHit {
+  Ref<BoxCollider> collider;
+  Vec3 point;
+  float distance = 0;
+};
+
+struct RaycastFilter {
+  std::uint32_t layerMask = ~0u;
+  float maxDistance = std::numeric_limits<float>::infinity();
+};
+
+// The enabled colliders that the ray meets, nearest first.
+std::vector<RaycastHit> RaycastAll(const Ray& ray, RaycastFilter filter = {});
+std::optional<RaycastHit> Raycast(const Ray& ray, RaycastFilter filter = {});
+
+}  // namespace ostrel
