@@ -276,7 +276,8 @@ class Compiler {
   void NoteAssets(std::string_view value, const Element& element) {
     for (const std::string_view word : SplitWords(value)) {
       if (!word.starts_with('@') || word.find('/') == word.npos) continue;
-      const std::string address(word.substr(1));
+      // An animator's keys end in semicolons.
+      const std::string address(word.substr(1, word.find(';') - 1));
       if (std::ranges::count(_plan.assets, address) > 0) continue;
       _plan.assets.push_back(address);
       _assetUses.push_back({address, element.file, element.line});

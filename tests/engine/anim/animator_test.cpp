@@ -1,10 +1,9 @@
 #include "engine/anim/animator.h"
 
-#include <pugixml.hpp>
-
 #include "engine/scene/element.h"
 #include "engine/scene/register.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/inline_template.h"
 
 namespace ostrel {
 
@@ -23,42 +22,19 @@ OSTREL_REGISTER(AnimatedProbe, color, Note, Hide);
 
 namespace {
 
-Element ToElement(pugi::xml_node xml, int& line) {
-  Element element{.name = xml.name(), .file = "test.xml", .line = line++};
-  for (const auto attribute : xml.attributes()) {
-    element.attributes.push_back({attribute.name(), attribute.value()});
-  }
-  for (const auto child : xml.children()) element.children.push_back(ToElement(child, line));
-  return element;
-}
-
-class AnimatorTest : public EngineTest, public FieldContext {
+class AnimatorTest : public EngineTest {
  protected:
-  // Each element counts as one line, from 1.
   void Build(const std::string& states) {
-    root = Node::Create("Root");
-    root->SetActive(false);
-    probe = root->AddComponent<AnimatedProbe>();
-    animator = root->AddComponent<Animator>();
-    logo = Node::Create("Logo", root);
-    logo->AddComponent<AnimatedProbe>();
-    pugi::xml_document document;
-    document.load_string(("<Animator>" + states + "</Animator>").c_str());
-    int line = 0;
-    animator->Configure(ToElement(document.first_child(), line), *this);
-    root->SetActive(true);
+    root = CompileInline(
+               "<template path='test/animated' controller='AnimatedProbe'>"
+               "<node name='Logo' with='AnimatedProbe'/>\n<Animator>" +
+               states + "</Animator></template>")
+               ->Instantiate();
+    probe = root->GetComponent<AnimatedProbe>();
+    animator = root->GetComponent<Animator>();
+    logo = root->Find("Logo");
   }
   float X() const { return logo->AnchoredPosition().x; }
-
-  Node& FindNode(std::string_view name) override { return *root->Find(name); }
-  HandlerBinding FindHandler(std::string_view call) override {
-    const std::size_t open = call.find('(');
-    HandlerBinding binding{probe, probe->Type().FindHandler(call.substr(0, open))};
-    if (!binding.handler) throw std::invalid_argument("no such handler");
-    if (open != call.npos) binding.argument = call.substr(open + 1, call.size() - open - 2);
-    return binding;
-  }
-  AssetPtr<Asset> FindAsset(std::string_view, const AssetKind&) override { return {}; }
 
   Ref<Node> root;
   Ref<Node> logo;
@@ -142,8 +118,8 @@ TEST_F(AnimatorTest, FaultsNameTheirLine) {
        {R"(<track node="Nobody" x="1"/>)", R"(<track wobble="1"/>)", R"(<track x="1: 0; 0: 1"/>)",
         R"(<track x="0: 1 out-wobble"/>)", R"(<event call="Missing"/>)",
         R"(<go to="nowhere" when="end"/>)"}) {
-    EXPECT_THAT([&] { Build("<state name='a'>" + fault + "</state>"); },
-                testing::ThrowsMessage<TemplateError>(testing::StartsWith("test.xml:2")))
+    EXPECT_THAT([&] { Build("<state name='a'>\n" + fault + "</state>"); },
+                testing::ThrowsMessage<TemplateError>(testing::StartsWith("test/main.xml:3")))
         << fault;
   }
 }

@@ -1,0 +1,40 @@
+// A text that remembers how it was shaped and laid out, so that asking again costs nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/text/text_layout.h"
+
+namespace ostrel {
+
+struct TextStyle {
+  float size = 0;
+  FontWeight weight = FontWeight::Regular;
+  bool isLiteral = false;
+
+  bool operator==(const TextStyle&) const = default;
+};
+
+class TextBlock {
+ public:
+  // Returns whether anything changed.
+  bool Set(std::string_view text, const TextStyle& style);
+
+  int CharacterCount() { return Shaped().characterCount; }
+  // Valid until the next call.
+  const TextLayout& LayOut(const TextBox& box);
+  TextExtent Measure(const TextBox& box) { return MeasureText(Shaped(), box); }
+
+ private:
+  const ShapedText& Shaped();
+
+  std::string _text;
+  TextStyle _style;
+  std::optional<ShapedText> _shaped;
+  TextBox _box;
+  std::optional<TextLayout> _layout;
+};
+
+}  // namespace ostrel

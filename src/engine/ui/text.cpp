@@ -1,0 +1,110 @@
+#include "engine/ui/text.h"
+
+#include <cmath>
+
+#include "engine/scene/register.h"
+#include "engine/ui/canvas.h"
+
+namespace ostrel {
+
+OSTREL_REGISTER(Text, _text, _literal, _fontSize, _minFontSize, _weight, _align, _valign, _wrap,
+                _overflow, _lineSpacing, _letterSpacing, _outline, _outlineColor,
+                _visibleCharacters);
+
+Text::Text() {
+  SetTakesTouches(false);
+}
+
+template <class T>
+void Text::ChangeSize(T& field, T value) {
+  if (field == value) return;
+  field = std::move(value);
+  GetNode().MarkLayoutDirty();
+}
+
+void Text::SetText(std::string text) {
+  ChangeSize(_text, std::move(text));
+}
+
+std::string Text::PlainText() const {
+  return _literal ? _text : StripMarkup(_text);
+}
+
+void Text::SetLiteral(bool isLiteral) {
+  ChangeSize(_literal, isLiteral);
+}
+
+void Text::SetFontSize(float size) {
+  ChangeSize(_fontSize, size);
+}
+
+void Text::SetWeight(FontWeight weight) {
+  ChangeSize(_weight, weight);
+}
+
+void Text::SetWraps(bool wraps) {
+  ChangeSize(_wrap, wraps);
+}
+
+void Text::SetLineSpacing(float spacing) {
+  ChangeSize(_lineSpacing, spacing);
+}
+
+void Text::SetOutline(float width, Color color) {
+  _outline = width;
+  _outlineColor = color;
+}
+
+float Text::PreferredWidth() const {
+  return std::ceil(Block().Measure(BoxOf({TextBox::kUnbounded, 0})).width);
+}
+
+float Text::PreferredHeight(float width) const {
+  return std::ceil(Block().Measure(BoxOf({width, 0})).height);
+}
+
+// An animated colour must not cost a layout in every frame.
+void Text::OnFieldChanged() {
+  const bool isReshaped = _block.Set(_text, Style());
+  const TextBox box = BoxOf({});
+  if (std::exchange(_lastBox, box) != box || isReshaped) GetNode().MarkLayoutDirty();
+}
+
+void Text::Build(DrawList& list, const Rect& rect) {
+  if (_text.empty() || Alpha() <= 0) return;
+  _painter.Paint(list, CurrentLayout(),
+                 {.topLeft = {rect.min.x, rect.max.y},
+                  .color = GetColor(),
+                  .outline = _outline,
+                  .outlineColor = _outlineColor,
+                  .visibleCharacters = _visibleCharacters,
+                  .usualScale = CanvasScaleOf(GetNode())});
+}
+
+TextBlock& Text::Block() const {
+  _block.Set(_text, Style());
+  return _block;
+}
+
+TextBox Text::BoxOf(Vec2 size) const {
+  return {.width = size.x,
+          .height = size.y,
+          .alignX = AlignFraction(_align),
+          .alignY = AlignFraction(_valign),
+          .wraps = _wrap,
+          .overflow = _overflow,
+          .lineSpacing = _lineSpacing,
+          .letterSpacing = _letterSpacing,
+          .smallestSize = _minFontSize > 0 ? _minFontSize : TextBox::kUnbounded};
+}
+
+const TextLayout& Text::CurrentLayout() const {
+  return Block().LayOut(BoxOf(GetNode().Size()));
+}
+
+float CanvasScaleOf(const Node& node) {
+  const Canvas* canvas = Canvas::Of(node);
+  return canvas ? canvas->ScaleFactor() : 1;
+}
+
+}  // namespace ostrel
