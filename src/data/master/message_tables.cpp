@@ -1,0 +1,51 @@
+#include "data/master/message_tables.h"
+
+#include "engine/text/strings.h"
+
+namespace ostrel {
+
+namespace {
+
+using MasterDataAccessor::messageClient;
+
+std::string WithLineBreaks(std::string_view message) {
+  return Replace(message, "\\n", "\n");
+}
+
+// The labels of an enumeration from 1 to `last` have consecutive ids.
+template <class Enum>
+std::string LabelOf(Enum value, Enum last, int firstMessageId) {
+  if (value < Enum{1} || value > last) return "";
+  return MessageClientMasterAccessor::GetMessage(firstMessageId + static_cast<int>(value) - 1);
+}
+
+}  // namespace
+
+std::string MessageClientMasterAccessor::GetMessage(int id) {
+  const auto row = messageClient.Find(id);
+  return row ? WithLineBreaks(row->message) : "";
+}
+
+std::string MessageClientMasterAccessor::GetMessage(std::string_view key) {
+  const auto rows = messageClient.All().Where([&](const auto& row) { return row.messageId == key; });
+  return rows.empty() ? "" : WithLineBreaks(rows.back()->message);
+}
+
+std::string MessageClientMasterAccessor::GetFormat(int id) {
+  const auto row = messageClient.Find(id);
+  return row && id > 0 ? row->message : "";
+}
+
+std::string MessageClientMasterAccessor::GetCardSortName(AppliEnum::CardSortType type) {
+  return LabelOf(type, AppliEnum::CardSortType::LIVE_SKILL, MessageId::kFirstCardSort);
+}
+
+std::string MessageClientMasterAccessor::GetCardDisplayPramType(AppliEnum::CardDisplayParamType type) {
+  return LabelOf(type, AppliEnum::CardDisplayParamType::TYPE_5, MessageId::kFirstCardDisplay);
+}
+
+std::string MessageClientMasterAccessor::GetMusicSortName(AppliEnum::MusicSort sort) {
+  return LabelOf(sort, AppliEnum::MusicSort::HIGHSCORE, MessageId::kFirstMusicSort);
+}
+
+}  // namespace ostrel

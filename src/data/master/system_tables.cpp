@@ -1,0 +1,10 @@
+#include "data/master/system_tables.h"
+
+
+namespace ostrel {
+
+int NotationMasterAccessor::GetVersion(int id) {
+  return MasterDataAccessor::notation.Get(id)->version;
+}
+
+}  // namespace ostrel
