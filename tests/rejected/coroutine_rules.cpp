@@ -5,6 +5,7 @@
 namespace ostrel {
 
 // expected-error@engine/core/task.h:* 6 {{a coroutine outlives its call}}
+// expected-error@* 6 {{this function cannot be a coroutine}}
 // expected-note@* 0+ {{}}
 
 Task<> ByReference(const std::string&) {

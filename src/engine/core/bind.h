@@ -19,6 +19,15 @@ void CallWithOptionalArguments(Function& function, Args&&... args) {
   }
 }
 
+template <class T, class Method, class... Args>
+void CallMethod(T* object, Method method, Args&&... args) {
+  if constexpr (std::is_invocable_v<Method, T*, Args...>) {
+    (object->*method)(std::forward<Args>(args)...);
+  } else {
+    (object->*method)();
+  }
+}
+
 // popup->SetCallbackPositive(Bind(this, [this, id] { Select(id); }));
 template <class Function>
   requires(!std::is_member_function_pointer_v<Function>)
@@ -33,12 +42,7 @@ template <class T, class Method>
   requires std::is_member_function_pointer_v<Method>
 auto Bind(T* object, Method method) {
   return [owner = Owner(object), object, method](auto&&... args) {
-    if (!owner.IsAlive()) return;
-    if constexpr (std::is_invocable_v<Method, T*, decltype(args)...>) {
-      (object->*method)(std::forward<decltype(args)>(args)...);
-    } else {
-      (object->*method)();
-    }
+    if (owner.IsAlive()) CallMethod(object, method, std::forward<decltype(args)>(args)...);
   };
 }
 

@@ -100,20 +100,23 @@ constexpr bool kBorrows =
 template <class T, std::size_t kExtent>
 constexpr bool kBorrows<std::span<T, kExtent>> = true;
 
+// A lambda's own type is still incomplete inside its body.
 template <class T>
-concept PinnedOwner = std::is_reference_v<T> && std::derived_from<std::remove_cvref_t<T>, Object>;
+concept ClassReference = std::is_reference_v<T> && requires { sizeof(std::remove_cvref_t<T>); };
+
+template <class T>
+concept PinnedOwner = ClassReference<T> && std::derived_from<std::remove_cvref_t<T>, Object>;
 
 template <class T>
 concept LastingOwner =
-    std::is_reference_v<T> && (std::derived_from<std::remove_cvref_t<T>, OutlivesTasks> ||
-                               std::is_empty_v<std::remove_cvref_t<T>>);
+    ClassReference<T> && std::derived_from<std::remove_cvref_t<T>, OutlivesTasks>;
 
 // The first parameter of a member function or a lambda is its object.
 template <class First = int, class... Rest>
 struct Parameters {
   static constexpr bool kPinsOwner = PinnedOwner<First>;
   static_assert(!kBorrows<First> || PinnedOwner<First> || LastingOwner<First>,
-                "a coroutine outlives its call: it takes parameters by value, is never a capturing "
+                "a coroutine outlives its call: it takes parameters by value, is never a "
                 "lambda, and is a member only of an Object");
   static_assert(!(kBorrows<Rest> || ...),
                 "a coroutine outlives its call: it takes parameters by value");

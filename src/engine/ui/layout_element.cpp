@@ -7,8 +7,8 @@
 
 namespace ostrel {
 
-OSTREL_REGISTER(LayoutElement, grow, fill, ignoreLayout, preferredWidth, preferredHeight, minWidth,
-                minHeight, maxWidth, maxHeight);
+OSTREL_REGISTER(LayoutElement, grow, fillAcross, ignoreLayout, preferredWidth, preferredHeight,
+                minWidth, minHeight, maxWidth, maxHeight);
 
 float LayoutWishes::Limit(int axis, float length) const {
   return axis == 0 ? std::max(minWidth, std::min(length, maxWidth))

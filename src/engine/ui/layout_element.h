@@ -13,7 +13,7 @@ struct LayoutWishes {
   // Children that grow share, by this weight, the room that the others leave along a row or column.
   float grow = 0;
   // Takes all the room across a row or column.
-  bool fill = false;
+  bool fillAcross = false;
   // Left out of the parent's layout: the node lies where its anchors say.
   bool ignoreLayout = false;
   // These hold over the node's own size.

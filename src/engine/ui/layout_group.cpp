@@ -37,7 +37,7 @@ bool LayoutItem::IsSizedByContent(int axis) const {
 }
 
 bool LayoutItem::Fills(int axis, Placement placement) const {
-  return wishes->fill || node->IsStretched(axis) ||
+  return wishes->fillAcross || node->IsStretched(axis) ||
          (placement == Placement::Fill && IsSizedByContent(axis));
 }
 

@@ -14,6 +14,10 @@ namespace {
 
 using testing::ElementsAre;
 
+Task<int> Twice(Task<int> task) {
+  co_return co_await task + co_await task;
+}
+
 class TaskTest : public EngineTest {
  protected:
   Task<int> Answer(int frames) {
@@ -44,8 +48,7 @@ TEST_F(TaskTest, StartsAtOnceAndLosesNoFrameOnFinishedWork) {
   Step();
   EXPECT_FALSE(answer.IsDone());
   Step();
-  const auto twice = [](Task<int> task) -> Task<int> { co_return co_await task + co_await task; };
-  EXPECT_EQ(twice(answer).Result(), 84);
+  EXPECT_EQ(Twice(answer).Result(), 84);
   EXPECT_TRUE(WaitUntil([] { return true; }).IsDone());
 }
 

@@ -62,7 +62,7 @@ TEST_F(LayoutTest, AColumnWrapsItsTextAndTakesTheHeightOfItsChildren) {
   Add(root, {50, 30})->AddComponent<LayoutElement>()->ignoreLayout = true;
   const auto text = AddWords(root, 500);
   const auto rule = Add(root, {0, 2});
-  rule->AddComponent<LayoutElement>()->fill = true;
+  rule->AddComponent<LayoutElement>()->fillAcross = true;
   Step();
 
   EXPECT_EQ(BoxOf(icon), (Box{85, 10, 50, 30}));
