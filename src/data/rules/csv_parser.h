@@ -1,0 +1,45 @@
+// Reads and writes lists of flat records as CSV, under a header row of field names.
+//
+// Quotes let a value hold commas and line breaks, and are never kept. Columns may come in any
+// order, one that names no field is skipped, and a number that cannot be read is 0.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/common/appli_string_util.h"
+#include "engine/json/json_type.h"
+
+namespace ostrel {
+
+// The functions behind CSVParser. `list` is a vector of records, which `listType` describes.
+void ReadCsv(std::string_view csv, int rowOffset, const JsonType& listType, void* list);
+std::string WriteCsv(const JsonType& listType, const void* list);
+
+template <JsonRecord T>
+struct CSVParser {
+  // The header is the row `rowOffset`. Throws ParseFailedException for an empty text, and for a
+  // row that has not as many values as the header.
+  static std::vector<T> Parse(std::string_view csv, int rowOffset = 0) {
+    std::vector<T> records;
+    ReadCsv(csv, rowOffset, JsonTypeOf<std::vector<T>>(), &records);
+    return records;
+  }
+
+  static std::optional<std::vector<T>> TryParse(std::string_view csv) {
+    try {
+      return Parse(csv);
+    } catch (const ParseFailedException&) {
+      return std::nullopt;
+    }
+  }
+
+  // Quotes nothing.
+  static std::string Reverse(const std::vector<T>& records) {
+    return WriteCsv(JsonTypeOf<std::vector<T>>(), &records);
+  }
+};
+
+}  // namespace ostrel

@@ -1,0 +1,65 @@
+#include "data/rules/story_text.h"
+
+#include <algorithm>
+
+#include "data/stores/user_stores.h"
+#include "engine/text/strings.h"
+
+namespace ostrel::StoryUtil {
+namespace {
+
+constexpr std::string_view kFirstNameTag = "[:firstName]";
+constexpr std::string_view kLastNameTag = "[:lastName]";
+constexpr std::string_view kFullNameTag = "[:fullName]";
+constexpr std::string_view kNickNameTag = "[:nickName]";
+
+float Fraction(int percent) {
+  return std::clamp(static_cast<float>(percent) / 100, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+bool IsUserName(std::string_view text) {
+  return Contains(text, kFirstNameTag) || Contains(text, kLastNameTag) ||
+         Contains(text, kFullNameTag) || Contains(text, kNickNameTag);
+}
+
+std::string ReplaceUserName(std::string_view text, std::string_view firstName,
+                            std::string_view lastName, std::string_view nickName) {
+  std::string result = Replace(text, kFirstNameTag, firstName);
+  result = Replace(result, kLastNameTag, lastName);
+  result = Replace(result, kFullNameTag, std::string(lastName).append(firstName));
+  return Replace(result, kNickNameTag, nickName);
+}
+
+std::string ReplaceUserName(std::string_view text) {
+  const auto user = ServerData::userInfo->user;
+  if (!user) return ReplaceUserName(text, "ハル", "山田", "ニックネーム");
+  return ReplaceUserName(text, user->firstName, user->lastName, user->nickName);
+}
+
+std::string ReplaceBreak(std::string_view text) {
+  return Replace(text, "<br>", "\n");
+}
+
+std::string ReplaceNewWordKeyCode(std::string_view text) {
+  return Replace(Replace(text, "《", "<color=#175AEB>"), "》", "</color>");
+}
+
+std::string ReplaceImportantKeyCode(std::string_view text) {
+  return Replace(Replace(text, "{", "<color=#F72F77>"), "}", "</color>");
+}
+
+float GetMessageSpeed(int percent) {
+  constexpr float kSlowest = 0.1f;
+  constexpr float kRange = 0.08f;
+  return kSlowest - kRange * Fraction(percent);
+}
+
+float GetPaginationTime(int percent) {
+  constexpr float kSlowest = 3;
+  constexpr float kRange = 2.9f;
+  return kSlowest - kRange * Fraction(percent);
+}
+
+}  // namespace ostrel::StoryUtil

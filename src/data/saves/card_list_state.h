@@ -1,0 +1,41 @@
+// How a list of cards is sorted and filtered.
+#pragma once
+
+#include <vector>
+
+#include "data/common/appli_enum.h"
+#include "engine/json/record.h"
+
+namespace ostrel {
+
+struct CardSortInfo {
+  int sortType = static_cast<int>(AppliEnum::CardSortType::RARITY);
+  bool isOrganizing = false;                      // Cards that are in a deck come first.
+  std::vector<AppliEnum::CardSortType> typeList;  // The keys on offer; all when empty.
+  bool isShowOrganizing = true;
+  OSTREL_FIELDS(CardSortInfo, sortType, isOrganizing, typeList, isShowOrganizing)
+};
+
+// A card passes a group whose list is empty or holds the card's value. The defaults filter nothing.
+struct CardFilterInfo {
+  enum class Upbringing { LevelNotMax = 1, FanNotMax };
+
+  static std::vector<int> GetDefaultSelectRarities() { return {1, 2, 3, 4}; }
+  static std::vector<int> GetDefaultSelectAttributes() { return {1, 2, 3, 4}; }
+  static std::vector<int> GetDefaultSelectUpbringing() { return {}; }
+  // Reads the master data.
+  static std::vector<int> GetDefaultSelectMember();
+
+  bool isShowRarity = true;
+  bool isShowAttribute = true;
+  bool isShowUpbringing = true;
+  bool isShowCharacter = true;
+  std::vector<int> selectRarities = GetDefaultSelectRarities();
+  std::vector<int> selectAttributes = GetDefaultSelectAttributes();
+  std::vector<int> selectUpbringings = GetDefaultSelectUpbringing();
+  std::vector<int> selectCharacters = GetDefaultSelectMember();
+  OSTREL_FIELDS(CardFilterInfo, isShowRarity, isShowAttribute, isShowUpbringing, isShowCharacter,
+                selectRarities, selectAttributes, selectUpbringings, selectCharacters)
+};
+
+}  // namespace ostrel

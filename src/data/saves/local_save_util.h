@@ -1,0 +1,11 @@
+// Wipes the saves when the account goes or changes.
+#pragma once
+
+namespace ostrel::LocalSaveUtil {
+
+// The device id, the document marks and the sort of the member stories stay.
+void ResetUserLocalSave();
+// Empties the save folder. The backups stay, and so do the saves that are already in memory.
+void TruncateDataBase();
+
+}  // namespace ostrel::LocalSaveUtil

@@ -1,0 +1,49 @@
+#include "data/stores/card_stores.h"
+
+namespace ostrel {
+
+void UserCard::Update(const Rows<UserCardModel>& list, bool clear) {
+  if (!list.empty() && _prevUpdateTime.HasPassed()) RecordSkillUps(list);
+  _prevUpdateTime.Restart();
+  PublishingLocalData::Update(list, clear);
+}
+
+void UserCard::RecordSkillUps(const Rows<UserCardModel>& list) {
+  _skillUpDataList.clear();
+  for (const auto& card : list) {
+    const auto stored = GetById(card->id);
+    const int before = stored ? stored->skillLevel : 0;
+    if (before < card->skillLevel)
+      _skillUpDataList.push_back({card->cardId, before, card->skillLevel});
+  }
+}
+
+void UserMember::Update(const Rows<UserMemberModel>& list, bool clear) {
+  if (!list.empty() && _sinceCreation.HasPassed()) RecordRankUps(list);
+  PublishingLocalData::Update(list, clear);
+}
+
+void UserMember::RecordRankUps(const Rows<UserMemberModel>& list) {
+  _rankUpDataList.clear();
+  for (const auto& member : list) {
+    const auto stored = GetById(member->id);
+    if (stored && stored->gradeMemberRankId < member->gradeMemberRankId) {
+      _rankUpDataList.push_back(
+          {member->memberId, stored->gradeMemberRankId, member->gradeMemberRankId});
+    }
+  }
+}
+
+void UserDeck::Update(const Rows<UserDeckModel>& list, bool clear) {
+  BaseLocalData::Update(list, clear);
+  if (clear) deckNoMap.clear();
+  for (const auto& deck : list) deckNoMap[deck->deckNo] = deck;
+  ServerObverver::UserDeck::UpdateSubject.Emit(list);
+}
+
+Row<UserDeckModel> UserDeck::GetByDeckNo(int deckNo) const {
+  const auto found = deckNoMap.find(deckNo);
+  return found != deckNoMap.end() ? found->second : MakeRow(UserDeckModel{.deckNo = deckNo});
+}
+
+}  // namespace ostrel

@@ -1,0 +1,54 @@
+#include "data/stores/challenge_stores.h"
+
+#include "data/common/id_list.h"
+#include "data/master/challenge_tables.h"
+
+namespace ostrel {
+
+using ChallengeDataUtil::ChallengeAchievementCategory;
+
+Row<UserChallengeAchieveSpecialModel> UserChallengeAchieveSpecial::GetBySeasonId(int seasonId) {
+  return FirstWhere([&](const auto& row) { return row.seasonId == seasonId; });
+}
+
+int UserChallengeAchieveSpecial::GetPoint(int seasonId) {
+  const auto season = GetBySeasonId(seasonId);
+  return season ? season->point : 0;
+}
+
+std::vector<int> UserChallengeAchieveSpecial::GetReceivedIdsNormal(int seasonId) {
+  const auto season = GetBySeasonId(seasonId);
+  return IdList::Ids(season ? season->receivedIds : "");
+}
+
+std::vector<int> UserChallengeAchieveSpecial::GetReceivedIdsPremium(int seasonId) {
+  const auto season = GetBySeasonId(seasonId);
+  return IdList::Ids(season ? season->premiumReceivedIds : "");
+}
+
+bool UserChallengeAchieveSpecial::IsPremiumUser(int seasonId) {
+  const auto season = GetBySeasonId(seasonId);
+  return season && season->isPremiumUser;
+}
+
+int UserChallengeAchievement::GetExp(ChallengeAchievementCategory category) {
+  const auto row = First();
+  if (!row) return 0;
+  switch (category) {
+    case ChallengeAchievementCategory::COLLECTION:
+      return row->collectionExp;
+    case ChallengeAchievementCategory::LIVE:
+      return row->liveExp;
+    case ChallengeAchievementCategory::TRAINING:
+      return row->trainingExp;
+    default:
+      return 0;
+  }
+}
+
+DtoPtr<DTOChallengeAchievementRank> UserChallengeAchievement::GetCurrentRank(
+    ChallengeAchievementCategory category) {
+  return ChallengeAchievementRankMasterAccessor::GetRank(GetExp(category));
+}
+
+}  // namespace ostrel

@@ -1,0 +1,158 @@
+#include "data/common/appli_date_time_util.h"
+#include "data/saves/local_save_card_list_setting.h"
+#include "data/saves/local_save_data_transfer_user_info.h"
+#include "data/saves/local_save_deck.h"
+#include "data/saves/local_save_document.h"
+#include "data/saves/local_save_force_info.h"
+#include "data/saves/local_save_in_game.h"
+#include "data/saves/local_save_information.h"
+#include "data/saves/local_save_notation_version.h"
+#include "data/saves/local_save_present.h"
+#include "data/saves/local_save_shop_limited.h"
+#include "data/saves/local_save_util.h"
+#include "data/stores/server_data.h"
+#include "engine/core/time.h"
+#include "tests/fixtures/fresh_install.h"
+#include "tests/fixtures/master_data.h"
+#include "tests/support/engine_test.h"
+
+namespace ostrel {
+namespace {
+
+using testing::ElementsAre;
+
+using namespace std::chrono_literals;
+
+class SavesTest : public EngineTest {
+ protected:
+  static std::string Ago(std::chrono::seconds span) {
+    return AppliDateTimeUtil::DateTimeTostring(ServerData::Now() - span);
+  }
+
+  FreshInstall _install;
+};
+
+std::string TransferFileText() {
+  static std::string text;
+  LocalSaveFile(LocalSaveDataTransferUserInfo::kFileName).Read([](std::string_view json) {
+    text = json;
+  });
+  return text;
+}
+
+TEST_F(SavesTest, TheTransferLoginStaysOutOfTheFile) {
+  LocalSaveDataTransferUserInfo::Instance().SaveData(AppliEnum::DataTransferType::MAIL,
+                                                     "a@example.com", "secret");
+  EXPECT_EQ(TransferFileText(), R"({"type":1})");
+  LocalSaveDataTransferUserInfo::Load();
+  EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().Password(), "secret");
+
+  LocalSaveUtil::ResetUserLocalSave();
+  EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().Email(), "");
+  EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().Password(), "");
+}
+
+TEST_F(SavesTest, ALoginInAnOlderFileMovesToTheCredentialStore) {
+  LocalSaveFile(LocalSaveDataTransferUserInfo::kFileName)
+      .Write(R"({"type":1,"email":"a@example.com","password":"secret"})");
+  LocalSaveDataTransferUserInfo::Save();
+  EXPECT_EQ(TransferFileText(), R"({"type":1})");
+  EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().Email(), "a@example.com");
+}
+
+TEST_F(SavesTest, ListsKeepOneEntryPerKeyAcrossALoad) {
+  auto& decks = LocalSaveDeck::Instance();
+  decks.SaveLastUsedDeckNo(5, 3);
+  decks.SaveLastUsedDeckNo(5, 2);
+  LocalSaveDeck::Load();
+  EXPECT_EQ(ToJson(decks), R"({"lastUsedDeckDataList":[{"deckNo":2,"musicId":5}]})");
+  EXPECT_EQ(decks.GetLastUsedDeckNo(6), 1);
+
+  auto& terms = LocalSaveNotationVersion::Instance();
+  terms.SetVersion(2, 4);
+  EXPECT_TRUE(terms.HasNewVersion(2, 3));
+  EXPECT_FALSE(terms.HasNewVersion(2, 4));
+
+  auto& offers = LocalSaveShopLimited::Instance();
+  offers.UpdatePlayCount(7);
+  EXPECT_TRUE(offers.IsPlay(7, 2));
+  offers.UpdatePlayCount(7);
+  EXPECT_FALSE(offers.IsPlay(7, 2));
+}
+
+TEST_F(SavesTest, AnAutoPlayRunCountsDownAndKeepsItsLive) {
+  auto& save = LocalSaveInGame::Instance();
+  save.autoPlayStartSetCount = save.autoPlayCount = 2;
+  save.context = std::make_shared<InGameParameters>();
+  save.context->speed = 9.5f;
+  save.DecreaseAutoPlayCount();
+  LocalSaveInGame::Load();
+  EXPECT_TRUE(save.IsAutoPlay());
+  EXPECT_EQ(save.context->speed, 9.5f);
+  EXPECT_FALSE(save.context->eventLiveData);
+
+  save.DecreaseAutoPlayCount();
+  EXPECT_FALSE(save.IsAutoPlay());
+}
+
+TEST_F(SavesTest, NewsIsReadWhenMarkedSinceItsStartOrAWeekOld) {
+  auto& save = LocalSaveInformation::Instance();
+  EXPECT_TRUE(save.IsRead({.startAt = Ago(7 * 24h)}));
+
+  InformationModel item{.startAt = Ago(24h)};
+  item.id = "n1";
+  EXPECT_FALSE(save.IsRead(item));
+  save.UpdateReadBadgeData(item.id, item.startAt);
+  EXPECT_TRUE(save.IsRead(item));
+  item.startAt = Ago(1h);
+  EXPECT_EQ(save.GetUnReadInformationCount({MakeRow(item)}), 1);
+}
+
+TEST_F(SavesTest, ForcedNoticesReturnOnANewDayOrInANewOrder) {
+  LoadMasterTables({{"/constant", R"([{"id":20002,"value":"4"}])"}});
+  auto& save = LocalSaveForceInfo::Instance();
+  EXPECT_FALSE(save.IsForceOpenedToday());
+  EXPECT_TRUE(save.IsDiffIdExist({}));
+
+  save.UpdateDate({"10", "11"});
+  EXPECT_TRUE(save.IsForceOpenedToday());
+  EXPECT_FALSE(save.IsDiffIdExist({"10", "11"}));
+  EXPECT_TRUE(save.IsDiffIdExist({"11", "10"}));
+  Time::SkipWallClock(24h);
+  EXPECT_FALSE(save.IsForceOpenedToday());
+}
+
+TEST_F(SavesTest, FiltersLetEverythingThroughUntilTheyAreSet) {
+  LoadMasterTables({{"/present/filter", R"([{"id":1},{"id":2},{"id":3}])"},
+                    {"/member", R"([{"id":101},{"id":102}])"}});
+  auto& presents = LocalSavePresent::Instance();
+  EXPECT_EQ(presents.GetFilterIdListForString(), "1,2,3");
+  presents.SetFilter({1, 2, 3});
+  EXPECT_FALSE(presents.IsFilterSeted());
+  presents.SetFilter({1, 3});
+  EXPECT_TRUE(presents.IsFilterSeted());
+
+  auto& cards = LocalSaveCardListSetting::Instance();
+  EXPECT_THAT(cards.filter.selectCharacters, ElementsAre(101, 102));
+  cards.filter.selectCharacters = {102};
+  LocalSaveCardListSetting::Save();
+  LocalSaveCardListSetting::Load();
+  EXPECT_THAT(cards.filter.selectCharacters, ElementsAre(102));
+}
+
+TEST_F(SavesTest, WhatEachWipeLeaves) {
+  LocalSaveDeck::Instance().SaveLastUsedDeckNo(5, 3);
+  LocalSaveDocument::Instance().memberRelationship = "7";
+  LocalSaveDocument::Save();
+
+  LocalSaveUtil::ResetUserLocalSave();
+  EXPECT_EQ(LocalSaveDeck::Instance().GetLastUsedDeckNo(5), 1);
+  EXPECT_TRUE(std::filesystem::exists(LocalSaveDocument::GetFilePath()));
+
+  LocalSaveUtil::TruncateDataBase();
+  EXPECT_FALSE(std::filesystem::exists(LocalSaveDocument::GetFilePath()));
+  EXPECT_EQ(LocalSaveDocument::Instance().memberRelationship, "7");
+}
+
+}  // namespace
+}  // namespace ostrel
