@@ -16,8 +16,7 @@ struct DTOGradeGroupRank : BaseDto {
   std::string rewards;
   float totalScoreUpPercent = 0;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOGradeGroupRank, BaseDto, name, grade, gradeStep, gradeLevel, totalFan,
-                        rewards, totalScoreUpPercent, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOGradeGroupRank, BaseDto, name, grade, gradeStep, gradeLevel, totalFan, rewards, totalScoreUpPercent, releaseAt)
 };
 
 struct DTOGradeMemberRank : BaseDto {
@@ -27,8 +26,7 @@ struct DTOGradeMemberRank : BaseDto {
   int gradeLevel = 0;
   int memberFan = 0;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOGradeMemberRank, BaseDto, name, grade, gradeStep, gradeLevel, memberFan,
-                        releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOGradeMemberRank, BaseDto, name, grade, gradeStep, gradeLevel, memberFan, releaseAt)
 };
 
 // By member id.
@@ -41,8 +39,7 @@ struct DTOGradeMemberReward : BaseDto {
 namespace MasterDataAccessor {
 inline constexpr BaseMasterDataAccessor<DTOGradeGroupRank> gradeGroupRank{"/grade/group/rank"};
 inline constexpr BaseMasterDataAccessor<DTOGradeMemberRank> gradeMemberRank{"/grade/member/rank"};
-inline constexpr BaseSeqMasterDataAccessor<DTOGradeMemberReward> gradeMemberReward{
-    "/grade/member/reward/{0}"};
+inline constexpr BaseSeqMasterDataAccessor<DTOGradeMemberReward> gradeMemberReward{"/grade/member/reward/{0}"};
 }  // namespace MasterDataAccessor
 
 }  // namespace ostrel

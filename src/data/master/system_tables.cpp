@@ -1,5 +1,6 @@
 #include "data/master/system_tables.h"
 
+
 namespace ostrel {
 
 int NotationMasterAccessor::GetVersion(int id) {
