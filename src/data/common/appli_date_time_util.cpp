@@ -17,7 +17,8 @@ std::chrono::milliseconds TimeOfDay(DateTime date) {
 
 int AgeOn(DateTime now, const DateParts& birth) {
   const DateParts today = SplitDate(now);
-  const bool birthdayIsAhead = std::pair(today.month, today.day) < std::pair(birth.month, birth.day);
+  const bool birthdayIsAhead =
+      std::pair(today.month, today.day) < std::pair(birth.month, birth.day);
   return std::max(0, today.year - birth.year - (birthdayIsAhead ? 1 : 0));
 }
 
@@ -53,7 +54,8 @@ bool IsBetween(std::string_view startAt, std::string_view endAt, DateTime now) {
   return StringToDateTime(startAt) <= now && now <= StringToDateTime(endAt);
 }
 
-bool IsBetweenTime(std::string_view startTime, std::string_view endTime, std::string_view format, DateTime now) {
+bool IsBetweenTime(std::string_view startTime, std::string_view endTime, std::string_view format,
+                   DateTime now) {
   const auto startDate = ParseDate(startTime, format);
   const auto endDate = ParseDate(endTime, format);
   if (!startDate || !endDate) return false;
@@ -65,7 +67,8 @@ bool IsBetweenTime(std::string_view startTime, std::string_view endTime, std::st
   return start <= time && time <= end;
 }
 
-std::string RemainingTimeStr(DateTime date, std::string_view unlimitStr, int limitDay, DateTime now) {
+std::string RemainingTimeStr(DateTime date, std::string_view unlimitStr, int limitDay,
+                             DateTime now) {
   using namespace std::chrono;
   const seconds left = std::max(duration_cast<seconds>(date - now), 0s);
   if (left >= days(1)) {

@@ -15,7 +15,6 @@ namespace ostrel::AppliDateTimeUtil {
 
 inline constexpr std::chrono::hours kZoneOffset{9};
 
-
 DateTime GetServerDateTime();
 
 // A text with a "T" is universal time in ISO form. One that cannot be read gives kDefaultDate.
@@ -26,12 +25,15 @@ bool IsValidStringForDateTime(std::string_view text);
 // A moment is over from the instant that it comes, and a period includes both of its ends.
 bool IsOver(DateTime date, DateTime now = GetServerDateTime());
 bool IsOver(std::string_view text, DateTime now = GetServerDateTime());
-bool IsBetween(std::string_view startAt, std::string_view endAt, DateTime now = GetServerDateTime());
+bool IsBetween(std::string_view startAt, std::string_view endAt,
+               DateTime now = GetServerDateTime());
 // A window of each day, such as "22:00" to "02:00". False when a text does not match `format`.
-bool IsBetweenTime(std::string_view startTime, std::string_view endTime, std::string_view format, DateTime now = GetServerDateTime());
+bool IsBetweenTime(std::string_view startTime, std::string_view endTime, std::string_view format,
+                   DateTime now = GetServerDateTime());
 
 // The time left in its largest unit, as "3日" or "59分"; `unlimitStr` beyond `limitDay` days.
-std::string RemainingTimeStr(DateTime date, std::string_view unlimitStr, int limitDay, DateTime now = GetServerDateTime());
+std::string RemainingTimeStr(DateTime date, std::string_view unlimitStr, int limitDay,
+                             DateTime now = GetServerDateTime());
 
 // From "yyyy-MM-dd"; 0 for a text that is empty or cannot be read.
 int GetAge(std::string_view birthday, DateTime now = GetServerDateTime());

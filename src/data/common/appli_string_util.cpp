@@ -21,13 +21,21 @@ constexpr std::string_view kEmailPattern =
 
 }  // namespace
 
-int StringToInt(std::string_view text) { return ParseInt(text).value_or(0); }
+int StringToInt(std::string_view text) {
+  return ParseInt(text).value_or(0);
+}
 
-std::uint32_t StringToUInt(std::string_view text) { return ParseUInt(text).value_or(0); }
+std::uint32_t StringToUInt(std::string_view text) {
+  return ParseUInt(text).value_or(0);
+}
 
-std::int64_t StringToLong(std::string_view text) { return ParseLong(text).value_or(0); }
+std::int64_t StringToLong(std::string_view text) {
+  return ParseLong(text).value_or(0);
+}
 
-float StringToFloat(std::string_view text) { return ParseFloat(text).value_or(0.0f); }
+float StringToFloat(std::string_view text) {
+  return ParseFloat(text).value_or(0.0f);
+}
 
 bool IsStringEncloseArrayFormat(std::string_view text) {
   return text.size() >= 3 && text.starts_with('[') && text.ends_with(']');
@@ -62,7 +70,9 @@ std::string RemoveNewLineCode(std::string_view text) {
   return Join(SplitTextNewLine(text), "");
 }
 
-std::optional<std::string> ReplaceStrInTargetRange(std::string_view text, std::string_view start, std::string_view end, std::string_view oldStr, std::string_view newStr) {
+std::optional<std::string> ReplaceStrInTargetRange(std::string_view text, std::string_view start,
+                                                   std::string_view end, std::string_view oldStr,
+                                                   std::string_view newStr) {
   if (start.empty()) throw std::invalid_argument("A range needs a start marker");
   std::string result;
   for (std::size_t from = text.find(start); from != text.npos; from = text.find(start)) {

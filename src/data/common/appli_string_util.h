@@ -34,7 +34,8 @@ std::optional<std::vector<std::string>> StringToStringArray(std::string_view tex
 std::optional<std::vector<int>> StringToIntArray(std::string_view text);
 
 template <class Enum>
-std::optional<Enum> StringToEnum(std::string_view text, std::span<const std::pair<std::string_view, Enum>> names) {
+std::optional<Enum> StringToEnum(std::string_view text,
+                                 std::span<const std::pair<std::string_view, Enum>> names) {
   for (const auto& [name, value] : names) {
     if (name == text) return value;
   }
@@ -48,7 +49,9 @@ std::string RemoveNewLineCode(std::string_view text);
 
 // Replaces `oldStr` only from each `start` marker to the `end` after it. Nothing when an `end` is
 // missing.
-std::optional<std::string> ReplaceStrInTargetRange(std::string_view text, std::string_view start, std::string_view end, std::string_view oldStr, std::string_view newStr);
+std::optional<std::string> ReplaceStrInTargetRange(std::string_view text, std::string_view start,
+                                                   std::string_view end, std::string_view oldStr,
+                                                   std::string_view newStr);
 
 std::string SnakeToUpperCamel(std::string_view text);
 // Pieces of `count` UTF-16 units; the last may be shorter.

@@ -18,11 +18,16 @@ constexpr int kGroupCount = 4;
 std::string Digits(int value, int base) {
   const auto bits = static_cast<std::uint32_t>(value);
   switch (base) {
-    case 2: return fmt::format("{:b}", bits);
-    case 8: return fmt::format("{:o}", bits);
-    case 10: return fmt::format("{}", value);
-    case 16: return fmt::format("{:X}", bits);
-    default: throw std::invalid_argument("The base must be 2, 8, 10 or 16");
+    case 2:
+      return fmt::format("{:b}", bits);
+    case 8:
+      return fmt::format("{:o}", bits);
+    case 10:
+      return fmt::format("{}", value);
+    case 16:
+      return fmt::format("{:X}", bits);
+    default:
+      throw std::invalid_argument("The base must be 2, 8, 10 or 16");
   }
 }
 

@@ -10,7 +10,7 @@ namespace ostrel {
 struct DTOCard;
 
 struct DTOCardSkillCenterMaster : BaseDto {
-  int type = 0;  // 1 raises the cards of a member, 2 those of an attribute.
+  int type = 0;      // 1 raises the cards of a member, 2 those of an attribute.
   float value1 = 0;  // That member or attribute, 0 for all.
   float value2 = 0;  // The status raised, 0 for all four.
   float value3 = 0;  // The raise in percent.
@@ -29,7 +29,8 @@ struct DTOCardSkillIngameLiveMaster : BaseDto {
   // 1 by chance, 2 with the tension at the clear line or above, 3 below it.
   int conditionType2 = 0;
   std::string voice;
-  OSTREL_DERIVED_FIELDS(DTOCardSkillIngameLiveMaster, BaseDto, name, type, conditionType1, conditionType2, voice)
+  OSTREL_DERIVED_FIELDS(DTOCardSkillIngameLiveMaster, BaseDto, name, type, conditionType1,
+                        conditionType2, voice)
 };
 
 // By live skill id. The id is the skill level.
@@ -39,7 +40,8 @@ struct DTOCardSkillIngameLiveDetail : BaseDto {
   float value1 = 0;
   float value2 = 0;
   float value3 = 0;
-  OSTREL_DERIVED_FIELDS(DTOCardSkillIngameLiveDetail, BaseDto, condition1Value, condition2Value, value1, value2, value3)
+  OSTREL_DERIVED_FIELDS(DTOCardSkillIngameLiveDetail, BaseDto, condition1Value, condition2Value,
+                        value1, value2, value3)
 };
 
 struct DTOCardSkillIngameType : BaseDto {
@@ -59,7 +61,8 @@ struct DTOCardSkillIngameAwakeningMaster : BaseDto {
   float value1 = 0;
   float value2 = 0;
   float value3 = 0;
-  OSTREL_DERIVED_FIELDS(DTOCardSkillIngameAwakeningMaster, BaseDto, name, type, conditionType1, condition1Value, conditionType2, condition2Value, value1, value2, value3)
+  OSTREL_DERIVED_FIELDS(DTOCardSkillIngameAwakeningMaster, BaseDto, name, type, conditionType1,
+                        condition1Value, conditionType2, condition2Value, value1, value2, value3)
 };
 
 // A live skill level, for a rarity or for one card.
@@ -80,25 +83,34 @@ struct DTOCardSkillIngameLiveLevelRarity : BaseDto {
   OSTREL_DERIVED_FIELDS(DTOCardSkillIngameLiveLevelRarity, BaseDto, totalExperience, fan, coin)
 };
 
-class CardSkillIngameLiveLevelMasterAccessor : public BaseMasterDataAccessor<DTOCardSkillIngameLiveLevel> {
+class CardSkillIngameLiveLevelMasterAccessor
+    : public BaseMasterDataAccessor<DTOCardSkillIngameLiveLevel> {
  public:
-using BaseMasterDataAccessor::BaseMasterDataAccessor;
+  using BaseMasterDataAccessor::BaseMasterDataAccessor;
 
-// The card's own rows or, when it has none, those of its rarity.
-static DtoVector<DTOCardSkillIngameLiveLevel> GetDataList(const DTOCard& card);
-// The last of them, or null.
-static DtoPtr<DTOCardSkillIngameLiveLevel> GetMaxSkillLevelData(const DTOCard& card);
+  // The card's own rows or, when it has none, those of its rarity.
+  static DtoVector<DTOCardSkillIngameLiveLevel> GetDataList(const DTOCard& card);
+  // The last of them, or null.
+  static DtoPtr<DTOCardSkillIngameLiveLevel> GetMaxSkillLevelData(const DTOCard& card);
 };
 
 namespace MasterDataAccessor {
-inline constexpr BaseMasterDataAccessor<DTOCardSkillCenterMaster> cardSkillCenterMaster{"/card/skill/center/master"};
-inline constexpr BaseMasterDataAccessor<DTOCardSkillCenterType> cardSkillCenterType{"/card/skill/center/type"};
-inline constexpr BaseMasterDataAccessor<DTOCardSkillIngameLiveMaster> cardSkillIngameLiveMaster{"/card/skill/ingame/live/master"};
-inline constexpr BaseSeqMasterDataAccessor<DTOCardSkillIngameLiveDetail> cardSkillIngameLiveDetail{"/card/skill/ingame/live/detail/{0}"};
-inline constexpr BaseMasterDataAccessor<DTOCardSkillIngameType> cardSkillIngameType{"/card/skill/ingame/type"};
-inline constexpr BaseMasterDataAccessor<DTOCardSkillIngameAwakeningMaster> cardSkillIngameAwakeningMaster{"/card/skill/ingame/awakening/master"};
-inline constexpr CardSkillIngameLiveLevelMasterAccessor cardSkillIngameLiveLevel{"/card/skill/ingame/live/level"};
-inline constexpr BaseSeqMasterDataAccessor<DTOCardSkillIngameLiveLevelRarity> cardSkillIngameLiveLevelRarity{"/card/skill/ingame/live/level/rarity/{0}"};
+inline constexpr BaseMasterDataAccessor<DTOCardSkillCenterMaster> cardSkillCenterMaster{
+    "/card/skill/center/master"};
+inline constexpr BaseMasterDataAccessor<DTOCardSkillCenterType> cardSkillCenterType{
+    "/card/skill/center/type"};
+inline constexpr BaseMasterDataAccessor<DTOCardSkillIngameLiveMaster> cardSkillIngameLiveMaster{
+    "/card/skill/ingame/live/master"};
+inline constexpr BaseSeqMasterDataAccessor<DTOCardSkillIngameLiveDetail> cardSkillIngameLiveDetail{
+    "/card/skill/ingame/live/detail/{0}"};
+inline constexpr BaseMasterDataAccessor<DTOCardSkillIngameType> cardSkillIngameType{
+    "/card/skill/ingame/type"};
+inline constexpr BaseMasterDataAccessor<DTOCardSkillIngameAwakeningMaster>
+    cardSkillIngameAwakeningMaster{"/card/skill/ingame/awakening/master"};
+inline constexpr CardSkillIngameLiveLevelMasterAccessor cardSkillIngameLiveLevel{
+    "/card/skill/ingame/live/level"};
+inline constexpr BaseSeqMasterDataAccessor<DTOCardSkillIngameLiveLevelRarity>
+    cardSkillIngameLiveLevelRarity{"/card/skill/ingame/live/level/rarity/{0}"};
 }  // namespace MasterDataAccessor
 
 }  // namespace ostrel

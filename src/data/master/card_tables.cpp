@@ -1,6 +1,7 @@
 #include "data/master/card_tables.h"
 
 #include <fmt/format.h>
+
 #include "data/master/master_data_archive.h"
 
 namespace ostrel {
@@ -23,7 +24,8 @@ DtoPtr<DTOCardLevelRarity> CardLevelRarityMasterAccessor::GetMaxLevel(int rarity
 }
 
 DtoPtr<DTOCardMaxlevel> CardMaxlevelMasterAccessor::GetCardMaxLevelDto(int rarity, int exceedStep) {
-  return cardMaxlevel.All().First([&](const auto& row) { return row.rarity == rarity && row.exceedStep == exceedStep; });
+  return cardMaxlevel.All().First(
+      [&](const auto& row) { return row.rarity == rarity && row.exceedStep == exceedStep; });
 }
 
 int CardMaxlevelMasterAccessor::GetCardMaxLevel(int rarity, int exceedStep) {
@@ -32,7 +34,8 @@ int CardMaxlevelMasterAccessor::GetCardMaxLevel(int rarity, int exceedStep) {
 }
 
 DtoPtr<DTOCardMaxlevel> CardMaxlevelMasterAccessor::GetCardMaxLevelDto(int rarity) {
-  const auto steps = cardMaxlevel.All().Where([&](const auto& row) { return row.rarity == rarity; });
+  const auto steps =
+      cardMaxlevel.All().Where([&](const auto& row) { return row.rarity == rarity; });
   if (steps.empty()) throw MasterDataError(fmt::format("No level cap for rarity {}", rarity));
   return steps.back();
 }

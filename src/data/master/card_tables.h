@@ -41,7 +41,14 @@ struct DTOCard : BaseDto {
   std::string attribute4StatusRankUp;
   std::string acquisitionVoice;
   std::string acquisitionMessage;
-  OSTREL_DERIVED_FIELDS(DTOCard, BaseDto, releaseAt, rarity, seriesId, memberId, attribute, skillCenterId, skillLiveId, skillAwakeningId, attribute1Min, attribute1Max, attribute1AwakeningMax, attribute2Min, attribute2Max, attribute2AwakeningMax, attribute3Min, attribute3Max, attribute3AwakeningMax, attribute4Min, attribute4Max, attribute4AwakeningMax, attribute1StatusRankUp, attribute2StatusRankUp, attribute3StatusRankUp, attribute4StatusRankUp, acquisitionVoice, acquisitionMessage)
+  OSTREL_DERIVED_FIELDS(DTOCard, BaseDto, releaseAt, rarity, seriesId, memberId, attribute,
+                        skillCenterId, skillLiveId, skillAwakeningId, attribute1Min, attribute1Max,
+                        attribute1AwakeningMax, attribute2Min, attribute2Max,
+                        attribute2AwakeningMax, attribute3Min, attribute3Max,
+                        attribute3AwakeningMax, attribute4Min, attribute4Max,
+                        attribute4AwakeningMax, attribute1StatusRankUp, attribute2StatusRankUp,
+                        attribute3StatusRankUp, attribute4StatusRankUp, acquisitionVoice,
+                        acquisitionMessage)
 };
 
 struct DTOCardSeries : BaseDto {
@@ -63,7 +70,9 @@ struct DTOCardExceed : BaseDto {
   int bonusStatusAttribute3 = 0;
   int bonusStatusAttribute4 = 0;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOCardExceed, BaseDto, exceed, image, bonusStatusAttribute1, bonusStatusAttribute2, bonusStatusAttribute3, bonusStatusAttribute4, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOCardExceed, BaseDto, exceed, image, bonusStatusAttribute1,
+                        bonusStatusAttribute2, bonusStatusAttribute3, bonusStatusAttribute4,
+                        releaseAt)
 };
 
 // By rarity. The id is the level.
@@ -83,7 +92,8 @@ struct DTOCardMaxlevel : BaseDto {
   int costExceed = 0;
   int coin = 0;
   int fan = 0;
-  OSTREL_DERIVED_FIELDS(DTOCardMaxlevel, BaseDto, cardId, rarity, exceedStep, value, isAwakening, costAwakening, costExceed, coin, fan)
+  OSTREL_DERIVED_FIELDS(DTOCardMaxlevel, BaseDto, cardId, rarity, exceedStep, value, isAwakening,
+                        costAwakening, costExceed, coin, fan)
 };
 
 // By rarity: how a large card is dressed at an exceed step.
@@ -101,29 +111,30 @@ struct DTOCardStatusrank : BaseDto {
   int costAttribute = 0;
   int costMember = 0;
   int costCoin = 0;
-  OSTREL_DERIVED_FIELDS(DTOCardStatusrank, BaseDto, rarity, rank, costAttribute, costMember, costCoin)
+  OSTREL_DERIVED_FIELDS(DTOCardStatusrank, BaseDto, rarity, rank, costAttribute, costMember,
+                        costCoin)
 };
 
 class CardLevelRarityMasterAccessor : public BaseSeqMasterDataAccessor<DTOCardLevelRarity> {
  public:
-using BaseSeqMasterDataAccessor::BaseSeqMasterDataAccessor;
+  using BaseSeqMasterDataAccessor::BaseSeqMasterDataAccessor;
 
-static bool IsMaxLevel(int rarity, int level);
-// The last row for any level at the top or above; null for a lower level without a row.
-static DtoPtr<DTOCardLevelRarity> GetByCardLevel(int rarity, int level);
-static DtoPtr<DTOCardLevelRarity> GetMaxLevel(int rarity);
+  static bool IsMaxLevel(int rarity, int level);
+  // The last row for any level at the top or above; null for a lower level without a row.
+  static DtoPtr<DTOCardLevelRarity> GetByCardLevel(int rarity, int level);
+  static DtoPtr<DTOCardLevelRarity> GetMaxLevel(int rarity);
 };
 
 class CardMaxlevelMasterAccessor : public BaseMasterDataAccessor<DTOCardMaxlevel> {
  public:
-using BaseMasterDataAccessor::BaseMasterDataAccessor;
+  using BaseMasterDataAccessor::BaseMasterDataAccessor;
 
-// Null when no row matches. These queries ignore `cardId`.
-static DtoPtr<DTOCardMaxlevel> GetCardMaxLevelDto(int rarity, int exceedStep);
-static int GetCardMaxLevel(int rarity, int exceedStep);
-// The rarity's last row, which is its highest step.
-static DtoPtr<DTOCardMaxlevel> GetCardMaxLevelDto(int rarity);
-static int GetCardMaxLevel(int rarity);
+  // Null when no row matches. These queries ignore `cardId`.
+  static DtoPtr<DTOCardMaxlevel> GetCardMaxLevelDto(int rarity, int exceedStep);
+  static int GetCardMaxLevel(int rarity, int exceedStep);
+  // The rarity's last row, which is its highest step.
+  static DtoPtr<DTOCardMaxlevel> GetCardMaxLevelDto(int rarity);
+  static int GetCardMaxLevel(int rarity);
 };
 
 namespace MasterDataAccessor {
@@ -134,7 +145,8 @@ inline constexpr BaseMasterDataAccessor<DTOCardRarity> cardRarity{"/card/rarity"
 inline constexpr BaseSeqMasterDataAccessor<DTOCardExceed> cardExceed{"/card/exceed/{0}"};
 inline constexpr CardLevelRarityMasterAccessor cardLevelRarity{"/card/level/rarity/{0}"};
 inline constexpr CardMaxlevelMasterAccessor cardMaxlevel{"/card/maxlevel"};
-inline constexpr BaseSeqMasterDataAccessor<DTOCardRelationRarity> cardRelationRarity{"/card/relation/rarity/{0}"};
+inline constexpr BaseSeqMasterDataAccessor<DTOCardRelationRarity> cardRelationRarity{
+    "/card/relation/rarity/{0}"};
 inline constexpr BaseMasterDataAccessor<DTOCardStatusrank> cardStatusrank{"/card/statusrank"};
 }  // namespace MasterDataAccessor
 

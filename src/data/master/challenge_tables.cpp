@@ -4,7 +4,8 @@
 
 namespace ostrel {
 
-DtoPtr<DTOChallengeAchievementRank> ChallengeAchievementRankMasterAccessor::GetRank(int exp, DateTime now) {
+DtoPtr<DTOChallengeAchievementRank> ChallengeAchievementRankMasterAccessor::GetRank(int exp,
+                                                                                    DateTime now) {
   const auto released = MasterDataAccessor::challengeAchievementRank.All().Where(
       [&](const auto& row) { return AppliDateTimeUtil::IsOver(row.startAt, now); });
   if (released.empty()) throw MasterDataError("No achievement rank is released");
@@ -17,7 +18,8 @@ DtoPtr<DTOChallengeAchievementRank> ChallengeAchievementRankMasterAccessor::GetR
   return reached;
 }
 
-DtoPtr<DTOChallengeSpecialSeason> ChallengeSpecialSeasonMasterAccessor::GetCurrentSeason(DateTime now) {
+DtoPtr<DTOChallengeSpecialSeason> ChallengeSpecialSeasonMasterAccessor::GetCurrentSeason(
+    DateTime now) {
   return MasterDataAccessor::challengeSpecialSeason.All().First(
       [&](const auto& row) { return AppliDateTimeUtil::IsBetween(row.startAt, row.endAt, now); });
 }

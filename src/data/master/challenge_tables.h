@@ -15,7 +15,8 @@ struct DTOChallengeContent : BaseDto {
   std::string description;  // Holds the placeholders of `AppliConst::Challenge`.
   std::string conditionConvertType;
   std::string transition;
-  OSTREL_DERIVED_FIELDS(DTOChallengeContent, BaseDto, categoryId, type, description, conditionConvertType, transition)
+  OSTREL_DERIVED_FIELDS(DTOChallengeContent, BaseDto, categoryId, type, description,
+                        conditionConvertType, transition)
 };
 
 struct DTOChallengeContentCategory : BaseDto {
@@ -59,7 +60,8 @@ struct DTOChallengeDailyDetail : BaseDto {
   int step = 0;
   std::string rewards;
   int challengePoint = 0;
-  OSTREL_DERIVED_FIELDS(DTOChallengeDailyDetail, BaseDto, challengeDailyId, value, step, rewards, challengePoint)
+  OSTREL_DERIVED_FIELDS(DTOChallengeDailyDetail, BaseDto, challengeDailyId, value, step, rewards,
+                        challengePoint)
 };
 
 struct DTOChallengeWeeklyDetail : BaseDto {
@@ -68,7 +70,8 @@ struct DTOChallengeWeeklyDetail : BaseDto {
   int step = 0;
   std::string rewards;
   int challengePoint = 0;
-  OSTREL_DERIVED_FIELDS(DTOChallengeWeeklyDetail, BaseDto, challengeWeeklyId, value, step, rewards, challengePoint)
+  OSTREL_DERIVED_FIELDS(DTOChallengeWeeklyDetail, BaseDto, challengeWeeklyId, value, step, rewards,
+                        challengePoint)
 };
 
 struct DTOChallengeGuideDetail : BaseDto {
@@ -77,7 +80,8 @@ struct DTOChallengeGuideDetail : BaseDto {
   int step = 0;
   int isMain = 0;  // The home page's banner shows this step.
   std::string rewards;
-  OSTREL_DERIVED_FIELDS(DTOChallengeGuideDetail, BaseDto, challengeGuideId, value, step, isMain, rewards)
+  OSTREL_DERIVED_FIELDS(DTOChallengeGuideDetail, BaseDto, challengeGuideId, value, step, isMain,
+                        rewards)
 };
 
 struct DTOChallengeAchievementDetail : BaseDto {
@@ -87,7 +91,8 @@ struct DTOChallengeAchievementDetail : BaseDto {
   std::string rewards;
   int category = 0;  // 1 collection, 2 live, 3 training.
   int exp = 0;
-  OSTREL_DERIVED_FIELDS(DTOChallengeAchievementDetail, BaseDto, challengeAchievementId, value, step, rewards, category, exp)
+  OSTREL_DERIVED_FIELDS(DTOChallengeAchievementDetail, BaseDto, challengeAchievementId, value, step,
+                        rewards, category, exp)
 };
 
 struct DTOChallengeBeginnerDetail : BaseDto {
@@ -95,7 +100,8 @@ struct DTOChallengeBeginnerDetail : BaseDto {
   int value = 0;
   int step = 0;
   std::string rewards;
-  OSTREL_DERIVED_FIELDS(DTOChallengeBeginnerDetail, BaseDto, challengeBeginnerId, value, step, rewards)
+  OSTREL_DERIVED_FIELDS(DTOChallengeBeginnerDetail, BaseDto, challengeBeginnerId, value, step,
+                        rewards)
 };
 
 struct DTOChallengeBeginnerGroup : BaseDto {
@@ -110,7 +116,8 @@ struct DTOChallengeAchievementRank : BaseDto {
   int totalExp = 0;
   float totalScoreUpPercent = 0;
   std::string startAt;
-  OSTREL_DERIVED_FIELDS(DTOChallengeAchievementRank, BaseDto, grade, totalExp, totalScoreUpPercent, startAt)
+  OSTREL_DERIVED_FIELDS(DTOChallengeAchievementRank, BaseDto, grade, totalExp, totalScoreUpPercent,
+                        startAt)
 };
 
 struct DTOChallengeSpecialSeason : BaseDto {
@@ -119,7 +126,8 @@ struct DTOChallengeSpecialSeason : BaseDto {
   std::string message;
   std::string startAt;
   std::string endAt;
-  OSTREL_DERIVED_FIELDS(DTOChallengeSpecialSeason, BaseDto, normalIcon, premiumIcon, message, startAt, endAt)
+  OSTREL_DERIVED_FIELDS(DTOChallengeSpecialSeason, BaseDto, normalIcon, premiumIcon, message,
+                        startAt, endAt)
 };
 
 // By season id.
@@ -130,39 +138,55 @@ struct DTOChallengeSpecialReward : BaseDto {
   OSTREL_DERIVED_FIELDS(DTOChallengeSpecialReward, BaseDto, challengePoint, rewards, premiumRewards)
 };
 
-class ChallengeAchievementRankMasterAccessor : public BaseMasterDataAccessor<DTOChallengeAchievementRank> {
+class ChallengeAchievementRankMasterAccessor
+    : public BaseMasterDataAccessor<DTOChallengeAchievementRank> {
  public:
-using BaseMasterDataAccessor::BaseMasterDataAccessor;
+  using BaseMasterDataAccessor::BaseMasterDataAccessor;
 
-// The highest released rank that `exp` reaches, and at least the first.
-static DtoPtr<DTOChallengeAchievementRank> GetRank(int exp, DateTime now = AppliDateTimeUtil::GetServerDateTime());
+  // The highest released rank that `exp` reaches, and at least the first.
+  static DtoPtr<DTOChallengeAchievementRank> GetRank(
+      int exp, DateTime now = AppliDateTimeUtil::GetServerDateTime());
 };
 
-class ChallengeSpecialSeasonMasterAccessor : public BaseMasterDataAccessor<DTOChallengeSpecialSeason> {
+class ChallengeSpecialSeasonMasterAccessor
+    : public BaseMasterDataAccessor<DTOChallengeSpecialSeason> {
  public:
-using BaseMasterDataAccessor::BaseMasterDataAccessor;
+  using BaseMasterDataAccessor::BaseMasterDataAccessor;
 
-// Null between seasons.
-static DtoPtr<DTOChallengeSpecialSeason> GetCurrentSeason(DateTime now = AppliDateTimeUtil::GetServerDateTime());
+  // Null between seasons.
+  static DtoPtr<DTOChallengeSpecialSeason> GetCurrentSeason(
+      DateTime now = AppliDateTimeUtil::GetServerDateTime());
 };
 
 namespace MasterDataAccessor {
 inline constexpr BaseMasterDataAccessor<DTOChallengeContent> challengeContent{"/challenge/content"};
-inline constexpr BaseMasterDataAccessor<DTOChallengeContentCategory> challengeContentCategory{"/challenge/content/category"};
+inline constexpr BaseMasterDataAccessor<DTOChallengeContentCategory> challengeContentCategory{
+    "/challenge/content/category"};
 inline constexpr BaseMasterDataAccessor<DTOChallengeDaily> challengeDaily{"/challenge/daily"};
 inline constexpr BaseMasterDataAccessor<DTOChallengeWeekly> challengeWeekly{"/challenge/weekly"};
 inline constexpr BaseMasterDataAccessor<DTOChallengeGuide> challengeGuide{"/challenge/guide"};
-inline constexpr BaseMasterDataAccessor<DTOChallengeAchievement> challengeAchievement{"/challenge/achievement"};
-inline constexpr BaseMasterDataAccessor<DTOChallengeBeginner> challengeBeginner{"/challenge/beginner"};
-inline constexpr BaseMasterDataAccessor<DTOChallengeDailyDetail> challengeDailyDetail{"/challenge/daily/detail"};
-inline constexpr BaseMasterDataAccessor<DTOChallengeWeeklyDetail> challengeWeeklyDetail{"/challenge/weekly/detail"};
-inline constexpr BaseMasterDataAccessor<DTOChallengeGuideDetail> challengeGuideDetail{"/challenge/guide/detail"};
-inline constexpr BaseMasterDataAccessor<DTOChallengeAchievementDetail> challengeAchievementDetail{"/challenge/achievement/detail"};
-inline constexpr BaseMasterDataAccessor<DTOChallengeBeginnerDetail> challengeBeginnerDetail{"/challenge/beginner/detail"};
-inline constexpr BaseMasterDataAccessor<DTOChallengeBeginnerGroup> challengeBeginnerGroup{"/challenge/beginner/group"};
-inline constexpr ChallengeAchievementRankMasterAccessor challengeAchievementRank{"/challenge/achievement/rank"};
-inline constexpr ChallengeSpecialSeasonMasterAccessor challengeSpecialSeason{"/challenge/special/season"};
-inline constexpr BaseSeqMasterDataAccessor<DTOChallengeSpecialReward> challengeSpecialReward{"/challenge/special/reward/{0}"};
+inline constexpr BaseMasterDataAccessor<DTOChallengeAchievement> challengeAchievement{
+    "/challenge/achievement"};
+inline constexpr BaseMasterDataAccessor<DTOChallengeBeginner> challengeBeginner{
+    "/challenge/beginner"};
+inline constexpr BaseMasterDataAccessor<DTOChallengeDailyDetail> challengeDailyDetail{
+    "/challenge/daily/detail"};
+inline constexpr BaseMasterDataAccessor<DTOChallengeWeeklyDetail> challengeWeeklyDetail{
+    "/challenge/weekly/detail"};
+inline constexpr BaseMasterDataAccessor<DTOChallengeGuideDetail> challengeGuideDetail{
+    "/challenge/guide/detail"};
+inline constexpr BaseMasterDataAccessor<DTOChallengeAchievementDetail> challengeAchievementDetail{
+    "/challenge/achievement/detail"};
+inline constexpr BaseMasterDataAccessor<DTOChallengeBeginnerDetail> challengeBeginnerDetail{
+    "/challenge/beginner/detail"};
+inline constexpr BaseMasterDataAccessor<DTOChallengeBeginnerGroup> challengeBeginnerGroup{
+    "/challenge/beginner/group"};
+inline constexpr ChallengeAchievementRankMasterAccessor challengeAchievementRank{
+    "/challenge/achievement/rank"};
+inline constexpr ChallengeSpecialSeasonMasterAccessor challengeSpecialSeason{
+    "/challenge/special/season"};
+inline constexpr BaseSeqMasterDataAccessor<DTOChallengeSpecialReward> challengeSpecialReward{
+    "/challenge/special/reward/{0}"};
 }  // namespace MasterDataAccessor
 
 }  // namespace ostrel

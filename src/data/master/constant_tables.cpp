@@ -1,7 +1,9 @@
 #include "data/master/constant_tables.h"
 
 #include <cmath>
+
 #include <fmt/format.h>
+
 #include "data/master/master_data_archive.h"
 #include "engine/text/strings.h"
 

@@ -18,16 +18,16 @@ struct DTOConstant : BaseDto {
 
 class ConstantMasterAccessor : public BaseMasterDataAccessor<DTOConstant> {
  public:
-using BaseMasterDataAccessor::BaseMasterDataAccessor;
+  using BaseMasterDataAccessor::BaseMasterDataAccessor;
 
-// Empty without a row.
-static std::string GetStrValue(int id);
-// Throws without a row, or for a value that is no integer.
-static int GetIntValue(int id);
-// Throws without a row; 0 for a value that is no number.
-static float GetFloatValue(int id);
-// The interval of something that happens `value` times an hour.
-static std::chrono::milliseconds GetHourlyTimeSpan(int id);
+  // Empty without a row.
+  static std::string GetStrValue(int id);
+  // Throws without a row, or for a value that is no integer.
+  static int GetIntValue(int id);
+  // Throws without a row; 0 for a value that is no number.
+  static float GetFloatValue(int id);
+  // The interval of something that happens `value` times an hour.
+  static std::chrono::milliseconds GetHourlyTimeSpan(int id);
 };
 
 namespace MasterDataAccessor {

@@ -22,7 +22,9 @@ struct DTOEvents : BaseDto {
   std::string endAt;
   std::string rankingRewardReceiveStartAt;
   std::string rankingRewardReceiveEndAt;
-  OSTREL_DERIVED_FIELDS(DTOEvents, BaseDto, type, name, hasStory, hasBonusLive, bannerImage, gachaId, prologueStoryId, epilogueStoryId, startAt, questEndAt, endAt, rankingRewardReceiveStartAt, rankingRewardReceiveEndAt)
+  OSTREL_DERIVED_FIELDS(DTOEvents, BaseDto, type, name, hasStory, hasBonusLive, bannerImage,
+                        gachaId, prologueStoryId, epilogueStoryId, startAt, questEndAt, endAt,
+                        rankingRewardReceiveStartAt, rankingRewardReceiveEndAt)
 };
 
 // The id is that of a main chapter, which gives the song.
@@ -37,7 +39,8 @@ struct DTOEventBasicQuestStage : BaseDto {
   std::string dropRewards;
   std::string eventDropNoteAppearance;
   std::string eventDropNoteLotRewards;
-  OSTREL_DERIVED_FIELDS(DTOEventBasicQuestStage, BaseDto, eventPoint, dropRewards, eventDropNoteAppearance, eventDropNoteLotRewards)
+  OSTREL_DERIVED_FIELDS(DTOEventBasicQuestStage, BaseDto, eventPoint, dropRewards,
+                        eventDropNoteAppearance, eventDropNoteLotRewards)
 };
 
 struct DTOEventBasicQuestBoost : BaseDto {
@@ -45,7 +48,8 @@ struct DTOEventBasicQuestBoost : BaseDto {
   int dropRewardTimes = 0;
   int bonusRewardTimes = 0;
   int resultRewardTimes = 0;
-  OSTREL_DERIVED_FIELDS(DTOEventBasicQuestBoost, BaseDto, staminaTimes, dropRewardTimes, bonusRewardTimes, resultRewardTimes)
+  OSTREL_DERIVED_FIELDS(DTOEventBasicQuestBoost, BaseDto, staminaTimes, dropRewardTimes,
+                        bonusRewardTimes, resultRewardTimes)
 };
 
 struct DTOEventBasicItem : BaseDto {
@@ -59,7 +63,8 @@ struct DTOEventBasicItem : BaseDto {
   int upperLimit = 0;
   int showInItemList = 0;
   int sell = 0;
-  OSTREL_DERIVED_FIELDS(DTOEventBasicItem, BaseDto, type, name, rarity, attribute, effect, memberId, itemEffect, upperLimit, showInItemList, sell)
+  OSTREL_DERIVED_FIELDS(DTOEventBasicItem, BaseDto, type, name, rarity, attribute, effect, memberId,
+                        itemEffect, upperLimit, showInItemList, sell)
 };
 
 struct DTOEventBasicBonusCard : BaseDto {
@@ -94,7 +99,8 @@ struct DTOEventBasicRewardRanking : BaseDto {
   std::string rewards;
   std::string emblem;
   int showBorder = 0;
-  OSTREL_DERIVED_FIELDS(DTOEventBasicRewardRanking, BaseDto, rankFrom, rankTo, rewards, emblem, showBorder)
+  OSTREL_DERIVED_FIELDS(DTOEventBasicRewardRanking, BaseDto, rankFrom, rankTo, rewards, emblem,
+                        showBorder)
 };
 
 // A reward at `point` for the owners of a card.
@@ -111,22 +117,32 @@ struct DTOEventBasicRewardSpecial : BaseDtoEventRewardSpecial {
 
 class EventsMasterAccessor : public BaseMasterDataAccessor<DTOEvents> {
  public:
-using BaseMasterDataAccessor::BaseMasterDataAccessor;
+  using BaseMasterDataAccessor::BaseMasterDataAccessor;
 
-static DtoVector<DTOEvents> GetPlayableEventList(DateTime now = AppliDateTimeUtil::GetServerDateTime());
+  static DtoVector<DTOEvents> GetPlayableEventList(
+      DateTime now = AppliDateTimeUtil::GetServerDateTime());
 };
 
 namespace MasterDataAccessor {
 inline constexpr EventsMasterAccessor events{"/events"};
-inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicQuestChapter> eventBasicQuestChapter{"/event/basic/{0}/quest/chapter"};
-inline constexpr BaseMultiSeqMasterDataAccessor<DTOEventBasicQuestStage> eventBasicQuestStage{"/event/basic/{0}/quest/stage/{1}"};
-inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicQuestBoost> eventBasicQuestBoost{"/event/basic/{0}/quest/boost"};
-inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicItem> eventBasicItem{"/event/basic/{0}/item"};
-inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicBonusCard> eventBasicBonusCard{"/event/basic/{0}/bonus/card"};
-inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicBonusScore> eventBasicBonusScore{"/event/basic/{0}/bonus/score"};
-inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicRewardPoint> eventBasicRewardPoint{"/event/basic/{0}/reward/point"};
-inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicRewardRanking> eventBasicRewardRanking{"/event/basic/{0}/reward/ranking"};
-inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicRewardSpecial> eventBasicRewardSpecial{"/event/basic/{0}/reward/special"};
+inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicQuestChapter> eventBasicQuestChapter{
+    "/event/basic/{0}/quest/chapter"};
+inline constexpr BaseMultiSeqMasterDataAccessor<DTOEventBasicQuestStage> eventBasicQuestStage{
+    "/event/basic/{0}/quest/stage/{1}"};
+inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicQuestBoost> eventBasicQuestBoost{
+    "/event/basic/{0}/quest/boost"};
+inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicItem> eventBasicItem{
+    "/event/basic/{0}/item"};
+inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicBonusCard> eventBasicBonusCard{
+    "/event/basic/{0}/bonus/card"};
+inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicBonusScore> eventBasicBonusScore{
+    "/event/basic/{0}/bonus/score"};
+inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicRewardPoint> eventBasicRewardPoint{
+    "/event/basic/{0}/reward/point"};
+inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicRewardRanking> eventBasicRewardRanking{
+    "/event/basic/{0}/reward/ranking"};
+inline constexpr BaseSeqMasterDataAccessor<DTOEventBasicRewardSpecial> eventBasicRewardSpecial{
+    "/event/basic/{0}/reward/special"};
 }  // namespace MasterDataAccessor
 
 }  // namespace ostrel

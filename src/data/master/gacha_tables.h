@@ -19,7 +19,8 @@ struct DTOGacha : BaseDto {
   int isRedraw = 0;
   std::string bgPrefab;
   int eventId = 0;
-  OSTREL_DERIVED_FIELDS(DTOGacha, BaseDto, sortId, type, title, description, startAt, endAt, isTermHidden, isRedraw, bgPrefab, eventId)
+  OSTREL_DERIVED_FIELDS(DTOGacha, BaseDto, sortId, type, title, description, startAt, endAt,
+                        isTermHidden, isRedraw, bgPrefab, eventId)
 };
 
 // One draw option. The five tables of these go by gacha id.
@@ -42,7 +43,9 @@ struct BaseDtoGachaDetail : BaseDto {
   int isLoop = 0;
   int addGachaPoint = 0;
   std::string rewards;  // Given on top of what is drawn.
-  OSTREL_DERIVED_FIELDS(BaseDtoGachaDetail, BaseDto, times, bundleId, specialBundleId, isPaid, price, priceUnit, ticketId, limit, isDaily, isFree, freeLimit, isDailyFree, step, bg, special, isLoop, addGachaPoint, rewards)
+  OSTREL_DERIVED_FIELDS(BaseDtoGachaDetail, BaseDto, times, bundleId, specialBundleId, isPaid,
+                        price, priceUnit, ticketId, limit, isDaily, isFree, freeLimit, isDailyFree,
+                        step, bg, special, isLoop, addGachaPoint, rewards)
 };
 
 struct DTOGachaTutorial : BaseDtoGachaDetail {
@@ -94,7 +97,8 @@ struct DTOGachaOddsReward : BaseDto {
   float pickupMultiplier = 0;
   int isPickup = 0;
   int ascOrder = 0;
-  OSTREL_DERIVED_FIELDS(DTOGachaOddsReward, BaseDto, groupId, rarity, rewards, pickupMultiplier, isPickup, ascOrder)
+  OSTREL_DERIVED_FIELDS(DTOGachaOddsReward, BaseDto, groupId, rarity, rewards, pickupMultiplier,
+                        isPickup, ascOrder)
 };
 
 namespace MasterDataAccessor {
@@ -105,9 +109,12 @@ inline constexpr BaseSeqMasterDataAccessor<DTOGachaCommon> gachaCommon{"/gacha/c
 inline constexpr BaseSeqMasterDataAccessor<DTOGachaStep> gachaStep{"/gacha/step/{0}"};
 inline constexpr BaseSeqMasterDataAccessor<DTOGachaTicket> gachaTicket{"/gacha/ticket/{0}"};
 inline constexpr BaseSeqMasterDataAccessor<DTOGachaBundle> gachaBundle{"/gacha/bundle/{0}"};
-inline constexpr BaseSeqMasterDataAccessor<DTOGachaDescription> gachaDescription{"/gacha/description/{0}"};
-inline constexpr BaseSeqMasterDataAccessor<DTOGachaOddsRarity> gachaOddsRarity{"/gacha/odds/rarity/{0}"};
-inline constexpr BaseSeqMasterDataAccessor<DTOGachaOddsReward> gachaOddsReward{"/gacha/odds/reward/{0}"};
+inline constexpr BaseSeqMasterDataAccessor<DTOGachaDescription> gachaDescription{
+    "/gacha/description/{0}"};
+inline constexpr BaseSeqMasterDataAccessor<DTOGachaOddsRarity> gachaOddsRarity{
+    "/gacha/odds/rarity/{0}"};
+inline constexpr BaseSeqMasterDataAccessor<DTOGachaOddsReward> gachaOddsReward{
+    "/gacha/odds/reward/{0}"};
 }  // namespace MasterDataAccessor
 
 }  // namespace ostrel

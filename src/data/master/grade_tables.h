@@ -16,7 +16,8 @@ struct DTOGradeGroupRank : BaseDto {
   std::string rewards;
   float totalScoreUpPercent = 0;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOGradeGroupRank, BaseDto, name, grade, gradeStep, gradeLevel, totalFan, rewards, totalScoreUpPercent, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOGradeGroupRank, BaseDto, name, grade, gradeStep, gradeLevel, totalFan,
+                        rewards, totalScoreUpPercent, releaseAt)
 };
 
 struct DTOGradeMemberRank : BaseDto {
@@ -26,7 +27,8 @@ struct DTOGradeMemberRank : BaseDto {
   int gradeLevel = 0;
   int memberFan = 0;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOGradeMemberRank, BaseDto, name, grade, gradeStep, gradeLevel, memberFan, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOGradeMemberRank, BaseDto, name, grade, gradeStep, gradeLevel, memberFan,
+                        releaseAt)
 };
 
 // By member id.
@@ -39,7 +41,8 @@ struct DTOGradeMemberReward : BaseDto {
 namespace MasterDataAccessor {
 inline constexpr BaseMasterDataAccessor<DTOGradeGroupRank> gradeGroupRank{"/grade/group/rank"};
 inline constexpr BaseMasterDataAccessor<DTOGradeMemberRank> gradeMemberRank{"/grade/member/rank"};
-inline constexpr BaseSeqMasterDataAccessor<DTOGradeMemberReward> gradeMemberReward{"/grade/member/reward/{0}"};
+inline constexpr BaseSeqMasterDataAccessor<DTOGradeMemberReward> gradeMemberReward{
+    "/grade/member/reward/{0}"};
 }  // namespace MasterDataAccessor
 
 }  // namespace ostrel

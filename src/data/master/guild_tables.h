@@ -29,7 +29,9 @@ struct DTOGuildRole : BaseDto {
   int isExpel = 0;
   int isLeave = 0;
   int isDeletePost = 0;
-  OSTREL_DERIVED_FIELDS(DTOGuildRole, BaseDto, name, limit, isDelete, isNameUpdate, isPolicyUpdate, isJoinUpdate, isIntroductionUpdate, isRequestJudg, isLeaderAppoint, isSubLeaderAppoint, isSubLeaderDismiss, isExpel, isLeave, isDeletePost)
+  OSTREL_DERIVED_FIELDS(DTOGuildRole, BaseDto, name, limit, isDelete, isNameUpdate, isPolicyUpdate,
+                        isJoinUpdate, isIntroductionUpdate, isRequestJudg, isLeaderAppoint,
+                        isSubLeaderAppoint, isSubLeaderDismiss, isExpel, isLeave, isDeletePost)
 };
 
 struct DTOGuildPolicy : BaseDto {
@@ -72,9 +74,11 @@ inline constexpr BaseMasterDataAccessor<DTOGuildLevel> guildLevel{"/guild/level"
 inline constexpr BaseMasterDataAccessor<DTOGuildRole> guildRole{"/guild/role"};
 inline constexpr BaseMasterDataAccessor<DTOGuildPolicy> guildPolicy{"/guild/policy"};
 inline constexpr BaseMasterDataAccessor<DTOGuildBbsMessage> guildBbsMessage{"/guild/bbs/message"};
-inline constexpr BaseMasterDataAccessor<DTOGuildNotificationActivity> guildNotificationActivity{"/guild/notification/activity"};
+inline constexpr BaseMasterDataAccessor<DTOGuildNotificationActivity> guildNotificationActivity{
+    "/guild/notification/activity"};
 inline constexpr BaseMasterDataAccessor<DTOGuildStamp> guildStamp{"/guild/stamp"};
-inline constexpr BaseMasterDataAccessor<DTOGuildStampSeries> guildStampSeries{"/guild/stamp/series"};
+inline constexpr BaseMasterDataAccessor<DTOGuildStampSeries> guildStampSeries{
+    "/guild/stamp/series"};
 }  // namespace MasterDataAccessor
 
 }  // namespace ostrel

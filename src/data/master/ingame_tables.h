@@ -40,7 +40,8 @@ struct DTOIngameComboVoice : BaseDto {
   std::string combo1100;
   std::string combo1300;
   std::string combo1500;
-  OSTREL_DERIVED_FIELDS(DTOIngameComboVoice, BaseDto, memberId, combo100, combo300, combo500, combo700, combo900, combo1100, combo1300, combo1500)
+  OSTREL_DERIVED_FIELDS(DTOIngameComboVoice, BaseDto, memberId, combo100, combo300, combo500,
+                        combo700, combo900, combo1100, combo1300, combo1500)
 };
 
 struct DTOIngameResultVoice : BaseDto {
@@ -51,15 +52,20 @@ struct DTOIngameResultVoice : BaseDto {
   std::string aRank;
   std::string sRank;
   std::string ssRank;
-  OSTREL_DERIVED_FIELDS(DTOIngameResultVoice, BaseDto, memberId, failure, cRank, bRank, aRank, sRank, ssRank)
+  OSTREL_DERIVED_FIELDS(DTOIngameResultVoice, BaseDto, memberId, failure, cRank, bRank, aRank,
+                        sRank, ssRank)
 };
 
 namespace MasterDataAccessor {
-inline constexpr BaseMasterDataAccessor<DTOIngameNotesJudge> ingameNotesJudge{"/ingame/notes/judge"};
+inline constexpr BaseMasterDataAccessor<DTOIngameNotesJudge> ingameNotesJudge{
+    "/ingame/notes/judge"};
 inline constexpr BaseMasterDataAccessor<DTOIngameNotesType> ingameNotesType{"/ingame/notes/type"};
-inline constexpr BaseMasterDataAccessor<DTOIngameComboCombo> ingameComboCombo{"/ingame/combo/combo"};
-inline constexpr BaseMasterDataAccessor<DTOIngameComboVoice> ingameComboVoice{"/ingame/combo/voice"};
-inline constexpr BaseMasterDataAccessor<DTOIngameResultVoice> ingameResultVoice{"/ingame/result/voice"};
+inline constexpr BaseMasterDataAccessor<DTOIngameComboCombo> ingameComboCombo{
+    "/ingame/combo/combo"};
+inline constexpr BaseMasterDataAccessor<DTOIngameComboVoice> ingameComboVoice{
+    "/ingame/combo/voice"};
+inline constexpr BaseMasterDataAccessor<DTOIngameResultVoice> ingameResultVoice{
+    "/ingame/result/voice"};
 }  // namespace MasterDataAccessor
 
 }  // namespace ostrel

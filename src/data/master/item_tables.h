@@ -36,7 +36,8 @@ struct DTOItem : BaseDto {
   int donationNumber = 0;
   int sell = 0;
   std::string routes;
-  OSTREL_DERIVED_FIELDS(DTOItem, BaseDto, type, name, rarity, attribute, effect, memberId, itemEffect, upperLimit, showInItemList, donationNumber, sell, routes)
+  OSTREL_DERIVED_FIELDS(DTOItem, BaseDto, type, name, rarity, attribute, effect, memberId,
+                        itemEffect, upperLimit, showInItemList, donationNumber, sell, routes)
 };
 
 struct DTORecovery : BaseDto {

@@ -18,7 +18,8 @@ struct DTOLoginBonus : BaseDto {
   std::string theme;
   int rewardViewType = 0;
   int isParticle = 0;
-  OSTREL_DERIVED_FIELDS(DTOLoginBonus, BaseDto, type, priority, name, isRepeatable, startAt, endAt, reasonId, theme, rewardViewType, isParticle)
+  OSTREL_DERIVED_FIELDS(DTOLoginBonus, BaseDto, type, priority, name, isRepeatable, startAt, endAt,
+                        reasonId, theme, rewardViewType, isParticle)
 };
 
 // By login bonus id.
@@ -29,7 +30,8 @@ struct DTOLoginBonusMessage : BaseDto {
   std::string voice;
   std::string startAt;
   std::string endAt;
-  OSTREL_DERIVED_FIELDS(DTOLoginBonusMessage, BaseDto, memberId, img, message, voice, startAt, endAt)
+  OSTREL_DERIVED_FIELDS(DTOLoginBonusMessage, BaseDto, memberId, img, message, voice, startAt,
+                        endAt)
 };
 
 // By login bonus id. The id is the count of logins.
@@ -44,8 +46,10 @@ struct DTOLoginBonusReward : BaseDto {
 
 namespace MasterDataAccessor {
 inline constexpr BaseMasterDataAccessor<DTOLoginBonus> loginBonus{"/login/bonus"};
-inline constexpr BaseSeqMasterDataAccessor<DTOLoginBonusMessage> loginBonusMessage{"/login/bonus/message/{0}"};
-inline constexpr BaseSeqMasterDataAccessor<DTOLoginBonusReward> loginBonusReward{"/login/bonus/reward/{0}"};
+inline constexpr BaseSeqMasterDataAccessor<DTOLoginBonusMessage> loginBonusMessage{
+    "/login/bonus/message/{0}"};
+inline constexpr BaseSeqMasterDataAccessor<DTOLoginBonusReward> loginBonusReward{
+    "/login/bonus/reward/{0}"};
 }  // namespace MasterDataAccessor
 
 }  // namespace ostrel

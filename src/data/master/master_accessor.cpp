@@ -27,7 +27,8 @@ bool MasterTableKey::HasFile(int first, int second) const {
   return MasterDataCache::IsExists(KeyOf(first, second));
 }
 
-std::shared_ptr<const void> MasterTableKey::Load(int first, int second, MasterDataArchive::Parser parse) const {
+std::shared_ptr<const void> MasterTableKey::Load(int first, int second,
+                                                 MasterDataArchive::Parser parse) const {
   return MasterDataCache::Current().Parsed({_keyPath, first, second}, parse);
 }
 

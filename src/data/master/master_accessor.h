@@ -60,7 +60,8 @@ class MasterTableKey {
  protected:
   std::string KeyOf(int first, int second) const;
   bool HasFile(int first, int second) const;
-  std::shared_ptr<const void> Load(int first, int second, std::shared_ptr<const void> (*parse)(std::string_view)) const;
+  std::shared_ptr<const void> Load(int first, int second,
+                                   std::shared_ptr<const void> (*parse)(std::string_view)) const;
   [[noreturn]] void ThrowMissingRow(int first, int second, int id) const;
 
  private:
@@ -93,7 +94,8 @@ class MasterTable : public MasterTableKey {
 
  private:
   std::shared_ptr<const BaseMasterData<T>> File(int first, int second) const {
-    return std::static_pointer_cast<const BaseMasterData<T>>(Load(first, second, &BaseMasterData<T>::Parse));
+    return std::static_pointer_cast<const BaseMasterData<T>>(
+        Load(first, second, &BaseMasterData<T>::Parse));
   }
 };
 
@@ -132,9 +134,13 @@ class BaseMultiSeqMasterDataAccessor : public MasterTable<T> {
 
   DtoList<T> All(int dirIndex, int fileIndex) const { return this->Rows(dirIndex, fileIndex); }
   // Throws when there is no such row.
-  DtoPtr<T> Find(int dirIndex, int fileIndex, int id) const { return this->RowOrThrow(dirIndex, fileIndex, id); }
+  DtoPtr<T> Find(int dirIndex, int fileIndex, int id) const {
+    return this->RowOrThrow(dirIndex, fileIndex, id);
+  }
   bool IsExists(int dirIndex, int fileIndex) const { return this->HasFile(dirIndex, fileIndex); }
-  std::string GetFilePath(int dirIndex, int fileIndex) const { return this->KeyOf(dirIndex, fileIndex); }
+  std::string GetFilePath(int dirIndex, int fileIndex) const {
+    return this->KeyOf(dirIndex, fileIndex);
+  }
 };
 
 // Each "…_tables.h" adds the accessors of its domain here.

@@ -72,7 +72,8 @@ std::string_view MasterDataArchive::Find(std::string_view key) const {
   return record->second;
 }
 
-std::shared_ptr<const void> MasterDataArchive::Parsed(const TableAddress& address, Parser parse) const {
+std::shared_ptr<const void> MasterDataArchive::Parsed(const TableAddress& address,
+                                                      Parser parse) const {
   const std::scoped_lock lock(_parsedMutex);
   if (const auto known = _parsed.find(address); known != _parsed.end()) return known->second;
 

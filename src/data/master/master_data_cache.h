@@ -31,8 +31,12 @@ bool IsReady();
 // before the first load.
 const MasterDataArchive& Current();
 
-inline std::string_view Find(std::string_view key) { return Current().Find(key); }
-inline bool IsExists(std::string_view key) { return Current().IsExists(key); }
+inline std::string_view Find(std::string_view key) {
+  return Current().Find(key);
+}
+inline bool IsExists(std::string_view key) {
+  return Current().IsExists(key);
+}
 
 }  // namespace MasterDataCache
 

@@ -17,7 +17,8 @@ struct DTOMember : BaseDto {
   int isSub = 0;  // A supporting character, never listed as available.
   std::string displayAt;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOMember, BaseDto, name, hiragana, roma, catchphrase, cv, isSub, displayAt, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOMember, BaseDto, name, hiragana, roma, catchphrase, cv, isSub, displayAt,
+                        releaseAt)
 };
 
 struct DTOMemberGroup : BaseDto {
@@ -37,7 +38,8 @@ struct DTOMemberPersonalDetail : BaseDto {
   std::string releaseConditions;
   std::string startAt;
   std::string endAt;
-  OSTREL_DERIVED_FIELDS(DTOMemberPersonalDetail, BaseDto, typeId, priority, description, releaseConditions, startAt, endAt)
+  OSTREL_DERIVED_FIELDS(DTOMemberPersonalDetail, BaseDto, typeId, priority, description,
+                        releaseConditions, startAt, endAt)
 };
 
 struct DTOMemberPersonalType : BaseDto {
@@ -52,7 +54,8 @@ struct DTOMemberRelationship : BaseDto {
   std::string memberIds;
   std::string releaseConditions;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOMemberRelationship, BaseDto, name, description, memberIds, releaseConditions, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOMemberRelationship, BaseDto, name, description, memberIds,
+                        releaseConditions, releaseAt)
 };
 
 struct DTOMemberVoice : BaseDto {
@@ -64,7 +67,8 @@ struct DTOMemberVoice : BaseDto {
   std::string releaseConditions;
   int isDefaultReleased = 0;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOMemberVoice, BaseDto, memberId, name, text, imageId, voice, releaseConditions, isDefaultReleased, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOMemberVoice, BaseDto, memberId, name, text, imageId, voice,
+                        releaseConditions, isDefaultReleased, releaseAt)
 };
 
 struct DTOMemberLevel : BaseDto {
@@ -77,23 +81,28 @@ struct DTOMemberLevel : BaseDto {
   int hp = 0;
   int avoidance = 0;
   int accuracy = 0;
-  OSTREL_DERIVED_FIELDS(DTOMemberLevel, BaseDto, totalExperience, danceAttack, songAttack, learnAttack, varietyAttack, guard, hp, avoidance, accuracy)
+  OSTREL_DERIVED_FIELDS(DTOMemberLevel, BaseDto, totalExperience, danceAttack, songAttack,
+                        learnAttack, varietyAttack, guard, hp, avoidance, accuracy)
 };
 
 class MemberMasterAccessor : public BaseMasterDataAccessor<DTOMember> {
  public:
-using BaseMasterDataAccessor::BaseMasterDataAccessor;
+  using BaseMasterDataAccessor::BaseMasterDataAccessor;
 
-// The released members, without supporting characters.
-static DtoVector<DTOMember> GetAvailableList(DateTime now = AppliDateTimeUtil::GetServerDateTime());
+  // The released members, without supporting characters.
+  static DtoVector<DTOMember> GetAvailableList(
+      DateTime now = AppliDateTimeUtil::GetServerDateTime());
 };
 
 namespace MasterDataAccessor {
 inline constexpr MemberMasterAccessor member{"/member"};
 inline constexpr BaseMasterDataAccessor<DTOMemberGroup> memberGroup{"/member/group"};
-inline constexpr BaseSeqMasterDataAccessor<DTOMemberPersonalDetail> memberPersonalDetail{"/member/personal/detail/{0}"};
-inline constexpr BaseMasterDataAccessor<DTOMemberPersonalType> memberPersonalType{"/member/personal/type"};
-inline constexpr BaseMasterDataAccessor<DTOMemberRelationship> memberRelationship{"/member/relationship"};
+inline constexpr BaseSeqMasterDataAccessor<DTOMemberPersonalDetail> memberPersonalDetail{
+    "/member/personal/detail/{0}"};
+inline constexpr BaseMasterDataAccessor<DTOMemberPersonalType> memberPersonalType{
+    "/member/personal/type"};
+inline constexpr BaseMasterDataAccessor<DTOMemberRelationship> memberRelationship{
+    "/member/relationship"};
 inline constexpr BaseMasterDataAccessor<DTOMemberVoice> memberVoice{"/member/voice"};
 inline constexpr BaseMasterDataAccessor<DTOMemberLevel> memberLevel{"/member/level"};
 }  // namespace MasterDataAccessor

@@ -27,7 +27,8 @@ std::string MessageClientMasterAccessor::GetMessage(int id) {
 }
 
 std::string MessageClientMasterAccessor::GetMessage(std::string_view key) {
-  const auto rows = messageClient.All().Where([&](const auto& row) { return row.messageId == key; });
+  const auto rows =
+      messageClient.All().Where([&](const auto& row) { return row.messageId == key; });
   return rows.empty() ? "" : WithLineBreaks(rows.back()->message);
 }
 
@@ -40,7 +41,8 @@ std::string MessageClientMasterAccessor::GetCardSortName(AppliEnum::CardSortType
   return LabelOf(type, AppliEnum::CardSortType::LIVE_SKILL, MessageId::kFirstCardSort);
 }
 
-std::string MessageClientMasterAccessor::GetCardDisplayPramType(AppliEnum::CardDisplayParamType type) {
+std::string MessageClientMasterAccessor::GetCardDisplayPramType(
+    AppliEnum::CardDisplayParamType type) {
   return LabelOf(type, AppliEnum::CardDisplayParamType::TYPE_5, MessageId::kFirstCardDisplay);
 }
 

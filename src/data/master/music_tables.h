@@ -23,7 +23,9 @@ struct DTOMusic : BaseDto {
   int isSolo = 0;
   float startTime = 0;  // The part that the lists play.
   float endTime = 0;
-  OSTREL_DERIVED_FIELDS(DTOMusic, BaseDto, name, subtitle, writer, composer, arrangement, attribute1, attribute2, attribute3, attribute4, isOriginal, isCover, isSolo, startTime, endTime)
+  OSTREL_DERIVED_FIELDS(DTOMusic, BaseDto, name, subtitle, writer, composer, arrangement,
+                        attribute1, attribute2, attribute3, attribute4, isOriginal, isCover, isSolo,
+                        startTime, endTime)
 };
 
 struct DTOMusicDifficult : BaseDto {
@@ -38,7 +40,8 @@ struct DTOMusicLevel : BaseDto {
   float scoreCoefficient = 0;
   float fullComboBonus = 0;
   float perfectFullComboBonus = 0;
-  OSTREL_DERIVED_FIELDS(DTOMusicLevel, BaseDto, scoreCoefficient, fullComboBonus, perfectFullComboBonus)
+  OSTREL_DERIVED_FIELDS(DTOMusicLevel, BaseDto, scoreCoefficient, fullComboBonus,
+                        perfectFullComboBonus)
 };
 
 // By music id.
@@ -75,7 +78,8 @@ struct DTOMusicDetailVersion : BaseDto {
   std::string releaseAt;
   std::string soloTimes;  // Joined by "|".
   float chorusEndTimes = 0;
-  OSTREL_DERIVED_FIELDS(DTOMusicDetailVersion, BaseDto, description, memberId, isOriginal, releaseConditions, isSoloPart, mv, releaseAt, soloTimes, chorusEndTimes)
+  OSTREL_DERIVED_FIELDS(DTOMusicDetailVersion, BaseDto, description, memberId, isOriginal,
+                        releaseConditions, isSoloPart, mv, releaseAt, soloTimes, chorusEndTimes)
 };
 
 struct DTOMovie : BaseDto {
@@ -89,19 +93,22 @@ struct DTOMovie : BaseDto {
 
 class MusicDetailVersionMasterAccessor : public BaseSeqMasterDataAccessor<DTOMusicDetailVersion> {
  public:
-using BaseSeqMasterDataAccessor::BaseSeqMasterDataAccessor;
+  using BaseSeqMasterDataAccessor::BaseSeqMasterDataAccessor;
 
-// Null when no version is marked as the original.
-static DtoPtr<DTOMusicDetailVersion> GetOriginal(int musicId);
+  // Null when no version is marked as the original.
+  static DtoPtr<DTOMusicDetailVersion> GetOriginal(int musicId);
 };
 
 namespace MasterDataAccessor {
 inline constexpr BaseMasterDataAccessor<DTOMusic> music{"/music"};
 inline constexpr BaseMasterDataAccessor<DTOMusicDifficult> musicDifficult{"/music/difficult"};
 inline constexpr BaseMasterDataAccessor<DTOMusicLevel> musicLevel{"/music/level"};
-inline constexpr BaseSeqMasterDataAccessor<DTOMusicDetailDifficult> musicDetailDifficult{"/music/detail/{0}/difficult"};
-inline constexpr BaseSeqMasterDataAccessor<DTOMusicDetailChallenge> musicDetailChallenge{"/music/detail/{0}/challenge"};
-inline constexpr BaseMasterDataAccessor<DTOMusicChallengetype> musicChallengetype{"/music/challengetype"};
+inline constexpr BaseSeqMasterDataAccessor<DTOMusicDetailDifficult> musicDetailDifficult{
+    "/music/detail/{0}/difficult"};
+inline constexpr BaseSeqMasterDataAccessor<DTOMusicDetailChallenge> musicDetailChallenge{
+    "/music/detail/{0}/challenge"};
+inline constexpr BaseMasterDataAccessor<DTOMusicChallengetype> musicChallengetype{
+    "/music/challengetype"};
 inline constexpr MusicDetailVersionMasterAccessor musicDetailVersion{"/music/detail/{0}/version"};
 inline constexpr BaseMasterDataAccessor<DTOMovie> movie{"/movie"};
 }  // namespace MasterDataAccessor

@@ -31,7 +31,8 @@ struct DTOMypageCostume : BaseDto {
   std::string releaseConditions;
   std::string startAt;
   std::string endAt;
-  OSTREL_DERIVED_FIELDS(DTOMypageCostume, BaseDto, name, storyMemberCostumeId, releaseConditions, startAt, endAt)
+  OSTREL_DERIVED_FIELDS(DTOMypageCostume, BaseDto, name, storyMemberCostumeId, releaseConditions,
+                        startAt, endAt)
 };
 
 // The id is an `AppliEnum::MypageConciergeType`.
@@ -48,7 +49,8 @@ struct DTOConciergeMypageTerm : BaseDto {
   std::string startAt;
   std::string endAt;
   std::string description;
-  OSTREL_DERIVED_FIELDS(DTOConciergeMypageTerm, BaseDto, typeId, timeId, startAt, endAt, description)
+  OSTREL_DERIVED_FIELDS(DTOConciergeMypageTerm, BaseDto, typeId, timeId, startAt, endAt,
+                        description)
 };
 
 // Only the time of day counts; a window may run over midnight.
@@ -80,11 +82,16 @@ namespace MasterDataAccessor {
 inline constexpr BaseMasterDataAccessor<DTOMypageBanner> mypageBanner{"/mypage/banner"};
 inline constexpr BaseMasterDataAccessor<DTOMypageBg> mypageBg{"/mypage/bg"};
 inline constexpr BaseSeqMasterDataAccessor<DTOMypageCostume> mypageCostume{"/mypage/costume/{0}"};
-inline constexpr BaseMasterDataAccessor<DTOConciergeMypageType> conciergeMypageType{"/concierge/mypage/type"};
-inline constexpr BaseMasterDataAccessor<DTOConciergeMypageTerm> conciergeMypageTerm{"/concierge/mypage/term"};
-inline constexpr BaseMasterDataAccessor<DTOConciergeMypageTime> conciergeMypageTime{"/concierge/mypage/time"};
-inline constexpr BaseSeqMasterDataAccessor<DTOConciergeMypageMember> conciergeMypageMember{"/concierge/mypage/member/{0}"};
-inline constexpr BaseMasterDataAccessor<DTOHomeTriggerReward> homeTriggerReward{"/home/trigger/reward"};
+inline constexpr BaseMasterDataAccessor<DTOConciergeMypageType> conciergeMypageType{
+    "/concierge/mypage/type"};
+inline constexpr BaseMasterDataAccessor<DTOConciergeMypageTerm> conciergeMypageTerm{
+    "/concierge/mypage/term"};
+inline constexpr BaseMasterDataAccessor<DTOConciergeMypageTime> conciergeMypageTime{
+    "/concierge/mypage/time"};
+inline constexpr BaseSeqMasterDataAccessor<DTOConciergeMypageMember> conciergeMypageMember{
+    "/concierge/mypage/member/{0}"};
+inline constexpr BaseMasterDataAccessor<DTOHomeTriggerReward> homeTriggerReward{
+    "/home/trigger/reward"};
 }  // namespace MasterDataAccessor
 
 }  // namespace ostrel

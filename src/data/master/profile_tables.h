@@ -28,7 +28,8 @@ struct DTOEmblem : BaseDto {
   std::string name;
   std::string description;
   std::string startAt;
-  OSTREL_DERIVED_FIELDS(DTOEmblem, BaseDto, category, group, number, characterId, name, description, startAt)
+  OSTREL_DERIVED_FIELDS(DTOEmblem, BaseDto, category, group, number, characterId, name, description,
+                        startAt)
 };
 
 struct DTOEmblemCategory : BaseDto {

@@ -22,7 +22,8 @@ void CopySharedFields(const Stage& stage, QuestStageMasterData& record) {
 
 }  // namespace
 
-QuestStageMasterData::QuestStageMasterData(const DTOQuestMainStage& stage) : stamina(stage.stamina) {
+QuestStageMasterData::QuestStageMasterData(const DTOQuestMainStage& stage)
+    : stamina(stage.stamina) {
   CopySharedFields(stage, *this);
 }
 

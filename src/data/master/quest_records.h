@@ -31,7 +31,10 @@ struct QuestStageMasterData {
   std::string silverDropNoteLotRewards;
   std::string bronzeDropNoteAppearance;
   std::string bronzeDropNoteLotRewards;
-  OSTREL_FIELDS(QuestStageMasterData, questType, id, difficult, stamina, userExp, cardFan, dropRewards, goldDropNoteAppearance, goldDropNoteLotRewards, silverDropNoteAppearance, silverDropNoteLotRewards, bronzeDropNoteAppearance, bronzeDropNoteLotRewards)
+  OSTREL_FIELDS(QuestStageMasterData, questType, id, difficult, stamina, userExp, cardFan,
+                dropRewards, goldDropNoteAppearance, goldDropNoteLotRewards,
+                silverDropNoteAppearance, silverDropNoteLotRewards, bronzeDropNoteAppearance,
+                bronzeDropNoteLotRewards)
 };
 
 // A live is an event live when its context carries one of these.

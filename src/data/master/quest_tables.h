@@ -38,7 +38,10 @@ struct DTOQuestMainStage : BaseDto {
   std::string silverDropNoteLotRewards;
   std::string bronzeDropNoteAppearance;
   std::string bronzeDropNoteLotRewards;
-  OSTREL_DERIVED_FIELDS(DTOQuestMainStage, BaseDto, difficult, stamina, userExp, cardExp, cardFan, coin, dropRewards, goldDropNoteAppearance, goldDropNoteLotRewards, silverDropNoteAppearance, silverDropNoteLotRewards, bronzeDropNoteAppearance, bronzeDropNoteLotRewards)
+  OSTREL_DERIVED_FIELDS(DTOQuestMainStage, BaseDto, difficult, stamina, userExp, cardExp, cardFan,
+                        coin, dropRewards, goldDropNoteAppearance, goldDropNoteLotRewards,
+                        silverDropNoteAppearance, silverDropNoteLotRewards,
+                        bronzeDropNoteAppearance, bronzeDropNoteLotRewards)
 };
 
 // The first row is the default.
@@ -47,7 +50,8 @@ struct DTOQuestMainBoost : BaseDto {
   int dropRewardTimes = 0;
   int bonusRewardTimes = 0;
   int resultRewardTimes = 0;
-  OSTREL_DERIVED_FIELDS(DTOQuestMainBoost, BaseDto, staminaTimes, dropRewardTimes, bonusRewardTimes, resultRewardTimes)
+  OSTREL_DERIVED_FIELDS(DTOQuestMainBoost, BaseDto, staminaTimes, dropRewardTimes, bonusRewardTimes,
+                        resultRewardTimes)
 };
 
 struct DTOQuestDailyChapter : BaseDto {
@@ -58,7 +62,8 @@ struct DTOQuestDailyChapter : BaseDto {
   std::string mainRewards;
   std::string startAt;
   std::string endAt;
-  OSTREL_DERIVED_FIELDS(DTOQuestDailyChapter, BaseDto, title, isAuto, isTerm, dayType, mainRewards, startAt, endAt)
+  OSTREL_DERIVED_FIELDS(DTOQuestDailyChapter, BaseDto, title, isAuto, isTerm, dayType, mainRewards,
+                        startAt, endAt)
 };
 
 // By chapter id.
@@ -80,7 +85,11 @@ struct DTOQuestDailyStage : BaseDto {
   std::string silverDropNoteLotRewards;
   std::string bronzeDropNoteAppearance;
   std::string bronzeDropNoteLotRewards;
-  OSTREL_DERIVED_FIELDS(DTOQuestDailyStage, BaseDto, difficult, userExp, cardExp, cardFan, coin, dropRewards, dropRewardsSS, dropRewardsS, dropRewardsA, dropRewardsB, dropRewardsC, goldDropNoteAppearance, goldDropNoteLotRewards, silverDropNoteAppearance, silverDropNoteLotRewards, bronzeDropNoteAppearance, bronzeDropNoteLotRewards)
+  OSTREL_DERIVED_FIELDS(DTOQuestDailyStage, BaseDto, difficult, userExp, cardExp, cardFan, coin,
+                        dropRewards, dropRewardsSS, dropRewardsS, dropRewardsA, dropRewardsB,
+                        dropRewardsC, goldDropNoteAppearance, goldDropNoteLotRewards,
+                        silverDropNoteAppearance, silverDropNoteLotRewards,
+                        bronzeDropNoteAppearance, bronzeDropNoteLotRewards)
 };
 
 struct DTOQuestTryChapter : BaseDto {
@@ -113,7 +122,11 @@ struct DTOQuestTryStage : BaseDto {
   std::string silverDropNoteLotRewards;
   std::string bronzeDropNoteAppearance;
   std::string bronzeDropNoteLotRewards;
-  OSTREL_DERIVED_FIELDS(DTOQuestTryStage, BaseDto, difficult, stamina, userExp, cardExp, cardFan, coin, dropRewards, dropRewardsSS, dropRewardsS, dropRewardsA, dropRewardsB, dropRewardsC, goldDropNoteAppearance, goldDropNoteLotRewards, silverDropNoteAppearance, silverDropNoteLotRewards, bronzeDropNoteAppearance, bronzeDropNoteLotRewards)
+  OSTREL_DERIVED_FIELDS(DTOQuestTryStage, BaseDto, difficult, stamina, userExp, cardExp, cardFan,
+                        coin, dropRewards, dropRewardsSS, dropRewardsS, dropRewardsA, dropRewardsB,
+                        dropRewardsC, goldDropNoteAppearance, goldDropNoteLotRewards,
+                        silverDropNoteAppearance, silverDropNoteLotRewards,
+                        bronzeDropNoteAppearance, bronzeDropNoteLotRewards)
 };
 
 // By chapter id.
@@ -135,7 +148,8 @@ struct DTOScoreMissionDetail : BaseDto {
   int score = 0;
   std::string rewards;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOScoreMissionDetail, BaseDto, scoreMissionTypeId, musicId, score, rewards, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOScoreMissionDetail, BaseDto, scoreMissionTypeId, musicId, score, rewards,
+                        releaseAt)
 };
 
 struct DTOScoreMissionType : BaseDto {
@@ -145,17 +159,25 @@ struct DTOScoreMissionType : BaseDto {
 
 namespace MasterDataAccessor {
 inline constexpr BaseMasterDataAccessor<DTOQuestType> questType{"/quest/type"};
-inline constexpr BaseMasterDataAccessor<DTOQuestMainChapter> questMainChapter{"/quest/main/chapter"};
-inline constexpr BaseSeqMasterDataAccessor<DTOQuestMainStage> questMainStage{"/quest/main/stage/{0}"};
+inline constexpr BaseMasterDataAccessor<DTOQuestMainChapter> questMainChapter{
+    "/quest/main/chapter"};
+inline constexpr BaseSeqMasterDataAccessor<DTOQuestMainStage> questMainStage{
+    "/quest/main/stage/{0}"};
 inline constexpr BaseMasterDataAccessor<DTOQuestMainBoost> questMainBoost{"/quest/main/boost"};
-inline constexpr BaseMasterDataAccessor<DTOQuestDailyChapter> questDailyChapter{"/quest/daily/chapter"};
-inline constexpr BaseSeqMasterDataAccessor<DTOQuestDailyStage> questDailyStage{"/quest/daily/stage/{0}"};
+inline constexpr BaseMasterDataAccessor<DTOQuestDailyChapter> questDailyChapter{
+    "/quest/daily/chapter"};
+inline constexpr BaseSeqMasterDataAccessor<DTOQuestDailyStage> questDailyStage{
+    "/quest/daily/stage/{0}"};
 inline constexpr BaseMasterDataAccessor<DTOQuestTryChapter> questTryChapter{"/quest/try/chapter"};
 inline constexpr BaseSeqMasterDataAccessor<DTOQuestTryStage> questTryStage{"/quest/try/stage/{0}"};
-inline constexpr BaseSeqMasterDataAccessor<DTOQuestTryChallenge> questTryChallenge{"/quest/try/challenge/{0}"};
-inline constexpr BaseMasterDataAccessor<DTOQuestTryChallengetype> questTryChallengetype{"/quest/try/challengetype"};
-inline constexpr BaseMasterDataAccessor<DTOScoreMissionDetail> scoreMissionDetail{"/score/mission/detail"};
-inline constexpr BaseMasterDataAccessor<DTOScoreMissionType> scoreMissionType{"/score/mission/type"};
+inline constexpr BaseSeqMasterDataAccessor<DTOQuestTryChallenge> questTryChallenge{
+    "/quest/try/challenge/{0}"};
+inline constexpr BaseMasterDataAccessor<DTOQuestTryChallengetype> questTryChallengetype{
+    "/quest/try/challengetype"};
+inline constexpr BaseMasterDataAccessor<DTOScoreMissionDetail> scoreMissionDetail{
+    "/score/mission/detail"};
+inline constexpr BaseMasterDataAccessor<DTOScoreMissionType> scoreMissionType{
+    "/score/mission/type"};
 }  // namespace MasterDataAccessor
 
 }  // namespace ostrel

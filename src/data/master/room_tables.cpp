@@ -1,9 +1,9 @@
 #include "data/master/room_tables.h"
 
-
 namespace ostrel {
 
-DtoPtr<DTORoomBromideFrame> RoomBromideFrameMasterAccessor::GetBromideFrameDto(int cardId, int exceed) {
+DtoPtr<DTORoomBromideFrame> RoomBromideFrameMasterAccessor::GetBromideFrameDto(int cardId,
+                                                                               int exceed) {
   DtoPtr<DTORoomBromideFrame> own;
   DtoPtr<DTORoomBromideFrame> forAnyCard;
   for (const auto& frame : MasterDataAccessor::roomBromideFrame.All()) {

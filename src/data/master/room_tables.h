@@ -16,7 +16,8 @@ struct DTORoomItem : BaseDto {
   int upperLimit = 0;
   std::string description;
   std::string routes;
-  OSTREL_DERIVED_FIELDS(DTORoomItem, BaseDto, type, name, memberId, width, height, upperLimit, description, routes)
+  OSTREL_DERIVED_FIELDS(DTORoomItem, BaseDto, type, name, memberId, width, height, upperLimit,
+                        description, routes)
 };
 
 struct DTORoomItemType : BaseDto {
@@ -50,10 +51,10 @@ struct DTORoomBromideFrame : BaseDto {
 
 class RoomBromideFrameMasterAccessor : public BaseMasterDataAccessor<DTORoomBromideFrame> {
  public:
-using BaseMasterDataAccessor::BaseMasterDataAccessor;
+  using BaseMasterDataAccessor::BaseMasterDataAccessor;
 
-// The card's own frame before one for any card; null when neither covers `exceed`.
-static DtoPtr<DTORoomBromideFrame> GetBromideFrameDto(int cardId, int exceed);
+  // The card's own frame before one for any card; null when neither covers `exceed`.
+  static DtoPtr<DTORoomBromideFrame> GetBromideFrameDto(int cardId, int exceed);
 };
 
 namespace MasterDataAccessor {

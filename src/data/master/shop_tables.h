@@ -39,7 +39,8 @@ struct DTOShopStock : BaseDto {
   std::string thumbnail;
   std::string startAt;
   std::string endAt;
-  OSTREL_DERIVED_FIELDS(DTOShopStock, BaseDto, sort, name, consumeItem, rewards, isPaid, isDaily, upperLimit, isDailyFree, freeLimit, lotteryId, thumbnail, startAt, endAt)
+  OSTREL_DERIVED_FIELDS(DTOShopStock, BaseDto, sort, name, consumeItem, rewards, isPaid, isDaily,
+                        upperLimit, isDailyFree, freeLimit, lotteryId, thumbnail, startAt, endAt)
 };
 
 struct DTOShopLottery : BaseDto {
@@ -62,7 +63,8 @@ struct DTOShopLotteryReward : BaseDto {
   float pickupMultiplier = 0;
   int isPickup = 0;
   int ascOrder = 0;
-  OSTREL_DERIVED_FIELDS(DTOShopLotteryReward, BaseDto, rarity, rewards, pickupMultiplier, isPickup, ascOrder)
+  OSTREL_DERIVED_FIELDS(DTOShopLotteryReward, BaseDto, rarity, rewards, pickupMultiplier, isPickup,
+                        ascOrder)
 };
 
 struct DTOShopProduct : BaseDto {
@@ -87,7 +89,10 @@ struct DTOShopProduct : BaseDto {
   int campaignGachaValue = 0;
   std::string startAt;
   std::string endAt;
-  OSTREL_DERIVED_FIELDS(DTOShopProduct, BaseDto, type, sort, name, productId, isDaily, upperLimit, price, masterId, quantity, isLimitedSale, rewards, subRewards, thumbnail, normalItemValue, normalGachaValue, eventItemValue, eventGachaValue, campaignItemValue, campaignGachaValue, startAt, endAt)
+  OSTREL_DERIVED_FIELDS(DTOShopProduct, BaseDto, type, sort, name, productId, isDaily, upperLimit,
+                        price, masterId, quantity, isLimitedSale, rewards, subRewards, thumbnail,
+                        normalItemValue, normalGachaValue, eventItemValue, eventGachaValue,
+                        campaignItemValue, campaignGachaValue, startAt, endAt)
 };
 
 // The id is an `AppliEnum::ShopPayType`.
@@ -107,7 +112,8 @@ struct DTOShopProductTrigger : BaseDto {
   int timeLimit = 0;
   std::string startAt;
   std::string endAt;
-  OSTREL_DERIVED_FIELDS(DTOShopProductTrigger, BaseDto, type, condition, description, count, productIds, timeLimit, startAt, endAt)
+  OSTREL_DERIVED_FIELDS(DTOShopProductTrigger, BaseDto, type, condition, description, count,
+                        productIds, timeLimit, startAt, endAt)
 };
 
 // Restores daily plays.
@@ -118,7 +124,8 @@ struct DTOShopQuest : BaseDto {
   int upperLimit = 0;
   int isDaily = 0;
   std::string description;
-  OSTREL_DERIVED_FIELDS(DTOShopQuest, BaseDto, name, price, effect, upperLimit, isDaily, description)
+  OSTREL_DERIVED_FIELDS(DTOShopQuest, BaseDto, name, price, effect, upperLimit, isDaily,
+                        description)
 };
 
 struct DTOAdMovie : BaseDto {
@@ -138,14 +145,14 @@ struct DTOBirthday : BaseDto {
 
 class BirthdayMasterAccessor : public BaseMasterDataAccessor<DTOBirthday> {
  public:
-using BaseMasterDataAccessor::BaseMasterDataAccessor;
+  using BaseMasterDataAccessor::BaseMasterDataAccessor;
 
-static constexpr int CONSTANT_ID_AGE_GROUP_1 = 1;
-static constexpr int CONSTANT_ID_AGE_GROUP_2 = 2;
-static constexpr int CONSTANT_ID_AGE_GROUP_3 = 3;
+  static constexpr int CONSTANT_ID_AGE_GROUP_1 = 1;
+  static constexpr int CONSTANT_ID_AGE_GROUP_2 = 2;
+  static constexpr int CONSTANT_ID_AGE_GROUP_3 = 3;
 
-// The spending limit at an age in whole years.
-static int GetLimitMound(int age);
+  // The spending limit at an age in whole years.
+  static int GetLimitMound(int age);
 };
 
 namespace MasterDataAccessor {
@@ -153,11 +160,14 @@ inline constexpr BaseMasterDataAccessor<DTOShop> shop{"/shop"};
 inline constexpr BaseSeqMasterDataAccessor<DTOShopCommon> shopCommon{"/shop/common/{0}"};
 inline constexpr BaseMultiSeqMasterDataAccessor<DTOShopStock> shopStock{"/shop/stock/{0}/{1}"};
 inline constexpr BaseMasterDataAccessor<DTOShopLottery> shopLottery{"/shop/lottery"};
-inline constexpr BaseSeqMasterDataAccessor<DTOShopLotteryRarity> shopLotteryRarity{"/shop/lottery/rarity/{0}"};
-inline constexpr BaseSeqMasterDataAccessor<DTOShopLotteryReward> shopLotteryReward{"/shop/lottery/reward/{0}"};
+inline constexpr BaseSeqMasterDataAccessor<DTOShopLotteryRarity> shopLotteryRarity{
+    "/shop/lottery/rarity/{0}"};
+inline constexpr BaseSeqMasterDataAccessor<DTOShopLotteryReward> shopLotteryReward{
+    "/shop/lottery/reward/{0}"};
 inline constexpr BaseMasterDataAccessor<DTOShopProduct> shopProduct{"/shop/product"};
 inline constexpr BaseMasterDataAccessor<DTOShopProductType> shopProductType{"/shop/product/type"};
-inline constexpr BaseMasterDataAccessor<DTOShopProductTrigger> shopProductTrigger{"/shop/product/trigger"};
+inline constexpr BaseMasterDataAccessor<DTOShopProductTrigger> shopProductTrigger{
+    "/shop/product/trigger"};
 inline constexpr BaseMasterDataAccessor<DTOShopQuest> shopQuest{"/shop/quest"};
 inline constexpr BaseMasterDataAccessor<DTOAdMovie> adMovie{"/ad/movie"};
 inline constexpr BirthdayMasterAccessor birthday{"/birthday"};

@@ -1,10 +1,10 @@
 #include "data/master/story_tables.h"
 
-
 namespace ostrel {
 
 DtoVector<DTOStoryMainPart> StoryMainPartMasterAccessor::GetAvalableList(DateTime now) {
-  return MasterDataAccessor::storyMainPart.All().Where([&](const auto& row) { return AppliDateTimeUtil::IsOver(row.releaseAt, now); });
+  return MasterDataAccessor::storyMainPart.All().Where(
+      [&](const auto& row) { return AppliDateTimeUtil::IsOver(row.releaseAt, now); });
 }
 
 DtoPtr<DTOStoryMainPart> StoryMainPartMasterAccessor::GetLatestPart(DateTime now) {
@@ -12,8 +12,10 @@ DtoPtr<DTOStoryMainPart> StoryMainPartMasterAccessor::GetLatestPart(DateTime now
   return parts.empty() ? nullptr : parts.back();
 }
 
-DtoVector<DTOStoryMainChapter> StoryMainChapterMasterAccessor::GetAvalableList(int partId, DateTime now) {
-  return MasterDataAccessor::storyMainChapter.All(partId).Where([&](const auto& row) { return AppliDateTimeUtil::IsOver(row.releaseAt, now); });
+DtoVector<DTOStoryMainChapter> StoryMainChapterMasterAccessor::GetAvalableList(int partId,
+                                                                               DateTime now) {
+  return MasterDataAccessor::storyMainChapter.All(partId).Where(
+      [&](const auto& row) { return AppliDateTimeUtil::IsOver(row.releaseAt, now); });
 }
 
 }  // namespace ostrel

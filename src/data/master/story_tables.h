@@ -24,10 +24,11 @@ struct DTOStoryMainPart : BaseDto {
 struct DTOStoryMainChapter : BaseDto {
   int chapter = 0;
   std::string title;
-  std::string readMission;  // Read counts joined by "$".
+  std::string readMission;     // Read counts joined by "$".
   std::string missionRewards;  // One reward for each of them, joined by "$".
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOStoryMainChapter, BaseDto, chapter, title, readMission, missionRewards, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOStoryMainChapter, BaseDto, chapter, title, readMission, missionRewards,
+                        releaseAt)
 };
 
 // By chapter id.
@@ -41,7 +42,8 @@ struct DTOStoryMainArtist : BaseDto {
   std::string releaseConditions;
   int unlockContentId = 0;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOStoryMainArtist, BaseDto, nextStoryId, storyNo, title, rewards, memberIds, season, releaseConditions, unlockContentId, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOStoryMainArtist, BaseDto, nextStoryId, storyNo, title, rewards,
+                        memberIds, season, releaseConditions, unlockContentId, releaseAt)
 };
 
 // By member id.
@@ -56,7 +58,8 @@ struct DTOStoryMainProfile : BaseDto {
   std::string releaseConditions;
   int unlockContentId = 0;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOStoryMainProfile, BaseDto, artistStoryId, nextStoryId, storyNo, title, rewards, memberIds, season, releaseConditions, unlockContentId, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOStoryMainProfile, BaseDto, artistStoryId, nextStoryId, storyNo, title,
+                        rewards, memberIds, season, releaseConditions, unlockContentId, releaseAt)
 };
 
 struct DTOStoryMainSideEpisode : BaseDto {
@@ -69,7 +72,8 @@ struct DTOStoryMainSideEpisode : BaseDto {
   std::string releaseConditions;
   int unlockContentId = 0;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOStoryMainSideEpisode, BaseDto, artistStoryId, storyNo, title, rewards, memberIds, season, releaseConditions, unlockContentId, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOStoryMainSideEpisode, BaseDto, artistStoryId, storyNo, title, rewards,
+                        memberIds, season, releaseConditions, unlockContentId, releaseAt)
 };
 
 struct DTOStoryMainMapPeriod : BaseDto {
@@ -98,7 +102,8 @@ struct DTOStoryEventBasicEpisode : BaseDto {
   std::string releaseConditionsText;
   int storyPassItemNumber = 0;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOStoryEventBasicEpisode, BaseDto, storyNo, title, rewards, memberIds, season, releaseConditionsText, storyPassItemNumber, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOStoryEventBasicEpisode, BaseDto, storyNo, title, rewards, memberIds,
+                        season, releaseConditionsText, storyPassItemNumber, releaseAt)
 };
 
 struct DTOStoryCampaignLoginEpisode : BaseDto {
@@ -110,7 +115,8 @@ struct DTOStoryCampaignLoginEpisode : BaseDto {
   std::string releaseConditionsText;
   int storyPassItemNumber = 0;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOStoryCampaignLoginEpisode, BaseDto, storyNo, title, rewards, memberIds, season, releaseConditionsText, storyPassItemNumber, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOStoryCampaignLoginEpisode, BaseDto, storyNo, title, rewards, memberIds,
+                        season, releaseConditionsText, storyPassItemNumber, releaseAt)
 };
 
 struct DTOStoryMemberEpisode : BaseDto {
@@ -123,7 +129,8 @@ struct DTOStoryMemberEpisode : BaseDto {
   std::string releaseConditionsText;
   int storyPassItemNumber = 0;
   std::string releaseAt;
-  OSTREL_DERIVED_FIELDS(DTOStoryMemberEpisode, BaseDto, category, storyNo, title, rewards, memberIds, season, releaseConditionsText, storyPassItemNumber, releaseAt)
+  OSTREL_DERIVED_FIELDS(DTOStoryMemberEpisode, BaseDto, category, storyNo, title, rewards,
+                        memberIds, season, releaseConditionsText, storyPassItemNumber, releaseAt)
 };
 
 struct DTOStoryFullvoicestory : BaseDto {
@@ -141,33 +148,45 @@ struct DTOReleaseContent : BaseDto {
 
 class StoryMainPartMasterAccessor : public BaseMasterDataAccessor<DTOStoryMainPart> {
  public:
-using BaseMasterDataAccessor::BaseMasterDataAccessor;
+  using BaseMasterDataAccessor::BaseMasterDataAccessor;
 
-static DtoVector<DTOStoryMainPart> GetAvalableList(DateTime now = AppliDateTimeUtil::GetServerDateTime());
-// Null when no part is released.
-static DtoPtr<DTOStoryMainPart> GetLatestPart(DateTime now = AppliDateTimeUtil::GetServerDateTime());
+  static DtoVector<DTOStoryMainPart> GetAvalableList(
+      DateTime now = AppliDateTimeUtil::GetServerDateTime());
+  // Null when no part is released.
+  static DtoPtr<DTOStoryMainPart> GetLatestPart(
+      DateTime now = AppliDateTimeUtil::GetServerDateTime());
 };
 
 class StoryMainChapterMasterAccessor : public BaseSeqMasterDataAccessor<DTOStoryMainChapter> {
  public:
-using BaseSeqMasterDataAccessor::BaseSeqMasterDataAccessor;
+  using BaseSeqMasterDataAccessor::BaseSeqMasterDataAccessor;
 
-static DtoVector<DTOStoryMainChapter> GetAvalableList(int partId, DateTime now = AppliDateTimeUtil::GetServerDateTime());
+  static DtoVector<DTOStoryMainChapter> GetAvalableList(
+      int partId, DateTime now = AppliDateTimeUtil::GetServerDateTime());
 };
 
 namespace MasterDataAccessor {
 inline constexpr BaseMasterDataAccessor<DTOStoryType> storyType{"/story/type"};
 inline constexpr StoryMainPartMasterAccessor storyMainPart{"/story/main/part"};
 inline constexpr StoryMainChapterMasterAccessor storyMainChapter{"/story/main/chapter/{0}"};
-inline constexpr BaseSeqMasterDataAccessor<DTOStoryMainArtist> storyMainArtist{"/story/main/artist/{0}"};
-inline constexpr BaseSeqMasterDataAccessor<DTOStoryMainProfile> storyMainProfile{"/story/main/profile/{0}"};
-inline constexpr BaseMasterDataAccessor<DTOStoryMainSideEpisode> storyMainSideEpisode{"/story/main/side/episode"};
-inline constexpr BaseMasterDataAccessor<DTOStoryMainMapPeriod> storyMainMapPeriod{"/story/main/map/period"};
-inline constexpr BaseMasterDataAccessor<DTOStoryMainMapHappening> storyMainMapHappening{"/story/main/map/happening"};
-inline constexpr BaseSeqMasterDataAccessor<DTOStoryEventBasicEpisode> storyEventBasicEpisode{"/story/event/basic/{0}/episode"};
-inline constexpr BaseMasterDataAccessor<DTOStoryCampaignLoginEpisode> storyCampaignLoginEpisode{"/story/campaign/login/10001/episode"};
-inline constexpr BaseMasterDataAccessor<DTOStoryMemberEpisode> storyMemberEpisode{"/story/member/101/episode"};
-inline constexpr BaseMasterDataAccessor<DTOStoryFullvoicestory> storyFullvoicestory{"/story/fullvoicestory"};
+inline constexpr BaseSeqMasterDataAccessor<DTOStoryMainArtist> storyMainArtist{
+    "/story/main/artist/{0}"};
+inline constexpr BaseSeqMasterDataAccessor<DTOStoryMainProfile> storyMainProfile{
+    "/story/main/profile/{0}"};
+inline constexpr BaseMasterDataAccessor<DTOStoryMainSideEpisode> storyMainSideEpisode{
+    "/story/main/side/episode"};
+inline constexpr BaseMasterDataAccessor<DTOStoryMainMapPeriod> storyMainMapPeriod{
+    "/story/main/map/period"};
+inline constexpr BaseMasterDataAccessor<DTOStoryMainMapHappening> storyMainMapHappening{
+    "/story/main/map/happening"};
+inline constexpr BaseSeqMasterDataAccessor<DTOStoryEventBasicEpisode> storyEventBasicEpisode{
+    "/story/event/basic/{0}/episode"};
+inline constexpr BaseMasterDataAccessor<DTOStoryCampaignLoginEpisode> storyCampaignLoginEpisode{
+    "/story/campaign/login/10001/episode"};
+inline constexpr BaseMasterDataAccessor<DTOStoryMemberEpisode> storyMemberEpisode{
+    "/story/member/101/episode"};
+inline constexpr BaseMasterDataAccessor<DTOStoryFullvoicestory> storyFullvoicestory{
+    "/story/fullvoicestory"};
 inline constexpr BaseMasterDataAccessor<DTOReleaseContent> releaseContent{"/release/content"};
 }  // namespace MasterDataAccessor
 

@@ -1,6 +1,5 @@
 #include "data/master/system_tables.h"
 
-
 namespace ostrel {
 
 int NotationMasterAccessor::GetVersion(int id) {

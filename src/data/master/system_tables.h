@@ -61,7 +61,8 @@ struct DTOTutorial : BaseDto {
   std::string text;
   std::string voice;
   std::string description;
-  OSTREL_DERIVED_FIELDS(DTOTutorial, BaseDto, tutorialNo, actionType, actionValue, isPlayNextTutorial, chara, text, voice, description)
+  OSTREL_DERIVED_FIELDS(DTOTutorial, BaseDto, tutorialNo, actionType, actionValue,
+                        isPlayNextTutorial, chara, text, voice, description)
 };
 
 // A member introduced during the download.
@@ -101,10 +102,10 @@ struct DTOAttributionEvent : BaseDto {
 
 class NotationMasterAccessor : public BaseMasterDataAccessor<DTONotation> {
  public:
-using BaseMasterDataAccessor::BaseMasterDataAccessor;
+  using BaseMasterDataAccessor::BaseMasterDataAccessor;
 
-// Throws without a row.
-static int GetVersion(int id);
+  // Throws without a row.
+  static int GetVersion(int id);
 };
 
 namespace MasterDataAccessor {
@@ -117,7 +118,8 @@ inline constexpr BaseMasterDataAccessor<DTOTutorial> tutorial{"/tutorial"};
 inline constexpr BaseMasterDataAccessor<DTODownload> download{"/download"};
 inline constexpr BaseMasterDataAccessor<DTONgword> ngword{"/ngword"};
 inline constexpr BaseMasterDataAccessor<DTONotificationPush> notificationPush{"/notification/push"};
-inline constexpr BaseMasterDataAccessor<DTONotificationMessage> notificationMessage{"/notification/message"};
+inline constexpr BaseMasterDataAccessor<DTONotificationMessage> notificationMessage{
+    "/notification/message"};
 inline constexpr BaseMasterDataAccessor<DTOAttributionEvent> attributionEvent{"/adjust"};
 }  // namespace MasterDataAccessor
 

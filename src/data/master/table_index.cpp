@@ -1,7 +1,7 @@
 #include "data/master/table_index.h"
 
-#include "data/master/card_tables.h"
 #include "data/master/card_skill_tables.h"
+#include "data/master/card_tables.h"
 #include "data/master/challenge_tables.h"
 #include "data/master/constant_tables.h"
 #include "data/master/event_tables.h"
@@ -35,7 +35,40 @@ std::vector<MasterTableInfo> Describe(const Accessors&... accessors) {
 
 std::span<const MasterTableInfo> AllMasterTables() {
   using namespace MasterDataAccessor;
-  static const auto tables = Describe(adMovie, attributionEvent, attachType, attribute, birthday, cardExceed, cardLevelRarity, card, cardMaxlevel, cardRarity, cardRelationRarity, cardSeries, cardSkillCenterMaster, cardSkillCenterType, cardSkillIngameAwakeningMaster, cardSkillIngameLiveDetail, cardSkillIngameLiveLevel, cardSkillIngameLiveLevelRarity, cardSkillIngameLiveMaster, cardSkillIngameType, cardStatusrank, challengeAchievementDetail, challengeAchievement, challengeAchievementRank, challengeBeginnerDetail, challengeBeginnerGroup, challengeBeginner, challengeContentCategory, challengeContent, challengeDailyDetail, challengeDaily, challengeGuideDetail, challengeGuide, challengeSpecialReward, challengeSpecialSeason, challengeWeeklyDetail, challengeWeekly, conciergeMypageMember, conciergeMypageTerm, conciergeMypageTime, conciergeMypageType, constant, currency, download, emblemCategory, emblem, eventBasicBonusCard, eventBasicBonusScore, eventBasicItem, eventBasicQuestBoost, eventBasicQuestChapter, eventBasicQuestStage, eventBasicRewardPoint, eventBasicRewardRanking, eventBasicRewardSpecial, events, explain, gachaBeginner, gachaBundle, gachaCommon, gachaDescription, gacha, gachaOddsRarity, gachaOddsReward, gachaStep, gachaTicket, gachaTutorial, gradeGroupRank, gradeMemberRank, gradeMemberReward, guildBbsMessage, guildLevel, guildNotificationActivity, guildPolicy, guildRole, guildStamp, guildStampSeries, homeTriggerReward, ingameComboCombo, ingameComboVoice, ingameNotesJudge, ingameNotesType, ingameResultVoice, item, loginBonus, loginBonusMessage, loginBonusReward, memberGroup, memberLevel, member, memberPersonalDetail, memberPersonalType, memberRelationship, memberVoice, messageClient, movie, musicChallengetype, musicDetailChallenge, musicDetailDifficult, musicDetailVersion, musicDifficult, musicLevel, music, mypageBanner, mypageBg, mypageCostume, ngword, notation, notificationMessage, notificationPush, presentFilter, profileBg, questDailyChapter, questDailyStage, questMainBoost, questMainChapter, questMainStage, questTryChallenge, questTryChallengetype, questTryChapter, questTryStage, questType, reason, recovery, registerInit, releaseContent, rewardType, roomBg, roomBromideFrame, roomDisplay, roomItem, roomItemType, scoreMissionDetail, scoreMissionType, selectticket, shopCommon, shopLottery, shopLotteryRarity, shopLotteryReward, shop, shopProduct, shopProductTrigger, shopProductType, shopQuest, shopStock, storyCampaignLoginEpisode, storyEventBasicEpisode, storyFullvoicestory, storyMainArtist, storyMainChapter, storyMainMapHappening, storyMainMapPeriod, storyMainPart, storyMainProfile, storyMainSideEpisode, storyMemberEpisode, storyType, talkGroup, talkIcon, talkIconSeries, talk, talkMessage, talkRoom, talkTheme, ticket, tips, topImage, topVoice, tutorial, userLevel, userName);
+  static const auto tables = Describe(
+      adMovie, attributionEvent, attachType, attribute, birthday, cardExceed, cardLevelRarity, card,
+      cardMaxlevel, cardRarity, cardRelationRarity, cardSeries, cardSkillCenterMaster,
+      cardSkillCenterType, cardSkillIngameAwakeningMaster, cardSkillIngameLiveDetail,
+      cardSkillIngameLiveLevel, cardSkillIngameLiveLevelRarity, cardSkillIngameLiveMaster,
+      cardSkillIngameType, cardStatusrank, challengeAchievementDetail, challengeAchievement,
+      challengeAchievementRank, challengeBeginnerDetail, challengeBeginnerGroup, challengeBeginner,
+      challengeContentCategory, challengeContent, challengeDailyDetail, challengeDaily,
+      challengeGuideDetail, challengeGuide, challengeSpecialReward, challengeSpecialSeason,
+      challengeWeeklyDetail, challengeWeekly, conciergeMypageMember, conciergeMypageTerm,
+      conciergeMypageTime, conciergeMypageType, constant, currency, download, emblemCategory,
+      emblem, eventBasicBonusCard, eventBasicBonusScore, eventBasicItem, eventBasicQuestBoost,
+      eventBasicQuestChapter, eventBasicQuestStage, eventBasicRewardPoint, eventBasicRewardRanking,
+      eventBasicRewardSpecial, events, explain, gachaBeginner, gachaBundle, gachaCommon,
+      gachaDescription, gacha, gachaOddsRarity, gachaOddsReward, gachaStep, gachaTicket,
+      gachaTutorial, gradeGroupRank, gradeMemberRank, gradeMemberReward, guildBbsMessage,
+      guildLevel, guildNotificationActivity, guildPolicy, guildRole, guildStamp, guildStampSeries,
+      homeTriggerReward, ingameComboCombo, ingameComboVoice, ingameNotesJudge, ingameNotesType,
+      ingameResultVoice, item, loginBonus, loginBonusMessage, loginBonusReward, memberGroup,
+      memberLevel, member, memberPersonalDetail, memberPersonalType, memberRelationship,
+      memberVoice, messageClient, movie, musicChallengetype, musicDetailChallenge,
+      musicDetailDifficult, musicDetailVersion, musicDifficult, musicLevel, music, mypageBanner,
+      mypageBg, mypageCostume, ngword, notation, notificationMessage, notificationPush,
+      presentFilter, profileBg, questDailyChapter, questDailyStage, questMainBoost,
+      questMainChapter, questMainStage, questTryChallenge, questTryChallengetype, questTryChapter,
+      questTryStage, questType, reason, recovery, registerInit, releaseContent, rewardType, roomBg,
+      roomBromideFrame, roomDisplay, roomItem, roomItemType, scoreMissionDetail, scoreMissionType,
+      selectticket, shopCommon, shopLottery, shopLotteryRarity, shopLotteryReward, shop,
+      shopProduct, shopProductTrigger, shopProductType, shopQuest, shopStock,
+      storyCampaignLoginEpisode, storyEventBasicEpisode, storyFullvoicestory, storyMainArtist,
+      storyMainChapter, storyMainMapHappening, storyMainMapPeriod, storyMainPart, storyMainProfile,
+      storyMainSideEpisode, storyMemberEpisode, storyType, talkGroup, talkIcon, talkIconSeries,
+      talk, talkMessage, talkRoom, talkTheme, ticket, tips, topImage, topVoice, tutorial, userLevel,
+      userName);
   return tables;
 }
 

@@ -29,7 +29,8 @@ struct DTOTalk : BaseDto {
   std::string sendTime;
   int isLimited = 0;
   std::string rewards;
-  OSTREL_DERIVED_FIELDS(DTOTalk, BaseDto, roomId, groupId, title, preview, sendTime, isLimited, rewards)
+  OSTREL_DERIVED_FIELDS(DTOTalk, BaseDto, roomId, groupId, title, preview, sendTime, isLimited,
+                        rewards)
 };
 
 // By talk id. The first row opens the talk.

@@ -18,7 +18,8 @@ TEST(AppliDateTimeUtilTest, OnlyIsoTextsAreShifted) {
 
 TEST(AppliDateTimeUtilTest, TheRemainingTimeShowsItsLargestUnit) {
   const std::pair<std::chrono::seconds, std::string_view> cases[] = {
-      {-5s, "0秒"}, {59s, "59秒"}, {90s, "1分"}, {1h, "1時間"}, {47h, "1日"}, {24h * 365, "365日"}, {24h * 366, "無期限"}};
+      {-5s, "0秒"}, {59s, "59秒"},        {90s, "1分"},         {1h, "1時間"},
+      {47h, "1日"}, {24h * 365, "365日"}, {24h * 366, "無期限"}};
   for (const auto& [left, text] : cases) {
     EXPECT_EQ(RemainingTimeStr(kNewYear + left, "無期限", 365, kNewYear), text);
   }

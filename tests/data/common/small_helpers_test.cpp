@@ -12,9 +12,11 @@ using testing::ElementsAre;
 
 TEST(AppliStringUtilTest, ConvertsListsAndRanges) {
   EXPECT_THAT(*StringUtil::StringToIntArray("[1,,2]"), ElementsAre(1, 2));
-  for (const char* text : {"[1,x]", "[]", "[,]", "1,2"}) EXPECT_FALSE(StringUtil::StringToIntArray(text)) << text;
+  for (const char* text : {"[1,x]", "[]", "[,]", "1,2"})
+    EXPECT_FALSE(StringUtil::StringToIntArray(text)) << text;
 
-  EXPECT_EQ(StringUtil::ReplaceStrInTargetRange("a <a a> a <a>", "<", ">", "a", "bb"), "a <bb bb> a <bb>");
+  EXPECT_EQ(StringUtil::ReplaceStrInTargetRange("a <a a> a <a>", "<", ">", "a", "bb"),
+            "a <bb bb> a <bb>");
   EXPECT_FALSE(StringUtil::ReplaceStrInTargetRange("<a> <a", "<", ">", "a", "b"));
   EXPECT_THAT(StringUtil::SplitCount("あいうえおかき", 3), ElementsAre("あいう", "えおか", "き"));
   EXPECT_EQ(StringUtil::SnakeToUpperCamel("_abc__def"), "AbcDef");
@@ -23,8 +25,10 @@ TEST(AppliStringUtilTest, ConvertsListsAndRanges) {
 TEST(AppliStringUtilTest, ChecksWhatPlayersType) {
   EXPECT_EQ(StringUtil::ValidateInput("", 0, U'😀'), U'\0');
   EXPECT_EQ(StringUtil::ValidateInput("", 0, U'星'), U'星');
-  for (const char* email : {"a.b@example.com", "A@例え.jp", "a@[10.0.0.1]"}) EXPECT_TRUE(StringUtil::IsValidEmail(email)) << email;
-  for (const char* email : {"", "a@", "a@b", "a..b@example.com", "a@b@example.com"}) EXPECT_FALSE(StringUtil::IsValidEmail(email)) << email;
+  for (const char* email : {"a.b@example.com", "A@例え.jp", "a@[10.0.0.1]"})
+    EXPECT_TRUE(StringUtil::IsValidEmail(email)) << email;
+  for (const char* email : {"", "a@", "a@b", "a..b@example.com", "a@b@example.com"})
+    EXPECT_FALSE(StringUtil::IsValidEmail(email)) << email;
 
   LoadMasterTables({{"/ngword", R"([{"type":"Keyword","word":"a.c"},{"type":"Regexp","word":"^x+$"},
                                     {"type":"Other","word":"ok"}])"}});

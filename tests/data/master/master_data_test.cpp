@@ -1,3 +1,5 @@
+#include "tests/fixtures/master_data.h"
+
 #include <set>
 #include <thread>
 
@@ -8,7 +10,6 @@
 #include "data/master/shop_tables.h"
 #include "data/master/table_index.h"
 #include "service/core/gzip_util.h"
-#include "tests/fixtures/master_data.h"
 
 namespace ostrel {
 namespace {
@@ -66,7 +67,8 @@ TEST(MasterDataTest, OneFileFindGivesNullWhileIndexedFindThrows) {
   EXPECT_THROW(cardExceed.Find(1, 9), MasterDataError);
   EXPECT_FALSE(cardExceed.IsExists(4));
   EXPECT_THROW(cardExceed.All(4), MasterDataError);
-  EXPECT_THAT([] { cardExceed.All(3); }, testing::ThrowsMessage<MasterDataError>(testing::HasSubstr("/card/exceed/3")));
+  EXPECT_THAT([] { cardExceed.All(3); },
+              testing::ThrowsMessage<MasterDataError>(testing::HasSubstr("/card/exceed/3")));
 
   EXPECT_EQ(MasterDataAccessor::shopStock.Find(6, 7, 1)->sort, 5);
   EXPECT_FALSE(MasterDataAccessor::shopStock.IsExists(7, 6));

@@ -43,9 +43,11 @@ TEST(MasterQueriesTest, CardLevelsAndCaps) {
 }
 
 TEST(MasterQueriesTest, ACardsOwnRowsComeBeforeGeneralOnes) {
-  LoadMasterTables({{"/card", R"([{"id":12,"rarity":1},{"id":13,"rarity":1},{"id":14,"rarity":2}])"},
-                    {"/card/skill/ingame/live/level", R"([{"id":1,"rarity":1},{"id":2,"cardId":12},{"id":3,"rarity":1}])"},
-                    {"/room/bromide/frame", R"([{"id":1,"cardId":12,"minExceed":3,"maxExceed":5},
+  LoadMasterTables(
+      {{"/card", R"([{"id":12,"rarity":1},{"id":13,"rarity":1},{"id":14,"rarity":2}])"},
+       {"/card/skill/ingame/live/level",
+        R"([{"id":1,"rarity":1},{"id":2,"cardId":12},{"id":3,"rarity":1}])"},
+       {"/room/bromide/frame", R"([{"id":1,"cardId":12,"minExceed":3,"maxExceed":5},
                                                 {"id":2,"maxExceed":5},{"id":3,"maxExceed":5}])"}});
   using Levels = CardSkillIngameLiveLevelMasterAccessor;
   EXPECT_THAT(Ids(Levels::GetDataList(*MasterDataAccessor::card.Get(12))), ElementsAre(2));
@@ -60,9 +62,13 @@ TEST(MasterQueriesTest, ACardsOwnRowsComeBeforeGeneralOnes) {
 TEST(MasterQueriesTest, RowsCountFromTheSecondOfTheirRelease) {
   const std::string releases = R"([{"id":1,"isSub":1},{"id":2,"releaseAt":"2024-06-01 00:00:00"},
                                    {"id":3,"releaseAt":"2024-06-01 00:00:01"}])";
-  const std::string periods = R"([{"id":1,"questEndAt":"2024-05-31 23:59:59","endAt":"2024-06-01 00:00:00"},
+  const std::string periods =
+      R"([{"id":1,"questEndAt":"2024-05-31 23:59:59","endAt":"2024-06-01 00:00:00"},
                                   {"id":2,"questEndAt":"2024-06-01 00:00:00","endAt":"2025-01-01 00:00:00"}])";
-  LoadMasterTables({{"/member", releases}, {"/story/main/part", releases}, {"/events", periods}, {"/challenge/special/season", periods},
+  LoadMasterTables({{"/member", releases},
+                    {"/story/main/part", releases},
+                    {"/events", periods},
+                    {"/challenge/special/season", periods},
                     {"/challenge/achievement/rank", R"([{"id":1},{"id":2,"totalExp":100},
                        {"id":3,"totalExp":300,"startAt":"2030-01-01 00:00:00"}])"}});
   EXPECT_THAT(Ids(MemberMasterAccessor::GetAvailableList(kNow)), ElementsAre(2));
@@ -75,7 +81,8 @@ TEST(MasterQueriesTest, RowsCountFromTheSecondOfTheirRelease) {
 }
 
 TEST(MasterQueriesTest, ConstantsAreReadByType) {
-  LoadMasterTables({{"/constant", R"([{"id":1,"value":" 12 "},{"id":2,"value":"0.5"},{"id":3,"value":"x"}])"}});
+  LoadMasterTables(
+      {{"/constant", R"([{"id":1,"value":" 12 "},{"id":2,"value":"0.5"},{"id":3,"value":"x"}])"}});
   using Constants = ConstantMasterAccessor;
   EXPECT_EQ(Constants::GetIntValue(1), 12);
   EXPECT_THROW(Constants::GetIntValue(2), MasterDataError);
@@ -87,7 +94,8 @@ TEST(MasterQueriesTest, ConstantsAreReadByType) {
 }
 
 TEST(MasterQueriesTest, OnlyPlainMessagesGetLineBreaks) {
-  LoadMasterTables({{"/message/client", R"([{"id":1,"messageId":"A","message":"a\\n{0}"},{"id":0,"message":"zero"},
+  LoadMasterTables({{"/message/client",
+                     R"([{"id":1,"messageId":"A","message":"a\\n{0}"},{"id":0,"message":"zero"},
                                             {"id":3071,"message":"last"},{"id":3072,"message":"beyond"}])"}});
   using Messages = MessageClientMasterAccessor;
   EXPECT_EQ(Messages::GetMessage(1), "a\n{0}");

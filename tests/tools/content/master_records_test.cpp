@@ -10,13 +10,16 @@ namespace {
 using testing::HasSubstr;
 
 std::map<std::string, std::string> Build(const std::string& file, const std::string& text) {
-  return BuildMasterRecords({{"content/master/" + file, text}}, [](const std::string& path) { return path + "\n"; });
+  return BuildMasterRecords({{"content/master/" + file, text}},
+                            [](const std::string& path) { return path + "\n"; });
 }
 
 TEST(MasterRecordsTest, ExpandsRangesFormulasAndTextFiles) {
-  EXPECT_EQ(Build("explain.table", "@set explain @a.txt\n@columns id title\n1..2 \"No. ${2+id*(7-4)}\\n\"")["/explain"],
-            R"({"data":[{"id":1,"title":"No. 5\n","explain":"content/master/a.txt"},)"
-            R"({"id":2,"title":"No. 8\n","explain":"content/master/a.txt"}]})");
+  EXPECT_EQ(
+      Build("explain.table",
+            "@set explain @a.txt\n@columns id title\n1..2 \"No. ${2+id*(7-4)}\\n\"")["/explain"],
+      R"({"data":[{"id":1,"title":"No. 5\n","explain":"content/master/a.txt"},)"
+      R"({"id":2,"title":"No. 8\n","explain":"content/master/a.txt"}]})");
 }
 
 TEST(MasterRecordsTest, NamesThePlaceOfEachFault) {
@@ -36,7 +39,8 @@ TEST(MasterRecordsTest, NamesThePlaceOfEachFault) {
       {"card.table", "@columns id\n8", "card.table:2: content/master/card/exceed.table lacks"},
   };
   for (const auto& [file, text, message] : cases) {
-    EXPECT_THAT([&] { Build(file, text); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+    EXPECT_THAT([&] { Build(file, text); },
+                testing::ThrowsMessage<ContentError>(HasSubstr(message)));
   }
 }
 

@@ -20,7 +20,9 @@ void PlanMaster(Plan& plan) {
   });
 }
 
-const BuilderRegistration kMaster({.name = "master", .folder = std::string(kMasterFolder), .plan = PlanMaster});
+const BuilderRegistration kMaster({.name = "master",
+                                   .folder = std::string(kMasterFolder),
+                                   .plan = PlanMaster});
 
 }  // namespace
 }  // namespace ostrel::content

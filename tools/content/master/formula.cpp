@@ -14,7 +14,8 @@ namespace {
 
 class Formula {
  public:
-  Formula(std::string_view text, const FormulaValues& values) : _text(text), _rest(text), _values(values) {}
+  Formula(std::string_view text, const FormulaValues& values)
+      : _text(text), _rest(text), _values(values) {}
 
   std::int64_t Evaluate() {
     const std::int64_t value = Sum();
@@ -72,7 +73,8 @@ class Formula {
 
   std::string_view TakeWord() {
     std::size_t length = 0;
-    while (length < _rest.size() && std::isalnum(static_cast<unsigned char>(_rest[length]))) ++length;
+    while (length < _rest.size() && std::isalnum(static_cast<unsigned char>(_rest[length])))
+      ++length;
     return std::exchange(_rest, _rest.substr(length)).substr(0, length);
   }
 

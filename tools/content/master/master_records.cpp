@@ -5,7 +5,8 @@
 
 namespace ostrel::content {
 
-std::map<std::string, std::string> BuildMasterRecords(std::map<std::string, std::string> sources, const TextReader& readText) {
+std::map<std::string, std::string> BuildMasterRecords(std::map<std::string, std::string> sources,
+                                                      const TextReader& readText) {
   SourceTables tables;
   for (const MasterTableInfo& info : AllMasterTables()) {
     const auto source = sources.extract(SourcePathOf(info.keyPath));

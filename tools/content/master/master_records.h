@@ -9,6 +9,7 @@
 namespace ostrel::content {
 
 // `sources` holds the text of each ".table" file by its path. Throws ContentError.
-std::map<std::string, std::string> BuildMasterRecords(std::map<std::string, std::string> sources, const TextReader& readText);
+std::map<std::string, std::string> BuildMasterRecords(std::map<std::string, std::string> sources,
+                                                      const TextReader& readText);
 
 }  // namespace ostrel::content

@@ -191,7 +191,8 @@ class LinkChecker {
       if (const int* id = std::get_if<int>(&cell->second)) {
         Require(link.target, *id);
       } else {
-        for (const int listed : Numbers(std::get<std::string>(cell->second), "|", 0)) Require(link.target, listed);
+        for (const int listed : Numbers(std::get<std::string>(cell->second), "|", 0))
+          Require(link.target, listed);
       }
     }
     for (const auto& [field, value] : row.values) {
@@ -246,12 +247,14 @@ class LinkChecker {
     for (const auto& [index, file] : owner.files) {
       for (const SourceRow& row : file.rows) {
         if (table.files.contains({row.Int("id")})) continue;
-        throw ContentError(owner.path, row.line, fmt::format("{} lacks \"@index {}\"", table.path, row.Int("id")));
+        throw ContentError(owner.path, row.line,
+                           fmt::format("{} lacks \"@index {}\"", table.path, row.Int("id")));
       }
     }
   }
 
-  std::vector<int> Numbers(std::string_view text, std::string_view separator, std::size_t atLeast) const {
+  std::vector<int> Numbers(std::string_view text, std::string_view separator,
+                           std::size_t atLeast) const {
     std::vector<int> numbers;
     for (const std::string& piece : Split(text, separator, EmptyPieces::Drop)) {
       const auto number = ParseInt(piece);
@@ -267,7 +270,9 @@ class LinkChecker {
     Fail(fmt::format("{} has no row {}", SourcePathOf(keyPath), id));
   }
 
-  [[noreturn]] void Fail(const std::string& message) const { throw ContentError(_path, _line, message); }
+  [[noreturn]] void Fail(const std::string& message) const {
+    throw ContentError(_path, _line, message);
+  }
 
   const SourceTables& _tables;
   std::map<std::string_view, std::set<int>> _ids;

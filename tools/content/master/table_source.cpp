@@ -36,17 +36,22 @@ std::vector<int> ExpandRange(std::string_view word) {
   const std::vector<std::string> ends = Split(word, "..");
   const std::int64_t first = ToInt(ends.front());
   const std::int64_t last = ToInt(ends.back());
-  if (ends.size() > 2 || last < first || last - first >= kLongestRange) Fail("\"{}\" is not a range", word);
+  if (ends.size() > 2 || last < first || last - first >= kLongestRange)
+    Fail("\"{}\" is not a range", word);
   std::vector<int> numbers;
-  for (std::int64_t number = first; number <= last; ++number) numbers.push_back(static_cast<int>(number));
+  for (std::int64_t number = first; number <= last; ++number)
+    numbers.push_back(static_cast<int>(number));
   return numbers;
 }
 
 SourceRow::Value DefaultOf(const JsonField& field) {
   switch (field.type().kind) {
-    case JsonKind::kString: return std::string();
-    case JsonKind::kFloat: return 0.0f;
-    default: return 0;
+    case JsonKind::kString:
+      return std::string();
+    case JsonKind::kFloat:
+      return 0.0f;
+    default:
+      return 0;
   }
 }
 
@@ -142,7 +147,8 @@ class TableParser {
 
   void AddRows(Words cells) {
     if (_openFiles.empty()) Fail("a row needs an @index line before it");
-    if (cells.size() != _columns.size()) Fail("{} cells for {} columns", cells.size(), _columns.size());
+    if (cells.size() != _columns.size())
+      Fail("{} cells for {} columns", cells.size(), _columns.size());
     for (const FileIndex& index : _openFiles) {
       FormulaValues values;
       if (!index.empty()) values["index"] = index.back();
@@ -158,7 +164,8 @@ class TableParser {
 
   SourceRow MakeRow(int id, Words cells, FormulaValues values) const {
     SourceRow row{.line = _line};
-    for (const JsonField& field : _table.info.rowType->fields) row.values[field.name] = DefaultOf(field);
+    for (const JsonField& field : _table.info.rowType->fields)
+      row.values[field.name] = DefaultOf(field);
 
     const auto fill = [&](const JsonField& field, const std::string& cell) {
       const auto& value = row.values[field.name] = ToValue(field, TextOf(cell, values));
@@ -200,7 +207,8 @@ std::string SourceTable::JsonOf(const SourceFile& file) const {
   for (const SourceRow& row : file.rows) {
     std::vector<std::string> members;
     for (const JsonField& field : info.rowType->fields) {
-      const auto json = std::visit([](const auto& value) { return ToJson(value); }, row.values.at(field.name));
+      const auto json =
+          std::visit([](const auto& value) { return ToJson(value); }, row.values.at(field.name));
       members.push_back(fmt::format("\"{}\":{}", field.name, json));
     }
     rows.push_back("{" + Join(members, ",") + "}");
@@ -209,10 +217,12 @@ std::string SourceTable::JsonOf(const SourceFile& file) const {
 }
 
 std::string SourcePathOf(std::string_view keyPath) {
-  return fmt::format("{}{}.table", kMasterFolder, Replace(Replace(keyPath, "/{0}", ""), "/{1}", ""));
+  return fmt::format("{}{}.table", kMasterFolder,
+                     Replace(Replace(keyPath, "/{0}", ""), "/{1}", ""));
 }
 
-SourceTable ParseTableSource(const MasterTableInfo& info, std::string_view text, const TextReader& readText) {
+SourceTable ParseTableSource(const MasterTableInfo& info, std::string_view text,
+                             const TextReader& readText) {
   return TableParser(info, readText).Parse(text);
 }
 

@@ -48,6 +48,7 @@ std::string SourcePathOf(std::string_view keyPath);
 using TextReader = std::function<std::string(const std::string& path)>;
 
 // Throws ContentError. A one-file table always has its file, even when `text` is empty.
-SourceTable ParseTableSource(const MasterTableInfo& info, std::string_view text, const TextReader& readText);
+SourceTable ParseTableSource(const MasterTableInfo& info, std::string_view text,
+                             const TextReader& readText);
 
 }  // namespace ostrel::content
