@@ -17,6 +17,7 @@ void RawImage::CopyFrom(const Component& original, const CloneMap&) {
 }
 
 void RawImage::Build(DrawList& list, const Rect& rect) {
+  beforeDraw.Emit();
   if (!_texture || rect.IsEmpty() || _part.IsEmpty()) return;
   const Rect uv = _texture->Uv();
   const ImageQuad quad{rect,

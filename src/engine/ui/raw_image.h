@@ -1,6 +1,7 @@
 // Shows a texture that is no sprite: a movie, a camera's target, a picture from the web.
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/render/corner_radii.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
@@ -20,6 +21,9 @@ class RawImage : public Graphic {
   void SetNativeSize();
 
   void CopyFrom(const Component& original, const CloneMap& map) override;
+
+  // Emitted only when the image is really drawn, for a texture that is costly to keep up to date.
+  Signal<> beforeDraw;
 
  protected:
   void Build(DrawList& list, const Rect& rect) override;

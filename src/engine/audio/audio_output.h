@@ -1,0 +1,39 @@
+// Where sound goes: through the mixer to a device, or nowhere, keeping time all the same.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/audio/clip_decoder.h"
+
+namespace ostrel {
+
+// One sound on its way out. Destroying it stops the sound; it must not outlive its output.
+class OutputVoice {
+ public:
+  virtual ~OutputVoice() = default;
+
+  virtual void SetGain(float gain) = 0;
+  virtual void SetPaused(bool isPaused) = 0;
+  // How many frames had been heard at the output's last update; none until sound flows.
+  virtual std::optional<FrameCount> Played() const = 0;
+  virtual bool HasEnded() const = 0;
+};
+
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+
+  // Null when the output has no room for another sound.
+  virtual std::unique_ptr<OutputVoice> Start(const ClipRange& range, float gain, bool isPaused) = 0;
+  // Once a frame, with the frame's real time in seconds.
+  virtual void Update(double now) = 0;
+};
+
+// Decodes and mixes nothing: its sounds simply take their time.
+std::unique_ptr<AudioOutput> MakeSilentOutput(double now);
+
+// The default sound device, or null when there is none.
+std::unique_ptr<AudioOutput> OpenDeviceOutput();
+
+}  // namespace ostrel

@@ -1,0 +1,126 @@
+#include "engine/audio/audio_system.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+
+namespace ostrel {
+
+AudioSystem::AudioSystem() {
+  if (!Time::IsVirtual()) _output = OpenDeviceOutput();
+  if (!_output) _output = MakeSilentOutput(Time::Now(Clock::Unscaled));
+}
+
+AudioSystem::~AudioSystem() {
+  StopAll();
+}
+
+void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
+  StopAll();
+  _output = std::move(output);
+}
+
+void AudioSystem::RegisterProject(AudioProject project) {
+  _project = std::move(project);
+  for (const AudioPlaybackPtr& playback : _playbacks) Steer(*playback);
+}
+
+void AudioSystem::AddCueSheet(std::string name, CueSheet sheet) {
+  _sheets.insert_or_assign(std::move(name), std::move(sheet));
+}
+
+void AudioSystem::RemoveCueSheet(std::string_view name) {
+  if (const auto found = _sheets.find(name); found != _sheets.end()) _sheets.erase(found);
+}
+
+const CueSheet* AudioSystem::FindCueSheet(std::string_view name) const {
+  const auto found = _sheets.find(name);
+  return found == _sheets.end() ? nullptr : &found->second;
+}
+
+AssetPtr<AudioClip> AudioSystem::FindCue(std::string_view cue) const {
+  for (const auto& [name, sheet] : _sheets) {
+    if (auto clip = sheet.Find(cue)) return clip;
+  }
+  return nullptr;
+}
+
+float AudioSystem::PeakLevel(std::string_view bus) const {
+  float peak = 0;
+  for (const AudioPlaybackPtr& playback : _playbacks) {
+    const AudioRouting& routing = playback->_routing;
+    if (routing.bus != bus || routing.isPaused || !playback->_played) continue;
+    peak = std::max(peak, playback->_range.clip->LevelAt(playback->Position()) * GainOf(routing));
+  }
+  return peak;
+}
+
+AudioPlaybackPtr AudioSystem::Play(ClipRange range, AudioRouting routing) {
+  range.start = WrapIntoLoop(std::max<FrameCount>(range.start, 0), range.loop);
+  const auto playback = std::make_shared<AudioPlayback>(range, routing);
+  if (range.start >= range.End()) {
+    playback->_played = 0;
+    playback->Finish(AudioStatus::PlayEnd);
+    return playback;
+  }
+  if (MakeRoom(routing.priority)) {
+    const bool isPaused = routing.isPaused || Engine::Current().IsPaused();
+    playback->_voice = _output->Start(range, GainOf(routing), isPaused);
+  }
+  if (playback->_voice) {
+    _playbacks.push_back(playback);
+  } else {
+    playback->Stop();
+  }
+  return playback;
+}
+
+void AudioSystem::Reroute(AudioPlayback& playback, AudioRouting routing) {
+  playback._routing = std::move(routing);
+  Steer(playback);
+}
+
+void AudioSystem::OnFrame(FramePhase phase) {
+  if (phase != FramePhase::Input) return;
+  _output->Update(Time::Now(Clock::Unscaled));
+  for (const AudioPlaybackPtr& playback : _playbacks) playback->Follow();
+  DropFinished();
+}
+
+void AudioSystem::OnApplicationPause(bool) {
+  for (const AudioPlaybackPtr& playback : _playbacks) Steer(*playback);
+}
+
+float AudioSystem::GainOf(const AudioRouting& routing) const {
+  return std::clamp(routing.volume, 0.0f, 1.0f) * _project.BusVolume(routing.bus);
+}
+
+void AudioSystem::Steer(AudioPlayback& playback) const {
+  if (!playback._voice) return;
+  playback._voice->SetGain(GainOf(playback._routing));
+  playback._voice->SetPaused(playback._routing.isPaused || Engine::Current().IsPaused());
+}
+
+bool AudioSystem::MakeRoom(int priority) {
+  DropFinished();
+  if (_playbacks.size() < kMaxPlaybacks) return true;
+  const auto weakest = std::ranges::min_element(
+      _playbacks, {}, [](const AudioPlaybackPtr& playback) { return playback->_routing.priority; });
+  if ((*weakest)->_routing.priority > priority) return false;
+  (*weakest)->Stop();
+  _playbacks.erase(weakest);
+  return true;
+}
+
+void AudioSystem::DropFinished() {
+  std::erase_if(_playbacks, [](const AudioPlaybackPtr& playback) {
+    return playback->Status() != AudioStatus::Playing;
+  });
+}
+
+void AudioSystem::StopAll() {
+  for (const AudioPlaybackPtr& playback : _playbacks) playback->Stop();
+  _playbacks.clear();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,82 @@
+#include "engine/audio/mixed_output.h"
+
+#include <algorithm>
+
+#include "engine/audio/stream_feed.h"
+
+namespace ostrel {
+namespace {
+
+// Longer clips are streamed, as decoding them whole would hold up a frame.
+constexpr FrameCount kMaxResidentFrames = kSampleRate;
+constexpr std::size_t kMaxDecodedClips = 32;
+
+class MixedVoice final : public OutputVoice {
+ public:
+  MixedVoice(MixerChannel& channel, const std::optional<FrameCount>& heard)
+      : _channel(channel), _heard(heard) {}
+  ~MixedVoice() override { _channel.Release(); }
+
+  void SetGain(float gain) override { _channel.SetGain(gain); }
+  void SetPaused(bool isPaused) override { _channel.SetPaused(isPaused); }
+  std::optional<FrameCount> Played() const override {
+    return _heard ? _channel.Played(*_heard) : std::nullopt;
+  }
+  bool HasEnded() const override { return _heard && _channel.HasEnded(*_heard); }
+
+ private:
+  MixerChannel& _channel;
+  const std::optional<FrameCount>& _heard;
+};
+
+}  // namespace
+
+std::unique_ptr<OutputVoice> MixedOutput::Start(const ClipRange& range, float gain, bool isPaused) {
+  MixerChannel* channel = _mixer.Start(MakeFeed(range), gain, isPaused);
+  return channel ? std::make_unique<MixedVoice>(*channel, _heard) : nullptr;
+}
+
+void MixedOutput::Update(double now) {
+  _heard = _clock.Advance(now);
+  _mixer.Collect();
+}
+
+void MixedOutput::Render(std::span<float> stereo, double now) {
+  _clock.OnCallback(now, _mixer.Rendered());
+  _mixer.Render(stereo);
+}
+
+void MixedOutput::RefillStreams() {
+  std::vector<std::weak_ptr<StreamFeed>> streams;
+  {
+    const std::scoped_lock lock(_streamsMutex);
+    std::erase_if(_streams, [](const auto& stream) { return stream.expired(); });
+    streams = _streams;
+  }
+  for (const auto& weak : streams) {
+    if (const auto stream = weak.lock()) stream->Refill();
+  }
+}
+
+std::shared_ptr<SampleFeed> MixedOutput::MakeFeed(const ClipRange& range) {
+  if (range.clip->Frames() <= kMaxResidentFrames) {
+    return std::make_shared<ResidentFeed>(range, SamplesOf(range.clip));
+  }
+  auto stream = std::make_shared<StreamFeed>(range);
+  const std::scoped_lock lock(_streamsMutex);
+  _streams.push_back(stream);
+  return stream;
+}
+
+ResidentFeed::Samples MixedOutput::SamplesOf(const AssetPtr<AudioClip>& clip) {
+  if (const auto found = std::ranges::find(_decoded, clip, &Decoded::clip);
+      found != _decoded.end()) {
+    std::rotate(found, found + 1, _decoded.end());
+  } else {
+    if (_decoded.size() == kMaxDecodedClips) _decoded.erase(_decoded.begin());
+    _decoded.push_back({clip, ResidentFeed::DecodeWhole(clip)});
+  }
+  return _decoded.back().samples;
+}
+
+}  // namespace ostrel
