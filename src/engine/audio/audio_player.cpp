@@ -19,8 +19,8 @@ AudioPlaybackPtr AudioPlayer::Play(AssetPtr<AudioClip> clip, float volumeScale) 
       .clip = clip, .start = _startMilliseconds * kFramesPerMillisecond, .loop = clip->Loop()};
   if (_isLoop && !range.loop) range.loop = {0, clip->Frames()};
 
-  std::erase_if(_sounds,
-                [](const Sound& sound) { return sound.playback->Status() != AudioStatus::Playing; });
+  std::erase_if(
+      _sounds, [](const Sound& sound) { return sound.playback->Status() != AudioStatus::Playing; });
   _sounds.push_back({GetSystem<AudioSystem>().Play(range, Routing(volumeScale)), volumeScale});
   return _sounds.back().playback;
 }

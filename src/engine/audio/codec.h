@@ -1,4 +1,5 @@
-// One encoder or decoder of FFmpeg's, for the sound and movie code. Include it from .cpp files only.
+// One encoder or decoder of FFmpeg's, for the sound and movie code. Include it from .cpp files
+// only.
 #pragma once
 
 #include <functional>

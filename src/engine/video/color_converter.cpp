@@ -15,9 +15,9 @@ namespace {
 constexpr std::size_t kSlack = 64;
 
 void Configure(SwsContext*& context, const AVFrame& frame, AVPixelFormat from, AVPixelFormat to) {
-  context = sws_getCachedContext(context, frame.width, frame.height, from, frame.width,
-                                 frame.height, to, SWS_BILINEAR | SWS_BITEXACT, nullptr, nullptr,
-                                 nullptr);
+  context =
+      sws_getCachedContext(context, frame.width, frame.height, from, frame.width, frame.height, to,
+                           SWS_BILINEAR | SWS_BITEXACT, nullptr, nullptr, nullptr);
   if (context == nullptr) throw std::bad_alloc();
 }
 

@@ -8,11 +8,10 @@ namespace ostrel {
 
 MovieDecoder::MovieDecoder(std::shared_ptr<const MovieFile> movie)
     : _movie(std::move(movie)),
-      _codec(std::make_unique<Codec>(avcodec_find_decoder(AV_CODEC_ID_VP9),
-                                     [](AVCodecContext& context) {
-                                       context.max_pixels =
-                                           MovieFormat::kMaxSide * MovieFormat::kMaxSide;
-                                     })) {}
+      _codec(std::make_unique<Codec>(
+          avcodec_find_decoder(AV_CODEC_ID_VP9), [](AVCodecContext& context) {
+            context.max_pixels = MovieFormat::kMaxSide * MovieFormat::kMaxSide;
+          })) {}
 
 MovieDecoder::~MovieDecoder() = default;
 

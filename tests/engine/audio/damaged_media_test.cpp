@@ -46,7 +46,8 @@ void RepairChecksum(Bytes& file) {
 }
 
 TEST(DamagedMediaTest, EveryCutAndEveryChangedByteIsAnErrorThatNamesTheFile) {
-  const auto isRefused = testing::ThrowsMessage<AssetError>(testing::HasSubstr("sample is damaged"));
+  const auto isRefused =
+      testing::ThrowsMessage<AssetError>(testing::HasSubstr("sample is damaged"));
   for (const Kind& kind : kKinds) {
     const Bytes file = kind.make();
     kind.use(file);

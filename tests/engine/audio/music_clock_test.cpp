@@ -68,7 +68,9 @@ TEST(MusicClockStallTest, WaitsForAStalledDeviceAndThenFollowsItAgain) {
   const MixerChannel* song = mixer.Start(std::make_shared<EndlessFeed>(), 1, false);
   std::vector<float> buffer(Mixer::kBlockFrames * kOutputChannels);
   double now = 0;
-  const auto played = [&] { return FramesToSeconds(song->Played(*clock.Advance(now)).value_or(0)); };
+  const auto played = [&] {
+    return FramesToSeconds(song->Played(*clock.Advance(now)).value_or(0));
+  };
   const auto run = [&](double seconds) {
     for (const double end = now + seconds; now < end; now += FramesToSeconds(Mixer::kBlockFrames)) {
       clock.OnCallback(now, mixer.Rendered());
