@@ -9,6 +9,7 @@
 #include "engine/asset/content_layout.h"
 #include "tools/content/build_cache.h"
 #include "tools/content/content_build.h"
+#include "tools/content/picture_export.h"
 
 // The font and drawing libraries keep their caches until the process ends.
 extern "C" const char* __asan_default_options() {
@@ -23,9 +24,8 @@ void ShowProgress(std::size_t finished, std::size_t total) {
 }
 
 int Run(int argc, char** argv) {
-  const ContentLayout layout = ContentLayout::OfThisBuild();
   BuildOptions options{.sources = ".",
-                       .output = layout.root,
+                       .output = ContentLayout::OfThisBuild().root,
                        .cache = BuildCache::DefaultFolder(),
                        .threads = std::thread::hardware_concurrency()};
   CLI::App app("Builds the sample content and the templates for the client and the server.");
@@ -34,6 +34,10 @@ int Run(int argc, char** argv) {
   app.add_option("--output", options.output, "The folder to fill");
   app.add_option("--cache", options.cache, "Where built products are kept between runs");
   app.add_option("-j,--jobs", options.threads, "Jobs to run at once")->check(CLI::Range(1, 256));
+  std::vector<std::pair<std::string, std::string>> exports;
+  app.add_option("--export", exports, "After building, write a picture out")
+      ->type_name("BUNDLE[#NAME] FILE.png")
+      ->default_str("");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -49,7 +53,9 @@ int Run(int argc, char** argv) {
   const BuildReport report = BuildContent(options);
   if (options.progress && report.jobsRun > 0) fmt::print(stderr, "\n");
   for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
-  return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+  if (!report.errors.empty()) return EXIT_FAILURE;
+  for (const auto& [address, file] : exports) ExportPicture({options.output}, address, file);
+  return EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+#include <chrono>
+
+#include <gmock/gmock.h>
+
+#include "engine/json/json.h"
+#include "engine/os/file_fault.h"
+#include "engine/os/files.h"
+#include "service/core/crypto_util.h"
+#include "service/core/gzip_util.h"
+#include "service/resources/cache/asset_bundle_download_cache.h"
+#include "service/resources/cache/version_data_table.h"
+#include "service/resources/download_folder.h"
+#include "service/resources/resource_exceptions.h"
+#include "tests/fixtures/fresh_install.h"
+#include "tests/support/engine_test.h"
+
+namespace ostrel {
+namespace {
+
+namespace Cache = AssetBundleDownloadCache;
+using CryptoUtil::AssetBundleNameToHash;
+
+class DownloadCacheTest : public EngineTest {
+ protected:
+  static AssetBundleData Entry(std::string_view name, std::string hash) {
+    return {AssetBundleNameToHash(name), std::move(hash), 5, 1, 1};
+  }
+
+  static void WriteCatalog(std::vector<AssetBundleData> entries) {
+    ReplaceFile(VynFilePath::GetLocalCatalogFilePath(),
+                GZipUtil::Compress(AsBytes(ToJson(AssetBundleDataList{std::move(entries)}))));
+  }
+
+  static std::filesystem::path PathOf(std::string_view name) {
+    return DownloadedFilePath(AssetBundleNameToHash(name));
+  }
+
+  static AssetBundleVersionData Row(std::string_view name) {
+    return Cache::GetAssetBundleVersionDataList({AssetBundleNameToHash(name)}).at(0);
+  }
+
+  void Synchronise() { Await(Cache::UpdateVersionDataAndRemoveUnused(_type)); }
+
+  void Download(std::string_view name) {
+    CreateFolders(PathOf(name).parent_path());
+    ReplaceFile(PathOf(name), AsBytes(Row(name).fileContentHash));
+    Await(Cache::UpdateAssetBundleVersionFileAsDownloaded(Row(name)));
+  }
+
+  FreshInstall _install;
+  DownloadCacheDBType _type = DownloadCacheDBType::SQLITE;
+};
+
+class EitherStoreTest : public DownloadCacheTest,
+                        public testing::WithParamInterface<DownloadCacheDBType> {
+ protected:
+  EitherStoreTest() { _type = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(DownloadCache, EitherStoreTest,
+                         testing::Values(DownloadCacheDBType::SQLITE, DownloadCacheDBType::JSON));
+
+TEST_P(EitherStoreTest, FollowsTheCatalogueAndTheFiles) {
+  WriteCatalog({Entry("kept", "1"), Entry("changed", "1"), Entry("lost", "1"), Entry("gone", "1")});
+  Synchronise();
+  for (const char* name : {"kept", "changed", "lost", "gone"}) Download(name);
+  RemoveFile(PathOf("lost"));
+
+  WriteCatalog({Entry("kept", "1"), Entry("changed", "2"), Entry("lost", "1"), Entry("new", "1"),
+                Entry("new", "later")});
+  Synchronise();
+  EXPECT_TRUE(Row("kept").IsDownloaded());
+  for (const char* name : {"changed", "lost", "new"})
+    EXPECT_FALSE(Row(name).IsDownloaded()) << name;
+  EXPECT_TRUE(Cache::IsMatchHash(AssetBundleNameToHash("new"), "later"));
+  EXPECT_TRUE(FileExists(PathOf("changed")));
+  EXPECT_FALSE(FileExists(PathOf("gone")));
+  EXPECT_TRUE(Cache::HasAssetVersionData(AssetBundleNameToHash("gone")));
+  EXPECT_EQ(Row("kept").location, _type == DownloadCacheDBType::JSON ? 1 : 0);
+
+  WriteCatalog({Entry("gone", "1")});
+  Synchronise();
+  EXPECT_FALSE(Row("gone").IsDownloaded());
+}
+
+TEST_P(EitherStoreTest, SurvivesAKillAtEveryFileOperation) {
+  for (int operation = 1;; ++operation) {
+    RemoveFolder(VynFilePath::GetLocalAssetBundleDir());
+    VynFilePath::Init(true);
+    WriteCatalog({Entry("kept", "1"), Entry("changed", "1"), Entry("gone", "1")});
+    Synchronise();
+    for (const char* name : {"kept", "changed", "gone"}) Download(name);
+    WriteCatalog({Entry("kept", "1"), Entry("changed", "2"), Entry("new", "1")});
+
+    bool hasFired = false;
+    {
+      const FileFault fault(operation, FileFault::kFromThenOn);
+      try {
+        Synchronise();
+        for (const char* name : {"changed", "new"}) Download(name);
+      } catch (const FileError&) {
+      }
+      hasFired = fault.HasFired();
+    }
+
+    SCOPED_TRACE(operation);
+    Synchronise();
+    EXPECT_TRUE(Row("kept").IsDownloaded());
+    for (const char* name : {"changed", "new"}) {
+      EXPECT_TRUE(Row(name).IsDownloaded() || hasFired);
+      if (Row(name).IsDownloaded())
+        EXPECT_EQ(ReadTextFile(PathOf(name)), Row(name).fileContentHash);
+    }
+    if (!hasFired) break;
+  }
+}
+
+TEST_F(DownloadCacheTest, NamesFromTheServerCannotLeaveTheFolder) {
+  const std::filesystem::path victim = _install.Folder() / "victim";
+  ReplaceFile(victim, {});
+  const AssetBundleVersionData row{"../../victim"};
+  VersionDataTable(VynFilePath::GetLocalAssetBundleVersionDBPath()).Insert({&row, 1});
+  ReplaceFile(VynFilePath::GetLocalAssetBundleVersionJsonPath(),
+              AsBytes(R"({"data":[{"_assetBundleName":"../../victim"}]})"));
+  WriteCatalog({{"../escape"},
+                {"/etc/passwd"},
+                {"ab/" + std::string(35, '0') + "/.."},
+                {"AB/" + std::string(38, '0')},
+                Entry("sound", "1")});
+
+  for (const auto type : {DownloadCacheDBType::SQLITE, DownloadCacheDBType::JSON}) {
+    _type = type;
+    Synchronise();
+    EXPECT_EQ(Cache::Catalog()->size(), 1u);
+    EXPECT_TRUE(FileExists(victim));
+  }
+}
+
+TEST_F(DownloadCacheTest, ADamagedStoreStartsAgain) {
+  WriteCatalog({Entry("a", "1")});
+  ReplaceFile(VynFilePath::GetLocalAssetBundleVersionDBPath(), AsBytes(std::string(5000, 'x')));
+  Synchronise();
+  Download("a");
+
+  _type = DownloadCacheDBType::JSON;
+  ReplaceFile(VynFilePath::GetLocalAssetBundleVersionJsonPath(), AsBytes("{"));
+  EXPECT_THROW(Synchronise(), LocalAssetVersionDataException);
+  Synchronise();
+  EXPECT_EQ(ReadTextFile(VynFilePath::GetLocalAssetBundleVersionJsonPath()),
+            R"({"data":[{"_assetBundleName":"86/f7e437faa5a7fce15d1ddcb9eaeaea377667b8",)"
+            R"("_fileContentHash":"1","_fileSize":5,"_location":1,"_streaming":1,"_status":0}]})");
+}
+
+std::chrono::duration<double> ProcessorTime(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+TEST_F(DownloadCacheTest, ALargeCatalogueCostsTheMainThreadNextToNothing) {
+  std::vector<AssetBundleData> entries;
+  for (int i = 0; i < 50'000; ++i) entries.push_back(Entry(std::to_string(i), "1"));
+  WriteCatalog(std::move(entries));
+
+  const auto mainBefore = ProcessorTime(CLOCK_THREAD_CPUTIME_ID);
+  const auto allBefore = ProcessorTime(CLOCK_PROCESS_CPUTIME_ID);
+  Synchronise();
+  Synchronise();
+  const auto onMain = ProcessorTime(CLOCK_THREAD_CPUTIME_ID) - mainBefore;
+  EXPECT_LT(onMain / (ProcessorTime(CLOCK_PROCESS_CPUTIME_ID) - allBefore), 0.01);
+  EXPECT_FALSE(Row("49999").IsDownloaded());
+}
+
+}  // namespace
+}  // namespace ostrel
