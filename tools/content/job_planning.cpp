@@ -63,6 +63,8 @@ class BuilderPlan : public Plan {
 std::vector<PlannedJob> PlanJobs(const SourceTree& sources, const std::filesystem::path& codeRoot) {
   std::vector<PlannedJob> jobs;
   for (const RegisteredBuilder& builder : RegisteredBuilders()) {
+    const bool lacksItsFolder = !builder.folder.empty() && sources.HashOf(builder.folder).empty();
+    if (lacksItsFolder) continue;
     BuilderPlan plan(
         builder, CodeFingerprint(codeRoot, {builder.codeFile, kBundleFormatCode, kStoredFormCode}),
         sources, jobs);
