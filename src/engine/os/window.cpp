@@ -1,7 +1,6 @@
 #include "engine/os/window.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -41,12 +40,23 @@ SDL_Window* Open(const Window::Options& options) {
   return window;
 }
 
+Vec2 Measure(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
+  int width = 0;
+  int height = 0;
+  measure(window, &width, &height);
+  return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
 }  // namespace
 
 Window::Video::Video(bool isOffscreen) {
   // One way to the driver on every display server, and it needs no GLX.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The game says when the screen must stay on.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (isOffscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody would read the quit event, so an interrupt must end the program as usual.
@@ -84,19 +94,21 @@ Renderer& Window::AnyRenderer() {
   return openWindow->GetRenderer();
 }
 
-Window::Size Window::PixelSize() const {
-  Size size;
-  SDL_GL_GetDrawableSize(Handle(), &size.width, &size.height);
-  return {std::max(size.width, 1), std::max(size.height, 1)};
+Vec2 Window::PixelSize() const {
+  return Measure(_handle.get(), SDL_GL_GetDrawableSize);
+}
+
+Vec2 Window::PointSize() const {
+  return Measure(_handle.get(), SDL_GetWindowSize);
 }
 
 void Window::Present() {
-  SDL_GL_SwapWindow(Handle());
+  SDL_GL_SwapWindow(_handle.get());
 }
 
 void Window::FollowDisplay() {
   SDL_DisplayMode mode{};
-  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Handle()), &mode);
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_handle.get()), &mode);
   const int refreshes = RefreshesPerFrame(mode.refresh_rate);
   const bool waits = SDL_GL_SetSwapInterval(refreshes) == 0 && mode.refresh_rate > 0;
   _presentsPerSecond = waits ? static_cast<double>(mode.refresh_rate) / refreshes : 0;

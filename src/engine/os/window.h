@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math.h"
+
 struct SDL_Window;
 
 namespace ostrel {
@@ -20,11 +22,6 @@ class Window {
     bool isOffscreen = false;
   };
 
-  struct Size {
-    int width = 0;
-    int height = 0;
-  };
-
   // Throws, with a message for the player, when there is no display or no suitable driver.
   explicit Window(const Options& options);
   Window(const Window&) = delete;
@@ -33,9 +30,10 @@ class Window {
   // The renderer of the open window. Without one, an offscreen window is opened and kept.
   static Renderer& AnyRenderer();
 
-  SDL_Window* Handle() const { return _handle.get(); }
   Renderer& GetRenderer() const { return *_renderer; }
-  Size PixelSize() const;
+  Vec2 PixelSize() const;
+  // What the desktop measures in; smaller than the pixels on a dense display.
+  Vec2 PointSize() const;
   // Shows what was drawn. Where the driver can, this waits for the display.
   void Present();
   // How often the display takes a picture from `Present`, or 0 when `Present` does not wait for it.

@@ -3,6 +3,7 @@
 // The outermost canvas fills the screen and scales it: its world units are design pixels, with the
 // origin in the middle of the screen. A canvas inside another is an ordinary rectangle that can
 // have an order and a camera of its own; with either, its ancestors' masks no longer cut it.
+// Given no size, it stretches over its parent.
 #pragma once
 
 #include <optional>

@@ -7,6 +7,18 @@ namespace ostrel {
 
 OSTREL_REGISTER(Image, _sprite, _mode, _fit, _radius, _fillFrom, _fillAmount);
 
+void Image::SetSprite(AssetPtr<Sprite> sprite) {
+  const Vec2 before = NativeSize();
+  _sprite = std::move(sprite);
+  if (NativeSize() != before) GetNode().MarkLayoutDirty();
+}
+
+float Image::PreferredHeight(float width) const {
+  const Vec2 native = NativeSize();
+  const bool keepsShape = _sprite && (_mode == Mode::Simple || _mode == Mode::Filled);
+  return keepsShape ? native.y * width / native.x : native.y;
+}
+
 void Image::SetNativeSize() {
   if (!_sprite) return;
   Node& node = GetNode();

@@ -2,20 +2,21 @@
 #pragma once
 
 #include "engine/render/corner_radii.h"
+#include "engine/render/image_mesh.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/image_mesh.h"
+#include "engine/ui/layout.h"
 
 namespace ostrel {
 
-class Image : public Graphic {
+class Image : public Graphic, public LayoutSource {
   OSTREL_COMPONENT(Image, Graphic)
 
  public:
   enum class Mode { Simple, Sliced, Tiled, Filled };
 
   const AssetPtr<Sprite>& GetSprite() const { return _sprite; }
-  void SetSprite(AssetPtr<Sprite> sprite) { _sprite = std::move(sprite); }
+  void SetSprite(AssetPtr<Sprite> sprite);
   void SetMode(Mode mode) { _mode = mode; }
   // For simple and filled images.
   void SetFit(ImageFit fit) { _fit = fit; }
@@ -28,6 +29,8 @@ class Image : public Graphic {
   // The sprite's own size; zero without one.
   Vec2 NativeSize() const { return _sprite ? _sprite->Size() : Vec2{}; }
   void SetNativeSize();
+  float PreferredWidth() const override { return NativeSize().x; }
+  float PreferredHeight(float width) const override;
 
   void PushOutline(DrawList& list) const override;
 

@@ -3,9 +3,9 @@
 
 #include "engine/core/signal.h"
 #include "engine/render/corner_radii.h"
+#include "engine/render/image_mesh.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/image_mesh.h"
 
 namespace ostrel {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/image_mesh.h"
+#include "engine/render/image_mesh.h"
 
 #include <algorithm>
 #include <array>
