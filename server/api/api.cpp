@@ -1,0 +1,145 @@
+#include "server/api/api.h"
+
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+
+#include "data/master/master_data_cache.h"
+#include "engine/core/log.h"
+#include "engine/os/files.h"
+#include "server/api/route.h"
+#include "service/api/http_manager.h"
+#include "service/api/request_signing.h"
+#include "service/api/wire_envelope.h"
+#include "service/core/crypto_util.h"
+#include "service/core/date_time_util.h"
+#include "service/core/encoding.h"
+
+namespace ostrel::server {
+namespace {
+
+// A test may serve content that has no tables.
+std::unique_ptr<const MasterDataArchive> LoadMaster(const ContentLayout& content) {
+  const auto file = content.Served() / "master" / MasterDataCache::kFileName;
+  return FileExists(file) ? std::make_unique<MasterDataArchive>(ReadFile(file))
+                          : std::make_unique<MasterDataArchive>();
+}
+
+// Takes the same time wherever the two differ.
+bool IsSameProof(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+void Authenticate(Call& call, Access access, std::string_view path,
+                  const RequestCommonData& common) {
+  Player* player = call.FindPlayer(common.playerId);
+  // A client whose player is gone must still reach the title, to start anew or take over another.
+  if (!player && access == Access::kAnyone) return;
+  Require(player, "unknown player", ResultCode::kUnknownPlayer);
+
+  const Credentials& keys = player->Keys();
+  Require(IsSameProof(common.authorization, MakeAuthorization(common.playerId, keys.commonKey)),
+          "wrong authorization", ResultCode::kBadAuthorization);
+  if (access == Access::kSession) {
+    Require(
+        !keys.sessionKey.empty() &&
+            IsSameProof(common.signature, MakeSignature(path, common.requestId, keys.sessionKey)),
+        "wrong signature", ResultCode::kBadSignature);
+  }
+  if (access != Access::kAnyone) call.ActAs(*player);
+}
+
+}  // namespace
+
+ApiRequest ApiRequest::Open(std::string_view wire) {
+  const auto envelope = FromJson<EncryptPostData>(WireEnvelope::Open(wire));
+  if (envelope.d.empty()) return {envelope.c};
+  const Bytes body = HttpManager::DecryptData(FromBase64(envelope.d), envelope.c.deviceId);
+  return {envelope.c, std::string(AsText(body))};
+}
+
+Api::Api(const ServerOptions& options)
+    : _clock(options.clock),
+      _key(options.privateKeyFile.empty() ? options.dataFolder / "private_key.pem"
+                                          : options.privateKeyFile),
+      _master(LoadMaster(options.content)),
+      _database(options.dataFolder / "players.db"),
+      _dice(options.seed) {}
+
+Api::~Api() = default;
+
+HttpReply Api::Handle(std::string_view path, std::string_view wire) {
+  const Route* route = Route::Find(path);
+  if (!route) return HttpReply::NotFound();
+  ApiRequest request;
+  try {
+    request = ApiRequest::Open(wire);
+  } catch (const std::runtime_error& error) {
+    return {HttpStatus::kBadRequest, error.what()};
+  }
+
+  // The request id repeats within a second, so a resend is known by all of its bytes.
+  const std::string requestHash = CryptoUtil::Sha256(AsBytes(fmt::format("{} {}", path, wire)));
+  const std::scoped_lock lock(_mutex);
+  if (auto reply = _database.FindReply(requestHash)) return {.body = std::move(*reply)};
+  try {
+    return {.body = Apply(*route, path, request, requestHash)};
+  } catch (const Refusal& refusal) {
+    std::string reply = Refuse(refusal.Code(), refusal.what());
+    _database.KeepReply(requestHash, reply);
+    return {.body = std::move(reply)};
+  } catch (const std::exception& error) {
+    ReportError(fmt::format("server: {}: {}", path, error.what()));
+    return {.body = Refuse(ResultCode::kServerFault, "the server has failed")};
+  }
+}
+
+std::string Api::Apply(const Route& route, std::string_view path, const ApiRequest& request,
+                       std::string_view requestHash) {
+  const MasterDataScope tables(*_master);
+  Database::Transaction transaction(_database);
+  Call call(_database, _clock(), _dice);
+  Authenticate(call, route.access, path, request.common);
+  call.guid = UnmaskGuid(request.common.maskData);
+
+  const std::string answer = route.handle(call, request.bodyJson);
+  const Bytes body = HttpManager::EncryptData(AsBytes(answer), request.common.deviceId);
+  std::string reply = Seal({.c = call.reply, .d = ToBase64(body)});
+
+  call.Save();
+  _database.KeepReply(requestHash, reply);
+  transaction.Commit();
+  return reply;
+}
+
+void Api::Transact(const std::function<void(Call&)>& work) {
+  const std::scoped_lock lock(_mutex);
+  const MasterDataScope tables(*_master);
+  Database::Transaction transaction(_database);
+  Call call(_database, _clock(), _dice);
+  work(call);
+  call.Save();
+  transaction.Commit();
+}
+
+std::string Api::Refuse(int code, std::string reason) const {
+  return Seal({.c = {.r = code, .ed = std::move(reason)}});
+}
+
+std::string Api::Seal(EncryptBaseResponseData envelope) const {
+  envelope.c.t = DateTimeUtil::DateTimeTostring(_clock());
+  return WireEnvelope::Seal(ToJson(envelope));
+}
+
+std::string Api::UnmaskGuid(const std::string& maskData) const {
+  if (maskData.empty()) return {};
+  try {
+    return _key.Decrypt(FromBase64(maskData)).value_or("");
+  } catch (const Base64Error&) {
+    return {};
+  }
+}
+
+}  // namespace ostrel::server

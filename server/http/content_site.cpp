@@ -1,0 +1,83 @@
+#include "server/http/content_site.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "engine/json/json.h"
+#include "engine/os/files.h"
+#include "engine/text/strings.h"
+
+namespace ostrel::server {
+namespace {
+
+using Segments = std::span<const std::string>;
+
+struct Environment {
+  std::string apiServerUrl;
+  std::string resourceUrl;
+  std::string masterDataUrl;
+  std::string staticNewsUrl;
+  bool isReview = false;
+  OSTREL_FIELDS(Environment, apiServerUrl, resourceUrl, masterDataUrl, staticNewsUrl, isReview)
+};
+
+constexpr const char* kSupportPage = R"(<!doctype html>
+<html lang="ja"><meta charset="utf-8"><title>サポート</title>
+<h1>サポート</h1>
+<p>このゲームはお手元のサーバーで動いています。お問い合わせの窓口はありません。</p>
+</html>
+)";
+
+// Only such names reach the file system, so no path can climb out of the content.
+bool IsPlainName(std::string_view name) {
+  constexpr std::string_view kAllowed =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.";
+  return !name.starts_with('.') && name.find_first_not_of(kAllowed) == name.npos;
+}
+
+// Whether the path starts with these names; "*" stands for any one.
+bool StartsWith(Segments path, std::initializer_list<std::string_view> names) {
+  return path.size() >= names.size() &&
+         std::equal(names.begin(), names.end(), path.begin(),
+                    [](std::string_view name, const std::string& segment) {
+                      return name == "*" || name == segment;
+                    });
+}
+
+HttpReply File(std::filesystem::path file, Segments rest) {
+  for (const std::string& name : rest) file /= name;
+  if (!FileExists(file)) return HttpReply::NotFound();
+  return {
+      .body = ReadTextFile(file),
+      .contentType = file.extension() == ".json" ? "application/json" : "application/octet-stream"};
+}
+
+HttpReply Settings(const std::string& baseUrl) {
+  return {.body = ToJson(Environment{.apiServerUrl = baseUrl + std::string(kApiPath),
+                                     .resourceUrl = baseUrl + "/assets",
+                                     .masterDataUrl = baseUrl + "/master",
+                                     .staticNewsUrl = baseUrl + "/news"}),
+          .contentType = "application/json"};
+}
+
+}  // namespace
+
+HttpReply GetContent(std::string_view path, const ContentLayout& content,
+                     const std::string& baseUrl) {
+  const std::vector<std::string> names = Split(path, "/", EmptyPieces::Drop);
+  if (!std::ranges::all_of(names, IsPlainName)) return HttpReply::NotFound();
+
+  const Segments segments = names;
+  if (StartsWith(segments, {"app", "client", "prod", "*", "setting.json"}))
+    return Settings(baseUrl);
+  if (StartsWith(segments, {"assets", "*", "Android"}))
+    return File(content.ServedAssets(), segments.subspan(3));
+  if (StartsWith(segments, {"master", "*"}))
+    return File(content.Served() / "master", segments.subspan(2));
+  if (StartsWith(segments, {"news"})) return File(content.Served() / "news", segments.subspan(1));
+  if (path.starts_with(kSupportPath)) return {.body = kSupportPage, .contentType = "text/html"};
+  return HttpReply::NotFound();
+}
+
+}  // namespace ostrel::server

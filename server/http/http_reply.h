@@ -1,0 +1,23 @@
+// What the server answers to one HTTP request.
+#pragma once
+
+#include <string>
+
+namespace ostrel::server {
+
+namespace HttpStatus {
+inline constexpr int kOk = 200;
+inline constexpr int kBadRequest = 400;
+inline constexpr int kNotFound = 404;
+inline constexpr int kServerError = 500;
+}  // namespace HttpStatus
+
+struct HttpReply {
+  int status = HttpStatus::kOk;
+  std::string body;
+  std::string contentType = "text/plain";
+
+  static HttpReply NotFound() { return {HttpStatus::kNotFound, "not found"}; }
+};
+
+}  // namespace ostrel::server

@@ -1,0 +1,42 @@
+// Speaks HTTP on the loopback address, on threads of its own.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/http/http_reply.h"
+
+namespace ostrel::server {
+
+struct HttpRequest {
+  bool isPost = false;
+  std::string path;
+  std::string body;
+};
+
+// A reply, and what befalls it after the first half of its body.
+struct Delivery {
+  HttpReply reply;
+  double pauseSeconds = 0;
+  bool isCut = false;
+};
+
+class Listener {
+ public:
+  using Handler = std::function<Delivery(const HttpRequest&)>;
+
+  // Takes the port, or any free one for 0; throws when it cannot.
+  explicit Listener(int port);
+  // Waits for the requests under way.
+  ~Listener();
+
+  void Start(Handler handler);
+  int Port() const;
+
+ private:
+  class Implementation;
+  std::unique_ptr<Implementation> _implementation;
+};
+
+}  // namespace ostrel::server

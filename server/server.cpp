@@ -1,0 +1,119 @@
+#include "server/server.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/os/files.h"
+#include "server/api/api.h"
+#include "server/http/content_site.h"
+#include "server/http/listener.h"
+#include "service/core/guid.h"
+
+namespace ostrel::server {
+namespace {
+
+constexpr const char* kSupportServiceCode = "dcognu-vqpimuehgq";
+
+// The folder holds every player's keys.
+void CreatePrivateFolder(const std::filesystem::path& folder) {
+  if (FolderExists(folder)) return;
+  CreateFolders(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+BuildSettings NewClientSettings() {
+  return {.saveIvSeed = NewCompactGuid().substr(0, BuildSettings::kSaveIvSeedLength),
+          .saveKeySeed = NewCompactGuid(),
+          .supportServiceCode = kSupportServiceCode};
+}
+
+HttpReply Damaged(HttpReply reply) {
+  if (!reply.body.empty()) reply.body[reply.body.size() / 2] ^= '\xFF';
+  return reply;
+}
+
+}  // namespace
+
+std::string LoggedRequest::BodyJson() const {
+  return ApiRequest::Open(bytes).bodyJson;
+}
+
+Server::Server(ServerOptions options) : _options(std::move(options)) {
+  CreatePrivateFolder(_options.dataFolder);
+  _api = std::make_unique<Api>(_options);
+  ReplaceFile(_options.dataFolder / "public_key.xml", AsBytes(PublicKey()));
+
+  _listener = std::make_unique<Listener>(_options.port);
+  _url = fmt::format("http://127.0.0.1:{}", Port());
+  _listener->Start([this](const HttpRequest& request) { return Deliver(request); });
+}
+
+Server::~Server() = default;
+
+int Server::Port() const {
+  return _listener->Port();
+}
+
+std::string Server::ApiUrl() const {
+  return _url + std::string(kApiPath);
+}
+
+std::string Server::PublicKey() const {
+  return _api->PublicKey();
+}
+
+BuildSettings Server::WriteClientSettings(const std::filesystem::path& file) const {
+  BuildSettings settings = FileExists(file) ? BuildSettings::Read(file) : NewClientSettings();
+  settings.staticServerUrl = _url;
+  settings.serverPublicKey = PublicKey();
+  settings.supportUrl = _url + std::string(kSupportPath);
+  CreateFolders(std::filesystem::absolute(file).parent_path());
+  settings.Write(file);
+  return settings;
+}
+
+std::vector<LoggedRequest> Server::Requests(std::string_view pathPart) const {
+  const std::scoped_lock lock(_logMutex);
+  std::vector<LoggedRequest> requests;
+  for (const LoggedRequest& request : _log) {
+    if (request.path.find(pathPart) != std::string::npos) requests.push_back(request);
+  }
+  return requests;
+}
+
+void Server::Transact(const std::function<void(Call&)>& work) {
+  _api->Transact(work);
+}
+
+Delivery Server::Deliver(const HttpRequest& request) {
+  if (_options.logsRequests) {
+    const std::scoped_lock lock(_logMutex);
+    _log.push_back({request.path, request.body});
+  }
+  const std::optional<Fault> fault = _faults.Take(request.path);
+  if (!fault) return {Answer(request)};
+  switch (fault->kind) {
+    case Fault::Kind::kResultCode:
+      return {{.body = _api->Refuse(fault->code, fault->text)}};
+    case Fault::Kind::kHttpStatus:
+      return {{.status = fault->code}};
+    case Fault::Kind::kAnswer:
+      return {{.body = fault->text}};
+    case Fault::Kind::kDelay:
+      return {.reply = Answer(request), .pauseSeconds = fault->seconds};
+    case Fault::Kind::kCut:
+      return {.reply = Answer(request), .isCut = true};
+    case Fault::Kind::kDamage:
+      return {Damaged(Answer(request))};
+  }
+}
+
+HttpReply Server::Answer(const HttpRequest& request) {
+  if (!request.isPost) return GetContent(request.path, _options.content, _url);
+  const std::string prefix = fmt::format("{}/", kApiPath);
+  if (!request.path.starts_with(prefix)) return HttpReply::NotFound();
+  return _api->Handle(request.path.substr(prefix.size()), request.body);
+}
+
+}  // namespace ostrel::server

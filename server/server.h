@@ -1,0 +1,77 @@
+// The stand-in game and content server. It serves from its constructor to its destructor, on
+// threads of its own, as a program or inside a test.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/http/fault.h"
+#include "server/server_options.h"
+#include "service/core/build_settings.h"
+
+namespace ostrel::server {
+
+class Api;
+class Call;
+class Listener;
+struct Delivery;
+struct HttpReply;
+struct HttpRequest;
+
+struct LoggedRequest {
+  std::string path;
+  // As it came over the wire.
+  std::string bytes;
+
+  // The decrypted body of an API request.
+  std::string BodyJson() const;
+};
+
+class Server {
+ public:
+  explicit Server(ServerOptions options);
+  ~Server();
+
+  int Port() const;
+  // Such as "http://127.0.0.1:8080".
+  const std::string& Url() const { return _url; }
+  std::string ApiUrl() const;
+  std::string PublicKey() const;
+
+  // Makes a client's settings file, with random save seeds, or points an existing one at this
+  // server and keeps its seeds. Returns what the file then holds.
+  BuildSettings WriteClientSettings(const std::filesystem::path& file) const;
+
+  // Makes the next request whose path contains `pathPart` fail.
+  void Inject(std::string pathPart, Fault fault) {
+    _faults.Add(std::move(pathPart), std::move(fault));
+  }
+  void ClearFaults() { _faults.Clear(); }
+  bool HasFaultsLeft() const { return !_faults.IsEmpty(); }
+
+  // Those so far whose path contains `pathPart`, oldest first.
+  std::vector<LoggedRequest> Requests(std::string_view pathPart = {}) const;
+
+  // Reads or changes the server's state as a handler would, in one transaction.
+  void Transact(const std::function<void(Call&)>& work);
+
+ private:
+  Delivery Deliver(const HttpRequest& request);
+  HttpReply Answer(const HttpRequest& request);
+
+  ServerOptions _options;
+  std::string _url;
+  std::unique_ptr<Api> _api;
+  FaultPlan _faults;
+  mutable std::mutex _logMutex;
+  std::vector<LoggedRequest> _log;
+  // Last, so that its threads have stopped before the rest goes.
+  std::unique_ptr<Listener> _listener;
+};
+
+}  // namespace ostrel::server

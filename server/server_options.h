@@ -1,0 +1,28 @@
+// How a server is set up.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "engine/asset/content_layout.h"
+#include "engine/core/time.h"
+
+namespace ostrel::server {
+
+struct ServerOptions {
+  // Holds the players and the keys. It is made when missing.
+  std::filesystem::path dataFolder;
+  // 0 takes any free port.
+  int port = 0;
+  ContentLayout content = ContentLayout::OfThisBuild();
+  // Unset, it lies in the data folder. Tests share one, since making a key takes a while.
+  std::filesystem::path privateKeyFile;
+  // Universal time, asked from the server's threads. An embedded server follows the engine's clock.
+  std::function<Time::WallTime()> clock = Time::UtcNow;
+  std::uint64_t seed = 1;
+  // Whether `Server::Requests` remembers anything.
+  bool logsRequests = true;
+};
+
+}  // namespace ostrel::server

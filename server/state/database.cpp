@@ -1,0 +1,119 @@
+#include "server/state/database.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace ostrel::server {
+namespace {
+
+constexpr const char* kSchema = R"(
+  PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = NORMAL;
+  PRAGMA busy_timeout = 2000;
+  CREATE TABLE IF NOT EXISTS rows (owner TEXT, kind TEXT, id TEXT, json TEXT, UNIQUE (owner, kind, id));
+  CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER);
+  CREATE TABLE IF NOT EXISTS replies (request TEXT UNIQUE, reply TEXT);
+)";
+
+// A resend follows its request closely, so older answers are of no use.
+constexpr std::string_view kRepliesKept = "2000";
+
+}  // namespace
+
+Database::Transaction::Transaction(Database& database) : _database(database) {
+  _database.Run("BEGIN IMMEDIATE");
+}
+
+Database::Transaction::~Transaction() {
+  sqlite3* connection = _database._connection.get();
+  if (!sqlite3_get_autocommit(connection))
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Transaction::Commit() {
+  _database.Run("COMMIT");
+}
+
+Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+  sqlite3* connection = nullptr;
+  const int status = sqlite3_open(file.c_str(), &connection);
+  _connection.reset(connection);
+  if (status != SQLITE_OK ||
+      sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(
+        fmt::format("cannot open {}: {}", file.string(), sqlite3_errmsg(connection)));
+  }
+}
+
+std::vector<std::string> Database::LoadRows(std::string_view owner, std::string_view kind) {
+  return Run("SELECT json FROM rows WHERE owner = ? AND kind = ? ORDER BY rowid", {owner, kind});
+}
+
+void Database::PutRow(std::string_view owner, std::string_view kind, std::string_view id,
+                      std::string_view json) {
+  Run("INSERT INTO rows VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET json = excluded.json",
+      {owner, kind, id, json});
+}
+
+void Database::DeleteRow(std::string_view owner, std::string_view kind, std::string_view id) {
+  Run("DELETE FROM rows WHERE owner = ? AND kind = ? AND id = ?", {owner, kind, id});
+}
+
+void Database::DeleteOwner(std::string_view owner) {
+  Run("DELETE FROM rows WHERE owner = ?", {owner});
+}
+
+std::vector<std::string> Database::OwnersOf(std::string_view kind) {
+  return Run("SELECT owner FROM rows WHERE kind = ? GROUP BY owner ORDER BY min(rowid)", {kind});
+}
+
+std::int64_t Database::NextNumber(std::string_view counter) {
+  return std::stoll(Run("INSERT INTO counters VALUES (?, 1) ON CONFLICT DO UPDATE SET value = "
+                        "value + 1 RETURNING value",
+                        {counter})
+                        .at(0));
+}
+
+std::optional<std::string> Database::FindReply(std::string_view requestHash) {
+  auto replies = Run("SELECT reply FROM replies WHERE request = ?", {requestHash});
+  if (replies.empty()) return std::nullopt;
+  return std::move(replies.front());
+}
+
+void Database::KeepReply(std::string_view requestHash, std::string_view reply) {
+  Run("INSERT INTO replies VALUES (?, ?)", {requestHash, reply});
+  Run("DELETE FROM replies WHERE rowid <= last_insert_rowid() - ?", {kRepliesKept});
+}
+
+std::vector<std::string> Database::Run(const char* sql,
+                                       std::initializer_list<std::string_view> values) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(statement, sqlite3_finalize);
+
+  int position = 0;
+  for (const std::string_view value : values) {
+    // A null pointer would bind NULL, not the empty text.
+    const char* text = value.empty() ? "" : value.data();
+    if (sqlite3_bind_text(statement, ++position, text, static_cast<int>(value.size()),
+                          SQLITE_STATIC) != SQLITE_OK)
+      Fail();
+  }
+
+  std::vector<std::string> results;
+  int status = SQLITE_OK;
+  while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    results.emplace_back(text ? text : "");
+  }
+  if (status != SQLITE_DONE) Fail();
+  return results;
+}
+
+void Database::Fail() const {
+  throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(_connection.get())));
+}
+
+}  // namespace ostrel::server

@@ -1,0 +1,106 @@
+// Web requests against the server's content site.
+#include "engine/net/web_request.h"
+#include "engine/os/file_fault.h"
+#include "engine/os/files.h"
+#include "tests/fixtures/server_test.h"
+
+namespace ostrel {
+namespace {
+
+using server::Fault;
+
+struct SmallContent {
+  SmallContent() {
+    CreateFolders(layout.ServedAssets() / "ab");
+    ReplaceFile(layout.ServedAssets() / "ab/cd", bundle);
+    ReplaceFile(layout.root / "secret", AsBytes("secret"));
+  }
+
+  TemporaryFolder folder;
+  ContentLayout layout{folder.Path()};
+  Bytes bundle = Bytes(300'000, 'x');
+};
+
+class TransferTest : protected SmallContent, public ServerTest {
+ protected:
+  TransferTest() : ServerTest(layout) {}
+
+  std::shared_ptr<WebRequest> Download() {
+    const auto request = WebRequest::Get(Server().Url() + "/assets/1/Android/ab/cd");
+    request->SetDownloadFile(_file);
+    request->SetTimeout(120);
+    return request;
+  }
+
+  bool IsFolderEmpty() const {
+    return !FolderExists(_file.parent_path()) || std::filesystem::is_empty(_file.parent_path());
+  }
+
+  const std::filesystem::path _file = DataFolder() / "new/file";
+};
+
+TEST_F(TransferTest, ManyDownloadsTakeExactlyOneVirtualFrame) {
+  std::vector<Task<>> sends;
+  for (int count = 0; count < 40; ++count) sends.push_back(Download()->Send());
+  EXPECT_FALSE(sends.front().IsDone());
+  Step();
+  for (const auto& send : sends) EXPECT_TRUE(send.IsDone());
+  EXPECT_EQ(ReadFile(_file), bundle);
+}
+
+TEST_F(TransferTest, AFailedDownloadTellsWhyAndLeavesNoFile) {
+  const std::pair<Fault, WebResult> cases[] = {{Fault::HttpStatus(403), WebResult::kHttpError},
+                                               {Fault::Cut(), WebResult::kConnectionError},
+                                               {Fault::Stall(), WebResult::kConnectionError}};
+  for (const auto& [fault, result] : cases) {
+    Server().Inject("ab/cd", fault);
+    const auto request = Download();
+    Await(request->Send(), 121);
+    EXPECT_EQ(request->Result(), result) << request->Error();
+    EXPECT_TRUE(IsFolderEmpty());
+  }
+
+  for (int operation = 1;; ++operation) {
+    const FileFault fault(operation);
+    const auto request = Download();
+    Await(request->Send());
+    if (!fault.HasFired()) break;
+    EXPECT_NE(request->Result(), WebResult::kSuccess);
+    EXPECT_TRUE(IsFolderEmpty());
+    TakeReports();  // The server's own reading is among the operations.
+  }
+  EXPECT_EQ(ReadFile(_file), bundle);
+}
+
+TEST_F(TransferTest, AnAbortOrATokenEndsADownloadHalfWay) {
+  Server().Inject("ab/cd", Fault::Stall().Always());
+  const auto aborted = Download();
+  const auto send = aborted->Send();
+  StepUntil([&] { return aborted->Progress() == 0.5f; });
+  aborted->Abort();
+  Await(send, 0.1);
+  EXPECT_EQ(aborted->Result(), WebResult::kConnectionError);
+
+  const CancellationSource source;
+  const auto cancelled = Download()->Send(source.Token());
+  Step(3);
+  source.Cancel();
+  EXPECT_THROW(Await(cancelled, 0.1), Cancelled);
+  EXPECT_TRUE(IsFolderEmpty());
+}
+
+TEST_F(TransferTest, NothingOutsideTheContentCanBeFetched) {
+  for (const char* path : {"/assets/1/Android/..%2f..%2fsecret", "/news/%2e%2e%2f%2e%2e%2fsecret",
+                           "/master/1/..%2f..%2fsecret", "/assets/1/Android/ab",
+                           "/assets/1/Android/ab/cd%00", "/secret"}) {
+    const auto request = WebRequest::Get(Server().Url() + path);
+    Await(request->Send());
+    EXPECT_EQ(request->Status(), 404) << path;
+  }
+  const auto local = WebRequest::Get("file://" + (layout.root / "secret").string());
+  Await(local->Send());
+  EXPECT_EQ(local->Result(), WebResult::kConnectionError);
+}
+
+}  // namespace
+}  // namespace ostrel
