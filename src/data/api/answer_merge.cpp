@@ -1,6 +1,7 @@
 #include "data/api/answer_merge.h"
 
 #include "data/api/answer_effects.h"
+#include "data/api/challenge_banners.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/reward_type.h"
 #include "data/stores/card_stores.h"
@@ -53,6 +54,12 @@ void NotifyTalk(const BaseAppliResponse& answer) {
   }
 }
 
+void NotifyAchievedChallenge(const BaseAppliResponse& answer, std::string_view path) {
+  for (const ChallengeBanner& banner : MakeChallengeBanners(answer, path)) {
+    AnswerEffects::ShowChallengeBanner(banner.challengeType, banner.description);
+  }
+}
+
 }  // namespace
 
 bool IsForAnotherPlayer(const BaseAppliPostBody& body) {
@@ -61,10 +68,11 @@ bool IsForAnotherPlayer(const BaseAppliPostBody& body) {
          user->playerId != body.playerId;
 }
 
-void Receive(BaseAppliResponse& answer, std::string_view serverTime, std::string_view) {
+void Receive(BaseAppliResponse& answer, std::string_view serverTime, std::string_view path) {
   answer.t = AppliDateTimeUtil::StringToDateTime(serverTime);
   UpdateRewardData(answer);
   NotifyTalk(answer);
+  NotifyAchievedChallenge(answer, path);
 }
 
 }  // namespace ostrel::AnswerMerge

@@ -1,7 +1,10 @@
 #include "data/stores/challenge_stores.h"
 
+#include <algorithm>
+
 #include "data/common/id_list.h"
 #include "data/master/challenge_tables.h"
+#include "data/rules/challenge_data_util.h"
 
 namespace ostrel {
 
@@ -49,6 +52,13 @@ int UserChallengeAchievement::GetExp(ChallengeAchievementCategory category) {
 DtoPtr<DTOChallengeAchievementRank> UserChallengeAchievement::GetCurrentRank(
     ChallengeAchievementCategory category) {
   return ChallengeAchievementRankMasterAccessor::GetRank(GetExp(category));
+}
+
+bool UserChallengeBeginnerComplete::CanGroupCompleteNow(int groupId) {
+  if (IsGroupCompleted(groupId)) return false;
+  return std::ranges::all_of(MasterDataAccessor::challengeBeginner.All(), [&](const auto& mission) {
+    return mission->groupId != groupId || ChallengeDataUtil::ChallengeData(*mission).isCompleted;
+  });
 }
 
 }  // namespace ostrel
