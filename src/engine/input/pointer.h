@@ -44,8 +44,9 @@ class DragHandler {
   // of a node takes goes on to the ancestors; one that is taken is told to all of that node's.
   virtual bool TakesDrag(Vec2 /*direction*/) const { return true; }
 
-  // A finger went down, and may or may not begin to drag.
-  virtual void OnDragPossible(const PointerEvent&) {}
+  // A finger went down on or below the handler. True keeps the press from the control under it,
+  // as a list does that the finger stops.
+  virtual bool CatchPress() { return false; }
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}

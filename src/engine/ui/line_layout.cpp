@@ -74,7 +74,9 @@ void LineLayout::Place(std::span<LayoutItem> items, int axis, Vec2 room) const {
   float next = spreads ? 0 : PlacementOffset(_justify, spare);
   for (LayoutItem& item : items) {
     item.corner[axis] = next;
-    item.corner[across] = PlacementOffset(_align, room[across] - item.size[across]);
+    // The insets of a stretched child are in its size and its own position already.
+    const Placement align = item.node->IsStretched(across) ? Placement::Center : _align;
+    item.corner[across] = PlacementOffset(align, room[across] - item.size[across]);
     next += item.size[axis] + gap;
   }
 }

@@ -1,0 +1,32 @@
+// Feeds what happens to the window into the engine: input, its size, minimising and closing.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace ostrel {
+
+class WindowInput {
+ public:
+  explicit WindowInput(SDL_Window* window);
+
+  // Call once before each frame.
+  void Poll();
+
+ private:
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_Event& event);
+  void FollowTextEntry();
+  Vec2 WindowSize() const;
+  // From the window's own units, y down.
+  Vec2 ToScreen(int x, int y) const;
+
+  SDL_Window* _window;
+  std::optional<Rect> _textEntryArea;
+};
+
+}  // namespace ostrel

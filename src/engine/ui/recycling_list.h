@@ -1,0 +1,89 @@
+// A recycling list whose rows differ in length and in template.
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "engine/core/asset.h"
+#include "engine/ui/scroll_cell.h"
+#include "engine/ui/scroller.h"
+
+namespace ostrel {
+
+class RecyclingList;
+class Template;
+
+class RecyclingListSource {
+ public:
+  virtual int GetNumberOfCells(RecyclingList& scroller) = 0;
+  virtual float GetCellViewSize(RecyclingList& scroller, int dataIndex) = 0;
+  // Takes a cell with RecyclingList::GetCellView and fills it. The list does not loop, so the two
+  // indices are equal.
+  virtual Ref<ScrollCell> GetCellView(RecyclingList& scroller, int dataIndex, int cellIndex) = 0;
+
+ protected:
+  ~RecyclingListSource() = default;
+};
+
+// `Position` is the offset in UI units, and `MaxOffset` the size of its range.
+class RecyclingList : public Scroller {
+  OSTREL_COMPONENT(RecyclingList, Scroller)
+
+ public:
+  // A cell has come into view and has its index.
+  Signal<Ref<ScrollCell>> onCellShown;
+
+  // Takes effect with the next ReloadData.
+  void SetDataSource(Ref<RecyclingListSource> source) { _source = std::move(source); }
+  // Asks the source anew for everything, and goes to `normalizedPosition`.
+  void ReloadData(float normalizedPosition = 0);
+  void RefreshActiveCellViews();
+  int RowCount() const { return static_cast<int>(_rows.size()); }
+
+  // A free copy of `prefab`, made if there is none.
+  template <class Cell>
+  Ref<Cell> GetCellView(const AssetPtr<Template>& prefab) {
+    return TakeCell(prefab).template As<Cell>();
+  }
+  template <class Cell>
+  Ref<Cell> GetCellView(const Ref<Cell>& prefab) {
+    return TakeCell(Ref<ScrollCell>(prefab)).template As<Cell>();
+  }
+
+  // The offset at which the row starts at the start of the viewport, whether or not it is in reach.
+  float OffsetOfRow(int dataIndex) const;
+  // `alignment` is where the row ends up in the viewport: 0 at the start, 1 at the end.
+  void JumpToDataIndex(int dataIndex, float seconds = 0, std::function<void()> onComplete = {},
+                       Ease ease = Ease::OutQuad, float alignment = 0);
+
+ private:
+  using Prefab = std::variant<Ref<ScrollCell>, AssetPtr<Template>>;
+
+  struct Row {
+    float start;
+    float length;
+  };
+  struct Entry {
+    Prefab prefab;
+    Ref<ScrollCell> cell;
+    bool isTaken = false;
+  };
+
+  float MeasureMaxOffset() override;
+  void ShowContent() override;
+  Ref<ScrollCell> TakeCell(const Prefab& prefab);
+  Ref<ScrollCell> CellOfRow(int index);
+  void FreeCellsOutside(int begin, int end);
+
+  float _spacing = 0;
+  float _paddingHead = 0;
+  float _paddingTail = 0;
+  // The parent of the cells. Unless the template names one, the list makes it.
+  OptionalRef<Node> _container;
+
+  Ref<RecyclingListSource> _source;
+  std::vector<Row> _rows;
+  std::vector<Entry> _pool;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,197 @@
+#include <map>
+
+#include "engine/scene/register.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/cell_list.h"
+#include "engine/ui/cell_pager.h"
+#include "engine/ui/line_layout.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_rect.h"
+#include "tests/support/touch_test.h"
+
+namespace ostrel {
+namespace {
+
+using testing::ElementsAre;
+
+// The viewport is 600 x 400 in the middle of the screen.
+constexpr Vec2 kMiddle{640, 360};
+constexpr float kTop = 560;
+constexpr float kBottom = 160;
+
+class PagerCell : public ScrollCell {
+  void UpdatePosition(float position) override {
+    GetNode().SetAnchoredPosition({(position - 0.5f) * 1000, 0});
+  }
+};
+
+template <class View>
+class Counting : public View {
+ public:
+  int made = 0;
+  int filled = 0;
+
+ private:
+  Ref<ScrollCell> MakeCell(const Ref<Node>& parent) override {
+    ++made;
+    if constexpr (std::is_same_v<View, CellPager>) {
+      return Node::Create("cell", parent)->AddComponent<PagerCell>();
+    }
+    return Node::Create("cell", parent)->AddComponent<ScrollCell>();
+  }
+  void UpdateCell(ScrollCell&, int) override {
+    ++filled;
+    // Cells measure their texts while they are filled.
+    Layout::Rebuild(this->GetNode());
+  }
+};
+
+class ScrollTest : public TouchTest {
+ public:
+  template <class View>
+  Ref<View> AddView() {
+    return AddArea({600, 400})->AddComponent<View>();
+  }
+
+  // Where each shown item lies on the screen.
+  std::map<int, Rect> Shown() {
+    std::map<int, Rect> shown;
+    for (const auto& cell : canvas->GetComponentsInChildren<ScrollCell>()) {
+      shown[cell->Index()] = ScreenRect(cell->GetNode());
+    }
+    return shown;
+  }
+};
+
+TEST_F(ScrollTest, ContentFollowsTheFingerCoastsAndSpringsBackToItsEnds) {
+  const auto scroll = AddView<ScrollRect>();
+  const auto content = AddArea({0, 1000}, {}, scroll->GetNode());
+  Step();
+  Drag(kMiddle, {0, 100});
+  StepSeconds(1);
+  EXPECT_NEAR(ScreenRect(*content).max.y, kTop + 100, 0.1);
+
+  Fling(kMiddle, {0, 300});
+  float farthest = 0;
+  StepUntil([&] {
+    farthest = std::max(farthest, scroll->Offset());
+    return !scroll->IsMoving();
+  });
+  EXPECT_GT(farthest, 600);
+  EXPECT_EQ(scroll->NormalizedPosition(), 1);
+
+  Input::Push(WheelEvent{kMiddle, -100});
+  StepSeconds(1);
+  EXPECT_EQ(scroll->Offset(), 0);
+
+  Drag(kMiddle, {0, -200});
+  EXPECT_THAT(scroll->Offset(), testing::AllOf(testing::Gt(-150), testing::Lt(-60)));
+  StepSeconds(1);
+  EXPECT_EQ(scroll->Offset(), 0);
+}
+
+TEST_F(ScrollTest, ScrollingToTheBottomCountsRowsThatWereAddedInThisFrame) {
+  const auto scroll = AddView<ScrollRect>();
+  const auto column = Node::Create("column", scroll->GetNode());
+  column->AddComponent<ColumnLayout>();
+  Ref<Node> last;
+  for (int i = 0; i < 7; ++i) last = AddArea({100, 100}, {}, column);
+  scroll->SetVerticalNormalizedPosition(0);
+  EXPECT_EQ(ScreenRect(*last).min.y, kBottom);
+}
+
+TEST_F(ScrollTest, AListFillsOnlyTheCellsThatComeIntoView) {
+  const auto list = AddView<Counting<CellList>>();
+  list->SetItemCount(10'000);
+  EXPECT_EQ(Shown().size(), 4);
+  EXPECT_EQ(Shown()[1], (Rect{{340, kTop - 200}, {940, kTop - 100}}));
+
+  Drag(kMiddle, {0, 150});
+  EXPECT_EQ(list->made, 5);
+  EXPECT_EQ(list->filled, 6);
+
+  list->ScrollToItem(5000, 0.2f, Ease::Linear, 1);
+  StepSeconds(0.3);
+  EXPECT_EQ(Shown()[5000].min.y, kBottom);
+  list->SetPosition(9999);
+  EXPECT_NEAR(Shown()[9999].min.y, kBottom, 0.1);
+
+  list->SetItemCount(2);
+  EXPECT_EQ(Shown()[0].max.y, kTop);
+  EXPECT_FALSE(list->IsScrollable());
+  EXPECT_EQ(list->made, 5);
+}
+
+TEST_F(ScrollTest, AGridCentresAsManyCellsAsFitAndFollowsItsViewport) {
+  const auto grid = AddView<Counting<CellGrid>>();
+  grid->SetCellSize({180, 100});
+  grid->SetSpacing({20, 10});
+  grid->SetItemCount(100);
+  EXPECT_EQ(Shown()[4], (Rect{{550, kTop - 210}, {730, kTop - 110}}));
+
+  grid->GetNode().SetSizeDelta({400, 400});
+  Step();
+  EXPECT_EQ(Shown()[4], (Rect{{450, kTop - 320}, {630, kTop - 220}}));
+}
+
+TEST_F(ScrollTest, APagerSnapsAndLoopsTheShortWayRound) {
+  const auto pager = AddView<Counting<CellPager>>();
+  std::vector<int> snaps;
+  pager->onSnapped.Subscribe(pager, [&](int index) { snaps.push_back(index); });
+  pager->SetDirection(ScrollDirection::Horizontal);
+  pager->SetItemCount(8);
+  Drag(kMiddle, {-260, 0});
+  StepSeconds(1);
+  EXPECT_NEAR(Shown()[1].Center().x, kMiddle.x, 0.01);
+  EXPECT_NEAR(Shown()[2].Center().x, kMiddle.x + 200, 0.01);
+
+  pager->SetLoop(true);
+  pager->ScrollToItem(7, 0.5f);
+  Step();
+  EXPECT_LT(pager->Position(), 1);
+  StepSeconds(1);
+  EXPECT_EQ(pager->Position(), 7);
+  EXPECT_NEAR(Shown()[0].Center().x, kMiddle.x + 200, 0.01);
+  EXPECT_THAT(snaps, ElementsAre(1, 7));
+
+  pager->SetLoop(false);
+  pager->GetNode().SetSizeDelta({900, 400});
+  Step();
+  EXPECT_EQ(pager->Position(), 7);
+}
+
+// Every third row is a heading of 40; the others are 100 high.
+class Rows : public Component, public RecyclingListSource {
+ public:
+  int GetNumberOfCells(RecyclingList&) override { return 300; }
+  float GetCellViewSize(RecyclingList&, int index) override { return index % 3 ? 100 : 40; }
+  Ref<ScrollCell> GetCellView(RecyclingList& list, int index, int) override {
+    return list.GetCellView(index % 3 ? row : heading);
+  }
+
+  Ref<ScrollCell> heading;
+  Ref<ScrollCell> row;
+};
+
+TEST_F(ScrollTest, RowsOfDifferentHeightsReuseTheCellsOfTheirOwnTemplate) {
+  const auto list = AddView<RecyclingList>();
+  const auto rows = list->GetNode().AddComponent<Rows>();
+  rows->heading = Node::Create("heading")->AddComponent<ScrollCell>();
+  rows->row = Node::Create("row")->AddComponent<ScrollCell>();
+  list->SetDataSource(rows);
+  list->ReloadData(1);
+  EXPECT_EQ(list->NormalizedPosition(), 1);
+  EXPECT_EQ(Shown()[299].min.y, kBottom);
+
+  bool hasArrived = false;
+  list->JumpToDataIndex(30, 0.3f, [&] { hasArrived = true; });
+  StepUntil([&] { return hasArrived; });
+  EXPECT_EQ(Shown()[30], (Rect{{340, kTop - 40}, {940, kTop}}));
+  for (const auto& cell : canvas->GetComponentsInChildren<ScrollCell>()) {
+    EXPECT_EQ(cell->GetNode().Name(), cell->Index() % 3 ? "row" : "heading");
+  }
+  EXPECT_LE(canvas->GetComponentsInChildren<ScrollCell>(true).size(), 7);
+}
+
+}  // namespace
+}  // namespace ostrel
