@@ -11,12 +11,12 @@ using VynEnum::ResourceLoadType;
 using VynEnum::ResourceMemoryType;
 using Pool = std::unordered_map<std::string, AssetBundleLoader>;
 
-std::vector<std::string> globalAssetBundleNameMatchList;
-std::unordered_map<std::string, ResourceMemoryType> assetBundleMemoryMap;
-std::map<std::pair<ResourceLoadType, ResourceMemoryType>, Pool> assetBundlePool;
+std::vector<std::string> _globalAssetBundleNameMatchList;
+std::unordered_map<std::string, ResourceMemoryType> _assetBundleMemoryMap;
+std::map<std::pair<ResourceLoadType, ResourceMemoryType>, Pool> _assetBundlePool;
 
 Pool& PoolOf(const std::string& assetBundleName, ResourceLoadType loadType) {
-  return assetBundlePool[{loadType, GetMemoryType(assetBundleName)}];
+  return _assetBundlePool[{loadType, GetMemoryType(assetBundleName)}];
 }
 
 const AssetBundleLoader* Find(const std::string& assetBundleName, ResourceLoadType loadType) {
@@ -38,19 +38,19 @@ void Empty(Pool& pool, bool force) {
 
 void SetGlobalAssetNameMatchList(const std::vector<std::string>& globalAssetNameList) {
   for (const std::string& prefix : globalAssetNameList) {
-    if (std::ranges::count(globalAssetBundleNameMatchList, prefix) == 0) {
-      globalAssetBundleNameMatchList.push_back(prefix);
+    if (std::ranges::count(_globalAssetBundleNameMatchList, prefix) == 0) {
+      _globalAssetBundleNameMatchList.push_back(prefix);
     }
   }
 }
 
 ResourceMemoryType GetMemoryType(const std::string& assetBundleName) {
   const auto [entry, isNew] =
-      assetBundleMemoryMap.try_emplace(assetBundleName, ResourceMemoryType::LOCAL);
+      _assetBundleMemoryMap.try_emplace(assetBundleName, ResourceMemoryType::LOCAL);
   const auto begins = [&](const std::string& prefix) {
     return assetBundleName.starts_with(prefix);
   };
-  if (isNew && std::ranges::any_of(globalAssetBundleNameMatchList, begins)) {
+  if (isNew && std::ranges::any_of(_globalAssetBundleNameMatchList, begins)) {
     entry->second = ResourceMemoryType::GLOBAL;
   }
   return entry->second;
@@ -89,8 +89,8 @@ void Unload(const std::string& assetBundleName, ResourceLoadType loadType) {
 }
 
 void UnloadAll(ResourceLoadType loadType, bool includeGlobal, bool force) {
-  Empty(assetBundlePool[{loadType, ResourceMemoryType::LOCAL}], force);
-  if (includeGlobal) Empty(assetBundlePool[{loadType, ResourceMemoryType::GLOBAL}], force);
+  Empty(_assetBundlePool[{loadType, ResourceMemoryType::LOCAL}], force);
+  if (includeGlobal) Empty(_assetBundlePool[{loadType, ResourceMemoryType::GLOBAL}], force);
 }
 
 }  // namespace ostrel::AssetBundleHolder

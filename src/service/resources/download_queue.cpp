@@ -12,8 +12,18 @@
 #include "service/resources/cache/asset_bundle_download_cache.h"
 
 namespace ostrel {
+namespace {
 
 using DownloadStatus = VynServiceConnectingDelegate::DownloadStatus;
+
+bool IsMarkedAsDownloaded(const DownloadInfoData& item) {
+  return item.IsAssetBundle() &&
+         std::ranges::any_of(AssetBundleDownloadCache::GetAssetBundleVersionDataList(
+                                 {item.versionData->assetBundleName}),
+                             &AssetBundleVersionData::IsDownloaded);
+}
+
+}  // namespace
 
 void DownloadQueue::SetSlotCount(int count) {
   _slotCount = std::max(count, 1);
@@ -181,6 +191,8 @@ void DownloadQueue::Abort(const Entry& entry) {
 
 void DownloadQueue::Discard(const Entry& entry) {
   SetReceived(entry, 0);
+  // An earlier transfer may have finished after this one was planned, and its file is whole.
+  if (IsMarkedAsDownloaded(entry->downloadInfoData)) return;
   try {
     RemoveFile(entry->downloadInfoData.GetLocalSavePath());
   } catch (const FileError&) {

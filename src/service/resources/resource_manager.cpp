@@ -17,16 +17,16 @@ namespace {
 
 using VynEnum::ResourceLoadType;
 
-std::shared_ptr<ResourceLoaderBase> loader;
-std::string assetBundleBase;
-std::string masterDataBase;
-std::filesystem::path streamingAssetPath;
+std::shared_ptr<ResourceLoaderBase> _loader;
+std::string _assetBundleBaseUrl;
+std::string _masterDataUrl;
+std::filesystem::path _streamingAssetPath;
 // Null until the first reading has ended, so that nobody takes a list on its way for an empty one.
-std::shared_ptr<const StorageNames> assetInStreaming;
+std::shared_ptr<const StorageNames> _assetInStreaming;
 
 ResourceLoaderBase& Loader() {
-  if (!loader) throw std::logic_error("the resource manager is used before Init");
-  return *loader;
+  if (!_loader) throw std::logic_error("the resource manager is used before Init");
+  return *_loader;
 }
 
 const LocalSaveVersionInfo::VersionInfo& GetVersion() {
@@ -42,7 +42,7 @@ void ReleaseUnusedAssets() {
 
 void Init() {
   AssetBundleDownloader::Init();
-  loader = std::make_shared<ResourceLoaderForAssetBundle>();
+  _loader = std::make_shared<ResourceLoaderForAssetBundle>();
 }
 
 void SetUp(int processCount, int connectTimeout) {
@@ -54,11 +54,11 @@ void SetGlobalAssetBundleNameList(const std::vector<std::string>& assetBundleNam
 }
 
 void SetAssetBundleBaseUrl(std::string assetBundleBaseUrl) {
-  assetBundleBase = std::move(assetBundleBaseUrl);
+  _assetBundleBaseUrl = std::move(assetBundleBaseUrl);
 }
 
 void SetMasterDataUrl(std::string masterDataUrl) {
-  masterDataBase = std::move(masterDataUrl);
+  _masterDataUrl = std::move(masterDataUrl);
 }
 
 void SetVersion(std::string masterDataVersion, std::string resourceVersion) {
@@ -70,21 +70,21 @@ std::string GetCatalogUrl() {
 }
 
 std::string GetMasterDataUrl() {
-  return fmt::format("{}/{}/all.bytes", masterDataBase, GetVersion().masterDataVersion);
+  return fmt::format("{}/{}/all.bytes", _masterDataUrl, GetVersion().masterDataVersion);
 }
 
 std::string GetAssetBundleUrl(std::string_view assetBundleName) {
-  return fmt::format("{}/{}/Android/{}", assetBundleBase, GetVersion().resourceVersion,
+  return fmt::format("{}/{}/Android/{}", _assetBundleBaseUrl, GetVersion().resourceVersion,
                      assetBundleName);
 }
 
 const std::filesystem::path& StreamingAssetPath() {
-  if (streamingAssetPath.empty()) streamingAssetPath = ContentLayout::OfThisBuild().ShippedAssets();
-  return streamingAssetPath;
+  if (_streamingAssetPath.empty()) _streamingAssetPath = ContentLayout::OfThisBuild().ShippedAssets();
+  return _streamingAssetPath;
 }
 
 void SetStreamingAssetPath(std::filesystem::path folder) {
-  streamingAssetPath = std::move(folder);
+  _streamingAssetPath = std::move(folder);
 }
 
 std::filesystem::path StreamingAssetListFile() {
@@ -95,18 +95,18 @@ Task<> PrepareStreamingAssetInfo(CancellationToken ct) {
   try {
     const auto list = FromJson<AssetBundleStreamingIncludedData>(
         co_await ResourceFileUtil::LoadTextFromStreaming(StreamingAssetListFile(), ct));
-    StorageNames names = assetInStreaming ? *assetInStreaming : StorageNames();
+    StorageNames names = _assetInStreaming ? *_assetInStreaming : StorageNames();
     names.insert(list.data.begin(), list.data.end());
-    assetInStreaming = std::make_shared<StorageNames>(std::move(names));
+    _assetInStreaming = std::make_shared<StorageNames>(std::move(names));
   } catch (const std::runtime_error&) {
-    if (!assetInStreaming) assetInStreaming = std::make_shared<StorageNames>();
+    if (!_assetInStreaming) _assetInStreaming = std::make_shared<StorageNames>();
     throw;
   }
 }
 
 Task<std::shared_ptr<const StorageNames>> GetAssetsInStreaming(CancellationToken ct) {
-  if (!assetInStreaming) co_await PrepareStreamingAssetInfo(ct);
-  co_return assetInStreaming;
+  if (!_assetInStreaming) co_await PrepareStreamingAssetInfo(ct);
+  co_return _assetInStreaming;
 }
 
 Task<bool> IsInStreaming(std::string assetBundleName, CancellationToken ct) {

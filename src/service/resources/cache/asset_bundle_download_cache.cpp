@@ -17,22 +17,22 @@
 namespace ostrel::AssetBundleDownloadCache {
 namespace {
 
-std::shared_ptr<const CatalogDataMap> catalogDataMap = std::make_shared<CatalogDataMap>();
+std::shared_ptr<const CatalogDataMap> _catalogDataMap = std::make_shared<CatalogDataMap>();
 
 // Workers ask the store questions while the main thread may be replacing it.
-std::mutex cacheDBLock;
-std::shared_ptr<IAssetBundleDownloadCache> cacheDB = std::make_shared<SQLiteDownloadCacheDB>();
+std::mutex _cacheDBLock;
+std::shared_ptr<IAssetBundleDownloadCache> _cacheDB = std::make_shared<SQLiteDownloadCacheDB>();
 
 std::shared_ptr<IAssetBundleDownloadCache> Store() {
-  const std::scoped_lock lock(cacheDBLock);
-  return cacheDB;
+  const std::scoped_lock lock(_cacheDBLock);
+  return _cacheDB;
 }
 
 std::shared_ptr<IAssetBundleDownloadCache> StartStore(DownloadCacheDBType dbType) {
-  const std::scoped_lock lock(cacheDBLock);
-  if (dbType == DownloadCacheDBType::SQLITE) cacheDB = std::make_shared<SQLiteDownloadCacheDB>();
-  if (dbType == DownloadCacheDBType::JSON) cacheDB = std::make_shared<JsonDownloadCacheDB>();
-  return cacheDB;
+  const std::scoped_lock lock(_cacheDBLock);
+  if (dbType == DownloadCacheDBType::SQLITE) _cacheDB = std::make_shared<SQLiteDownloadCacheDB>();
+  if (dbType == DownloadCacheDBType::JSON) _cacheDB = std::make_shared<JsonDownloadCacheDB>();
+  return _cacheDB;
 }
 
 std::shared_ptr<const CatalogDataMap> ReadCatalog() {
@@ -51,12 +51,12 @@ std::shared_ptr<const CatalogDataMap> ReadCatalog() {
 }  // namespace
 
 std::shared_ptr<const CatalogDataMap> Catalog() {
-  return catalogDataMap;
+  return _catalogDataMap;
 }
 
 Task<> LoadCatalogAsync(CancellationToken ct) {
-  auto old = std::exchange(catalogDataMap, std::make_shared<CatalogDataMap>());
-  catalogDataMap = co_await RunOnWorker([old = std::move(old), ct]() mutable {
+  auto old = std::exchange(_catalogDataMap, std::make_shared<CatalogDataMap>());
+  _catalogDataMap = co_await RunOnWorker([old = std::move(old), ct]() mutable {
     // Even freeing a large catalogue would cost the main thread a frame.
     old.reset();
     ct.ThrowIfCancelled();
@@ -67,14 +67,14 @@ Task<> LoadCatalogAsync(CancellationToken ct) {
 Task<> UpdateVersionDataAndRemoveUnused(DownloadCacheDBType dbType, CancellationToken ct) {
   const auto store = StartStore(dbType);
   co_await LoadCatalogAsync(ct);
-  co_await store->UpdateVersionDataAndRemoveUnused(catalogDataMap, ct);
+  co_await store->UpdateVersionDataAndRemoveUnused(_catalogDataMap, ct);
 }
 
 bool IsContainHashNameInCatalog(const std::string& assetHashedBundlePath) {
   static const std::string hashedAssetBundleManifestName =
       CryptoUtil::AssetBundleNameToHash(AssetBundleManifest::kName);
   return assetHashedBundlePath == hashedAssetBundleManifestName ||
-         catalogDataMap->contains(assetHashedBundlePath);
+         _catalogDataMap->contains(assetHashedBundlePath);
 }
 
 Task<> UpdateAssetBundleVersionFileAsDownloaded(AssetBundleVersionData writeData,

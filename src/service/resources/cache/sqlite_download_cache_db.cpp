@@ -10,26 +10,26 @@
 namespace ostrel {
 namespace {
 
-VersionDataMap versionDataListCache;
+VersionDataMap _versionDataListCache;
 
 // Only workers touch the connection, one at a time. It is absent until the first synchronisation.
-std::mutex connectionLock;
-std::optional<VersionDataTable> versionDataDB;
+std::mutex _connectionLock;
+std::optional<VersionDataTable> _versionDataDB;
 
 VersionDataMap::Rows ReopenAndRead() {
   const std::filesystem::path file = VynFilePath::GetLocalAssetBundleVersionDBPath();
   try {
-    return versionDataDB.emplace(file).ReadAll();
+    return _versionDataDB.emplace(file).ReadAll();
   } catch (const SQLiteError&) {
     // A cache can always be made again: everything is then downloaded anew.
-    versionDataDB.reset();
+    _versionDataDB.reset();
     VersionDataTable::Delete(file);
-    return versionDataDB.emplace(file).ReadAll();
+    return _versionDataDB.emplace(file).ReadAll();
   }
 }
 
 void Synchronise(const CatalogDataMap& catalog, const CancellationToken& ct) {
-  const std::scoped_lock lock(connectionLock);
+  const std::scoped_lock lock(_connectionLock);
   ct.ThrowIfCancelled();
   VersionDataMap::Rows rows = ReopenAndRead();
   const StorageNames present = ListDownloadedFiles();
@@ -52,9 +52,9 @@ void Synchronise(const CatalogDataMap& catalog, const CancellationToken& ct) {
   }
 
   ct.ThrowIfCancelled();
-  versionDataListCache.Exchange(std::move(rows));
-  versionDataDB->Update(updates);
-  versionDataDB->Insert(inserts);
+  _versionDataListCache.Exchange(std::move(rows));
+  _versionDataDB->Update(updates);
+  _versionDataDB->Insert(inserts);
   for (const std::string& name : unused) RemoveDownloadedFile(name);
 }
 
@@ -62,7 +62,7 @@ void Synchronise(const CatalogDataMap& catalog, const CancellationToken& ct) {
 
 Task<> SQLiteDownloadCacheDB::UpdateVersionDataAndRemoveUnused(
     std::shared_ptr<const CatalogDataMap> catalogDataMap, CancellationToken ct) {
-  VersionDataMap::Rows oldRows = versionDataListCache.Exchange({});
+  VersionDataMap::Rows oldRows = _versionDataListCache.Exchange({});
   const auto permit = co_await _semaphore.Acquire(ct);
   co_await RunOnWorker([oldRows = std::move(oldRows), catalogDataMap, ct]() mutable {
     oldRows.clear();
@@ -77,25 +77,25 @@ Task<> SQLiteDownloadCacheDB::UpdateAssetBundleVersionFileAsDownloaded(
   // and the connection's lock keeps the writes apart anyway.
   co_await _semaphore.Acquire(ct);
   co_await RunOnWorker([writeData] {
-    const std::scoped_lock lock(connectionLock);
-    if (!versionDataDB) return;
-    versionDataDB->Update({&writeData, 1});
-    versionDataListCache.Put(writeData);
+    const std::scoped_lock lock(_connectionLock);
+    if (!_versionDataDB) return;
+    _versionDataDB->Update({&writeData, 1});
+    _versionDataListCache.Put(writeData);
   });
 }
 
 Task<> SQLiteDownloadCacheDB::ChangeDownloadStatus(std::string assetBundleName,
                                                    AssetBundleDataStatus downloadStatus,
                                                    CancellationToken) {
-  co_await RunOnWorker([row = versionDataListCache.SetStatus(assetBundleName, downloadStatus)] {
-    const std::scoped_lock lock(connectionLock);
-    if (versionDataDB) versionDataDB->Update({&row, 1});
+  co_await RunOnWorker([row = _versionDataListCache.SetStatus(assetBundleName, downloadStatus)] {
+    const std::scoped_lock lock(_connectionLock);
+    if (_versionDataDB) _versionDataDB->Update({&row, 1});
   });
 }
 
 std::optional<AssetBundleVersionData> SQLiteDownloadCacheDB::GetAssetBundleVersionData(
     const std::string& assetBundleName) const {
-  return versionDataListCache.Find(assetBundleName);
+  return _versionDataListCache.Find(assetBundleName);
 }
 
 }  // namespace ostrel
