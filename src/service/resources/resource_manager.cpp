@@ -79,7 +79,8 @@ std::string GetAssetBundleUrl(std::string_view assetBundleName) {
 }
 
 const std::filesystem::path& StreamingAssetPath() {
-  if (_streamingAssetPath.empty()) _streamingAssetPath = ContentLayout::OfThisBuild().ShippedAssets();
+  if (_streamingAssetPath.empty())
+    _streamingAssetPath = ContentLayout::OfThisBuild().ShippedAssets();
   return _streamingAssetPath;
 }
 

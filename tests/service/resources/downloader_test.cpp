@@ -1,0 +1,124 @@
+#include "engine/os/file_fault.h"
+#include "service/resources/asset_bundle_downloader.h"
+#include "tests/service/resources/resource_test.h"
+
+namespace ostrel {
+namespace {
+
+using server::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::vector<std::string> kNames = {"a", "b", "c", "d"};
+
+class DownloaderTest : public ResourceTest {
+ protected:
+  void ForgetDownloads() {
+    Await(AppliResourceManager::UnloadAssetBundle(false, true));
+    for (const std::string& name : kNames) {
+      Await(AssetBundleDownloader::RevertDownloadMap(Stored(name)));
+    }
+    _events.clear();
+    _errors.clear();
+  }
+
+  void ExpectEveryHashRight() {
+    for (const std::string& name : kNames) EXPECT_EQ(Await(LoadText(name))->Text(), name);
+  }
+};
+
+TEST_F(DownloaderTest, AFailureAtAnyFileIsReportedOnceAndARetryFinishes) {
+  for (const Fault& fault : {Fault::Cut(), Fault::Stall(), Fault::HttpStatus(403)}) {
+    for (const std::string& name : kNames) {
+      SCOPED_TRACE(testing::Message() << name << " " << static_cast<int>(fault.kind));
+      ForgetDownloads();
+      Server().Inject(Stored(name), fault);
+      const Task<bool> download = Download(kNames);
+      StepUntil([&] { return !_errors.empty(); });
+      Step(5);
+      EXPECT_FALSE(download.IsDone());
+      EXPECT_FALSE(AppliResourceManager::IsFileDownloaded(name));
+
+      AppliResourceManager::Retry();
+      EXPECT_TRUE(Await(download));
+      EXPECT_THAT(_errors, ElementsAre(ErrorType::DOWNLOAD_ERROR));
+      EXPECT_THAT(_events, ElementsAre(Event::DOWNLOAD_START, Event::DOWNLOAD_ERROR,
+                                       Event::DOWNLOAD_RETRY, Event::DOWNLOAD_END));
+      EXPECT_TRUE(AppliResourceManager::IsDownloadFinished());
+      ExpectEveryHashRight();
+    }
+  }
+}
+
+TEST_F(DownloaderTest, ADiskOrCacheFailureIsAFailedTransfer) {
+  for (int operation = 1;; ++operation) {
+    SCOPED_TRACE(operation);
+    ForgetDownloads();
+    const FileFault fault(operation);
+    const Task<bool> download = Download(kNames);
+    StepUntil([&] { return download.IsDone() || !_errors.empty(); });
+    if (!fault.HasFired()) break;
+
+    StepUntil([&] { return !_errors.empty(); });
+    AppliResourceManager::Retry();
+    EXPECT_TRUE(Await(download));
+    EXPECT_TRUE(AppliResourceManager::IsDownloadFinished());
+    ExpectEveryHashRight();
+  }
+  // The server's reads count among the operations, and it reports those that failed.
+  EXPECT_THAT(TakeReports(), testing::Each(testing::HasSubstr("/served/")));
+}
+
+TEST_F(DownloaderTest, AnErrorHoldsBackTheRestAndARetryTakesRunningTransfersAlong) {
+  Server().Inject(Stored("a"), Fault::HttpStatus(500));
+  Server().Inject(Stored("b"), Fault::Stall());
+  const Task<bool> download = Download(kNames);
+  StepSeconds(1);
+  EXPECT_EQ(Transfers("c"), 0u);
+
+  AppliResourceManager::Retry();
+  EXPECT_TRUE(Await(download, /*seconds=*/1));
+  EXPECT_EQ(Transfers("b"), 2u);
+  EXPECT_THAT(_errors, ElementsAre(ErrorType::DOWNLOAD_ERROR));
+  ExpectEveryHashRight();
+}
+
+TEST_F(DownloaderTest, ATransferServesAllWhoWaitAndEndsWithTheLast) {
+  Server().Inject(Stored("a"), Fault::Delay(1));
+  Server().Inject(Stored("b"), Fault::Stall());
+  const CancellationSource leaving;
+  const Task<bool> first = Download({"a", "b"}, leaving.Token());
+  const Task<bool> second = Download({"a"});
+  Step(10);
+  const auto& progress = AppliResourceManager::GetAssetBundleDownloadProcessInfo();
+  EXPECT_EQ(progress.totalCount, 2);
+  EXPECT_GT(progress.downloadedSize, 0);
+
+  leaving.Cancel();
+  EXPECT_THROW(Await(first), Cancelled);
+  EXPECT_EQ(progress.totalCount, 1);
+  EXPECT_LT(progress.downloadedSize, progress.totalSize);
+
+  EXPECT_TRUE(Await(second));
+  EXPECT_EQ(Transfers("a"), 1u);
+  EXPECT_FALSE(AppliResourceManager::IsFileDownloaded("b"));
+  EXPECT_EQ(progress.totalSize, 0);
+  EXPECT_THAT(_events, ElementsAre(Event::DOWNLOAD_START, Event::DOWNLOAD_END));
+}
+
+TEST_F(DownloaderTest, CancellingEndsEveryWaitAndLeavesTheNextDownloadAlone) {
+  Server().Inject(Stored("a"), Fault::Cut());
+  Server().Inject(Stored("b"), Fault::Stall());
+  const Task<bool> cancelled = Download(kNames);
+  StepUntil([&] { return !_errors.empty(); });
+  AppliResourceManager::CancelDownload();
+  EXPECT_TRUE(AppliResourceManager::IsDownloadFinished());
+  _errors.clear();
+
+  ExpectEveryHashRight();
+  EXPECT_THROW(Await(cancelled), Cancelled);
+  EXPECT_THAT(_errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace ostrel
