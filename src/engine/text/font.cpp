@@ -98,7 +98,8 @@ struct Font::Faces {
 
 const Font& Font::For(char32_t character, FontWeight weight) {
   const Font& main = MainFont(weight);
-  if (character < U' ' || main.Has(character)) return main;
+  // The main typeface puts its ellipsis on the baseline; Japanese wants it in the middle.
+  if (character < U' ' || (character != U'…' && main.Has(character))) return main;
   const Font& fallback = FallbackFont(weight);
   return fallback.Has(character) ? fallback : main;
 }
