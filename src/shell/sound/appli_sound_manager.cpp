@@ -1,0 +1,303 @@
+#include "shell/sound/appli_sound_manager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/saves/local_save_setting.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/core/worker.h"
+#include "engine/os/files.h"
+#include "engine/scene/register.h"
+#include "shell/sound/appli_audio_source.h"
+#include "shell/sound/raw_resource_manager.h"
+
+namespace ostrel {
+namespace {
+
+constexpr std::string_view kProjectFile = "raw/audio/ostrel_acf";
+constexpr int kTapLoopCount = 4;
+constexpr float kBgmFadeSeconds = 0.5f;
+constexpr std::string_view kVoiceBus = "BUS1";
+constexpr float kAudibleLevel = 0.05f;
+
+std::int64_t WholeMilliseconds(float seconds) {
+  return static_cast<std::int64_t>(seconds * 1000);
+}
+
+// The game goes on without a sound that cannot be read.
+Task<> RegisterCueSheet(std::string path) {
+  const auto file =
+      RawResourceManager::instance().GetFilePath(AppliSoundManager::GetAssetBundleNameAcb(path));
+  try {
+    CueSheet sheet = co_await RunOnWorker([path, file] { return CueSheet(path, ReadFile(file)); });
+    GetSystem<AudioSystem>().AddCueSheet(path, std::move(sheet));
+  } catch (const std::runtime_error&) {
+    ReportException(std::current_exception());
+  }
+}
+
+}  // namespace
+
+OSTREL_REGISTER(AppliSoundManager, _audioSourceTemplateBgm, _audioSourceTemplateSe,
+                _audioSourceTemplateVoice, _audioSourceTemplateInGameMusic,
+                _audioSourceTemplateInGameTap, _audioSourceTemplateInGameTapLoop,
+                _audioSourceTemplateInGameVoice, _audioSourceTemplateInGameOther);
+
+std::string AppliSoundManager::GetLoadPath(AudioType audioType, std::string_view cueSheet) {
+  return AudioPaths::GetLoadPath(audioType, cueSheet);
+}
+
+std::string AppliSoundManager::GetAssetBundleNameAcb(std::string_view path) {
+  return AudioPaths::GetAssetBundleNameAcb(path);
+}
+
+std::string AppliSoundManager::GetMusicCueName(int musicDetailVersionId) {
+  return fmt::format("music_{}", musicDetailVersionId);
+}
+
+std::string AppliSoundManager::GetInGameTapCueName(std::string_view cue) const {
+  return fmt::format("{}_type{}", cue, _ingameTapSeType);
+}
+
+void AppliSoundManager::Initialize() {
+  const Ref<Node> self = GetNode();
+  _audioSourceBgm = Clone(_audioSourceTemplateBgm, self);
+  _audioSourceSe = Clone(_audioSourceTemplateSe, self);
+  _audioSourceVoice = Clone(_audioSourceTemplateVoice, self);
+  _audioSourceInGameMusic = Clone(_audioSourceTemplateInGameMusic, self);
+  _audioSourceInGameTap = Clone(_audioSourceTemplateInGameTap, self);
+  for (int i = 0; i < kTapLoopCount; ++i) {
+    _inGameTapLoopDataList.push_back({Clone(_audioSourceTemplateInGameTapLoop, self)});
+  }
+  _audioSourceInGameVoice = Clone(_audioSourceTemplateInGameVoice, self);
+  _audioSourceInGameOther = Clone(_audioSourceTemplateInGameOther, self);
+}
+
+Task<> AppliSoundManager::Reload() {
+  StopBgm();
+  GetSystem<AudioSystem>().RemoveCueSheet(CUESHEET_SE);
+  GetSystem<AudioSystem>().UnregisterProject();
+  co_await LoadCommon();
+}
+
+Task<> AppliSoundManager::LoadCommon() {
+  RunGuarded([] {
+    const Bytes file = ReadFile(RawResourceManager::instance().GetFilePath(kProjectFile));
+    GetSystem<AudioSystem>().RegisterProject(AudioProject::Read(kProjectFile, file));
+  });
+  co_await RegisterCueSheet(std::string(CUESHEET_SE));
+}
+
+Task<> AppliSoundManager::Load(std::string path) {
+  co_await RawResourceManager::instance().Download(GetAssetBundleNameAcb(path));
+  co_await RegisterCueSheet(path);
+}
+
+Task<> AppliSoundManager::CheckCueSheetAndLoad(AudioType audioType, std::string cueSheet) {
+  if (cueSheet.empty()) co_return;
+  const std::string path = GetLoadPath(audioType, cueSheet);
+  if (!GetSystem<AudioSystem>().FindCueSheet(path)) co_await Load(path);
+}
+
+Task<> AppliSoundManager::LoadMusic(int musicDetailVersionId) {
+  return Load(GetLoadPath(AudioType::MUSIC, GetMusicCueName(musicDetailVersionId)));
+}
+
+void AppliSoundManager::SetVolumeBgm(float volume) {
+  _audioSourceBgm->SetVolume(volume);
+}
+
+void AppliSoundManager::SetVolumeSe(float volume) {
+  _audioSourceSe->SetVolume(volume);
+}
+
+void AppliSoundManager::SetVolumeVoice(float volume) {
+  _audioSourceVoice->SetVolume(volume);
+}
+
+void AppliSoundManager::SetVolumeMusic(float volume) {
+  _audioSourceInGameMusic->SetVolume(volume);
+}
+
+void AppliSoundManager::SetVolumeInGameTap(float volume) {
+  _audioSourceInGameTap->SetVolume(volume);
+  for (const InGameTapLoopData& slot : _inGameTapLoopDataList) slot.audioSource->SetVolume(volume);
+}
+
+void AppliSoundManager::SetVolumeInGameVoice(float volume) {
+  _audioSourceInGameVoice->SetVolume(volume);
+}
+
+void AppliSoundManager::SetVolumeInGameOther(float volume) {
+  _audioSourceInGameOther->SetVolume(volume);
+}
+
+Task<> AppliSoundManager::PlayBgm(std::string name, bool isCheckLoad, float startTime,
+                                  float endTime) {
+  const int request = ++_bgmRequestCount;
+  if (name == _currentBgmName) co_return;
+  if (isCheckLoad) co_await CheckCueSheetAndLoad(AudioType::BGM, name);
+  if (request != _bgmRequestCount) co_return;
+
+  EndBgmPart();
+  _currentBgmName = name;
+  _audioSourceBgm->Stop();
+  if (startTime == 0 || endTime == 0) {
+    _audioSourceBgm->SetStartTime(0);
+    _audioSourceBgm->Play(name);
+  } else {
+    PlayBgmPart(name, startTime, endTime);
+  }
+}
+
+void AppliSoundManager::PlayBgmPart(const std::string& name, float startTime, float endTime) {
+  _audioSourceBgm->Stop();
+  _audioSourceBgm->SetStartTime(WholeMilliseconds(startTime));
+  _audioSourceBgm->SetVolume(0);
+  _audioSourceBgm->Play(name);
+
+  const float top = LocalSaveSetting::Instance().bgm;
+  const float hold = std::max(endTime - startTime - 2 * kBgmFadeSeconds, 0.0f);
+  const auto repeat = [=, this] { PlayBgmPart(name, startTime, endTime); };
+  const auto fadeOut = [=, this] { _tween = FadeBgm(top, 0).OnComplete(repeat); };
+  _tween = FadeBgm(0, top).OnComplete(
+      [=, this] { _tween = DelayedCall(this, hold, fadeOut).Unscaled(); });
+}
+
+Tween AppliSoundManager::FadeBgm(float from, float to) {
+  return _audioSourceBgm->Fade(from, to, kBgmFadeSeconds).SetEase(Ease::Linear);
+}
+
+// Cut short in a fade, the volume would stay low for all later music.
+void AppliSoundManager::EndBgmPart() {
+  if (!_tween.IsActive()) return;
+  _tween.Kill();
+  _audioSourceBgm->SetVolume(LocalSaveSetting::Instance().bgm);
+}
+
+void AppliSoundManager::StopBgm() {
+  ++_bgmRequestCount;
+  _currentBgmName.clear();
+  _audioSourceBgm->Stop();
+  _audioSourceBgm->Pause(false);
+  EndBgmPart();
+}
+
+void AppliSoundManager::PauseBgm() {
+  _audioSourceBgm->Pause(true);
+}
+
+void AppliSoundManager::ResumeBgm() {
+  _audioSourceBgm->Pause(false);
+}
+
+void AppliSoundManager::PlaySe(std::string_view cue) {
+  _audioSourceSe->Play(cue);
+}
+
+bool AppliSoundManager::IsExistSe(std::string_view cue) const {
+  const CueSheet* sheet = GetSystem<AudioSystem>().FindCueSheet(CUESHEET_SE);
+  return sheet != nullptr && sheet->Find(cue) != nullptr;
+}
+
+Task<> AppliSoundManager::PlayVoice(std::string name, bool isStopOtherVoice,
+                                    std::function<void()> onPlayEndCallback) {
+  co_await CheckCueSheetAndLoad(AudioType::VOICE, name);
+  if (isStopOtherVoice) StopVoice();
+  _audioSourceVoice->Play(name);
+  _isVoicePlayStarted = false;
+  _isVoiceOutputtingSound = false;
+  _onVoicePlayEnd = [callback = std::move(onPlayEndCallback)] {
+    if (callback) callback();
+  };
+}
+
+void AppliSoundManager::StopVoice() {
+  _audioSourceVoice->Stop();
+}
+
+bool AppliSoundManager::IsPlayingVoice() const {
+  return _audioSourceVoice->Status() == AudioStatus::Playing;
+}
+
+void AppliSoundManager::Update() {
+  if (!_onVoicePlayEnd) return;
+  if (!_isVoicePlayStarted) {
+    _isVoicePlayStarted = IsPlayingVoice();
+  } else if (IsPlayingVoice()) {
+    _isVoiceOutputtingSound = GetSystem<AudioSystem>().PeakLevel(kVoiceBus) > kAudibleLevel;
+  } else {
+    _isVoicePlayStarted = false;
+    _isVoiceOutputtingSound = false;
+    // Disarmed first, as the callback may start the next voice.
+    std::exchange(_onVoicePlayEnd, nullptr)();
+  }
+}
+
+void AppliSoundManager::SetStartMusicTime(float seconds) {
+  _audioSourceInGameMusic->SetStartTime(WholeMilliseconds(seconds));
+}
+
+Task<> AppliSoundManager::PlayMusic(int musicDetailVersionId) {
+  _audioSourceInGameMusic->SetPriority(MUSIC_PRIORITY);
+  return PlayMusic(GetMusicCueName(musicDetailVersionId));
+}
+
+Task<> AppliSoundManager::PlayMusic(std::string cueName) {
+  co_await CheckCueSheetAndLoad(AudioType::MUSIC, cueName);
+  _audioSourceInGameMusic->Stop();
+  _musicPlayback = _audioSourceInGameMusic->Play(cueName);
+}
+
+void AppliSoundManager::StopMusic() {
+  _audioSourceInGameMusic->Stop();
+  _audioSourceInGameMusic->Pause(false);
+}
+
+void AppliSoundManager::PauseMusic() {
+  _audioSourceInGameMusic->Pause(true);
+}
+
+void AppliSoundManager::ResumeMusic() {
+  _audioSourceInGameMusic->Pause(false);
+}
+
+float AppliSoundManager::GetMusicTimeSec() const {
+  return AppliAudioSource::SyncedTimeSec(_musicPlayback);
+}
+
+bool AppliSoundManager::IsMusicEnd() const {
+  return _audioSourceInGameMusic->Status() == AudioStatus::PlayEnd;
+}
+
+void AppliSoundManager::PlayInGameTap(std::string_view cue, bool isLoop) {
+  const std::string name = GetInGameTapCueName(cue);
+  if (!isLoop) {
+    _audioSourceInGameTap->Play(name);
+    return;
+  }
+  const auto slot = std::ranges::find(_inGameTapLoopDataList, "", &InGameTapLoopData::cueName);
+  if (slot == _inGameTapLoopDataList.end()) return;
+  slot->audioSource->Play(name);
+  slot->cueName = name;
+}
+
+void AppliSoundManager::StopInGameTap(std::string_view cue) {
+  const auto slot = std::ranges::find(_inGameTapLoopDataList, GetInGameTapCueName(cue),
+                                      &InGameTapLoopData::cueName);
+  if (slot == _inGameTapLoopDataList.end()) return;
+  slot->audioSource->Stop();
+  slot->cueName.clear();
+}
+
+void AppliSoundManager::PlayInGameVoice(std::string_view cue) {
+  _audioSourceInGameVoice->Play(cue);
+}
+
+void AppliSoundManager::PlayInGameOther(std::string_view cue, bool isType) {
+  _audioSourceInGameOther->Play(isType ? GetInGameTapCueName(cue) : std::string(cue));
+}
+
+}  // namespace ostrel
