@@ -69,7 +69,8 @@ void SoundControllerBase::PlayPlayOneShotById(int id) {
   if (scale <= 0) return;
 
   const auto record = std::ranges::find_if(
-      oneShotPlayClipInfoList, [now](const OneShotPlayClipInfo& info) { return !info.IsSounding(now); });
+      oneShotPlayClipInfoList,
+      [now](const OneShotPlayClipInfo& info) { return !info.IsSounding(now); });
   if (record != oneShotPlayClipInfoList.end()) {
     record->audioClip = slot.audioClip;
     record->bundleName = slot.bundleName;

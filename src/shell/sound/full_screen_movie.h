@@ -1,4 +1,5 @@
-// A looping movie that fills the screen on a canvas of its own, or plays in an image that it is lent.
+// A looping movie that fills the screen on a canvas of its own, or plays in an image that it is
+// lent.
 #pragma once
 
 #include <string>

@@ -16,7 +16,8 @@ using testing::HasSubstr;
 class ListeningOutput final : public AudioOutput {
  public:
   std::unique_ptr<OutputVoice> Start(const ClipRange& range, float gain, bool isPaused) override {
-    started.push_back(fmt::format("{}@{}", range.clip->Name(), range.start / kFramesPerMillisecond));
+    started.push_back(
+        fmt::format("{}@{}", range.clip->Name(), range.start / kFramesPerMillisecond));
     return _silent->Start(range, gain, isPaused);
   }
   void Update(double now) override { _silent->Update(now); }

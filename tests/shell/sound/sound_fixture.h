@@ -21,7 +21,8 @@ class SoundFixture : public EngineTest {
   }
 
   static std::filesystem::path Ship(std::string_view name, ByteView bytes) {
-    const auto file = ResourceManager::StreamingAssetPath() / CryptoUtil::AssetBundleNameToHash(name);
+    const auto file =
+        ResourceManager::StreamingAssetPath() / CryptoUtil::AssetBundleNameToHash(name);
     CreateFolders(file.parent_path());
     ReplaceFile(file, bytes);
     return file;
