@@ -15,6 +15,8 @@
 #include "data/api/models/room_models.h"
 #include "data/api/models/story_models.h"
 #include "data/api/models/user_models.h"
+#include "engine/core/for_each.h"
+#include "engine/json/json_type.h"
 #include "engine/text/date_format.h"
 #include "service/api/api_records.h"
 
@@ -71,3 +73,18 @@ struct BaseAppliResponse : BaseResponseBody {
 };
 
 }  // namespace ostrel
+
+// Every file that posts a request would compile these lists anew, so endpoint.cpp does it for all.
+#define OSTREL_COMMON_ROW_MODELS                                                                   \
+  UserCurrencyModel, UserMemberModel, UserMusicModel, UserCardModel, UserItemModel,                \
+      UserRecoveryModel, UserStoryMainModel, UserSelectticketModel, UserEmblemModel,               \
+      UserConfirmModel, UserProfileBgModel, UserMypageBgModel, UserTicketModel, UserRoomItemModel, \
+      UserTalkItemModel, UserTalkRoomModel, UserChallengeAchieveDailyModel,                        \
+      UserChallengeAchieveWeeklyModel, UserChallengeAchieveGuideModel,                             \
+      UserChallengeAchieveAchievementModel, UserChallengeAchieveBeginnerModel, RewardModel,        \
+      EventItemModel
+#define OSTREL_DECLARE_ROWS(Model)                               \
+  extern template class std::vector<ostrel::Row<ostrel::Model>>; \
+  extern template const ostrel::JsonType& ostrel::JsonTypeOf<ostrel::Rows<ostrel::Model>>();
+OSTREL_FOR_EACH(OSTREL_DECLARE_ROWS, OSTREL_COMMON_ROW_MODELS)
+#undef OSTREL_DECLARE_ROWS

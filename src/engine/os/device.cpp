@@ -8,6 +8,8 @@
 #include <SDL_cpuinfo.h>
 #include <fmt/format.h>
 #include <glib.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <sys/utsname.h>
 #include <unicode/locid.h>
 
@@ -74,6 +76,17 @@ int ProcessorCount() {
 
 int MemoryMegabytes() {
   return SDL_GetSystemRAM();
+}
+
+bool IsOnLocalNetwork() {
+  ifaddrs* first = nullptr;
+  if (::getifaddrs(&first) != 0) return false;
+  bool isUp = false;
+  for (const ifaddrs* entry = first; entry && !isUp; entry = entry->ifa_next) {
+    isUp = (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK);
+  }
+  ::freeifaddrs(first);
+  return isUp;
 }
 
 }  // namespace ostrel::Device

@@ -15,5 +15,7 @@ std::string Model();
 std::string UniqueIdentifier();
 int ProcessorCount();
 int MemoryMegabytes();
+// Whether any network but the loopback is up. A desktop has no mobile carrier.
+bool IsOnLocalNetwork();
 
 }  // namespace ostrel::Device
