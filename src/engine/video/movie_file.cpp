@@ -33,6 +33,8 @@ MovieFile MovieFile::Read(const std::string& name, ByteView file) {
 
   if (const ByteView sound = reader.Block(); !sound.empty()) {
     movie.sound = std::make_shared<AudioClip>(name, sound);
+    // The picture follows the sound, and would wait for ever for one that turns back.
+    if (movie.sound->Loop()) reader.Fail("its sound loops");
   }
   return movie;
 }

@@ -40,7 +40,9 @@ Bytes SoundOf(const ExpandedSvg& svg, const std::string& source, const SourceRea
   const auto score = svg.attributes.find("data-score");
   if (score == svg.attributes.end()) return {};
   const auto path = std::filesystem::path(source).replace_filename(score->second);
-  return EncodeClip(Perform(Score::Read(path.lexically_normal(), read)));
+  Recording music = Perform(Score::Read(path.lexically_normal(), read));
+  music.loop.reset();
+  return EncodeClip(music);
 }
 
 void BuildMovie(Job& job, const std::string& source) {
