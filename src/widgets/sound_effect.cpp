@@ -1,0 +1,7 @@
+#include "widgets/sound_effect.h"
+
+namespace ostrel {
+
+void PlaySoundEffect(const std::string&) {}
+
+}  // namespace ostrel

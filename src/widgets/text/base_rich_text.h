@@ -1,0 +1,50 @@
+// The label of every screen: a text with the application's classes of size and colour.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/text/format.h"
+#include "engine/ui/text.h"
+#include "widgets/text/font_color.h"
+
+namespace ostrel {
+
+// Every <text> of a template is one. Its size class is the one that its `font-size` falls in.
+class BaseRichText : public Text {
+  OSTREL_COMPONENT(BaseRichText, Text)
+
+ public:
+  using Text::SetFontSize;
+  using Text::SetText;
+
+  void SetText(std::int64_t number) { SetText(std::to_string(number)); }
+
+  // SetFormatText("{0}/{1}", count, limit)
+  template <class... Values>
+  void SetFormatText(std::string_view format, const Values&... values) {
+    SetText(Format(format, values...));
+  }
+
+  void SetFontSize(AppliEnum::FontSize size);
+  void SetFontSizeMin(AppliEnum::FontSize min);
+  int GetFontSize() const;
+  AppliEnum::FontSize GetFontSizeType() const { return fontSize; }
+
+  void SetFontColor(AppliEnum::FontColorType cType);
+  AppliEnum::FontColorType GetFontColorType() const { return _fontColorType; }
+
+  void SetTextLineSpacing(float spacing) { SetLineSpacing(spacing); }
+
+ protected:
+  void Awake() override;
+
+ private:
+  AppliEnum::FontSize fontSize = AppliEnum::FontSize::SIZE_22;
+  int fontSizeCustom = 0;
+  AppliEnum::FontColorType _fontColorType = AppliEnum::FontColorType::white;
+  Color _fontColorCustom;
+};
+
+}  // namespace ostrel
