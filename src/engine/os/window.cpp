@@ -1,6 +1,5 @@
 #include "engine/os/window.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -40,21 +39,12 @@ SDL_Window* Open(const Window::Options& options) {
   return window;
 }
 
-Vec2 Measure(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
-  int width = 0;
-  int height = 0;
-  measure(window, &width, &height);
-  return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
-}
-
 }  // namespace
 
 Window::Video::Video(bool isOffscreen) {
   // One way to the driver on every display server, and it needs no GLX.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The game says when the screen must stay on.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (isOffscreen) {
@@ -78,7 +68,6 @@ Window::Window(const Options& options)
       _context(SDL_GL_CreateContext(_handle.get()), SDL_GL_DeleteContext) {
   if (!_context) Fail("the graphics driver does not offer OpenGL ES 3");
   _renderer = std::make_unique<Renderer>();
-  if (!options.isOffscreen) FollowDisplay();
   openWindow = this;
 }
 
@@ -95,20 +84,23 @@ Renderer& Window::AnyRenderer() {
 }
 
 Vec2 Window::PixelSize() const {
-  return Measure(_handle.get(), SDL_GL_GetDrawableSize);
-}
-
-Vec2 Window::PointSize() const {
-  return Measure(_handle.get(), SDL_GetWindowSize);
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(Handle(), &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 void Window::Present() {
-  SDL_GL_SwapWindow(_handle.get());
+  if (const int display = SDL_GetWindowDisplayIndex(Handle()); display != _display) {
+    FollowDisplay(display);
+  }
+  SDL_GL_SwapWindow(Handle());
 }
 
-void Window::FollowDisplay() {
+void Window::FollowDisplay(int display) {
+  _display = display;
   SDL_DisplayMode mode{};
-  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_handle.get()), &mode);
+  SDL_GetCurrentDisplayMode(display, &mode);
   const int refreshes = RefreshesPerFrame(mode.refresh_rate);
   const bool waits = SDL_GL_SetSwapInterval(refreshes) == 0 && mode.refresh_rate > 0;
   _presentsPerSecond = waits ? static_cast<double>(mode.refresh_rate) / refreshes : 0;

@@ -30,16 +30,13 @@ class Window {
   // The renderer of the open window. Without one, an offscreen window is opened and kept.
   static Renderer& AnyRenderer();
 
+  SDL_Window* Handle() const { return _handle.get(); }
   Renderer& GetRenderer() const { return *_renderer; }
   Vec2 PixelSize() const;
-  // What the desktop measures in; smaller than the pixels on a dense display.
-  Vec2 PointSize() const;
   // Shows what was drawn. Where the driver can, this waits for the display.
   void Present();
   // How often the display takes a picture from `Present`, or 0 when `Present` does not wait for it.
   double PresentsPerSecond() const { return _presentsPerSecond; }
-  // Call when the window may have moved to another display.
-  void FollowDisplay();
 
  private:
   struct Video {
@@ -47,10 +44,13 @@ class Window {
     ~Video();
   };
 
+  void FollowDisplay(int display);
+
   Video _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _handle;
   std::unique_ptr<void, void (*)(void*)> _context;
   std::unique_ptr<Renderer> _renderer;
+  int _display = -1;
   double _presentsPerSecond = 0;
 };
 

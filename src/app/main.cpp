@@ -1,0 +1,55 @@
+// ostrel: the game, in a window.
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/start_game.h"
+#include "engine/core/engine.h"
+#include "engine/os/folders.h"
+#include "engine/os/frame_loop.h"
+#include "engine/os/window.h"
+#include "engine/ui/canvas.h"
+#include "service/core/build_settings.h"
+
+namespace ostrel {
+namespace {
+
+int Run(int argc, char** argv) {
+  std::filesystem::path dataFolder;
+  std::filesystem::path settingsFile;
+  CLI::App app("Ostrel, a rhythm game. ./run starts it together with a stand-in server.");
+  app.add_option("--data-dir", dataFolder, "The folder for player data (default: the XDG one)");
+  app.add_option("--settings", settingsFile,
+                 "The file that names the server (default: settings.json in the data folder)");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
+  }
+  if (dataFolder.empty()) dataFolder = DefaultDataFolder();
+  if (settingsFile.empty()) settingsFile = dataFolder / "settings.json";
+  BuildSettings::Use(BuildSettings::Read(settingsFile));
+  SetPersistentDataFolder(dataFolder);
+
+  Window window({.title = "Ostrel",
+                 .width = static_cast<int>(kDesignSize.x),
+                 .height = static_cast<int>(kDesignSize.y)});
+  Engine engine({.screenSize = window.PixelSize()});
+  StartGame();
+  RunFrames(engine, window);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace ostrel
+
+int main(int argc, char** argv) {
+  try {
+    return ostrel::Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "ostrel: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
