@@ -1,0 +1,10 @@
+#include "app/game_status.h"
+
+namespace ostrel {
+
+// The game has no pages, views or popups yet.
+GameStatus CurrentGameStatus() {
+  return {};
+}
+
+}  // namespace ostrel

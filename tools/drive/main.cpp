@@ -1,0 +1,66 @@
+// ostrel-drive: plays the real client by script, without a display, on the virtual clock.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "engine/os/files.h"
+#include "tests/support/temporary_folder.h"
+#include "tools/drive/runner.h"
+#include "tools/drive/step.h"
+
+namespace ostrel::drive {
+namespace {
+
+constexpr std::string_view kStepsHelp = R"(
+A script has one step a line; a line that starts with # is a comment.
+{}  include FILE                       Runs another script, found from this one's folder.
+  restart                            Starts a new client and server on the same data.
+
+X is a control's bound handler, node name or label. "A/X" looks below the node A, and "X[2]" takes
+the second in reading order. Places are pixels from the top left, as in a screenshot.)";
+
+int Run(int argc, char** argv) {
+  SessionOptions options;
+  std::string size = "1280x720";
+  std::filesystem::path file;
+  CLI::App app("Plays the game by script against an embedded server, without a display.");
+  app.add_option("--data-dir", options.dataFolder, "Player data (default: a fresh install)");
+  app.add_option("--size", size, "The screen, as WxH")->capture_default_str();
+  app.add_option("script", file, "The script; - is the standard input")->required();
+  app.footer(fmt::format(kStepsHelp, DescribeSteps()));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
+  }
+  options.screenSize = Arguments(size).Size();
+  const Script script = file == "-" ? ReadScript(std::cin, "stdin") : ReadScript(file);
+
+  const std::filesystem::path build = ContentLayout::OfThisBuild().root.parent_path();
+  std::optional<TemporaryFolder> freshInstall;
+  if (options.dataFolder.empty()) {
+    options.dataFolder = freshInstall.emplace().Path();
+    options.serverKeyFile = build / "test_key.pem";
+  }
+  options.dataFolder = std::filesystem::absolute(options.dataFolder);
+  CreateFolders(options.dataFolder);
+
+  const std::string name = file == "-" ? "stdin" : file.stem().string();
+  return RunScript(script, options, build / "failures" / (name + ".png")) ? EXIT_SUCCESS
+                                                                          : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace ostrel::drive
+
+int main(int argc, char** argv) {
+  try {
+    return ostrel::drive::Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "ostrel-drive: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

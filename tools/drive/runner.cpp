@@ -1,0 +1,93 @@
+#include "tools/drive/runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/os/files.h"
+#include "engine/render/screenshot.h"
+#include "tools/drive/dump.h"
+#include "tools/drive/step.h"
+
+namespace ostrel::drive {
+namespace {
+
+struct Step {
+  ScriptLine line;
+  Action action;
+};
+
+// The steps between two restarts.
+using Life = std::vector<Step>;
+
+std::vector<Life> ReadLives(const Script& script) {
+  std::vector<Life> lives(1);
+  for (const ScriptLine& line : script) {
+    if (line.text == "restart") {
+      lives.emplace_back();
+    } else {
+      lives.back().push_back({line, ReadStep(line)});
+    }
+  }
+  return lives;
+}
+
+void ShowScreen(const std::filesystem::path& shot) {
+  fmt::print(stderr, "{}", DumpScreen());
+  CreateFolders(shot.parent_path());
+  SaveScreenshot(shot);
+  fmt::print(stderr, "screenshot: {}\n", shot.string());
+}
+
+bool Play(const Life& life, const SessionOptions& options, const std::filesystem::path& shot) {
+  Session session(options);
+  std::string place;
+  try {
+    for (const Step& step : life) {
+      place = fmt::format("{}: {}: ", step.line.place, step.line.text);
+      step.action(session);
+      session.Errors().Check();
+    }
+    session.Finish();
+    return true;
+  } catch (const std::exception& error) {
+    std::fflush(stdout);
+    fmt::print(stderr, "{}{}\n", place, error.what());
+    if (Engine::Exists()) RunGuarded([&] { ShowScreen(shot); });
+    return false;
+  }
+}
+
+bool InChildProcess(const std::function<bool()>& work) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) throw StepError("cannot start a process");
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    bool isDone = false;
+    // Nothing may unwind into the parent's frames, which would remove the data folder.
+    RunGuarded([&] { isDone = work(); });
+    std::exit(isDone ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) throw StepError("lost the client's process");
+  if (WIFSIGNALED(status)) fmt::print(stderr, "the client died of signal {}\n", WTERMSIG(status));
+  return status == 0;
+}
+
+}  // namespace
+
+bool RunScript(const Script& script, const SessionOptions& options,
+               const std::filesystem::path& failureShot) {
+  const std::vector<Life> lives = ReadLives(script);
+  for (const Life& life : std::span(lives).first(lives.size() - 1)) {
+    if (!InChildProcess([&] { return Play(life, options, failureShot); })) return false;
+  }
+  return Play(lives.back(), options, failureShot);
+}
+
+}  // namespace ostrel::drive

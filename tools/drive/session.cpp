@@ -1,0 +1,107 @@
+#include "tools/drive/session.h"
+
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "app/start_game.h"
+#include "engine/core/time.h"
+#include "engine/os/files.h"
+#include "engine/os/folders.h"
+#include "engine/text/strings.h"
+#include "engine/ui/canvas.h"
+#include "tools/drive/script.h"
+
+namespace ostrel::drive {
+namespace {
+
+using namespace std::chrono;
+
+// Noon in Japan, hours from the turn of the game's day. Every fresh install starts here.
+constexpr sys_seconds kFirstStart = sys_days(2027y / January / 15) + 3h;
+constexpr int kStageOrder = 1'000'000;
+
+sys_seconds ReadClock(const std::filesystem::path& file) {
+  const auto count = FileExists(file) ? ParseLong(ReadTextFile(file)) : std::nullopt;
+  return count ? sys_seconds(seconds(*count)) : kFirstStart;
+}
+
+int FramesIn(double seconds) {
+  return static_cast<int>(std::lround(seconds / Engine::kFrameSeconds));
+}
+
+}  // namespace
+
+Session::Session(const SessionOptions& options)
+    : _clockFile(options.dataFolder / "drive_clock.txt"),
+      _serverOptions{.dataFolder = options.dataFolder / "server",
+                     .privateKeyFile = options.serverKeyFile} {
+  // A later session must not draw the same "random" ids again.
+  const sys_seconds start = ReadClock(_clockFile);
+  _serverOptions.seed += (start - kFirstStart).count();
+  _engine.emplace(EngineOptions{.isVirtual = true,
+                                .startTime = start,
+                                .seed = _serverOptions.seed,
+                                .screenSize = options.screenSize});
+  StartServer();
+  _serverOptions.port = _server->Port();
+  BuildSettings::Use(_server->WriteClientSettings(options.dataFolder / "settings.json"));
+  SetPersistentDataFolder(options.dataFolder);
+}
+
+void Session::RunFrames(int count) {
+  if (!std::exchange(_isStarted, true)) StartGame();
+  for (int frame = 0; frame < count; ++frame) {
+    // As in a minimised window, no frame runs in a pause, though the day goes on.
+    if (_engine->IsPaused()) {
+      Time::SkipWallClock(round<milliseconds>(duration<double>(Engine::kFrameSeconds)));
+    } else {
+      _engine->Step();
+    }
+    _errors.Check();
+  }
+}
+
+void Session::RunSeconds(double seconds) {
+  RunFrames(FramesIn(seconds));
+}
+
+void Session::RunUntil(const std::function<bool()>& condition, const std::string& failure) {
+  if (Time::FrameCount() == 0) RunFrames();
+  for (int frame = 0; !condition(); ++frame) {
+    if (frame >= FramesIn(_timeoutSeconds)) {
+      throw StepError(fmt::format("{} after {} s", failure, _timeoutSeconds));
+    }
+    RunFrames();
+  }
+}
+
+void Session::Finish() {
+  // What the last step has set off gets its frames.
+  if (_isStarted) RunFrames(2);
+  _errors.CheckAllExpectedCame();
+  const auto end = floor<seconds>(Time::UtcNow()) + 1s;
+  ReplaceFile(_clockFile, AsBytes(std::to_string(end.time_since_epoch().count())));
+  _engine.reset();
+  _errors.Check();
+}
+
+Ref<Node> Session::ClearStage() {
+  _isStarted = true;
+  if (_stage) _stage->DestroyNow();
+  _stage = Node::Create("stage");
+  _stage->AddComponent<Canvas>()->SetSortOrder(kStageOrder);
+  return _stage;
+}
+
+server::Server& Session::Server() {
+  if (!_server) throw StepError("the server is stopped");
+  return *_server;
+}
+
+void Session::StartServer() {
+  if (!_server) _server.emplace(_serverOptions);
+}
+
+}  // namespace ostrel::drive

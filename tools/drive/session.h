@@ -1,0 +1,66 @@
+// One life of the client: its engine on the virtual clock, its embedded server, and its errors.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/ref.h"
+#include "server/server.h"
+#include "tools/drive/error_watch.h"
+
+namespace ostrel {
+class Node;
+}
+
+namespace ostrel::drive {
+
+struct SessionOptions {
+  std::filesystem::path dataFolder;
+  Vec2 screenSize{1280, 720};
+  // Unset, the server makes a key of its own, which takes a while.
+  std::filesystem::path serverKeyFile;
+};
+
+// The game starts with the first frame, so steps before it set the scene.
+class Session {
+ public:
+  explicit Session(const SessionOptions& options);
+
+  // These throw StepError as soon as the game reports an error that is not expected.
+  void RunFrames(int count = 1);
+  void RunSeconds(double seconds);
+  // Also throws, with "`failure` after N s", when the condition does not come true in time.
+  void RunUntil(const std::function<bool()>& condition, const std::string& failure);
+  void SetTimeout(double seconds) { _timeoutSeconds = seconds; }
+  // Stops the game and checks the errors one last time. The next session goes on at this date.
+  void Finish();
+
+  // An empty canvas over everything, for a template on its own. Asked for before the first frame,
+  // it takes the game's place.
+  Ref<Node> ClearStage();
+
+  // Throws StepError while it is stopped.
+  server::Server& Server();
+  void StopServer() { _server.reset(); }
+  void StartServer();
+
+  ErrorWatch& Errors() { return _errors; }
+
+  // Real time of the engine.
+  double lastTouchTime = 0;
+
+ private:
+  ErrorWatch _errors;
+  std::filesystem::path _clockFile;
+  server::ServerOptions _serverOptions;
+  std::optional<server::Server> _server;
+  std::optional<Engine> _engine;
+  Ref<Node> _stage;
+  bool _isStarted = false;
+  double _timeoutSeconds = 60;
+};
+
+}  // namespace ostrel::drive

@@ -1,0 +1,135 @@
+#include "tools/drive/sight.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/screen.h"
+#include "engine/input/pointer_dispatcher.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/scene.h"
+#include "engine/text/strings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/text.h"
+
+namespace ostrel::drive {
+namespace {
+
+constexpr float kFaintestAlpha = 0.05f;
+// The middle first. A control that is partly covered is tried at the other places.
+constexpr float kProbes[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f, 0.01f, 0.99f};
+
+template <class T>
+T* Running(const Node& node) {
+  for (const auto& component : node.ComponentList()) {
+    T* found = dynamic_cast<T*>(component.get());
+    if (found && component->IsActiveAndEnabled()) return found;
+  }
+  return nullptr;
+}
+
+// What the masks above a node's children leave of `clip`.
+Rect ClipBelow(const Node& node, Rect clip) {
+  return Running<Mask>(node) ? clip.Intersection(ScreenRect(node)) : clip;
+}
+
+Rect ClipOf(const Node& node) {
+  const Node* parent = node.ParentPointer();
+  const Canvas* canvas = node.GetComponent<Canvas>().Get();
+  if (!parent || (canvas && canvas->StandsAlone())) return {{}, Screen::Size()};
+  return ClipBelow(*parent, ClipOf(*parent));
+}
+
+void CollectVisible(Node& node, std::optional<Rect> clip, std::vector<Ref<Node>>& nodes) {
+  if (!node.ActiveSelf()) return;
+  if (const Ref<Canvas> canvas = node.GetComponent<Canvas>()) {
+    if (!canvas->IsEnabled()) return;
+    if (canvas->StandsAlone()) clip = Rect{{}, Screen::Size()};
+  }
+  if (Running<CanvasGroup>(node) && CanvasGroup::AlphaOf(node) < kFaintestAlpha) return;
+  if (clip) {
+    if (!ScreenRect(node).Intersection(*clip).IsEmpty()) nodes.emplace_back(node);
+    clip = ClipBelow(node, *clip);
+  }
+  for (const auto& child : node.ChildList()) CollectVisible(*child, clip, nodes);
+}
+
+bool Reaches(Vec2 point, const Node& node, Gesture gesture) {
+  if (gesture == Gesture::Press) {
+    const Ref<Node> target = PressTargetAt(point);
+    if (!target) return false;
+    if (target->IsWithin(node)) return true;
+    // A label belongs to the nearest control above it, not to a backdrop that holds them both.
+    const Node* control = &node;
+    while (control && !IsControl(*control, gesture)) control = control->ParentPointer();
+    return control == target.Get();
+  }
+  const std::vector<Ref<Node>> hits = NodesAt(point);
+  if (hits.empty() || !CanvasGroup::IsInteractable(*hits.front())) return false;
+  return hits.front()->IsWithin(node) || node.IsWithin(*hits.front());
+}
+
+}  // namespace
+
+std::vector<Ref<Node>> VisibleNodes() {
+  std::vector<Ref<Node>> nodes;
+  for (const auto& root : Scene::Roots()) CollectVisible(*root, std::nullopt, nodes);
+  return nodes;
+}
+
+Rect VisibleRect(const Node& node) {
+  return ScreenRect(node).Intersection(ClipOf(node));
+}
+
+std::string TextOf(const Node& node) {
+  if (const auto* field = Running<InputField>(node)) return field->ShownText();
+  const Text* text = Running<Text>(node);
+  if (!text || text->Alpha() < kFaintestAlpha || text->VisibleCharacters() == 0) return {};
+  return text->PlainText();
+}
+
+bool IsTextVisible(std::string_view part) {
+  return std::ranges::any_of(VisibleNodes(),
+                             [&](const Ref<Node>& node) { return Contains(TextOf(*node), part); });
+}
+
+std::vector<std::string> HandlersOf(const Node& node) {
+  std::vector<std::string> handlers;
+  for (const auto& component : node.ComponentList()) {
+    for (const FieldInfo& field : component->Type().Fields()) {
+      const EventBindings* event = field.type->AsEvent(field.address(component.get()));
+      if (!event) continue;
+      for (const HandlerBinding& binding : event->bindings) {
+        handlers.push_back(binding.argument
+                               ? fmt::format("{}({})", binding.Name(), *binding.argument)
+                               : std::string(binding.Name()));
+      }
+    }
+  }
+  return handlers;
+}
+
+bool IsControl(const Node& node, Gesture gesture) {
+  return gesture == Gesture::Press ? Running<PointerHandler>(node) != nullptr
+                                   : Running<DragHandler>(node) != nullptr;
+}
+
+std::optional<Vec2> ReachablePoint(const Node& node, Gesture gesture) {
+  const Rect rect = VisibleRect(node);
+  if (rect.IsEmpty()) return std::nullopt;
+  for (const float y : kProbes) {
+    for (const float x : kProbes) {
+      if (Reaches(rect.At({x, y}), node, gesture)) return rect.At({x, y});
+    }
+  }
+  return std::nullopt;
+}
+
+Vec2 FlipY(Vec2 point) {
+  return {point.x, Screen::Size().y - point.y};
+}
+
+}  // namespace ostrel::drive

@@ -1,0 +1,33 @@
+// What a player can see on the screen, and where a finger would reach it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace ostrel::drive {
+
+enum class Gesture { Press, Drag };
+
+// The nodes of the interface that are not faded out, masked away or off the screen, in tree order.
+std::vector<Ref<Node>> VisibleNodes();
+// The part of the node's rectangle that shows, in screen pixels.
+Rect VisibleRect(const Node& node);
+
+// What the node's own text or input field reads; empty without one.
+std::string TextOf(const Node& node);
+bool IsTextVisible(std::string_view part);
+// The handlers that templates have bound to the node's events, as "Name" or "Name(argument)".
+std::vector<std::string> HandlersOf(const Node& node);
+
+bool IsControl(const Node& node, Gesture gesture);
+// A point at which the gesture goes to the node, to a control in it, or to the one that it labels.
+std::optional<Vec2> ReachablePoint(const Node& node, Gesture gesture);
+
+// Scripts and dumps count pixels as pictures do, from the top left. This converts either way.
+Vec2 FlipY(Vec2 point);
+
+}  // namespace ostrel::drive

@@ -1,0 +1,47 @@
+// The application as a whole: its pause, its calendar and its errors.
+#include <chrono>
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "tools/drive/session.h"
+#include "tools/drive/step.h"
+
+namespace ostrel::drive {
+namespace {
+
+using namespace std::chrono;
+
+seconds ReadUnit(Arguments& words) {
+  std::string unit = words.Word();
+  if (unit.ends_with('s')) unit.pop_back();
+  if (unit == "second") return 1s;
+  if (unit == "minute") return 1min;
+  if (unit == "hour") return 1h;
+  if (unit == "day") return 24h;
+  throw StepError("time is skipped in seconds, minutes, hours or days");
+}
+
+Action Skip(Arguments& words) {
+  const int count = words.Integer();
+  return [span = count * ReadUnit(words)](Session&) { Time::SkipWallClock(span); };
+}
+
+Action SetPaused(bool isPaused) {
+  return [isPaused](Session& session) {
+    session.RunFrames();
+    Input::Push(PauseEvent{isPaused});
+  };
+}
+
+const StepFamily kSteps{
+    {"pause", "", "Minimises the window.", [](Arguments&) { return SetPaused(true); }},
+    {"resume", "", "Restores it.", [](Arguments&) { return SetPaused(false); }},
+    {"skip", "N seconds|minutes|hours|days", "Moves the date on, for client and server.", Skip},
+    {"expect error", "TEXT", "Such an error has to come before the end or the next restart.",
+     [](Arguments& words) -> Action {
+       return [text = words.Text()](Session& session) { session.Errors().Expect(text); };
+     }},
+};
+
+}  // namespace
+}  // namespace ostrel::drive

@@ -1,0 +1,69 @@
+// The embedded server: stopping it, making it fail, and counting what it was asked.
+//
+//   server fail user/info code 700001 "メンテナンス中です"
+//   server fail /assets/ cut after 3 times 2
+#include <fmt/format.h>
+
+#include "tools/drive/session.h"
+#include "tools/drive/step.h"
+
+namespace ostrel::drive {
+namespace {
+
+using server::Fault;
+
+Fault ReadKind(Arguments& words) {
+  if (words.Accept("code")) {
+    const int code = words.Integer();
+    return Fault::ResultCode(code, words.Peek().starts_with('"') ? words.Word() : "");
+  }
+  if (words.Accept("status")) return Fault::HttpStatus(words.Integer());
+  if (words.Accept("answer")) return Fault::Answer(words.Word());
+  if (words.Accept("delay")) return Fault::Delay(words.Number());
+  if (words.Accept("stall")) return Fault::Stall();
+  if (words.Accept("cut")) return Fault::Cut();
+  if (words.Accept("damage")) return Fault::Damage();
+  throw StepError("there is no such fault");
+}
+
+Action Fail(Arguments& words) {
+  const std::string path = words.Word();
+  Fault fault = ReadKind(words);
+  if (words.Accept("after")) fault = fault.After(words.Integer());
+  if (words.Accept("times")) fault = fault.Times(words.Integer());
+  if (words.Accept("always")) fault = fault.Always();
+  return [path, fault](Session& session) { session.Server().Inject(path, fault); };
+}
+
+Action ExpectRequests(Arguments& words) {
+  const int expected = words.Integer();
+  return [expected, path = words.Text()](Session& session) {
+    const auto count = std::ssize(session.Server().Requests(path));
+    if (count != expected) throw StepError(fmt::format("there were {}", count));
+  };
+}
+
+Action WaitForRequest(Arguments& words) {
+  return [path = words.Text()](Session& session) {
+    session.RunUntil([&] { return !session.Server().Requests(path).empty(); }, "it has not come");
+  };
+}
+
+const StepFamily kSteps{
+    {"server fail", "PATH FAULT",
+     "Fails the next request whose path contains PATH. FAULT is code N [\"TEXT\"], status N, "
+     "answer TEXT, delay SECONDS, stall, cut or damage, then [after N] [times N|always].",
+     Fail},
+    {"server mend", "", "Drops the faults that are still to strike.",
+     [](Arguments&) -> Action { return [](Session& session) { session.Server().ClearFaults(); }; }},
+    {"server stop", "", "Stops the server.",
+     [](Arguments&) -> Action { return &Session::StopServer; }},
+    {"server start", "", "Starts it again, on the same data and port.",
+     [](Arguments&) -> Action { return &Session::StartServer; }},
+    {"expect requests", "N PATH", "Since it started, the server has had exactly N such requests.",
+     ExpectRequests},
+    {"wait request", "PATH", "Until it has had one.", WaitForRequest},
+};
+
+}  // namespace
+}  // namespace ostrel::drive
