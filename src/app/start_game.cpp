@@ -2,7 +2,6 @@
 
 #include "engine/asset/content_folder.h"
 #include "engine/template/template.h"
-#include "engine/ui/canvas.h"
 #include "service/core/vyn_service_initializer.h"
 
 namespace ostrel {
@@ -12,9 +11,7 @@ void StartGame() {
 
   const auto sample = ContentFolder().Resolve<Template>("common/prefabs/theme_sample");
   if (!sample) throw AssetError("the content has not been built; ./run builds it");
-  const Ref<Node> screen = Node::Create("Screen");
-  screen->AddComponent<Canvas>();
-  sample->Instantiate(screen);
+  sample->Instantiate();
 }
 
 }  // namespace ostrel

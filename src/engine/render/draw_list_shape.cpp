@@ -20,7 +20,7 @@ class DrawList::ShapeBuilder {
 
   void Build() {
     if (_radii == CornerRadii{} && _shape.softness == 0 && _shape.stroke == 0 && IsUpright()) {
-      AddInside(_half);
+      AddInside({EvenedOut(_half.x), EvenedOut(_half.y)});
       return;
     }
 
@@ -50,6 +50,14 @@ class DrawList::ShapeBuilder {
     constexpr float kTolerance = 1e-7f;
     const auto& m = _list._localToClip.m;
     return std::abs(m[1]) + std::abs(m[4]) + std::abs(m[3]) + std::abs(m[7]) < kTolerance;
+  }
+
+  // A rule is a whole number of pixels thick, so that all rules look alike and none vanishes.
+  float EvenedOut(float half) const {
+    constexpr float kThickestRule = 4;
+    const float pixels = 2 * half / _pixel;
+    if (_shape.texture || pixels > kThickestRule) return half;
+    return std::max(std::round(pixels), 1.0f) * _pixel / 2;
   }
 
   void AddInside(Vec2 half) {
