@@ -51,10 +51,13 @@ struct DTOMusicDetailDifficult : BaseDto {
   OSTREL_DERIVED_FIELDS(DTOMusicDetailDifficult, BaseDto, difficult, level)
 };
 
+// What a song's goal counts.
+enum class MusicChallengeType { Combo = 1, Score, Clear };
+
 // By music id.
 struct DTOMusicDetailChallenge : BaseDto {
   int difficult = 0;
-  int type = 0;  // 1 combo, 2 score, 3 clear count.
+  int type = 0;  // A MusicChallengeType.
   int rank = 0;
   int from = 0;
   int to = 0;
