@@ -6,8 +6,10 @@
 #include "engine/asset/content_folder.h"
 #include "engine/core/screen.h"
 #include "engine/os/files.h"
+#include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "engine/template/template.h"
+#include "engine/ui/panel.h"
 #include "tools/drive/dump.h"
 #include "tools/drive/session.h"
 #include "tools/drive/step.h"
@@ -17,12 +19,17 @@ namespace {
 
 // Long enough for what plays when a template appears.
 constexpr double kEntranceSeconds = 1;
+// Both ink and white show on it.
+constexpr Color kBackdrop = Color::Rgb(0xA9A4C8);
 
 Action Show(Arguments& words) {
   return [path = words.Text()](Session& session) {
     const AssetPtr<Template> shown = ContentFolder().Resolve<Template>(path);
     if (!shown) throw StepError("the built content has no such template");
-    shown->Instantiate(session.ClearStage());
+    const Ref<Node> stage = session.ClearStage();
+    shown->Instantiate(stage);
+    // A backdrop would hide what a camera shows.
+    if (!stage->GetComponentInChildren<Camera>()) stage->AddComponent<Panel>()->SetFill(kBackdrop);
     session.RunSeconds(kEntranceSeconds);
   };
 }

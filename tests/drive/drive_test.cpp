@@ -1,0 +1,112 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/timer.h"
+#include "engine/scene/register.h"
+#include "tests/support/inline_template.h"
+#include "tests/support/temporary_folder.h"
+#include "tools/drive/dump.h"
+#include "tools/drive/session.h"
+#include "tools/drive/step.h"
+
+namespace ostrel {
+
+class TapCounter : public Component {
+  OSTREL_COMPONENT(TapCounter, Component)
+
+ public:
+  void OnTap(int id) { taps.push_back(id); }
+  void OnBreak() { throw std::runtime_error("broken on purpose"); }
+
+  std::vector<int> taps;
+};
+
+OSTREL_REGISTER(TapCounter, OnTap, OnBreak);
+
+namespace drive {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kScreen = R"xml(
+<template path="test/screen" controller="TapCounter" inset="0">
+  <define name="key" controller="BaseButton" with="TouchArea" size="100 60"/>
+  <key name="lower" y="-100" onClick="OnTap(2)"><node controller="Text" text="決定"/></key>
+  <node name="header" y="100"><key name="upper" onClick="OnTap(1)"><node controller="Text" text="決定"/></key></node>
+  <key name="faulty" x="300" onClick="OnBreak"/>
+  <node name="list" controller="ScrollRect" x="-300" size="200 200">
+    <node height="400"><key name="last" bottom="0" onClick="OnTap(3)"><node controller="Text" text="最後"/></key></node>
+  </node>
+  <node name="cover" controller="TouchArea" inset="0" active="false"/>
+</template>)xml";
+
+class DriveTest : public testing::Test {
+ public:
+  DriveTest() { session.SetTimeout(3); }
+
+  // The failure, if any.
+  std::string Play(const std::string& text) {
+    std::istringstream stream(text);
+    try {
+      for (const ScriptLine& line : ReadScript(stream, "script")) ReadStep(line)(session);
+    } catch (const StepError& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  TemporaryFolder folder;
+  Session session{{.dataFolder = folder.Path(),
+                   .serverKeyFile = ContentLayout::OfThisBuild().root.parent_path() / "test_key.pem"}};
+  Ref<TapCounter> screen = CompileInline(kScreen)->Instantiate<TapCounter>(session.ClearStage());
+};
+
+TEST_F(DriveTest, TapFindsControlsByEveryKindOfNameAndNeverFallsIntoTheirGuard) {
+  EXPECT_EQ(Play("tap lower\ntap lower\ntap OnTap(1)\ntap 決定\ntap 決定[2]\ntap header/OnTap"), "");
+  EXPECT_THAT(screen->taps, ElementsAre(2, 2, 1, 1, 2, 1));
+}
+
+TEST_F(DriveTest, TapWaitsUntilTheControlIsUncoveredAndAtRest) {
+  const Ref<Node> cover = screen->GetNode().Find("cover");
+  cover->SetActive(true);
+  EXPECT_THAT(Play("tap 決定"), HasSubstr("no visible, uncovered control"));
+  EXPECT_THAT(DumpScreen(), HasSubstr("lower OnTap(2) (out of reach)"));
+
+  cover->SetActive(false);
+  const Ref<Node> lower = screen->GetNode().Find("lower");
+  Timer::EveryFrame(lower, [lower] {
+    lower->SetAnchoredPosition({std::min(lower->AnchoredPosition().x + 30, 600.0f), -100});
+  });
+  EXPECT_EQ(Play("tap lower"), "");
+  EXPECT_THAT(screen->taps, ElementsAre(2));
+}
+
+TEST_F(DriveTest, WhatIsScrolledAwayIsNotSeenUntilItIsDraggedIn) {
+  EXPECT_THAT(Play("wait text 最後"), HasSubstr("no text contains"));
+  EXPECT_EQ(Play("drag list 0 -250\ntap 最後\nwheel list -9\nwait gone 最後"), "");
+  EXPECT_THAT(screen->taps, ElementsAre(3));
+}
+
+TEST_F(DriveTest, AnErrorFailsTheScriptUnlessExpectedAndAnExpectedOneHasToCome) {
+  EXPECT_THAT(Play("tap faulty"), HasSubstr("broken on purpose"));
+  EXPECT_EQ(Play("expect error on purpose\ntap faulty\nexpect error never seen"), "");
+  EXPECT_THAT([&] { session.Finish(); }, testing::ThrowsMessage<StepError>(HasSubstr("never seen")));
+}
+
+TEST_F(DriveTest, AMistypedStepIsNamedWithItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"# a comment\n\ntapp OK", "script:3: tapp OK: there is no such step"},
+      {"wait seconds soon", "is not a number"},
+      {"drag list 5", "an argument is missing"},
+      {"back twice", "one argument too many"},
+      {"size 0x720", "is not a size"},
+      {"include nowhere.steps", "script:1: cannot read nowhere.steps"},
+  };
+  for (const auto& [script, message] : cases) EXPECT_THAT(Play(script), HasSubstr(message));
+}
+
+}  // namespace
+}  // namespace drive
+}  // namespace ostrel
