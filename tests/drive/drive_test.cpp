@@ -58,13 +58,15 @@ class DriveTest : public testing::Test {
   }
 
   TemporaryFolder folder;
-  Session session{{.dataFolder = folder.Path(),
-                   .serverKeyFile = ContentLayout::OfThisBuild().root.parent_path() / "test_key.pem"}};
+  Session session{
+      {.dataFolder = folder.Path(),
+       .serverKeyFile = ContentLayout::OfThisBuild().root.parent_path() / "test_key.pem"}};
   Ref<TapCounter> screen = CompileInline(kScreen)->Instantiate<TapCounter>(session.ClearStage());
 };
 
 TEST_F(DriveTest, TapFindsControlsByEveryKindOfNameAndNeverFallsIntoTheirGuard) {
-  EXPECT_EQ(Play("tap lower\ntap lower\ntap OnTap(1)\ntap 決定\ntap 決定[2]\ntap header/OnTap"), "");
+  EXPECT_EQ(Play("tap lower\ntap lower\ntap OnTap(1)\ntap 決定\ntap 決定[2]\ntap header/OnTap"),
+            "");
   EXPECT_THAT(screen->taps, ElementsAre(2, 2, 1, 1, 2, 1));
 }
 
@@ -92,7 +94,8 @@ TEST_F(DriveTest, WhatIsScrolledAwayIsNotSeenUntilItIsDraggedIn) {
 TEST_F(DriveTest, AnErrorFailsTheScriptUnlessExpectedAndAnExpectedOneHasToCome) {
   EXPECT_THAT(Play("tap faulty"), HasSubstr("broken on purpose"));
   EXPECT_EQ(Play("expect error on purpose\ntap faulty\nexpect error never seen"), "");
-  EXPECT_THAT([&] { session.Finish(); }, testing::ThrowsMessage<StepError>(HasSubstr("never seen")));
+  EXPECT_THAT([&] { session.Finish(); },
+              testing::ThrowsMessage<StepError>(HasSubstr("never seen")));
 }
 
 TEST_F(DriveTest, AMistypedStepIsNamedWithItsLine) {

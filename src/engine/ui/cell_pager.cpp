@@ -80,6 +80,12 @@ float CellPager::Step() const {
 }
 
 float CellPager::MeasureMaxOffset() {
+  // The rounds that a loop has made must not change the item in focus when its length changes.
+  const int countBefore = std::exchange(_measuredCount, ItemCount());
+  if (_loop && countBefore > 0 && countBefore != ItemCount()) {
+    const int slot = std::lround(Destination() / _measuredStep);
+    JumpUnchecked((slot % countBefore + countBefore) % countBefore * _measuredStep);
+  }
   if (const float step = Step(); step != _measuredStep) {
     JumpUnchecked(std::round(Destination() / _measuredStep) * step);
     _measuredStep = step;

@@ -44,6 +44,7 @@ class CellPager : public CellView {
   float _step = 0;
 
   float _measuredStep = 1;
+  int _measuredCount = 0;
   float _wheelNotches = 0;
 };
 

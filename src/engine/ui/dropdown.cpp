@@ -59,14 +59,11 @@ void Dropdown::Open() {
   _blocker->AddComponent<PointerEvents>()->onClick.Subscribe(this, &Dropdown::Close);
 
   const Ref<Node> list = _list->Clone(_blocker);
-  const Ref<Node> column = list->GetComponentInChildren<DropdownItem>(true)->GetNode().Parent();
   const Ref<DropdownItem> selected = FillList(*list);
   list->SetActive(true);
-  PlaceList(*list, Layout::PreferredHeight(*column, GetNode().Size().x));
-  if (const auto scroll = column->GetComponentInParent<ScrollRect>();
-      scroll && scroll->GetNode().IsWithin(*list)) {
-    scroll->Reveal(selected->GetNode());
-  }
+  const Ref<ScrollRect> scroll = list->GetComponentInChildren<ScrollRect>();
+  PlaceList(*list, scroll);
+  if (scroll) scroll->Reveal(selected->GetNode());
 }
 
 void Dropdown::Close() {
@@ -95,17 +92,18 @@ Ref<DropdownItem> Dropdown::FillList(Node& list) {
   return selected;
 }
 
-void Dropdown::PlaceList(Node& list, float contentHeight) const {
+void Dropdown::PlaceList(Node& list, const Ref<ScrollRect>& scroll) const {
   const Rect onScreen = ScreenRect(GetNode());
   const Rect control{ScreenToLocal(*_blocker, onScreen.min),
                      ScreenToLocal(*_blocker, onScreen.max)};
-  const float screenBottom = ScreenToLocal(*_blocker, {0, 0}).y;
-  const float height =
-      _list->HasOwnLength(1) ? std::min(contentHeight, _list->SizeDelta().y) : contentHeight;
-  const bool fitsBelow = control.min.y - kListGap - height >= screenBottom;
-
   list.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   list.SetPivot({0, 1});
+  list.SetSizeDelta({control.Width(), list.SizeDelta().y});
+  Layout::Rebuild(list);
+
+  const float unused = scroll ? scroll->ViewLength() - scroll->Content()->Size().y : 0;
+  const float height = list.Size().y - std::max(unused, 0.0f);
+  const bool fitsBelow = control.min.y - kListGap - height >= ScreenToLocal(*_blocker, {0, 0}).y;
   list.SetSizeDelta({control.Width(), height});
   list.SetAnchoredPosition(
       {control.min.x, fitsBelow ? control.min.y - kListGap : control.max.y + kListGap + height});

@@ -10,6 +10,7 @@
 
 namespace ostrel {
 
+class ScrollRect;
 class Text;
 
 // One row of the open list.
@@ -52,7 +53,7 @@ class Dropdown : public Component, public PointerHandler {
   void Awake() override;
   void OnDisable() override { Close(); }
   Ref<DropdownItem> FillList(Node& list);
-  void PlaceList(Node& list, float contentHeight) const;
+  void PlaceList(Node& list, const Ref<ScrollRect>& scroll) const;
 
   Ref<Text> _caption;
   // The model of the open list, at its greatest height. In it lies one DropdownItem in a column,

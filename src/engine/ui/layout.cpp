@@ -13,14 +13,10 @@ namespace {
 constexpr int kMaxPasses = 8;
 
 template <class T>
-T* AsEnabled(Component& component) {
-  return component.IsEnabled() && !component.IsDestroyed() ? dynamic_cast<T*>(&component) : nullptr;
-}
-
-template <class T>
 T* FindEnabled(const Node& node) {
   for (const auto& component : node.ComponentList()) {
-    if (T* found = AsEnabled<T>(*component)) return found;
+    if (!component->IsEnabled() || component->IsDestroyed()) continue;
+    if (T* found = dynamic_cast<T*>(component.get())) return found;
   }
   return nullptr;
 }
@@ -79,7 +75,8 @@ void Settle(Node& node) {
     Settle(child);
   }
   for (std::size_t i = 0; i < node.ComponentList().size(); ++i) {
-    auto* listener = AsEnabled<LayoutListener>(*node.ComponentList()[i]);
+    Component& component = *node.ComponentList()[i];
+    auto* listener = component.IsDestroyed() ? nullptr : dynamic_cast<LayoutListener*>(&component);
     if (listener) RunGuarded([&] { listener->OnLayout(); });
   }
 }

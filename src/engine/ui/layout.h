@@ -22,7 +22,7 @@ class LayoutSource {
   ~LayoutSource() = default;
 };
 
-// A component that follows the size of its node, or of what lies below it.
+// A component that follows the size of its node, or of what lies below it, even while disabled.
 class LayoutListener {
  public:
   // The node and its descendants have been laid out. What this changes is settled in this frame.

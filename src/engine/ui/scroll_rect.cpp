@@ -30,6 +30,18 @@ void ScrollRect::Reveal(const Node& node) {
   SetOffset(std::min(start, std::max(Offset(), end - ViewLength())));
 }
 
+float ScrollRect::PreferredWidth() const {
+  const Ref<Node> content = Content();
+  return content ? Layout::PreferredWidth(*content) : 0;
+}
+
+float ScrollRect::PreferredHeight(float width) const {
+  const Ref<Node> content = Content();
+  if (!content) return 0;
+  if (Axis() == 0 || content->HasOwnLength(0)) return Layout::PreferredSize(*content).y;
+  return Layout::PreferredHeight(*content, width + content->SizeDelta().x);
+}
+
 float ScrollRect::MeasureMaxOffset() {
   const Ref<Node> content = Content();
   if (!content) return 0;

@@ -6,8 +6,9 @@
 namespace ostrel {
 
 // The content is anchored to the start. Without a size of its own across, it fills the viewport;
-// along, it takes its preferred length.
-class ScrollRect : public Scroller {
+// along, it takes its preferred length. A viewport without a size of its own takes the content's,
+// as far as a `max-height` or `max-width` lets it.
+class ScrollRect : public Scroller, public LayoutSource {
   OSTREL_COMPONENT(ScrollRect, Scroller)
 
  public:
@@ -20,6 +21,9 @@ class ScrollRect : public Scroller {
 
   // Moves as little as it takes to show a node of the content.
   void Reveal(const Node& node);
+
+  float PreferredWidth() const override;
+  float PreferredHeight(float width) const override;
 
  private:
   float MeasureMaxOffset() override;

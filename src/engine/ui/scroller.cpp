@@ -115,11 +115,6 @@ bool Scroller::OnWheel(float notches) {
   return true;
 }
 
-void Scroller::OnEnable() {
-  if (_clip && !GetComponent<Mask>()) GetNode().AddComponent<Mask>();
-  if (!GetComponent<Graphic>()) GetNode().AddComponent<TouchArea>();
-}
-
 void Scroller::OnDisable() {
   if (_finger) Release();
 }
@@ -134,6 +129,8 @@ void Scroller::Update() {
 // A cell that forces layout while it is filled has not changed the list.
 void Scroller::OnLayout() {
   if (_isShowing) return;
+  if (_clip && !GetComponent<Mask>()) GetNode().AddComponent<Mask>();
+  if (!GetComponent<Graphic>()) GetNode().AddComponent<TouchArea>();
   Measure();
   Show();
 }

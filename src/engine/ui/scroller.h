@@ -87,7 +87,6 @@ class Scroller : public Component, public DragHandler, public WheelHandler, publ
   float Destination() const { return _motion.Destination(); }
 
   // A class that overrides one of these calls it.
-  void OnEnable() override;
   void OnDisable() override;
   void Update() override;
 

@@ -26,7 +26,8 @@ TEST_F(ControlsTest, ASliderInAListLeavesScrollingAloneAndTheBarFollows) {
       <node name="bar" controller="Scrollbar" with="TouchArea" top="0" bottom="0" right="0" width="20">
         <node ref="_handle"/>
       </node>
-    </template>)")->Instantiate<ScrollRect>(canvas);
+    </template>)")
+                        ->Instantiate<ScrollRect>(canvas);
   const auto slider = canvas->GetComponentInChildren<Slider>();
   std::vector<float> values;
   slider->onValueChanged.Subscribe(slider, [&](float value) { values.push_back(value); });
@@ -58,7 +59,8 @@ TEST_F(ControlsTest, ADropdownOpensWhereThereIsRoomAndClosesWithAChoiceOrATapBes
           </node>
         </node>
       </node>
-    </template>)")->Instantiate<Dropdown>(canvas);
+    </template>)")
+                            ->Instantiate<Dropdown>(canvas);
   std::vector<int> values;
   dropdown->onValueChanged.Subscribe(dropdown, [&](int value) { values.push_back(value); });
   dropdown->SetValueWithoutNotify(5);

@@ -96,6 +96,8 @@ TEST_F(ScrollTest, ScrollingToTheBottomCountsRowsThatWereAddedInThisFrame) {
   column->AddComponent<ColumnLayout>();
   Ref<Node> last;
   for (int i = 0; i < 7; ++i) last = AddArea({100, 100}, {}, column);
+  // Disabling only stops the finger.
+  scroll->SetEnabled(false);
   scroll->SetVerticalNormalizedPosition(0);
   EXPECT_EQ(ScreenRect(*last).min.y, kBottom);
 }
@@ -154,6 +156,8 @@ TEST_F(ScrollTest, APagerSnapsAndLoopsTheShortWayRound) {
   EXPECT_NEAR(Shown()[0].Center().x, kMiddle.x + 200, 0.01);
   EXPECT_THAT(snaps, ElementsAre(1, 7));
 
+  pager->SetItemCount(12);
+  EXPECT_EQ(pager->Position(), 7);
   pager->SetLoop(false);
   pager->GetNode().SetSizeDelta({900, 400});
   Step();
