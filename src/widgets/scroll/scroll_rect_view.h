@@ -1,0 +1,44 @@
+// A list of any length that keeps only its visible cells.
+//
+//   <list-view ref="_list" inset="0" empty="プレゼントはありません">
+//     <panel controller="PresentCell" style="cell" height="112">…</panel>
+//   </list-view>
+//
+//   class PresentCell : public ListCell<Present> {
+//     OSTREL_COMPONENT(PresentCell, ScrollRectViewCell)
+//     void Show(const Present& present) override;
+//   };
+//
+//   _list->SetItems(presents);
+#pragma once
+
+#include "widgets/scroll/item_view.h"
+
+namespace ostrel {
+
+using ScrollRectViewItemData = CellItemData;
+using ScrollRectViewContex = CellContext;
+using ScrollRectViewAlignment = CellAlignment;
+using ScrollRectViewCell = SelectableCell;
+
+template <class Item>
+using ListCell = TypedCell<ScrollRectViewCell, Item>;
+
+class ScrollRectView : public ItemView<CellList> {
+  OSTREL_COMPONENT(ScrollRectView, CellList)
+
+ public:
+  // From 0 at the top to the number of rows less one at the bottom.
+  float GetScroolPosition() const { return Position(); }
+  float GetScroolPositionMax() const;
+  void SetScrollPosition(float position) { SetPosition(position); }
+
+  float GetCellSize() const { return CellSize(); }
+  Vec2 GetCellPrefabSizeDetal();
+  void SetPrefabCellSize(bool vertical = true);
+
+ private:
+  void AdoptPrefabSize() override;
+};
+
+}  // namespace ostrel
