@@ -10,22 +10,28 @@ namespace ostrel {
 
 struct LoaderCard {
   // Empty for a blank file name.
-  static std::string GetCardSpriteAssetBundlePath(std::string_view cardFileName, AppliEnum::CardSizeType type, AppliEnum::CardImageType cardImageType);
-  static std::string GetSignSpriteAssetBundlePath(AppliEnum::CardSignSize signSize, AppliEnum::CardSignColor signColor, int memberId);
+  static std::string GetCardSpriteAssetBundlePath(std::string_view cardFileName,
+                                                  AppliEnum::CardSizeType type,
+                                                  AppliEnum::CardImageType cardImageType);
+  static std::string GetSignSpriteAssetBundlePath(AppliEnum::CardSignSize signSize,
+                                                  AppliEnum::CardSignColor signColor, int memberId);
   static std::string GetSignWhiteSpriteAssetBundlePath(int memberId);
 };
 
 struct LoaderMember {
   static Task<> LoadImageSs(int memberId, Ref<Image> targetImage, CancellationToken ct = {});
-  static Task<> LoadImageL(int memberId, std::string_view face, Ref<Image> targetImage, CancellationToken ct = {});
-  static Task<> LoadImageSD(int memberId, int seriesId, std::string_view face, Ref<Image> targetImage, CancellationToken ct = {});
+  static Task<> LoadImageL(int memberId, std::string_view face, Ref<Image> targetImage,
+                           CancellationToken ct = {});
+  static Task<> LoadImageSD(int memberId, int seriesId, std::string_view face,
+                            Ref<Image> targetImage, CancellationToken ct = {});
   static Task<> LoadImageCostume(int memberId, int index, Ref<Image> targetImage);
   static std::string GetImageNameAssetBundleName(int memberId);
   static Task<> LoadImageName(int memberId, Ref<Image> targetImage, CancellationToken ct = {});
   static SpriteTask LoadImageName2(int memberId, Ref<Image> targetImage, CancellationToken ct = {});
   static Task<> LoadImageThumbnail(int memberId, Ref<Image> targetImage, CancellationToken ct = {});
   static Task<> LoadUnitLogo(int memberGroupId, Ref<Image> targetImage);
-  static SpriteTask LoadImageTanzaku(int memberId, Ref<Image> targetImage, CancellationToken ct = {});
+  static SpriteTask LoadImageTanzaku(int memberId, Ref<Image> targetImage,
+                                     CancellationToken ct = {});
 };
 
 struct LoaderTalk {

@@ -27,64 +27,71 @@ std::string RankIconName(int rank, AppliEnum::RankIconType type) {
 }  // namespace
 
 Task<> LoaderCommon::LoadRankIcon(int rank, AppliEnum::RankIconType type, Ref<Image> targetImage) {
-return FromIconSheet(targetImage, RankIconName(rank, type));
+  return FromIconSheet(targetImage, RankIconName(rank, type));
 }
 
 Task<> LoaderCommon::LoadArtistRankIcon(int gradeId, Ref<Image> targetImage, CancellationToken ct) {
-return Into(targetImage, Png("artistrank", gradeId), ct);
+  return Into(targetImage, Png("artistrank", gradeId), ct);
 }
 
-Task<> LoaderCommon::LoadArtistRankGradeStepIcon(int grade, int gradeStep, Ref<Image> targetImage, CancellationToken ct) {
-return Into(targetImage, Png("artistrank_grade_step", fmt::format("{}{}", grade, gradeStep)), ct);
+Task<> LoaderCommon::LoadArtistRankGradeStepIcon(int grade, int gradeStep, Ref<Image> targetImage,
+                                                 CancellationToken ct) {
+  return Into(targetImage, Png("artistrank_grade_step", fmt::format("{}{}", grade, gradeStep)), ct);
 }
 
-SpriteTask LoaderCommon::LoadMemberRankIcon(int gradeId, Ref<Image> targetImage, CancellationToken ct) {
-return SpriteLoader::LoadImageFromAssetBundlePath(Png("chararank", gradeId), targetImage, true, ct);
+SpriteTask LoaderCommon::LoadMemberRankIcon(int gradeId, Ref<Image> targetImage,
+                                            CancellationToken ct) {
+  return SpriteLoader::LoadImageFromAssetBundlePath(Png("chararank", gradeId), targetImage, true,
+                                                    ct);
 }
 
 Task<> LoaderCommon::LoadAttributeIcon(AppliEnum::AttributeId id, Ref<Image> targetImage) {
-using enum AppliEnum::AttributeId;
-if (id < ATTRIBUTE_1 || id > ATTRIBUTE_4) return {};
-return FromIconSheet(targetImage, fmt::format("common_icon_attribute_{}", static_cast<int>(id)));
+  using enum AppliEnum::AttributeId;
+  if (id < ATTRIBUTE_1 || id > ATTRIBUTE_4) return {};
+  return FromIconSheet(targetImage, fmt::format("common_icon_attribute_{}", static_cast<int>(id)));
 }
 
-Task<> LoaderCommon::LoadAttributeStatusRankIcon(AppliEnum::AttributeStatusRank rank, Ref<Image> targetImage) {
-using enum AppliEnum::AttributeStatusRank;
-if (rank < RANK_1 || rank > RANK_5) return {};
-return FromIconSheet(targetImage, fmt::format("common_icon_statusrank_{}", static_cast<int>(rank)));
+Task<> LoaderCommon::LoadAttributeStatusRankIcon(AppliEnum::AttributeStatusRank rank,
+                                                 Ref<Image> targetImage) {
+  using enum AppliEnum::AttributeStatusRank;
+  if (rank < RANK_1 || rank > RANK_5) return {};
+  return FromIconSheet(targetImage,
+                       fmt::format("common_icon_statusrank_{}", static_cast<int>(rank)));
 }
 
 Task<> LoaderCommon::LoadEmblemIcon(int emblemId, Ref<Image> targetImage) {
-return Into(targetImage, Png("emblem", emblemId));
+  return Into(targetImage, Png("emblem", emblemId));
 }
 
-SpriteTask LoaderCommon::LoadBanner(AppliEnum::BannerSize size, std::string_view fileName, Ref<Image> targetImage) {
-return SpriteLoader::LoadImageFromAssetBundlePath(Png(BannerFolder(size), fileName), targetImage);
+SpriteTask LoaderCommon::LoadBanner(AppliEnum::BannerSize size, std::string_view fileName,
+                                    Ref<Image> targetImage) {
+  return SpriteLoader::LoadImageFromAssetBundlePath(Png(BannerFolder(size), fileName), targetImage);
 }
 
 Task<> LoaderBg::Load(int bgId, Ref<Image> targetImage, bool isNotify, CancellationToken ct) {
-return Load("common_bg_" + Padded(bgId, 2), targetImage, isNotify, ct);
+  return Load("common_bg_" + Padded(bgId, 2), targetImage, isNotify, ct);
 }
 
-Task<> LoaderBg::Load(std::string_view fileName, Ref<Image> targetImage, bool isNotify, CancellationToken ct) {
-return Into(targetImage, fmt::format("misc/textures/bg/{}_jpg", fileName), ct, isNotify);
+Task<> LoaderBg::Load(std::string_view fileName, Ref<Image> targetImage, bool isNotify,
+                      CancellationToken ct) {
+  return Into(targetImage, fmt::format("misc/textures/bg/{}_jpg", fileName), ct, isNotify);
 }
 
 std::string LoaderMusic::GetJacketAssetBundleName(int musicId) {
-return Png("jacket", musicId);
+  return Png("jacket", musicId);
 }
 
 Task<> LoaderMusic::LoadJacket(int musicId, Ref<Image> targetImage, CancellationToken ct) {
-return Into(targetImage, GetJacketAssetBundleName(musicId), ct);
+  return Into(targetImage, GetJacketAssetBundleName(musicId), ct);
 }
 
 Task<> LoaderProfile::LoadEmblem(int emblemId, Ref<Image> targetImage, CancellationToken ct) {
-return Into(targetImage, Png("emblem", emblemId), ct);
+  return Into(targetImage, Png("emblem", emblemId), ct);
 }
 
 Task<> LoaderProfile::LoadProfileBg(int profileBgId, Ref<Image> targetImage) {
-if (profileBgId < 1) return LoaderBg::Load("common_bg_02", targetImage);
-return Into(targetImage, fmt::format("misc/textures/page/profile/bg/{}_jpg", profileBgId));
+  if (profileBgId < 1) return LoaderBg::Load("common_bg_02", targetImage);
+  return Into(targetImage, fmt::format("misc/textures/page/profile/bg/{}_jpg", profileBgId));
 }
 
 }  // namespace ostrel

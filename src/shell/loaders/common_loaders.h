@@ -11,18 +11,24 @@ namespace ostrel {
 struct LoaderCommon {
   static Task<> LoadRankIcon(int rank, AppliEnum::RankIconType type, Ref<Image> targetImage);
   static Task<> LoadArtistRankIcon(int gradeId, Ref<Image> targetImage, CancellationToken ct = {});
-  static Task<> LoadArtistRankGradeStepIcon(int grade, int gradeStep, Ref<Image> targetImage, CancellationToken ct = {});
-  static SpriteTask LoadMemberRankIcon(int gradeId, Ref<Image> targetImage, CancellationToken ct = {});
+  static Task<> LoadArtistRankGradeStepIcon(int grade, int gradeStep, Ref<Image> targetImage,
+                                            CancellationToken ct = {});
+  static SpriteTask LoadMemberRankIcon(int gradeId, Ref<Image> targetImage,
+                                       CancellationToken ct = {});
   // These two leave the image alone for TOTAL and for RANK_0.
   static Task<> LoadAttributeIcon(AppliEnum::AttributeId id, Ref<Image> targetImage);
-  static Task<> LoadAttributeStatusRankIcon(AppliEnum::AttributeStatusRank rank, Ref<Image> targetImage);
+  static Task<> LoadAttributeStatusRankIcon(AppliEnum::AttributeStatusRank rank,
+                                            Ref<Image> targetImage);
   static Task<> LoadEmblemIcon(int emblemId, Ref<Image> targetImage);
-  static SpriteTask LoadBanner(AppliEnum::BannerSize size, std::string_view fileName, Ref<Image> targetImage);
+  static SpriteTask LoadBanner(AppliEnum::BannerSize size, std::string_view fileName,
+                               Ref<Image> targetImage);
 };
 
 struct LoaderBg {
-  static Task<> Load(int bgId, Ref<Image> targetImage, bool isNotify = true, CancellationToken ct = {});
-  static Task<> Load(std::string_view fileName, Ref<Image> targetImage, bool isNotify = true, CancellationToken ct = {});
+  static Task<> Load(int bgId, Ref<Image> targetImage, bool isNotify = true,
+                     CancellationToken ct = {});
+  static Task<> Load(std::string_view fileName, Ref<Image> targetImage, bool isNotify = true,
+                     CancellationToken ct = {});
 };
 
 struct LoaderMusic {

@@ -10,7 +10,9 @@ namespace ostrel {
 
 struct LoaderChallenge {
   // Leaves the image alone for NONE.
-  static Task<> LoadAchievementRankIcon(int rankId, ChallengeDataUtil::ChallengeAchievementCategory category, Ref<Image> targetImage);
+  static Task<> LoadAchievementRankIcon(int rankId,
+                                        ChallengeDataUtil::ChallengeAchievementCategory category,
+                                        Ref<Image> targetImage);
   static Task<> LoadNormalIcon(std::string_view fileName, Ref<Image> targetImage);
   static Task<> LoadPremiumIcon(std::string_view fileName, Ref<Image> targetImage);
   static Task<> LoadBeginnerChallengeBanner(int groupId, Ref<Image> targetImage);
@@ -19,7 +21,8 @@ struct LoaderChallenge {
 // Each fails for an event that the table lacks.
 struct LoaderEvent {
   static std::string GetItemPath(int eventId, int itemId);
-  static Task<> LoadItem(int eventId, int itemId, Ref<Image> targetImage, bool isNotify = true, CancellationToken ct = {});
+  static Task<> LoadItem(int eventId, int itemId, Ref<Image> targetImage, bool isNotify = true,
+                         CancellationToken ct = {});
   static Task<> LoadEventBg(int eventId, Ref<Image> targetImage);
   static Task<> LoadEventMember(int eventId, Ref<Image> targetImage);
   static std::string GetEventLogoPath(int eventId);
@@ -28,7 +31,8 @@ struct LoaderEvent {
 
 struct LoaderGuild {
   static Task<> LoadImageRank(int guildLevel, Ref<Image> targetImage);
-  static Task<> LoadImageStamp(std::string_view stampName, Ref<Image> targetImage, bool isNotify = true, CancellationToken ct = {});
+  static Task<> LoadImageStamp(std::string_view stampName, Ref<Image> targetImage,
+                               bool isNotify = true, CancellationToken ct = {});
 };
 
 struct LoaderLoginBonus {

@@ -20,15 +20,23 @@ struct LoaderReward {
   };
 
   // Clears the image when the catalogue lacks the bundle, even while shipped bundles are in force.
-  static Task<> LoadImage(std::string assetBundleName, Ref<Image> targetImage, bool isNotify = true, CancellationToken ct = {});
-  static Task<> LoadItemImage(int itemId, Ref<Image> targetImage, bool isNotify = true, CancellationToken ct = {});
-  static Task<> LoadCurrencyImage(Ref<Image> targetImage, int currencyId, bool isNotify = true, CancellationToken ct = {});
-  static Task<> LoadRecoveryImage(Ref<Image> targetImage, int recoveryId, bool isNotify = true, CancellationToken ct = {});
-  static Task<> LoadSelectTicketImage(int masterId, Ref<Image> targetImage, bool isNotify = true, CancellationToken ct = {});
-  static Task<> LoadTicketImage(int masterId, Ref<Image> targetImage, bool isNotify = true, CancellationToken ct = {});
-  static Task<> LoadThumbnailImage(std::string_view imageFileName, Ref<Image> targetImage, bool isNotify = true, CancellationToken ct = {});
+  static Task<> LoadImage(std::string assetBundleName, Ref<Image> targetImage, bool isNotify = true,
+                          CancellationToken ct = {});
+  static Task<> LoadItemImage(int itemId, Ref<Image> targetImage, bool isNotify = true,
+                              CancellationToken ct = {});
+  static Task<> LoadCurrencyImage(Ref<Image> targetImage, int currencyId, bool isNotify = true,
+                                  CancellationToken ct = {});
+  static Task<> LoadRecoveryImage(Ref<Image> targetImage, int recoveryId, bool isNotify = true,
+                                  CancellationToken ct = {});
+  static Task<> LoadSelectTicketImage(int masterId, Ref<Image> targetImage, bool isNotify = true,
+                                      CancellationToken ct = {});
+  static Task<> LoadTicketImage(int masterId, Ref<Image> targetImage, bool isNotify = true,
+                                CancellationToken ct = {});
+  static Task<> LoadThumbnailImage(std::string_view imageFileName, Ref<Image> targetImage,
+                                   bool isNotify = true, CancellationToken ct = {});
   // Leaves the image alone for a kind of reward without an icon, such as a card.
-  static Task<> LoadIconUnitImage(RewardData data, Ref<Image> targetImage, bool isNotify = true, CancellationToken ct = {});
+  static Task<> LoadIconUnitImage(RewardData data, Ref<Image> targetImage, bool isNotify = true,
+                                  CancellationToken ct = {});
 };
 
 }  // namespace ostrel

@@ -67,7 +67,8 @@ void BaseAsyncImage::PlaceDots() {
   for (int i = 0; const Ref<Graphic>& dot : _loadingCircleList) {
     const float share = static_cast<float>(i++) / _loadingCircleList.size();
     const float angle = -2 * std::numbers::pi_v<float> * share;
-    dot->GetNode().SetAnchoredPosition(Vec2{std::cos(angle), std::sin(angle)} * scale * kRingRadius);
+    dot->GetNode().SetAnchoredPosition(Vec2{std::cos(angle), std::sin(angle)} * scale *
+                                       kRingRadius);
     dot->GetNode().SetLocalScale({scale, scale, 1});
     TweenAlpha(dot, 0, _loadingFadeDuration)
         .SetLoops(Tween::kForever, LoopType::Yoyo)
