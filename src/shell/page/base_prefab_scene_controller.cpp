@@ -1,0 +1,85 @@
+#include "shell/page/base_prefab_scene_controller.h"
+
+#include "data/stores/server_data.h"
+#include "data/stores/user_confirm.h"
+#include "data/stores/user_stores.h"
+#include "engine/core/bind.h"
+#include "engine/scene/register.h"
+#include "engine/text/strings.h"
+#include "shell/page/appli_prefabs_scene_controller.h"
+#include "shell/page/appli_ui_change_scene_manager.h"
+#include "shell/sound/appli_sound_manager.h"
+
+namespace ostrel {
+namespace {
+
+constexpr char kCommonBgm[] = "bgm_1000";
+
+}  // namespace
+
+OSTREL_REGISTER(BasePrefabSceneController, _headerType, _showBack, _pageTitleImageId,
+                _tipsCategoryId, _isShowFirstTransitionTips, _showMenuButton, _showNotification,
+                _bgmName, _safeAreaType, OnClickHelp, OnClickBack);
+
+Task<> BasePrefabSceneController::Create(std::shared_ptr<BaseUISceneContext> context,
+                                         SceneSettingData settingData) {
+  _sceneContext = std::move(context);
+  _sceneSettingData = std::move(settingData);
+  SetHeader();
+  co_await PlayBgm();
+  co_await OnCreate();
+  co_await OnCreateComplete();
+}
+
+Task<> BasePrefabSceneController::OnClickHelp() {
+  //@ if (_tipsCategoryId != 0) co_await AppliUiPopupManager::instance->ShowTipsPopup(_tipsCategoryId, false, {});
+  co_return;
+}
+
+Task<> BasePrefabSceneController::OnClickBack() {
+  return AppliUiChangeSceneManager::instance->BackScene();
+}
+
+void BasePrefabSceneController::FromBackScenePopup() {
+  SetPadding();
+  PlayBgm();
+  SetHeader();
+}
+
+void BasePrefabSceneController::SetHeader() {
+  //@ AppliHeaderManager& header = *AppliHeaderManager::instance;
+  //@ header.SetHeaderType(_headerType);
+  //@ header.SetTitle(_pageTitleImageId);
+  //@ header.SetHelpButton(_pageTitleImageId != 0 && _tipsCategoryId != 0, Bind(this, &Self::OnClickHelp));
+  //@ header.SetBackButton(_showBack, Bind(this, &Self::OnClickBack));
+  //@ header.SetMenuButton(_showMenuButton);
+}
+
+void BasePrefabSceneController::SetHeader([[maybe_unused]] bool isShow) {
+  //@ AppliHeaderManager::instance->SetHeader(isShow);
+}
+
+void BasePrefabSceneController::SetMenuButton([[maybe_unused]] bool isShow) {
+  //@ AppliHeaderManager::instance->SetMenuButton(isShow);
+}
+
+void BasePrefabSceneController::SetPadding() {
+  const auto host = AppliUiChangeSceneManager::instance->GetController();
+  if (host && GetNode().ActiveSelf()) host->SetPadding(_safeAreaType);
+}
+
+Task<> BasePrefabSceneController::ShowFirstTransitionTips(std::function<void()> onCloseCallback) {
+  if (!_isShowFirstTransitionTips || !ServerData::userInfo->IsCompleteTutorial() ||
+      ServerData::userConfirm->IsShowedFirstTransitionTips(_tipsCategoryId)) {
+    if (onCloseCallback) onCloseCallback();
+    co_return;
+  }
+  //@ co_await AppliUiPopupManager::instance->ShowTipsPopup(_tipsCategoryId, true, onCloseCallback);
+  co_await ServerData::userConfirm->UpdateShowedFirstTransitionTips(_tipsCategoryId);
+}
+
+Task<> BasePrefabSceneController::PlayBgm() {
+  return AppliSoundManager::instance->PlayBgm(IsBlank(_bgmName) ? kCommonBgm : _bgmName);
+}
+
+}  // namespace ostrel
