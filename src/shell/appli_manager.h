@@ -1,0 +1,46 @@
+// What belongs to no page: the back key, the source of resources, and delayed calls.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/subscription.h"
+#include "engine/core/task.h"
+#include "engine/scene/singleton_component.h"
+#include "service/core/vyn_enum.h"
+
+namespace ostrel {
+
+class AppliManager : public SingletonComponent<AppliManager> {
+  OSTREL_COMPONENT(AppliManager, Component)
+
+ public:
+  // The least time between two presses of the back key.
+  static constexpr float INPUT_DELAY_TIME = 0.5f;
+
+  // Also makes the header and the banners anew.
+  Task<> ChangeResourceMode(VynEnum::ResourceLoadType resourceLoadType, bool force);
+  // Storage names.
+  Task<std::vector<std::string>> GetInitialDownloadList();
+
+  Subscription Delay(double delayTime, std::function<void()> callback);
+  void Stop(Subscription handle);
+
+  bool blockBack = false;
+  // What the back key does while a story plays.
+  std::function<void()> overrideBackKeyForStory;
+
+ private:
+  void OnAwake() override;
+  void Update() override;
+  void OnBackKey();
+  Task<> ConfirmQuit();
+
+  double _lastUpdateTime = 0;
+};
+
+// Hears of every bundle that has been downloaded. Defined in src/app, which logs the songs.
+void CallBackDownload(const std::string& assetBundleHash);
+
+}  // namespace ostrel
