@@ -5,10 +5,14 @@
 
 namespace ostrel {
 
-Task<> LoadMainScene(Scene::LoadMode) { return {}; }
+Task<> LoadMainScene(Scene::LoadMode) {
+  return {};
+}
 
 void CallBackDownload(const std::string&) {}
 
-SchedulerPtr MakeHomeScheduler() { return std::make_shared<MypageScheduler>(); }
+SchedulerPtr MakeHomeScheduler() {
+  return std::make_shared<MypageScheduler>();
+}
 
 }  // namespace ostrel

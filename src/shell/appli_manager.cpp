@@ -104,6 +104,8 @@ Subscription AppliManager::Delay(double delayTime, std::function<void()> callbac
   return Timer::After(this, delayTime, std::move(callback));
 }
 
-void AppliManager::Stop(Subscription handle) { handle.Dispose(); }
+void AppliManager::Stop(Subscription handle) {
+  handle.Cancel();
+}
 
 }  // namespace ostrel

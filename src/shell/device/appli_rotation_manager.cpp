@@ -9,7 +9,7 @@ namespace ostrel {
 OSTREL_REGISTER(AppliRotationManager);
 
 void AppliRotationManager::UpdateRotationSetting() {
-  const bool mayTurnOver = LocalSaveSetting::instance().isDisplayRotation;
+  const bool mayTurnOver = LocalSaveSetting::Instance().isDisplayRotation;
   Desktop::SetAutoRotation(mayTurnOver);
   if (!mayTurnOver) Desktop::SetOrientation(Desktop::Orientation::kLandscapeLeft);
 }

@@ -22,6 +22,8 @@ void VibrationManager::Vibrate(std::int64_t milliseconds) {
   Desktop::Vibrate(std::chrono::milliseconds(milliseconds));
 }
 
-void VibrationManager::ShortVibration() { Vibrate(kShortMilliseconds); }
+void VibrationManager::ShortVibration() {
+  Vibrate(kShortMilliseconds);
+}
 
 }  // namespace ostrel

@@ -14,7 +14,9 @@ void MainCamera::AddCameraStack(const Ref<Camera>& camera, bool isHead) {
   _caemra->AddToStack(camera, isHead);
 }
 
-void MainCamera::RemoveCameraStack(const Ref<Camera>& camera) { _caemra->RemoveFromStack(camera); }
+void MainCamera::RemoveCameraStack(const Ref<Camera>& camera) {
+  _caemra->RemoveFromStack(camera);
+}
 
 Task<> MainCamera::StackGlobalCamera() {
   Ref<Node> global;

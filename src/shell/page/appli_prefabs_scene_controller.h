@@ -30,7 +30,8 @@ class AppliPrefabsSceneController : public Component {
   bool IsCurrentMainContentNotificationDisplay() const;
 
   Ref<Node> CreateMainContent(const Template& page);
-  // Both put the scheduler's `mainContent` on top and create it: in place of all pages, or over them.
+  // Both put the scheduler's `mainContent` on top and create it: in place of all pages, or over
+  // them.
   Task<> ChangeScene(SchedulerPtr scheduler);
   Task<> AddScene(SchedulerPtr scheduler);
   void PopScene(SchedulerPtr nextScheduler);

@@ -56,10 +56,14 @@ Task<> AppliUiViewTransitionManager::Preload() {
 Ref<BaseViewTransitionController> AppliUiViewTransitionManager::CurtainOf(
     PrefabSceneTransitionType type) const {
   switch (type) {
-    case PrefabSceneTransitionType::TYPE_SIMPLE: return _simplePageViewTransition;
-    case PrefabSceneTransitionType::TYPE_TALK: return _talkPageViewTransition;
-    case PrefabSceneTransitionType::WHITE: return _whitePageViewTransition;
-    default: return nullptr;
+    case PrefabSceneTransitionType::TYPE_SIMPLE:
+      return _simplePageViewTransition;
+    case PrefabSceneTransitionType::TYPE_TALK:
+      return _talkPageViewTransition;
+    case PrefabSceneTransitionType::WHITE:
+      return _whitePageViewTransition;
+    default:
+      return nullptr;
   }
 }
 

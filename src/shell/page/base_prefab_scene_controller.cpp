@@ -32,7 +32,8 @@ Task<> BasePrefabSceneController::Create(std::shared_ptr<BaseUISceneContext> con
 }
 
 Task<> BasePrefabSceneController::OnClickHelp() {
-  //@ if (_tipsCategoryId != 0) co_await AppliUiPopupManager::instance->ShowTipsPopup(_tipsCategoryId, false, {});
+  //@ if (_tipsCategoryId != 0) co_await
+  //AppliUiPopupManager::instance->ShowTipsPopup(_tipsCategoryId, false, {});
   co_return;
 }
 
@@ -50,7 +51,8 @@ void BasePrefabSceneController::SetHeader() {
   //@ AppliHeaderManager& header = *AppliHeaderManager::instance;
   //@ header.SetHeaderType(_headerType);
   //@ header.SetTitle(_pageTitleImageId);
-  //@ header.SetHelpButton(_pageTitleImageId != 0 && _tipsCategoryId != 0, Bind(this, &Self::OnClickHelp));
+  //@ header.SetHelpButton(_pageTitleImageId != 0 && _tipsCategoryId != 0, Bind(this,
+  //&Self::OnClickHelp));
   //@ header.SetBackButton(_showBack, Bind(this, &Self::OnClickBack));
   //@ header.SetMenuButton(_showMenuButton);
 }

@@ -9,7 +9,9 @@ namespace ostrel {
 
 OSTREL_REGISTER(CanvasInitializer, _autoMatch, _flip, _cameraType, _manualUpdateAwakeScale);
 
-Ref<Canvas> CanvasInitializer::GetCanvas() const { return GetComponent<Canvas>(); }
+Ref<Canvas> CanvasInitializer::GetCanvas() const {
+  return GetComponent<Canvas>();
+}
 
 void CanvasInitializer::SetCamera(CameraType cameraType) {
   if (cameraType == CameraType::MAIN) {

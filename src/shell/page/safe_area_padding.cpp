@@ -9,11 +9,16 @@ void ApplySafeAreaType(SafeArea& padding, AppliEnum::SceneSafeAreaType type) {
   using enum AppliEnum::SceneSafeAreaType;
   using enum SafeArea::Mode;
   switch (type) {
-    case ALL_ZERO: return padding.SetModes(Off, Off, Off, Off);
-    case LEFT: return padding.SetModes(Off, Off, Off, Balanced);
-    case LEFT_RIGHT: return padding.SetModes(Off, Balanced, Off, Balanced);
-    case LEFT_RIGHT_BOTTOM: return padding.SetModes(Off, Balanced, Balanced, Balanced);
-    case BOTTOM: return padding.SetModes(Off, Off, Balanced, Off);
+    case ALL_ZERO:
+      return padding.SetModes(Off, Off, Off, Off);
+    case LEFT:
+      return padding.SetModes(Off, Off, Off, Balanced);
+    case LEFT_RIGHT:
+      return padding.SetModes(Off, Balanced, Off, Balanced);
+    case LEFT_RIGHT_BOTTOM:
+      return padding.SetModes(Off, Balanced, Balanced, Balanced);
+    case BOTTOM:
+      return padding.SetModes(Off, Off, Balanced, Off);
   }
 }
 

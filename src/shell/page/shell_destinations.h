@@ -1,4 +1,5 @@
-// The places that the shell itself sends the player to. They lie above it, so src/app defines these.
+// The places that the shell itself sends the player to. They lie above it, so src/app defines
+// these.
 #pragma once
 
 #include "engine/scene/scene.h"

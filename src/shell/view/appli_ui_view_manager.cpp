@@ -25,7 +25,8 @@ Task<Ref<BasePrefabViewController>> AppliUiViewManager::OpenAny(std::string pref
 
 Task<Ref<BasePrefabViewController>> AppliUiViewManager::InstantiateView(
     std::string assetBundleName) {
-  const auto root = (co_await LoadTemplate(kRootView))->Instantiate<RootView>(_controller->GetRoot());
+  const auto root =
+      (co_await LoadTemplate(kRootView))->Instantiate<RootView>(_controller->GetRoot());
   try {
     const auto source = co_await LoadTemplate(std::move(assetBundleName));
     if (!root) throw Cancelled("the views were closed");
@@ -42,7 +43,9 @@ Task<Ref<BasePrefabViewController>> AppliUiViewManager::InstantiateView(
   }
 }
 
-bool AppliUiViewManager::HasOpen() const { return _controller && _controller->HasOpen(); }
+bool AppliUiViewManager::HasOpen() const {
+  return _controller && _controller->HasOpen();
+}
 
 void AppliUiViewManager::CloseView(const Ref<BasePrefabViewController>& targetView,
                                    AppliEnum::ViewCallBackStatus) {

@@ -11,7 +11,9 @@ namespace ostrel {
 
 OSTREL_REGISTER(AppliViewController, _root, _blockLayer);
 
-void AppliViewController::Init() { _defaultBlockLayerColor = _blockLayer->GetColor(); }
+void AppliViewController::Init() {
+  _defaultBlockLayerColor = _blockLayer->GetColor();
+}
 
 Ref<BasePrefabViewController> AppliViewController::currentView() const {
   return _viewList.empty() ? nullptr : _viewList.back();

@@ -29,9 +29,12 @@ void BasePrefabViewController::Show() {
   if (_isClosing || IsDestroyed()) return;
   const auto markOpened = [this] { _isOpened.Set(!_isClosing); };
   switch (_openType) {
-    case ViewOpenType::NONE: return markOpened();
-    case ViewOpenType::FADE: return DoFade(markOpened);
-    case ViewOpenType::SCALE: return DoScale(true, markOpened);
+    case ViewOpenType::NONE:
+      return markOpened();
+    case ViewOpenType::FADE:
+      return DoFade(markOpened);
+    case ViewOpenType::SCALE:
+      return DoScale(true, markOpened);
   }
 }
 

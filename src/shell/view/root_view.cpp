@@ -65,7 +65,9 @@ void RootView::FollowSurroundings() {
   //@ popups count -> UpdateCamera; tooltip blur: true -> SetInFront(false), false -> UpdateCamera
 }
 
-void RootView::Close(AppliEnum::ViewCallBackStatus status) { _viewController->Close(status); }
+void RootView::Close(AppliEnum::ViewCallBackStatus status) {
+  _viewController->Close(status);
+}
 
 void RootView::ClickBlockLayer() {
   // The layer takes taps from the start, while its view is still loading.
