@@ -45,21 +45,6 @@ NotesSpriteType SpriteTypeOf(NotesType kind) {
   }
 }
 
-Flick3DType ArrowOf(NotesType kind) {
-  switch (kind) {
-    case UpFlick:
-      return Flick3DType::UpFlick;
-    case DownFlick:
-      return Flick3DType::DownFlick;
-    case RightFlick:
-      return Flick3DType::RightFlick;
-    case LeftFlick:
-      return Flick3DType::LeftFlick;
-    default:
-      return Flick3DType::AllFlick;
-  }
-}
-
 AssetPtr<Sprite> At(std::span<const AssetPtr<Sprite>> sprites, auto place) {
   const auto index = static_cast<std::size_t>(place);
   return index < sprites.size() ? sprites[index] : nullptr;
@@ -120,12 +105,27 @@ void PlaySE(NotesSEType seType, JudgeType judgeType) {
   }
 }
 
+Flick3DType FlickArrowOf(NotesType kind) {
+  switch (kind) {
+    case UpFlick:
+      return Flick3DType::UpFlick;
+    case DownFlick:
+      return Flick3DType::DownFlick;
+    case RightFlick:
+      return Flick3DType::RightFlick;
+    case LeftFlick:
+      return Flick3DType::LeftFlick;
+    default:
+      return Flick3DType::AllFlick;
+  }
+}
+
 AssetPtr<Sprite> GetNotesSprite(NotesType kind, std::span<const AssetPtr<Sprite>> sprites) {
   return At(sprites, SpriteTypeOf(kind));
 }
 
 AssetPtr<Sprite> Get3DFlickSprite(NotesType kind, std::span<const AssetPtr<Sprite>> arrows) {
-  return At(arrows, ArrowOf(kind));
+  return At(arrows, FlickArrowOf(kind));
 }
 
 }  // namespace ostrel::MusicGameUtil

@@ -53,6 +53,8 @@ EffectType GetEffectJudgeType(NotesType kind);
 NotesSEType GetJudgeSeType(NotesType kind);
 void PlaySE(NotesSEType seType, JudgeType judgeType);
 
+// `AllFlick` for every kind without a direction.
+Flick3DType FlickArrowOf(NotesType kind);
 // The lists are in the order of NotesSpriteType and of Flick3DType. Null where they fall short.
 AssetPtr<Sprite> GetNotesSprite(NotesType kind, std::span<const AssetPtr<Sprite>> sprites);
 AssetPtr<Sprite> Get3DFlickSprite(NotesType kind, std::span<const AssetPtr<Sprite>> arrows);
