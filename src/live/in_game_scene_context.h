@@ -4,15 +4,16 @@
 #include <functional>
 #include <memory>
 
+#include "data/master/song_score_data.h"
 #include "data/saves/in_game_parameters.h"
-#include "live/song_score_data.h"
+#include "shell/page/scene_context.h"
 
 namespace ostrel {
 
 class BaseSceneTaskScheduler;
 
-struct InGameSceneContext : InGameParameters {
-  std::shared_ptr<const SongScoreData> songScoreData;
+struct InGameSceneContext : BaseUISceneContext, InGameParameters {
+  AssetPtr<SongScoreData> songScoreData;
   // The page that follows the live; without one, the home page.
   std::shared_ptr<BaseSceneTaskScheduler> nextScheduler;
   // When set, it runs at the end of the live and no page is opened.

@@ -22,23 +22,29 @@ Task<AssetPtr<Sprite>> LoadSpriteFromAssetBundlePath(std::string bundle) {
 }
 
 Task<AssetPtr<Material>> LoadMaterialFromAssetBundlePath(std::string bundle) {
-  return AppliResourceManager::LoadAssetAsync<Material>(std::move(bundle), /*isNotifyDownload=*/true);
+  return AppliResourceManager::LoadAssetAsync<Material>(std::move(bundle),
+                                                        /*isNotifyDownload=*/true);
 }
 
 Task<AssetPtr<Template>> LoadPrefabFromAssetBundlePath(std::string bundle) {
-  return AppliResourceManager::LoadAssetAsync<Template>(std::move(bundle), /*isNotifyDownload=*/true);
+  return AppliResourceManager::LoadAssetAsync<Template>(std::move(bundle),
+                                                        /*isNotifyDownload=*/true);
 }
 
 Task<AssetPtr<Sprite>> LoadNotesTexture(int loadID, int typeId, NotesTextureType textureType) {
-  return LoadSpriteFromAssetBundlePath(fmt::format("{}notes/type{}/{}{:02}_png", kTextures, DesignOf(typeId), static_cast<int>(textureType), loadID));
+  return LoadSpriteFromAssetBundlePath(fmt::format("{}notes/type{}/{}{:02}_png", kTextures,
+                                                   DesignOf(typeId), static_cast<int>(textureType),
+                                                   loadID));
 }
 
 Task<AssetPtr<Material>> LoadLineMaterial(int typeId) {
-  return LoadMaterialFromAssetBundlePath(fmt::format("{}material/material_0{}_mat", kTextures, DesignOf(typeId)));
+  return LoadMaterialFromAssetBundlePath(
+      fmt::format("{}material/material_0{}_mat", kTextures, DesignOf(typeId)));
 }
 
 Task<AssetPtr<Material>> LoadMultiLineMaterial(int typeId) {
-  return LoadMaterialFromAssetBundlePath(fmt::format("{}material/multimaterial_0{}_mat", kTextures, DesignOf(typeId)));
+  return LoadMaterialFromAssetBundlePath(
+      fmt::format("{}material/multimaterial_0{}_mat", kTextures, DesignOf(typeId)));
 }
 
 Task<AssetPtr<Sprite>> LoadResultScore(int id) {
@@ -62,19 +68,23 @@ Task<AssetPtr<Sprite>> LoadCardCImage(std::string image) {
 }
 
 Task<AssetPtr<Material>> LoadLaserLightMaterial(int id) {
-  return LoadMaterialFromAssetBundlePath(fmt::format("{}effects/music_game/light/laser/material/laser_{}_mat", kTextures, id));
+  return LoadMaterialFromAssetBundlePath(
+      fmt::format("{}effects/music_game/light/laser/material/laser_{}_mat", kTextures, id));
 }
 
 Task<AssetPtr<Sprite>> LoadSpotLightMaterial(int memberId) {
-  return LoadSpriteFromAssetBundlePath(fmt::format("{}light/spot/texture/spot_light_{}_png", kEffects, memberId));
+  return LoadSpriteFromAssetBundlePath(
+      fmt::format("{}light/spot/texture/spot_light_{}_png", kEffects, memberId));
 }
 
 Task<AssetPtr<Material>> LoadSpotLightBaseMaterial(int memberId) {
-  return LoadMaterialFromAssetBundlePath(fmt::format("{}light/spot/material/spot_core_{}_mat", kEffects, memberId));
+  return LoadMaterialFromAssetBundlePath(
+      fmt::format("{}light/spot/material/spot_core_{}_mat", kEffects, memberId));
 }
 
 Task<AssetPtr<Template>> LoadEffect(int number) {
-  return LoadPrefabFromAssetBundlePath(fmt::format("{0}eff_hit_{1}/eff_hit_{1}_prefab", kEffects, number));
+  return LoadPrefabFromAssetBundlePath(
+      fmt::format("{0}eff_hit_{1}/eff_hit_{1}_prefab", kEffects, number));
 }
 
 Task<AssetPtr<Template>> LoadNotes() {

@@ -12,10 +12,10 @@
 
 #include "data/common/appli_enum.h"
 #include "data/master/dto.h"
+#include "data/master/song_score_data.h"
 #include "engine/core/task.h"
 #include "live/live_enums.h"
 #include "live/note_kinds.h"
-#include "live/song_score_data.h"
 
 namespace ostrel {
 struct DTOMusicDetailChallenge;

@@ -1,28 +1,21 @@
 #include "live/song_score_loader.h"
 
-#include "engine/asset/text_asset.h"
-#include "engine/json/json.h"
 #include "service/resources/appli_resource_manager.h"
 
 namespace ostrel::SongScoreLoader {
 
 std::string GetAssetBundleName(int musicId, int difficulty) {
-  return fmt::format("misc/prefabs/page/ingame/score_data/{}{}_asset", musicId, difficulty);
+  return SongScoreData::BundlePath(musicId, difficulty);
 }
 
-Task<std::shared_ptr<const SongScoreData>> LoadAssetFromAssetBundlePath(std::string bundlePath) {
-  const auto asset = co_await AppliResourceManager::LoadAssetAsync<TextAsset>(
-      std::move(bundlePath), /*isNotifyDownload=*/true);
-  if (!asset) co_return nullptr;
-  try {
-    co_return std::make_shared<SongScoreData>(
-        FromJson<SongScoreData>(asset->Text(), UnknownKeys::kReject));
-  } catch (const JsonError&) {
-    co_return nullptr;
-  }
+Task<AssetPtr<SongScoreData>> LoadAssetFromAssetBundlePath(std::string bundlePath) {
+  // By name, so that a bundle which holds something else gives null and no error.
+  std::string assetName = bundlePath.substr(bundlePath.rfind('/') + 1);
+  return AppliResourceManager::LoadAssetAsync<SongScoreData>(
+      std::move(bundlePath), std::move(assetName), /*isNotifyDownload=*/true);
 }
 
-Task<std::shared_ptr<const SongScoreData>> LoadSongScore(int musicId, int difficulty) {
+Task<AssetPtr<SongScoreData>> LoadSongScore(int musicId, int difficulty) {
   return LoadAssetFromAssetBundlePath(GetAssetBundleName(musicId, difficulty));
 }
 

@@ -9,7 +9,7 @@
 
 namespace ostrel {
 
-// Letters and digits are their upper-case character: `Key{'A'}`.
+// Letters, digits, the comma and the full stop are their upper-case character: `Key{'A'}`.
 enum class Key {
   Unknown,
   Space = ' ',

@@ -17,6 +17,7 @@ constexpr std::int64_t kMouseSource = -1;
 Key ToKey(SDL_Keycode code) {
   if (code >= SDLK_a && code <= SDLK_z) return Key{'A' + code - SDLK_a};
   if (code >= SDLK_0 && code <= SDLK_9) return Key{code};
+  if (code == SDLK_COMMA || code == SDLK_PERIOD) return Key{code};
   switch (code) {
       // clang-format off
     case SDLK_SPACE:     return Key::Space;

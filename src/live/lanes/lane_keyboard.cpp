@@ -32,11 +32,16 @@ constexpr float kFlickLength = 0.02f;
 
 Vec2 ArrowDirection(Key key) {
   switch (key) {
-    case Key::Left: return {-1, 0};
-    case Key::Right: return {1, 0};
-    case Key::Up: return {0, 1};
-    case Key::Down: return {0, -1};
-    default: return {};
+    case Key::Left:
+      return {-1, 0};
+    case Key::Right:
+      return {1, 0};
+    case Key::Up:
+      return {0, 1};
+    case Key::Down:
+      return {0, -1};
+    default:
+      return {};
   }
 }
 

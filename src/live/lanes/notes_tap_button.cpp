@@ -21,8 +21,8 @@ void NotesTapButton::EndSlide(int longId) {
   if (_slideFlickData.longId == longId) _slideFlickData.isSlideTap = false;
 }
 
-// On the upright plane through the judgement line. So on every screen a finger on the line has the x
-// of its lane and a y of 0, which the notes compare with their own place.
+// On the upright plane through the judgement line. So on every screen a finger on the line has the
+// x of its lane and a y of 0, which the notes compare with their own place.
 Vec3 NotesTapButton::WorldPoint(Vec2 screenPoint) const {
   const Ray ray = _3dCamera->ScreenPointToRay(screenPoint);
   return ray.origin - ray.direction * (ray.origin.z / ray.direction.z);

@@ -1,4 +1,5 @@
-// The touch area of half a lane. It turns a finger into the live's taps, flicks, slides and releases.
+// The touch area of half a lane. It turns a finger into the live's taps, flicks, slides and
+// releases.
 #pragma once
 
 #include <array>

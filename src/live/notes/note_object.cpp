@@ -68,8 +68,9 @@ Tween NoteObject::MoveTo(float height, float seconds) {
 void NoteObject::NotesAnimation(float drawSpeed) {
   const float seconds =
       _slideNotesTimeDiff + ((kCompletion - _noteSpeed * kSpeedCorrection) + drawSpeed);
-  _moveNotesTweener =
-      MoveTo(END_BORDER, seconds).SetEase(Ease::OutQuad).OnComplete([this] { NotesMoveComplete(); });
+  _moveNotesTweener = MoveTo(END_BORDER, seconds).SetEase(Ease::OutQuad).OnComplete([this] {
+    NotesMoveComplete();
+  });
 }
 
 void NoteObject::SlideInitMove() {
@@ -122,7 +123,8 @@ void NoteObject::MixUpdate() {
 }
 
 void NoteObject::CheckHeldMiddle() {
-  if (_notesType != Kind::LongMiddle || _isJudge || _isMiddleNotes || !IsMidstLong(LongId())) return;
+  if (_notesType != Kind::LongMiddle || _isJudge || _isMiddleNotes || !IsMidstLong(LongId()))
+    return;
   _isMiddleNotes = true;
   const Vec3 position = GetNode().LocalPosition();
   if (IsWithinSlideReach(SlidePosition(position).x, position.x)) Live().OnPerfectNotesJudge(*this);
@@ -169,7 +171,8 @@ void NoteObject::CrossLine() {
 }
 
 void NoteObject::CrossLineAsLongEnd() {
-  if (const Notes* start = NotesSearch::SlideStartNotes(LongId())) Live().StopLongSE(start->LineId());
+  if (const Notes* start = NotesSearch::SlideStartNotes(LongId()))
+    Live().StopLongSE(start->LineId());
   _notesLongLine->EndLongLine();
   if (IsMidstLong(LongId()) && !_isJudge && !EndsWithFlick()) {
     Live().OnPerfectNotesJudge(*this);

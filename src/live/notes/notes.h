@@ -1,8 +1,8 @@
 // One pooled note: its chart record, its picture and lines, and the flags of its present life.
 // NoteObject adds how it moves and what it reports.
 //
-// Its local x runs across the lanes, and its local y, the height, along them: 100 where it spawns, 0
-// on the judgement line and -4 where it ends. Touches are judged by time; the height only decides
+// Its local x runs across the lanes, and its local y, the height, along them: 100 where it spawns,
+// 0 on the judgement line and -4 where it ends. Touches are judged by time; the height only decides
 // when the line is crossed and when the note is missed.
 #pragma once
 

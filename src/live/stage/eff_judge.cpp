@@ -33,7 +33,8 @@ void EffJudge::Awake() {
 void EffJudge::Initialize() {
   const Vec3 place = GetNode().LocalPosition();
   GetNode().SetLocalPosition(kOffScreen);
-  for (std::size_t i = 0; i < _animators.size(); ++i) Show(static_cast<MusicGameUtil::JudgeType>(i));
+  for (std::size_t i = 0; i < _animators.size(); ++i)
+    Show(static_cast<MusicGameUtil::JudgeType>(i));
   SetEnable(false);
   GetNode().SetLocalPosition(place);
 }
