@@ -32,7 +32,6 @@ namespace AnswerEffects {
 
 void ShowTalkBanner(int) {}
 void ShowChallengeBanner(ChallengeDataUtil::ChallengeType, std::string_view) {}
-void LogAttributionEvent(std::string_view, int) {}
 void SetServerProduct(const DtoVector<DTOShopProduct>&) {}
 
 }  // namespace AnswerEffects

@@ -27,8 +27,10 @@ struct BuildSettings {
   std::string saveKeySeed;
   std::string supportUrl;
   std::string supportServiceCode;
+  // Of the rewarded-video network. Its stand-in needs none.
+  std::string adAppKey;
   OSTREL_FIELDS(BuildSettings, staticServerUrl, serverPublicKey, saveIvSeed, saveKeySeed,
-                supportUrl, supportServiceCode)
+                supportUrl, supportServiceCode, adAppKey)
 
   // Reads the file and checks every setting; throws SettingsError.
   static BuildSettings Read(const std::filesystem::path& file);

@@ -1,0 +1,146 @@
+#include "account/outside/outside_services.h"
+
+#include "account/appli_ad_manager.h"
+#include "account/appli_cloud_service_manager.h"
+#include "account/appli_native_interface.h"
+#include "account/attribution_util.h"
+#include "account/crash_report_controller.h"
+#include "account/notification_manager.h"
+#include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum.h"
+#include "data/rules/stamina_util.h"
+#include "data/saves/local_save_setting.h"
+#include "data/stores/server_data.h"
+#include "data/stores/story_stores.h"
+#include "data/stores/user_stores.h"
+#include "engine/asset/content_folder.h"
+#include "engine/template/template.h"
+#include "shell/sound/appli_sound_manager.h"
+#include "tests/fixtures/fresh_install.h"
+#include "tests/fixtures/master_data.h"
+#include "tests/support/engine_test.h"
+
+namespace ostrel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class OutsideServicesTest : public EngineTest {
+ protected:
+  OutsideServicesTest() {
+    LoadSampleMasterData({{"/talk/room", R"([{"id":1,"memberId":104}])"}});
+    ServerData::Reset();
+  }
+
+  template <class T>
+  static Ref<T> StartManager(const std::string& name) {
+    return ContentFolder().Resolve<Template>("common/prefabs/manager/" + name)->Instantiate<T>();
+  }
+
+  // The journal's lines that start with `prefix`; the journal is then empty.
+  static std::vector<std::string> Take(std::string_view prefix) {
+    auto lines = std::exchange(Outside().journal, {});
+    std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(prefix); });
+    return lines;
+  }
+
+  static std::vector<std::string> RemindersOfAPause() {
+    Engine::Current().SetPaused(true);
+    Engine::Current().SetPaused(false);
+    return Take("notification in");
+  }
+
+  static void ReserveTalk(std::chrono::seconds fromNow) {
+    auto talk = std::make_shared<UserTalkModel>();
+    talk->id = "talk";
+    talk->talkRoomId = 1;
+    talk->status = static_cast<int>(AppliEnum::TalkStatus::RESERVED);
+    talk->reservedAt = AppliDateTimeUtil::DateTimeTostring(ServerData::Now() + fromNow);
+    ServerData::userTalk->Update({talk}, true);
+  }
+
+  FreshInstall install;
+};
+
+TEST_F(OutsideServicesTest, ErrorsAreReportedOnceInFiveMinutesAndWarningsNever) {
+  const auto cloud = StartManager<AppliCloudServiceManager>("applicloudservicemanager_prefab");
+  cloud->CrashReport()->SetCrashReportUserId("too early");
+  Await(cloud->Initialize());
+  EXPECT_THAT(Take(""), ElementsAre("analytics: app_open"));
+
+  ReportWarning("harmless");
+  ReportError("first");
+  Engine::Current().Step(299);
+  ReportError("second");
+  Engine::Current().Step(2);
+  ReportError("third");
+  EXPECT_THAT(
+      Take("crash"),
+      ElementsAre("crash report: first\n-----------StackTrace-----------\n\n", HasSubstr("third")));
+  TakeReports();
+}
+
+TEST_F(OutsideServicesTest, RemindersComeInOrderAndKeepTheQuietHours) {
+  const auto manager = StartManager<NotificationManager>("notificationmanager_prefab");
+  UserModel user;
+  user.playerId = "me";
+  user.stamina = StaminaUtil::GetMaxAutoRecoveryStaminaValue() - 1;
+  user.staminaRecoveredAt = AppliDateTimeUtil::DateTimeTostring(ServerData::Now());
+  ServerData::userInfo->Update(user);
+  ReserveTalk(10s);
+  EXPECT_THAT(RemindersOfAPause(), IsEmpty());
+
+  manager->Initialize();
+  EXPECT_THAT(RemindersOfAPause(),
+              ElementsAre(HasSubstr("in 10 s: 新着トーク: しおん"), HasSubstr("スタミナ")));
+
+  // It is noon.
+  LocalSaveSetting::Instance().isNotificateStaminaRecover = false;
+  const std::pair<std::chrono::seconds, bool> cases[] = {
+      {10h - 1s, true}, {10h, false}, {17h - 1s, false}, {17h, true}};
+  for (const auto& [fromNow, isSent] : cases) {
+    ReserveTalk(fromNow);
+    EXPECT_EQ(RemindersOfAPause().size(), isSent) << fromNow.count();
+  }
+  LocalSaveSetting::Instance().isNotificateMidnight = false;
+  ReserveTalk(12h);
+  EXPECT_EQ(RemindersOfAPause().size(), 1u);
+}
+
+TEST_F(OutsideServicesTest, OnlyMilestonesWithARowReachTheTracker) {
+  for (const int level : {9, 10, 11}) AttributionUtil::LogEvent("USER_LEVEL", level);
+  AttributionUtil::LogEventPurchase({});
+  AttributionUtil::LogEventPurchase({120, "JPY", "t1"});
+  EXPECT_THAT(Take(""), ElementsAre("attribution: level_10", "attribution: purchase 120 JPY t1"));
+}
+
+TEST_F(OutsideServicesTest, APermissionIsAskedForOnlyWhileItIsMissing) {
+  using namespace AppliNativeInterface;
+  EXPECT_FALSE(RequestPermission(Authorization::Microphone));
+  EXPECT_TRUE(RequestPermission(Authorization::Microphone));
+  EXPECT_THAT(Take(""), ElementsAre(HasSubstr("RECORD_AUDIO")));
+}
+
+class BrokenVideoNetwork : public VideoNetwork {
+  void ValidateIntegration() override {}
+  void Init(const std::string&) override {}
+  bool IsVideoAvailable() const override { return true; }
+  void ShowVideo() override { showFailed.Emit(); }
+  void OnApplicationPause(bool) override {}
+};
+
+TEST_F(OutsideServicesTest, AVideoThatFailsToShowEndsAsOneClosedWithoutReward) {
+  Outside().video = std::make_shared<BrokenVideoNetwork>();
+  StartManager<AppliSoundManager>("applisoundmanager_prefab")->Initialize();
+  const auto ads = StartManager<AppliAdManager>("appliadmanager_prefab");
+  ads->Initialize();
+  std::string outcome;
+  ads->ShowMovieReward([&] { outcome += "rewarded"; }, [&] { outcome += "failed"; });
+  EXPECT_EQ(outcome, "failed");
+}
+
+}  // namespace
+}  // namespace ostrel
