@@ -51,6 +51,7 @@ bool Play(const Life& life, const SessionOptions& options, const std::filesystem
       place = fmt::format("{}: {}: ", step.line.place, step.line.text);
       step.action(session);
       session.Errors().Check();
+      session.history.push_back(step.line.text);
     }
     session.Finish();
     return true;

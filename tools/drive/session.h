@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/ref.h"
@@ -51,6 +52,8 @@ class Session {
 
   // Real time of the engine.
   double lastTouchTime = 0;
+  // The lines that have run in this life.
+  std::vector<std::string> history;
 
  private:
   ErrorWatch _errors;

@@ -1,0 +1,236 @@
+#include "tools/drive/monkey.h"
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "app/game_status.h"
+#include "engine/asset/asset_address.h"
+#include "engine/asset/content_folder.h"
+#include "engine/core/scoped.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/template/template.h"
+#include "tools/drive/session.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/step.h"
+
+// Present only in a build with sanitizers.
+extern "C" [[gnu::weak]] void __sanitizer_set_death_callback(void (*callback)());
+
+namespace ostrel::drive {
+namespace {
+
+constexpr double kHangSeconds = 30;
+
+constexpr std::string_view kOddTexts[] = {
+    "あ",
+    "テスト1号",
+    "　 　",
+    "<color=#FF0000>赤</color>",
+    "<size=999>{0}{1",
+    "a&b=c#d%00\"'\\",
+    "😀👨‍👩‍👧𠮷",
+    "長い長い長い長い長い長い長い長い長い長い長い長い長い長い長い長い長い長い長い長い名前",
+    "-1",
+    "../../x"};
+
+// A code of each range that the client treats in a way of its own.
+constexpr std::string_view kFaults[] = {"code 100001", "code 200001", "code 300001", "code 400001",
+                                        "code 500001", "code 600001", "status 500",  "status 404",
+                                        "delay 1",     "delay 8",     "cut",         "cut times 3"};
+
+struct Control {
+  // The same for the same control on a later visit.
+  std::string key;
+  Vec2 point;
+};
+
+// Every move is made of ordinary steps, so what it did can be read, edited and played again.
+class Monkey {
+ public:
+  Monkey(Session& session, const MonkeyOptions& options)
+      : _session(session), _options(options), _dice(options.seed) {}
+
+  void Play() {
+    Do("wait frames 1");
+    for (int step = 0; step < _options.steps; ++step) {
+      Look();
+      if (_options.hasFaults && Chance(4)) Do("server fail / {}", Pick(kFaults));
+      Move();
+      // A short rest lands the next move in the middle of whatever this one began.
+      Do("wait frames {}", Chance(25) ? Between(1, 8) : Between(14, 30));
+    }
+    if (_options.hasFaults) Do("server mend");
+  }
+
+  void PrintScript() const {
+    fmt::print(stderr, "This script repeats the failure:\n");
+    for (const std::string& line : _before) fmt::print(stderr, "{}\n", line);
+    for (const std::string& line : _script) fmt::print(stderr, "{}\n", line);
+  }
+
+  void PrintUnreached() const {
+    fmt::print("The monkey never reached:\n");
+    for (const std::string& address : ContentFolder().ListAssets(Template::kKind)) {
+      const std::string_view path = AssetAddress::Parse(address).bundle;
+      if (!_seenNames.contains(path.substr(path.rfind('/') + 1))) fmt::print("  {}\n", path);
+    }
+  }
+
+ private:
+  template <class... Args>
+  void Do(fmt::format_string<Args...> format, Args&&... args) {
+    _script.push_back(fmt::format(format, std::forward<Args>(args)...));
+    ReadStep({.text = _script.back()})(_session);
+  }
+
+  void Look() {
+    const GameStatus status = CurrentGameStatus();
+    _controls = ControlsFor(Gesture::Press);
+    for (const auto& root : Scene::Roots()) NoteNames(*root);
+
+    std::string scene = fmt::format("{} {} {}", status.page, fmt::join(status.views, " "),
+                                    fmt::join(status.popups, " "));
+    for (const Control& control : _controls) scene += control.key;
+    if (std::exchange(_scene, scene) != scene) {
+      _changeTime = Time::Now(Clock::Real);
+      _untriedSinceChange = _controls.size() + 1;
+    } else if (QuietSeconds() > kHangSeconds && _untriedSinceChange == 0) {
+      throw StepError(
+          fmt::format("the game hangs: no control has answered for {} s", kHangSeconds));
+    }
+  }
+
+  void Move() {
+    // Before it calls a quiet screen a hang, it tries every control and the back key.
+    if (QuietSeconds() > kHangSeconds / 2 && _untriedSinceChange > 0) {
+      Do("wait frames 15");
+      return --_untriedSinceChange < _controls.size()
+                 ? Press(_controls[_untriedSinceChange].point, 2)
+                 : Do("back");
+    }
+    if (Input::TextEntryArea() && Chance(60)) return Do("type {}", Pick(kOddTexts));
+
+    const int roll = Between(1, 100);
+    if (roll <= 5) return Do("back");
+    if (roll <= 7) return Minimise();
+    if (roll <= 17) return Drag();
+    if (roll <= 20 || _controls.empty()) return Press(AnyPoint(), 2);
+    const Vec2 point = Choose(_controls).point;
+    Press(point, roll <= 28 ? Between(15, 45) : 2);
+    if (roll > 90) {
+      Do("wait frames {}", Between(1, 16));
+      Press(Chance(50) ? point : Pick(_controls).point, 2);
+    }
+  }
+
+  void Press(Vec2 point, int frames) {
+    Touch("down", point, frames);
+    Touch("up", point, 1);
+  }
+
+  void Drag() {
+    const std::vector<Control> scrollers = ControlsFor(Gesture::Drag);
+    Vec2 point = scrollers.empty() ? AnyPoint() : Choose(scrollers).point;
+    const Vec2 stride{static_cast<float>(Between(-80, 80)), static_cast<float>(Between(-80, 80))};
+    Touch("down", point, 1);
+    for (int moves = Between(1, 6); moves > 0; --moves) Touch("move", point += stride, 1);
+    Touch("up", point, 1);
+  }
+
+  void Minimise() {
+    Do("pause");
+    Do("wait seconds {}", Between(1, 5));
+    Do("resume");
+  }
+
+  void Touch(std::string_view action, Vec2 point, int frames) {
+    Do("touch 0 {} {:.1f} {:.1f}", action, point.x, FlipY(point).y);
+    Do("wait frames {}", frames);
+  }
+
+  static std::vector<Control> ControlsFor(Gesture gesture) {
+    std::vector<Control> controls;
+    for (const Ref<Node>& node : VisibleNodes()) {
+      if (!IsControl(*node, gesture)) continue;
+      const auto point = ReachablePoint(*node, gesture);
+      if (point)
+        controls.push_back({fmt::format("{} {} {}", node->Path(), node->SiblingIndex(),
+                                        fmt::join(HandlersOf(*node), " ")),
+                            *point});
+    }
+    return controls;
+  }
+
+  // Mostly one of those that were tried least.
+  const Control& Choose(const std::vector<Control>& controls) {
+    const Control* choice = &Pick(controls);
+    for (int draws = Chance(75) ? std::ssize(controls) * 2 : 0; draws > 0; --draws) {
+      const Control& other = Pick(controls);
+      if (_tries[other.key] < _tries[choice->key]) choice = &other;
+    }
+    ++_tries[choice->key];
+    return *choice;
+  }
+
+  // A template's root is named after its path.
+  void NoteNames(const Node& node) {
+    if (!node.ActiveSelf()) return;
+    _seenNames.insert(node.Name());
+    for (const auto& child : node.ChildList()) NoteNames(*child);
+  }
+
+  double QuietSeconds() const { return Time::Now(Clock::Real) - _changeTime; }
+  int Between(int low, int high) { return low + static_cast<int>(_dice() % (high - low + 1)); }
+  bool Chance(int percent) { return Between(1, 100) <= percent; }
+  Vec2 AnyPoint() {
+    return Screen::Size() * Vec2{Between(0, 999) / 1000.0f, Between(0, 999) / 1000.0f};
+  }
+
+  template <class List>
+  const std::ranges::range_value_t<List>& Pick(const List& list) {
+    return list[Between(0, static_cast<int>(std::size(list)) - 1)];
+  }
+
+  Session& _session;
+  MonkeyOptions _options;
+  std::mt19937 _dice;
+  std::vector<std::string> _before = _session.history;
+  std::vector<std::string> _script;
+  std::vector<Control> _controls;
+  std::map<std::string, int> _tries;
+  std::set<std::string, std::less<>> _seenNames;
+  std::string _scene;
+  double _changeTime = 0;
+  std::size_t _untriedSinceChange = 0;
+};
+
+const Monkey* playing = nullptr;
+
+void PrintScriptOfCrash() {
+  if (playing) playing->PrintScript();
+}
+
+}  // namespace
+
+void RunMonkey(Session& session, const MonkeyOptions& options) {
+  Monkey monkey(session, options);
+  playing = &monkey;
+  const ScopeExit stop([] { playing = nullptr; });
+  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(PrintScriptOfCrash);
+  try {
+    monkey.Play();
+  } catch (const std::exception&) {
+    monkey.PrintScript();
+    throw;
+  }
+  monkey.PrintUnreached();
+}
+
+}  // namespace ostrel::drive
