@@ -15,7 +15,7 @@ namespace {
 
 using CsvRow = std::vector<std::string>;
 
-std::vector<CsvRow> SplitRows(std::string_view csv) {
+std::vector<CsvRow> SplitRows(std::string_view csv, char separator) {
   std::string text = Replace(Replace(csv, "\r\n", "\n"), "\r", "\n");
   if (!text.ends_with('\n')) text += '\n';
 
@@ -26,7 +26,7 @@ std::vector<CsvRow> SplitRows(std::string_view csv) {
   for (const char character : text) {
     if (character == '"') {
       isQuoted = !isQuoted;
-    } else if (isQuoted || (character != ',' && character != '\n')) {
+    } else if (isQuoted || (character != separator && character != '\n')) {
       value += character;
     } else {
       row.push_back(std::exchange(value, {}));
@@ -76,9 +76,9 @@ std::string ValueText(const JsonField& field, const void* record) {
 
 }  // namespace
 
-void ReadCsv(std::string_view csv, int rowOffset, const JsonType& listType, void* list) {
+void ReadCsv(std::string_view csv, char separator, int rowOffset, const JsonType& listType, void* list) {
   if (csv.empty()) throw ParseFailedException("Empty text cannot be parsed.");
-  const std::vector<CsvRow> rows = SplitRows(csv);
+  const std::vector<CsvRow> rows = SplitRows(csv, separator);
   const auto header = static_cast<std::size_t>(rowOffset);
   if (header >= rows.size()) return;
 
@@ -89,18 +89,18 @@ void ReadCsv(std::string_view csv, int rowOffset, const JsonType& listType, void
   }
 }
 
-std::string WriteCsv(const JsonType& listType, const void* list) {
+std::string WriteCsv(char separator, const JsonType& listType, const void* list) {
   const JsonType& type = listType.element();
   CsvRow row;
   for (const JsonField& field : type.fields) row.emplace_back(field.name);
-  std::string csv = Join(row, ",");
+  std::string csv = Join(row, {&separator, 1});
 
   const JsonElements records = listType.elements(list);
   for (std::size_t index = 0; index < records.count; ++index) {
     const char* const record = static_cast<const char*>(records.first) + index * type.size;
     row.clear();
     for (const JsonField& field : type.fields) row.push_back(ValueText(field, record));
-    csv += '\n' + Join(row, ",");
+    csv += '\n' + Join(row, {&separator, 1});
   }
   return csv;
 }

@@ -1,6 +1,6 @@
-// Reads and writes lists of flat records as CSV, under a header row of field names.
+// Reads and writes lists of flat records as CSV or tab-separated text, under a header row of field names.
 //
-// Quotes let a value hold commas and line breaks, and are never kept. Columns may come in any
+// Quotes let a value hold separators and line breaks, and are never kept. Columns may come in any
 // order, one that names no field is skipped, and a number that cannot be read is 0.
 #pragma once
 
@@ -14,17 +14,17 @@
 
 namespace ostrel {
 
-// The functions behind CSVParser. `list` is a vector of records, which `listType` describes.
-void ReadCsv(std::string_view csv, int rowOffset, const JsonType& listType, void* list);
-std::string WriteCsv(const JsonType& listType, const void* list);
+// The functions behind the parsers. `list` is a vector of records, which `listType` describes.
+void ReadCsv(std::string_view csv, char separator, int rowOffset, const JsonType& listType, void* list);
+std::string WriteCsv(char separator, const JsonType& listType, const void* list);
 
-template <JsonRecord T>
-struct CSVParser {
+template <JsonRecord T, char kSeparator>
+struct SeparatedTextParser {
   // The header is the row `rowOffset`. Throws ParseFailedException for an empty text, and for a
   // row that has not as many values as the header.
   static std::vector<T> Parse(std::string_view csv, int rowOffset = 0) {
     std::vector<T> records;
-    ReadCsv(csv, rowOffset, JsonTypeOf<std::vector<T>>(), &records);
+    ReadCsv(csv, kSeparator, rowOffset, JsonTypeOf<std::vector<T>>(), &records);
     return records;
   }
 
@@ -38,8 +38,13 @@ struct CSVParser {
 
   // Quotes nothing.
   static std::string Reverse(const std::vector<T>& records) {
-    return WriteCsv(JsonTypeOf<std::vector<T>>(), &records);
+    return WriteCsv(kSeparator, JsonTypeOf<std::vector<T>>(), &records);
   }
 };
+
+template <JsonRecord T>
+using CSVParser = SeparatedTextParser<T, ','>;
+template <JsonRecord T>
+using TSVParser = SeparatedTextParser<T, '\t'>;
 
 }  // namespace ostrel
