@@ -1,5 +1,6 @@
 // Stands in for the parts of the game that do not exist yet. This file only shrinks.
 #include "data/api/answer_effects.h"
+#include "widgets/card/card_detail_unit.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/popup/simple_error_popup.h"
@@ -25,6 +26,10 @@ Task<Ref<BasePopup>> AppliUiPopupManager::ShowReleaseContentConditionPopup(std::
 
 void AbandonFirstRun() {
   Unbuilt();
+}
+
+void UpdateCardDetailBaseInfo(const Ref<Node>& panel, const DTOCard&, const UserCardModel&) {
+  panel->SetActive(false);
 }
 
 // Nobody taps for these, so they pass without a toast.

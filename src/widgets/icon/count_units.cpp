@@ -1,0 +1,75 @@
+#include "widgets/icon/count_units.h"
+
+#include "engine/scene/register.h"
+#include "engine/ui/image.h"
+#include "widgets/text/base_rich_text.h"
+
+namespace ostrel {
+
+using AppliEnum::FontColorType;
+
+OSTREL_REGISTER(ItemCountUnit, _icon, _textCount);
+OSTREL_REGISTER(IconBeforeAfterUnit, _iconImage, _beforeText, _afterText);
+OSTREL_REGISTER(PossessionInfoUnit, _icon, _textCurrentValue, _typeConsum, _textConsum, _typeUp,
+                _textAfterValueUp, _typeDown, _textAfterValueDown);
+
+Task<> ItemCountUnit::UpdateView(Data data) {
+  _textCount->SetText(data.count);
+  co_await LoaderReward::LoadIconUnitImage(data.rewardData, _icon);
+}
+
+Task<> IconBeforeAfterUnit::SetData(std::string assetPath, int beforeCount, int afterCount) {
+  SetBeforeCount(beforeCount);
+  SetAfterCount(afterCount);
+  return SetIconImage(std::move(assetPath));
+}
+
+Task<> IconBeforeAfterUnit::SetIconImage(std::string assetPath) {
+  if (assetPath.empty()) co_return;
+  _iconImage->SetActive(false);
+  co_await SpriteLoader::LoadImageFromAssetBundlePath(assetPath, _iconImage);
+  _iconImage->SetActive(true);
+}
+
+void IconBeforeAfterUnit::SetBeforeCount(int count) {
+  _beforeCount = count;
+  _beforeText->SetText(count);
+}
+
+void IconBeforeAfterUnit::SetAfterCount(int count) {
+  _afterCount = count;
+  _afterText->SetText(count);
+}
+
+void IconBeforeAfterUnit::SetBeforeTextColor(FontColorType type) {
+  _beforeText->SetFontColor(type);
+}
+
+void IconBeforeAfterUnit::SetAfterTextColor(FontColorType type) {
+  _afterText->SetFontColor(type);
+}
+
+void PossessionInfoUnit::SetView(Data data) {
+  _data = std::move(data);
+  _icon->SetData(_data.iconUnitData);
+  _textCurrentValue->SetText(_data.possessionValue);
+  _textCurrentValue->SetFontColor(FontColorType::black);
+  for (const Ref<Node>& kind : {_typeConsum, _typeUp, _typeDown}) kind->SetActive(false);
+  _data.consumValue >= 0 ? SetViewConsum(_data.consumValue) : SetViewAfter(_data.afterValue);
+}
+
+void PossessionInfoUnit::SetViewConsum(int consumValue) {
+  _typeConsum->SetActive(true);
+  _textConsum->SetText(consumValue);
+  const bool isShort = _data.possessionValue < consumValue;
+  _textCurrentValue->SetFontColor(isShort ? FontColorType::pink : FontColorType::black);
+}
+
+void PossessionInfoUnit::SetViewAfter(int afterValue) {
+  const bool isDown = afterValue < _data.possessionValue;
+  _typeDown->SetActive(isDown);
+  _typeUp->SetActive(!isDown);
+  (isDown ? _textAfterValueDown : _textAfterValueUp)->SetText(afterValue);
+}
+
+}  // namespace ostrel
