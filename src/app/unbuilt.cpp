@@ -1,8 +1,8 @@
 // Stands in for the parts of the game that do not exist yet. This file only shrinks.
 #include "data/api/answer_effects.h"
-#include "widgets/card/card_detail_unit.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "widgets/card/card_detail_unit.h"
 #include "widgets/popup/simple_error_popup.h"
 
 namespace ostrel {

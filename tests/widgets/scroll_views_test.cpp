@@ -107,7 +107,8 @@ TEST_F(ScrollViews, UpdatesOfOneCellTakeTurnsEvenWhenOneFails) {
 
 TEST_F(ScrollViews, AGridTakesItsCellsSize) {
   const auto grid = Make<GridView>(
-      "<grid-view size='400 300' spacing='10'><node controller='NumberCell' size='90'/></grid-view>");
+      "<grid-view size='400 300' spacing='10'><node controller='NumberCell' "
+      "size='90'/></grid-view>");
   grid->SetItems(Numbers(1000));
   EXPECT_EQ(grid->StartAxisCellCount(), 4);
   grid->JumpTo(999);

@@ -76,7 +76,8 @@ std::string ValueText(const JsonField& field, const void* record) {
 
 }  // namespace
 
-void ReadCsv(std::string_view csv, char separator, int rowOffset, const JsonType& listType, void* list) {
+void ReadCsv(std::string_view csv, char separator, int rowOffset, const JsonType& listType,
+             void* list) {
   if (csv.empty()) throw ParseFailedException("Empty text cannot be parsed.");
   const std::vector<CsvRow> rows = SplitRows(csv, separator);
   const auto header = static_cast<std::size_t>(rowOffset);

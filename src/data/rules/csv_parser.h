@@ -1,4 +1,5 @@
-// Reads and writes lists of flat records as CSV or tab-separated text, under a header row of field names.
+// Reads and writes lists of flat records as CSV or tab-separated text, under a header row of field
+// names.
 //
 // Quotes let a value hold separators and line breaks, and are never kept. Columns may come in any
 // order, one that names no field is skipped, and a number that cannot be read is 0.
@@ -15,7 +16,8 @@
 namespace ostrel {
 
 // The functions behind the parsers. `list` is a vector of records, which `listType` describes.
-void ReadCsv(std::string_view csv, char separator, int rowOffset, const JsonType& listType, void* list);
+void ReadCsv(std::string_view csv, char separator, int rowOffset, const JsonType& listType,
+             void* list);
 std::string WriteCsv(char separator, const JsonType& listType, const void* list);
 
 template <JsonRecord T, char kSeparator>

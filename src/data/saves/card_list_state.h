@@ -13,6 +13,8 @@ struct CardSortInfo {
   bool isOrganizing = false;                      // Cards that are in a deck come first.
   std::vector<AppliEnum::CardSortType> typeList;  // The keys on offer; all when empty.
   bool isShowOrganizing = true;
+
+  bool operator==(const CardSortInfo&) const = default;
   OSTREL_FIELDS(CardSortInfo, sortType, isOrganizing, typeList, isShowOrganizing)
 };
 
@@ -34,6 +36,8 @@ struct CardFilterInfo {
   std::vector<int> selectAttributes = GetDefaultSelectAttributes();
   std::vector<int> selectUpbringings = GetDefaultSelectUpbringing();
   std::vector<int> selectCharacters = GetDefaultSelectMember();
+
+  bool operator==(const CardFilterInfo&) const = default;
   OSTREL_FIELDS(CardFilterInfo, isShowRarity, isShowAttribute, isShowUpbringing, isShowCharacter,
                 selectRarities, selectAttributes, selectUpbringings, selectCharacters)
 };

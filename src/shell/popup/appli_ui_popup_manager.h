@@ -2,15 +2,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/singleton_component.h"
 #include "engine/text/date_format.h"
 #include "shell/popup/base_popup.h"
+#include "widgets/filter/filter_info.h"
 
 namespace ostrel {
 
 class AppliPopupController;
+class FilterPopup;
 class MessagePopup;
 class ScrollTextPopup;
 class SimpleErrorPopup;
@@ -63,6 +67,13 @@ class AppliUiPopupManager : public SingletonComponent<AppliUiPopupManager> {
   static Task<> ShowLawPopup();
   static Task<> ShowBbsTermsPopup();
   static Task<> ShowContractPopup(bool isDia, DateTime periodStartAt, DateTime periodEndAt);
+
+  // --- Lists ---
+  // Pass the last result as `initFilterInfo`; without one, nothing is filtered.
+  static Task<Ref<FilterPopup>> ShowFilterPopup(std::vector<FilterCategory> categoryList,
+                                                std::function<void(FilterInfo)> onClickPositive,
+                                                std::optional<FilterInfo> initFilterInfo = {},
+                                                std::string popupTitle = {});
 
   // --- Web pages ---
   static Task<Ref<WebViewPopup>> ShowWebViewPopup(std::string url);

@@ -34,7 +34,8 @@ Task<Ref<BaseNode>> BaseNode::Start() {
 }
 
 bool BaseNode::TryAddCondition(BaseCondition condition) {
-  if (std::ranges::count(conditions, condition.TransitionId, &BaseCondition::TransitionId) > 0) return false;
+  if (std::ranges::count(conditions, condition.TransitionId, &BaseCondition::TransitionId) > 0)
+    return false;
   conditions.push_back(std::move(condition));
   return true;
 }
@@ -42,7 +43,8 @@ bool BaseNode::TryAddCondition(BaseCondition condition) {
 const BaseCondition* BaseNode::CheckCondition() const {
   for (const BaseCondition& condition : conditions) {
     const auto& check = condition.ConditionCheckCallback;
-    if (condition.isForceTransition || (check && check() != condition.isNegative)) return &condition;
+    if (condition.isForceTransition || (check && check() != condition.isNegative))
+      return &condition;
   }
   return nullptr;
 }

@@ -27,9 +27,9 @@ void StateMachineBehaviour::Configure(const Element& element, FieldContext& cont
         if (!state.stateComponent) child.Fail("that node has no BaseStateComponent");
       }
     } else if (child.name == "transition") {
-      graph.transitions.push_back({child.Require("id"), child.Require("originStateID"),
-                                   child.Require("targetStateID"), Optional(child, "conditionMethodName"),
-                                   Optional(child, "isNegative") == "true"});
+      graph.transitions.push_back(
+          {child.Require("id"), child.Require("originStateID"), child.Require("targetStateID"),
+           Optional(child, "conditionMethodName"), Optional(child, "isNegative") == "true"});
     } else {
       child.Fail("a state graph holds only <state> and <transition>");
     }
@@ -48,19 +48,22 @@ void StateMachineBehaviour::Awake() {
     const Ref<BaseNode> origin = _machine->FindNode(transition.originStateID);
     const Ref<BaseNode> target = _machine->FindNode(transition.targetStateID);
     if (!origin || !target) continue;
-    origin->TryAddCondition({target, BindCondition(transition.conditionMethodName), transition.id, transition.isNegative});
+    origin->TryAddCondition({target, BindCondition(transition.conditionMethodName), transition.id,
+                             transition.isNegative});
   }
   _machine->EntryNode = _machine->FindNode(entryState);
   if (!_machine->EntryNode) ReportError("Entry state ID node is not found");
 }
 
-std::function<bool()> StateMachineBehaviour::BindCondition(const std::string& conditionMethodName) const {
+std::function<bool()> StateMachineBehaviour::BindCondition(
+    const std::string& conditionMethodName) const {
   if (conditionMethodName.empty() || conditionMethodName == "None") return {};
   const std::vector<std::string> names = Split(conditionMethodName, "/");
   Ref<StateConditions> source;
   for (const auto& component : GetNode().ComponentList()) {
     if (component->Type().Name() != names.front()) continue;
-    if (auto* conditions = dynamic_cast<StateConditions*>(component.get())) source = {*component, conditions};
+    if (auto* conditions = dynamic_cast<StateConditions*>(component.get()))
+      source = {*component, conditions};
   }
   return [source, method = names.back()] { return source && source->TestCondition(method); };
 }

@@ -33,7 +33,8 @@ UserCardModel FullyGrown(const DTOCard& card) {
   UserCardModel model;
   model.cardId = card.id;
   model.level = step->value;
-  model.experience = MasterDataAccessor::cardLevelRarity.Find(card.rarity, step->value)->totalExperience;
+  model.experience =
+      MasterDataAccessor::cardLevelRarity.Find(card.rarity, step->value)->totalExperience;
   model.exceed = model.selectedExceed = step->exceedStep;
   model.fan = step->fan;
   model.statusRankAttribute1 = model.statusRankAttribute2 = model.statusRankAttribute3 =

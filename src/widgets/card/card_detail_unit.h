@@ -15,7 +15,8 @@ class CommonGauge;
 struct DTOCard;
 
 // Shows a card's level, status and skills in `panel`. The card screens define it.
-void UpdateCardDetailBaseInfo(const Ref<Node>& panel, const DTOCard& card, const UserCardModel& userCard);
+void UpdateCardDetailBaseInfo(const Ref<Node>& panel, const DTOCard& card,
+                              const UserCardModel& userCard);
 
 class CardDetailUnit : public Component {
   OSTREL_COMPONENT(CardDetailUnit, Component)

@@ -13,11 +13,16 @@ template <class ColorEnum>
 std::optional<ColorEnum> ColorOf(AppliEnum::AttributeId attribute) {
   switch (attribute) {
     using enum AppliEnum::AttributeId;
-    case ATTRIBUTE_1: return ColorEnum::attribute01;
-    case ATTRIBUTE_2: return ColorEnum::attribute02;
-    case ATTRIBUTE_3: return ColorEnum::attribute03;
-    case ATTRIBUTE_4: return ColorEnum::attribute04;
-    default: return std::nullopt;
+    case ATTRIBUTE_1:
+      return ColorEnum::attribute01;
+    case ATTRIBUTE_2:
+      return ColorEnum::attribute02;
+    case ATTRIBUTE_3:
+      return ColorEnum::attribute03;
+    case ATTRIBUTE_4:
+      return ColorEnum::attribute04;
+    default:
+      return std::nullopt;
   }
 }
 

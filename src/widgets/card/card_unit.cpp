@@ -42,10 +42,11 @@ std::string EffectPath(const DTOCard& card, int layer) {
 
 OSTREL_REGISTER(CardUnit, _cardSizyType, _cardBase, _cardImageBg, _cardImage, _cardImageLL_1,
                 _cardImageLL_2, _cardImageLL_3, _signImage, _effect_1, _effect_2, _blackMask,
-                _displayType1, _rarityIcon, _rarityBand, _attributeColor, _attributeIcon, _textLevel,
-                _displayType2, _exceedLevelIamge, _exceedIconList, _gaugeFan, _displayType3,
-                _textAttributes, _statusRankIcons, _displayType4, _textCenterSkillDetail,
-                _displayType5, _textLiveSkillLevel, _textLiveSkillDetail, OnClick, OnLongTap);
+                _displayType1, _rarityIcon, _rarityBand, _attributeColor, _attributeIcon,
+                _textLevel, _displayType2, _exceedLevelIamge, _exceedIconList, _gaugeFan,
+                _displayType3, _textAttributes, _statusRankIcons, _displayType4,
+                _textCenterSkillDetail, _displayType5, _textLiveSkillLevel, _textLiveSkillDetail,
+                OnClick, OnLongTap);
 
 Task<> CardUnit::SetData(Data data, CancellationToken ct) {
   const CancellationToken token = _cancellation.Renew({ct, DestroyToken()});
@@ -60,7 +61,8 @@ Task<> CardUnit::SetData(Data data, CancellationToken ct) {
   ClearEffects();
 
   const UserCardModel& card = *data.userCardModel;
-  const std::string picture = RowOfStep(MasterDataAccessor::cardExceed.All(card.cardId), card)->image;
+  const std::string picture =
+      RowOfStep(MasterDataAccessor::cardExceed.All(card.cardId), card)->image;
   if (_cardSizyType != CardSizeType::LL) LoadPicture(picture, token);
   if (_cardSizyType != CardSizeType::L && _cardSizyType != CardSizeType::LL) co_return;
 
@@ -76,7 +78,8 @@ Task<> CardUnit::SetData(Data data, CancellationToken ct) {
 
 // A card that answers no touch lets it through, to the button or cell that it lies in.
 void CardUnit::UpdateTouches() {
-  if (const auto area = GetComponent<Graphic>()) area->SetTakesTouches(_data.onClick || _data.onLongTap);
+  if (const auto area = GetComponent<Graphic>())
+    area->SetTakesTouches(_data.onClick || _data.onLongTap);
 }
 
 Task<> CardUnit::LoadSign(int sign, CancellationToken ct) {
@@ -112,7 +115,8 @@ Task<> CardUnit::LoadEffect(int layer, Ref<Node> holder, CancellationToken ct) {
 
 void CardUnit::LoadPicture(const std::string& fileName, const CancellationToken& ct) {
   const auto load = [&](const Ref<BaseAsyncImage>& image, CardImageType layer) {
-    if (image) image->Load(LoaderCard::GetCardSpriteAssetBundlePath(fileName, _cardSizyType, layer), ct);
+    if (image)
+      image->Load(LoaderCard::GetCardSpriteAssetBundlePath(fileName, _cardSizyType, layer), ct);
   };
   if (_cardSizyType == CardSizeType::M) load(_cardImageBg, CardImageType::Bg);
   load(_cardImage, CardImageType::Character);

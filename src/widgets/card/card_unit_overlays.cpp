@@ -31,15 +31,20 @@ void CardUnit::FillOverlay(AppliEnum::CardDisplayParamType type) {
   if (!_setedParamTypeList.insert(type).second) return;
   const UserCardModel& card = *_data.userCardModel;
   switch (type) {
-    case TYPE_1: return FillBaseMarks();
-    case TYPE_2: return FillGrowth();
-    case TYPE_3: return FillStatus();
+    case TYPE_1:
+      return FillBaseMarks();
+    case TYPE_2:
+      return FillGrowth();
+    case TYPE_3:
+      return FillStatus();
     case TYPE_4:
-      if (_textCenterSkillDetail) _textCenterSkillDetail->SetText(CardUtil::GetCenterSkillDescription(card));
+      if (_textCenterSkillDetail)
+        _textCenterSkillDetail->SetText(CardUtil::GetCenterSkillDescription(card));
       return;
     case TYPE_5:
       if (_textLiveSkillLevel) _textLiveSkillLevel->SetFormatText(kLevelFormat, card.skillLevel);
-      if (_textLiveSkillDetail) _textLiveSkillDetail->SetText(CardUtil::GetLiveSkillDescription(card));
+      if (_textLiveSkillDetail)
+        _textLiveSkillDetail->SetText(CardUtil::GetLiveSkillDescription(card));
       return;
   }
 }
@@ -63,7 +68,8 @@ void CardUnit::FillGrowth() {
 void CardUnit::FillStatus() {
   const UserCardModel& card = *_data.userCardModel;
   const CardUtil::CardStatusData status = CardUtil::GetStatus(card);
-  const std::array values{status.attribute1, status.attribute2, status.attribute3, status.attribute4};
+  const std::array values{status.attribute1, status.attribute2, status.attribute3,
+                          status.attribute4};
   const std::array ranks{card.statusRankAttribute1, card.statusRankAttribute2,
                          card.statusRankAttribute3, card.statusRankAttribute4};
   for (int i = 0; const auto& text : _textAttributes) text->SetText(values.at(i++));

@@ -72,7 +72,8 @@ void IconUnitComponent::LoadPicture() {
                                         _data.eventId, _data.extraRewardType};
   // A kind of reward without a picture must not keep that of the reward before.
   _mainImage->image()->SetSprite(nullptr);
-  _mainImage->Load(SpriteLoader::reward.LoadIconUnitImage(reward, _mainImage->image(), false, token), token);
+  _mainImage->Load(
+      SpriteLoader::reward.LoadIconUnitImage(reward, _mainImage->image(), false, token), token);
 }
 
 void IconUnitComponent::ShowCount() {

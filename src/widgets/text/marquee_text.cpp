@@ -37,7 +37,8 @@ void MarqueeText::SetUpScroll() {
 
   _delay.Cancel();
   _canScroll = _delaySec <= 0 && ShouldScroll();
-  if (_delaySec > 0) _delay = Timer::After(this, _delaySec, [this] { _canScroll = ShouldScroll(); });
+  if (_delaySec > 0)
+    _delay = Timer::After(this, _delaySec, [this] { _canScroll = ShouldScroll(); });
 }
 
 bool MarqueeText::ShouldScroll() const {

@@ -1,0 +1,60 @@
+// The player's cards in a grid, filtered and sorted: <card-list>. It follows the card store, and
+// its page keeps the setting; see also CardListSwitchingButtonsComponent.
+#pragma once
+
+#include <optional>
+
+#include "card/card_list_cell.h"
+#include "data/saves/card_list_state.h"
+
+namespace ostrel {
+
+class CardListComponent : public Component {
+  OSTREL_COMPONENT(CardListComponent, Component)
+
+ public:
+  struct InitData {
+    // With 0, as many as fit.
+    int axisCellCount = 0;
+    CardListCell::Callback onClick;
+    CardListCell::Callback onLongTap;
+    // User card ids: those in the deck that is being edited, and the one about to leave it.
+    std::vector<std::string> setedCardIdList;
+    std::string removeCardId;
+  };
+
+  // Only the first call counts.
+  void Initialize(InitData initData);
+  // Lists the cards anew from the top, unless the setting is the one that is shown.
+  void UpdateCardList(CardSortInfo sort, CardFilterInfo filter, AppliEnum::OrderBy orderBy,
+                      bool isForce = false);
+  void ChangeDisplayParam(AppliEnum::CardDisplayParamType type, bool isForce = false);
+  // Master card ids.
+  void SetSelectedCard(std::vector<int> selectedCardIdList);
+  // In the order shown.
+  Rows<UserCardModel> GetUserCardModelList() const;
+
+ private:
+  struct Setting {
+    CardSortInfo sort;
+    CardFilterInfo filter;
+    AppliEnum::OrderBy orderBy;
+
+    bool operator==(const Setting&) const = default;
+  };
+
+  void Rebuild();
+  Rows<UserCardModel> Sort(const Rows<UserCardModel>& list) const;
+  CardListCell::Data MakeCellData(const Row<UserCardModel>& card) const;
+  std::vector<Ref<CardListCell>> VisibleCells() const;
+
+  Ref<GridView> _gridView;
+
+  std::optional<InitData> _initData;
+  std::optional<Setting> _current;
+  AppliEnum::CardDisplayParamType _currentDisplayParamType =
+      AppliEnum::CardDisplayParamType::TYPE_1;
+  std::vector<int> _selectedCardIdList;
+};
+
+}  // namespace ostrel

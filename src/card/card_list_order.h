@@ -1,0 +1,16 @@
+// Which cards a list shows, and in what order.
+#pragma once
+
+#include "data/api/models/card_models.h"
+#include "data/saves/card_list_state.h"
+
+namespace ostrel::CardListOrder {
+
+Rows<UserCardModel> Filter(const Rows<UserCardModel>& list, const CardFilterInfo& filter);
+// Whether `filter` is narrower than the defaults.
+bool IsFiltering(const CardFilterInfo& filter);
+// Stable. DESC is the exact reverse, ties included.
+Rows<UserCardModel> SortByKey(const Rows<UserCardModel>& list, AppliEnum::CardSortType key,
+                              AppliEnum::OrderBy orderBy);
+
+}  // namespace ostrel::CardListOrder
