@@ -29,9 +29,8 @@ enum class FilterCategory {
 enum class FilterType { CHECKBOX, RADIO_BUTTON };
 enum class FilterItemViewType { DEFAULT, ATTRIBUTE_ICON };
 
-// The item ids of OWN, IMPORTANT and DISCOGRAPHY_SORT. EVENT is not on offer.
+// The item ids of OWN and DISCOGRAPHY_SORT. Those of IMPORTANT are FILTER_IMPORTANT, without EVENT.
 enum class FILTER_OWN { ALL = 1, OWNED };
-enum class FILTER_IMPORTANT { TOTAL_PARAM = 1, CARD_LEVEL_UP, FAN_GET, EVENT };
 enum class DiscographySortType { RELEASE = 1, MEMBER };
 
 // One block of the filter popup.

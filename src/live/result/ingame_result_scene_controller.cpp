@@ -1,0 +1,227 @@
+#include "live/result/ingame_result_scene_controller.h"
+
+#include <algorithm>
+
+#include "data/master/card_tables.h"
+#include "data/rules/deck_util.h"
+#include "data/saves/local_save_setting.h"
+#include "data/stores/card_stores.h"
+#include "data/stores/user_stores.h"
+#include "engine/core/bind.h"
+#include "engine/scene/register.h"
+#include "live/auto_play_manager.h"
+#include "live/music_ingame_base.h"
+#include "live/music_reward_popup.h"
+#include "live/result/card_result.h"
+#include "live/result/ingame_event_result_controller.h"
+#include "live/result/music_result.h"
+#include "live/result/user_result.h"
+#include "live/stage/card_c_unit.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/sound/appli_sound_manager.h"
+#include "widgets/animation_controller.h"
+
+namespace ostrel {
+namespace {
+
+using Cards = std::vector<std::shared_ptr<const UserCardModel>>;
+
+constexpr char kResultMusic[] = "bgm_3003";
+
+// As the stores hold them now, without the empty slots.
+Cards DeckCards(int deckNo) {
+  Cards cards;
+  for (const auto& card : DeckUtil::GetCardList(*ServerData::userDeck->GetByDeckNo(deckNo))) {
+    if (card) cards.push_back(card);
+  }
+  return cards;
+}
+
+// A card that the answer does not mention has not changed.
+Cards CardsAfter(Cards cards, const Rows<UserCardModel>& answered) {
+  for (auto& card : cards) {
+    const auto found = std::ranges::find(answered, card->cardId, &UserCardModel::cardId);
+    if (found != answered.end()) card = *found;
+  }
+  return cards;
+}
+
+void CloseOnOpenInAutoPlay(const Ref<BasePopup>& popup) {
+  if (!AutoPlayManager::instance || !AutoPlayManager::instance->IsAutoPlay()) return;
+  popup->SetCallbackOnOpen([popup] { popup->Close(true); });
+}
+
+void LeaveLive() {
+  if (const auto leave = MusicIngameBase::instance->EndCallBack()) leave();
+}
+
+}  // namespace
+
+OSTREL_REGISTER(IngameResultSceneController, _ingameParent, _nextButton, _musicPage, _userPage,
+                _cardPage, _musicInfoButton, _card, _gameJudges, _nextButtonImages, _musicResult,
+                _cardCUnit, _eventResult, NextButton, TapInfo);
+
+void IngameResultSceneController::SetInitCard(std::shared_ptr<const UserCardModel> cardModel) {
+  _memberId = MasterDataAccessor::card.Get(cardModel->cardId)->memberId;
+  _cardCUnit->SetInitData(std::move(cardModel));
+}
+
+Task<> IngameResultSceneController::Initialize(
+    std::shared_ptr<IngameResultSceneContext> resultData) {
+  _context = std::move(resultData);
+  _isEvent = _eventResult->IsEvent;
+  _nextButton->SetActive(false);
+  ShowButtonPicture(ButtonType::Next);
+  _gameJudges.at(static_cast<int>(Judge::Clear))->SetActive(_context->IsSuccess());
+  _gameJudges.at(static_cast<int>(Judge::Failed))->SetActive(!_context->IsSuccess());
+
+  // A snapshot, which no later answer can change under the pages.
+  _context->_prevUserModel = ServerData::userInfo->user;
+  co_await ReadPreData();
+  co_await Report();
+  AppliSoundManager::instance->PlayBgm(kResultMusic);
+  // TUTORIAL
+  co_await FillPages();
+
+  _ingameParent->SetActive(true);
+  ResultVoice();
+  _musicResult->AnimationStart(Bind(this, &IngameResultSceneController::OnMusicPageShown));
+}
+
+Task<> IngameResultSceneController::ReadPreData() {
+  MusicPreData& preData = _context->_preData;
+  preData = {.preCardModelList = DeckCards(Live().deckNo)};
+  const auto answer = co_await MusicGameUtil::UserMusicInfoRequest(Live().musicId);
+  if (!answer) co_return;
+  const auto& records = answer->user_music_list;
+  const auto record = std::ranges::find(records, Live().difficulty, &UserMusicModel::difficult);
+  if (record == records.end()) co_return;
+  preData.preScore = (*record)->highScore;
+  preData.preCombo = (*record)->maxCombo;
+  preData.preClearCount = (*record)->clearCount;
+}
+
+// Without an answer the pages show the stored user and the deck as it was, so the player can leave.
+Task<> IngameResultSceneController::Report() {
+  const Cards cards = DeckCards(Live().deckNo);
+  if (_context->IsSuccess()) {
+    _response = co_await QuestUtil::QuestSuccessRequest(_context->ToResultPostData(),
+                                                        _context->_ingameContext);
+  } else {
+    co_await QuestUtil::QuestFailureRequest(_context->ToResultFailurePostData(),
+                                            _context->_ingameContext);
+  }
+  _context->_userModel = ServerData::userInfo->user;
+  _context->_resultCardModelList = _response ? CardsAfter(cards, _response->user_card) : cards;
+}
+
+Task<> IngameResultSceneController::FillPages() {
+  _cardPage->PrevInitialize(_context->_preData.preCardModelList,
+                            _context->_prevUserModel->totalFan);
+  const std::array<Ref<ResultBase>, 3> pages{_musicPage, _userPage, _cardPage};
+  for (const auto& page : pages) co_await page->Initialize(_context, Live().musicId, _isEvent);
+  if (_response) _userPage->DropDataSetting(*_response);
+  _userPage->CloseCallBack(Bind(this, [this] { _nextButton->SetActive(true); }));
+}
+
+Task<> IngameResultSceneController::ResultVoice() {
+  const Ref<AppliSoundManager> sound = AppliSoundManager::instance;
+  sound->SetVolumeVoice(LocalSaveSetting::Instance().voice);
+  const std::string cue = MusicGameUtil::GetScoreRankVoice(
+      Live().musicId, _context->_score, Live().difficulty, _memberId, _context->IsSuccess());
+  co_await sound->CheckCueSheetAndLoad(AppliSoundManager::AudioType::VOICE, cue);
+  co_await sound->PlayVoice(cue);
+}
+
+void IngameResultSceneController::OnMusicPageShown() {
+  if (AutoPlayManager::instance) AutoPlayManager::instance->OnEndInGameResult();
+  if (!_isEvent) ShowButtonPicture(ButtonType::OK);
+  _nextButton->SetActive(true);
+}
+
+void IngameResultSceneController::ShowButtonPicture(ButtonType type) {
+  for (int i = 0; i < std::ssize(_nextButtonImages); ++i) {
+    _nextButtonImages[i]->SetActive(i == static_cast<int>(type));
+  }
+}
+
+void IngameResultSceneController::NextButton() {
+  const int step = _pageCount++;
+  if (!_context->IsSuccess()) {
+    if (step == 0) LeaveLive();
+  } else if (step == 0) {
+    ItemPage();
+  } else if (step == 1) {
+    CardPage();
+  } else if (step == 2 && _isEvent) {
+    _eventResult->SetData(IngameEventData::SetEventData());
+  } else if (step == 2) {
+    LeaveLive();
+  }
+}
+
+void IngameResultSceneController::TapInfo() {
+  InfoButton(std::nullopt);
+}
+
+void IngameResultSceneController::ItemPage() {
+  _currentResult = ResultSchedule::Item;
+  _nextButton->SetActive(false);
+  _musicPage->SetActive(false);
+  if (ChallengeRewards().empty()) {
+    CloseCallBack();
+  } else {
+    InfoButton(_context->_preData);
+  }
+}
+
+Rows<RewardModel> IngameResultSceneController::ChallengeRewards() const {
+  Rows<RewardModel> rewards;
+  if (!_response) return rewards;
+  std::ranges::copy_if(_response->reward, std::back_inserter(rewards), [](const auto& reward) {
+    return reward->reasonId == static_cast<int>(AppliEnum::ReasonType::QUEST_MUSIC_CHALLENGE);
+  });
+  return rewards;
+}
+
+Task<> IngameResultSceneController::InfoButton(std::optional<MusicPreData> preData) {
+  const auto popup = co_await ShowPopup<MusicRewardPopup>();
+  _rewardPopup = popup;
+  if (preData) {
+    popup->SetHideButtonType();
+    popup->EndAnimationCallBack(Bind(this, &IngameResultSceneController::ShowRewardListPopup));
+  }
+  popup->SetCallbackClose(Bind(this, &IngameResultSceneController::CloseCallBack));
+  CloseOnOpenInAutoPlay(popup);
+  popup->Initialize(Live().musicId, Live().difficulty, std::move(preData));
+}
+
+Task<> IngameResultSceneController::ShowRewardListPopup() {
+  if (std::exchange(_isInitRewardList, true)) co_return;
+  // REWARDLIST
+  if (_rewardPopup) _rewardPopup->SetButtonType(true, false);
+}
+
+void IngameResultSceneController::CloseCallBack() {
+  if (_currentResult != ResultSchedule::Item || std::exchange(_isInitDropAnim, true)) return;
+  _userPage->SetActive(true);
+  _userPage->UserResultAnimation();
+}
+
+Task<> IngameResultSceneController::CardPage() {
+  _currentResult = ResultSchedule::Card;
+  _nextButton->SetActive(false);
+  _card->SetActive(false);
+  _userPage->SetActive(false);
+  _cardPage->SetActive(true);
+  _musicInfoButton->SetActive(false);
+
+  _cardPage->PlayFanLevelAnimation();
+  co_await _cardPage->PlayCardLevelAnimation();
+  co_await _cardPage->ArtistFanUpAnimation();
+  // RANKUP
+  if (_response) co_await _cardPage->StoryAnimation(_response->releasedStoryIds);
+  _nextButton->SetActive(true);
+}
+
+}  // namespace ostrel
