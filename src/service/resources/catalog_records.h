@@ -37,6 +37,9 @@ struct AssetBundleDataList {
 // By storage name.
 using CatalogDataMap = std::map<std::string, AssetBundleData, std::less<>>;
 
+// Drops each row whose name is no storage name, since names become paths. Throws JsonError.
+CatalogDataMap ParseCatalog(std::string_view json);
+
 struct AssetBundleStreamingIncludedData {
   // Storage names.
   std::vector<std::string> data;

@@ -5,14 +5,12 @@
 
 #include "engine/asset/asset_bundle_manifest.h"
 #include "engine/core/worker.h"
-#include "engine/json/json.h"
 #include "engine/os/files.h"
 #include "service/core/crypto_util.h"
 #include "service/core/file_util.h"
 #include "service/core/vyn_file_path.h"
 #include "service/resources/cache/json_download_cache_db.h"
 #include "service/resources/cache/sqlite_download_cache_db.h"
-#include "service/resources/download_folder.h"
 
 namespace ostrel::AssetBundleDownloadCache {
 namespace {
@@ -36,16 +34,9 @@ std::shared_ptr<IAssetBundleDownloadCache> StartStore(DownloadCacheDBType dbType
 }
 
 std::shared_ptr<const CatalogDataMap> ReadCatalog() {
-  const auto catalog = std::make_shared<CatalogDataMap>();
   const std::filesystem::path file = VynFilePath::GetLocalCatalogFilePath();
-  if (!FileExists(file)) return catalog;
-  for (const AssetBundleData& entry :
-       FromJson<AssetBundleDataList>(FileUtil::LoadFromCompressedFile(file)).data) {
-    if (IsStorageName(entry.assetBundleName)) {
-      catalog->insert_or_assign(catalog->end(), entry.assetBundleName, entry);
-    }
-  }
-  return catalog;
+  if (!FileExists(file)) return std::make_shared<CatalogDataMap>();
+  return std::make_shared<CatalogDataMap>(ParseCatalog(FileUtil::LoadFromCompressedFile(file)));
 }
 
 }  // namespace
