@@ -21,7 +21,8 @@ Row<UserCardModel> Card(std::string id, int cardId, int level) {
 class CardList : public WidgetTest {
  protected:
   CardList() {
-    ServerData::userCard->Replace({Card("a", 303102, 5), Card("b", 101101, 20), Card("c", 303101, 5), Card("d", 303103, 1)});
+    ServerData::userCard->Replace(
+        {Card("a", 303102, 5), Card("b", 101101, 20), Card("c", 303101, 5), Card("d", 303103, 1)});
   }
 
   std::string Order(CardSortInfo sort, CardFilterInfo filter = {}, OrderBy orderBy = OrderBy::ASC) {

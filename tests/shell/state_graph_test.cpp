@@ -34,7 +34,9 @@ TEST_F(StateGraph, FollowsItsConditionsAndRestsWhileInactive) {
         <transition id="up" originStateID="off" targetStateID="on" conditionMethodName="Lamp/HasPower"/>
         <transition id="down" originStateID="on" targetStateID="off" conditionMethodName="Lamp/HasPower" isNegative="true"/>
       </StateMachineBehaviour>
-    </template>)")->Instantiate()->Clone({});
+    </template>)")
+                             ->Instantiate()
+                             ->Clone({});
   Lamp& lamp = *node->GetComponent<Lamp>();
   StateMachine& machine = node->GetComponent<StateMachineBehaviour>()->StateMachine();
   Step(2);

@@ -33,7 +33,9 @@ class CardsAndIcons : public WidgetTest {
   AssetPtr<Sprite> Picture(const std::string& name) {
     return Await(SpriteLoader::LoadImageFromAssetBundlePath(Bundle(name), nullptr));
   }
-  static std::string Bundle(const std::string& name) { return "misc/textures/card/l/" + name + "_png"; }
+  static std::string Bundle(const std::string& name) {
+    return "misc/textures/card/l/" + name + "_png";
+  }
   AssetPtr<Sprite> Shown() {
     StepSeconds(0.2);
     return canvas->GetComponentInChildren<BaseAsyncImage>()->image()->GetSprite();
@@ -51,7 +53,8 @@ TEST_F(CardsAndIcons, OnlyTheLatestLoadOfAnImageFinishes) {
   EXPECT_FALSE(canvas->Find("loadingLayer")->ActiveSelf());
 
   // A loader whose picture is in memory may have finished before the widget hears of it.
-  Await(picture->Load(WithoutResult(SpriteLoader::LoadImageFromAssetBundlePath(Bundle("202101_2"), picture->image()))));
+  Await(picture->Load(WithoutResult(
+      SpriteLoader::LoadImageFromAssetBundlePath(Bundle("202101_2"), picture->image()))));
   EXPECT_EQ(Shown(), Picture("202101_2"));
 
   picture->GetNode().DestroyNow();

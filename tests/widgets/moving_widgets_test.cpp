@@ -16,7 +16,9 @@ using testing::ElementsAre;
 
 class MovingWidgets : public WidgetTest {
  protected:
-  float TextX() const { return canvas->GetComponentInChildren<Text>()->GetNode().AnchoredPosition().x; }
+  float TextX() const {
+    return canvas->GetComponentInChildren<Text>()->GetNode().AnchoredPosition().x;
+  }
 };
 
 TEST_F(MovingWidgets, AMessageIsTypedWithItsTagsWholeAndEndsOnce) {
@@ -29,7 +31,8 @@ TEST_F(MovingWidgets, AMessageIsTypedWithItsTagsWholeAndEndsOnce) {
     if (text != seen.back()) seen.push_back(text);
     return message->IsPlayEnd();
   });
-  EXPECT_THAT(seen, ElementsAre("", "<color=#FF0000>", "<color=#FF0000>あ", "<color=#FF0000>あ</color>", "<color=#FF0000>あ</color>い"));
+  EXPECT_THAT(seen, ElementsAre("", "<color=#FF0000>", "<color=#FF0000>あ",
+                                "<color=#FF0000>あ</color>", "<color=#FF0000>あ</color>い"));
 
   message->Play("とばす", [&] { ++ends; });
   message->ShowImmediately();
@@ -39,7 +42,8 @@ TEST_F(MovingWidgets, AMessageIsTypedWithItsTagsWholeAndEndsOnce) {
 }
 
 TEST_F(MovingWidgets, ATickerRunsOnlyWhileItsTextIsTooWide) {
-  const auto ticker = Make<AutoScrollText>("<auto-scroll-text width='200' _delayTime='1' text:font-size='30'/>");
+  const auto ticker =
+      Make<AutoScrollText>("<auto-scroll-text width='200' _delayTime='1' text:font-size='30'/>");
   ticker->SetText("一二三四五六七八九十");
   StepSeconds(3);
   EXPECT_NEAR(TextX(), -200, 6);
@@ -51,7 +55,8 @@ TEST_F(MovingWidgets, ATickerRunsOnlyWhileItsTextIsTooWide) {
 }
 
 TEST_F(MovingWidgets, AMarqueeComesRoundAgain) {
-  const auto marquee = Make<MarqueeText>("<marquee width='200' _delaySec='0' _scrollSpeed='100' text:font-size='30'/>");
+  const auto marquee = Make<MarqueeText>(
+      "<marquee width='200' _delaySec='0' _scrollSpeed='100' text:font-size='30'/>");
   marquee->SetText("一二");
   StepSeconds(1);
   EXPECT_NEAR(TextX(), -70, 1);

@@ -27,6 +27,7 @@ TEST(StoryScriptTest, ReadsColumnsByNameWithAnyLineEnd) {
     EXPECT_EQ(lines[1].id, 0);
   }
   EXPECT_EQ(Parser::Parse("a title\nid\n7", 1).at(0).id, 7);
+  EXPECT_EQ(TSVParser<StoryData>::Parse("id\tmessage\n1\ta,\"\t\"b").at(0).message, "a,\tb");
 
   const std::vector<StoryData> script{{.id = 3, .name = "ハル", .zoom = 1.25f}};
   EXPECT_EQ(ToJson(Parser::Parse(Parser::Reverse(script))), ToJson(script));

@@ -3,8 +3,8 @@
 #include "engine/core/wait.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
-#include "tests/service/resources/resource_test.h"
 #include "tests/fixtures/master_data.h"
+#include "tests/service/resources/resource_test.h"
 
 namespace ostrel {
 namespace {
@@ -43,20 +43,26 @@ TEST_F(Loaders, AskForTheBundlesThatTheContentServerLists) {
       {"misc/textures/bg/common_bg_-05_jpg", [&] { return bg.Load(-5, image); }},
       {"misc/textures/bg/common_bg_02_jpg", [&] { return profile.LoadProfileBg(0, image); }},
       {"misc/textures/page/challenge/achieverank_02/03_png",
-       [&] { return challenge.LoadAchievementRankIcon(3, ChallengeAchievementCategory::LIVE, image); }},
+       [&] {
+         return challenge.LoadAchievementRankIcon(3, ChallengeAchievementCategory::LIVE, image);
+       }},
       {"misc/textures/member/sd/312f_png", [&] { return member.LoadImageSD(12, 3, "f", image); }},
       {"misc/textures/talkicon/100005_png", [&] { return talk.LoadTalkIconDefault(5, image); }},
       {"misc/textures/talkroomicon/4_png", [&] { return talk.LoadTalkRoomIcon(4, image); }},
-      {"misc/textures/banner/l2/a_png", [&] { return WithoutResult(common.LoadBanner(BannerSize::L2, "a", image)); }},
-      {"misc/animations/page/gacha/texture/shine/3_shine_nr1_png", [&] { return gacha.LoadAnimationFolderShine(CardRarity::R, image); }},
-      {"misc/textures/page/gacha/gacha_base_rarity_3_png", [&] { return gacha.LoadAnimationCardBase(CardRarity::SSR, image); }},
+      {"misc/textures/banner/l2/a_png",
+       [&] { return WithoutResult(common.LoadBanner(BannerSize::L2, "a", image)); }},
+      {"misc/animations/page/gacha/texture/shine/3_shine_nr1_png",
+       [&] { return gacha.LoadAnimationFolderShine(CardRarity::R, image); }},
+      {"misc/textures/page/gacha/gacha_base_rarity_3_png",
+       [&] { return gacha.LoadAnimationCardBase(CardRarity::SSR, image); }},
       {"misc/textures/item/0007_png", Reward({RewardType::ITEM, 7})},
       {"misc/textures/currency/110001001_png", Reward({RewardType::CURRENCY, 5})},
       {"misc/textures/circlestamp/12_png", Reward({RewardType::STAMP, 12})},
       {"misc/textures/thumbnail/bg_humi_png", Reward({RewardType::TALKTHEME, 1})},
       {"misc/event/point/9/textures/item/2_png", Reward({RewardType::EVENTITEM, 2, 0, 9})},
       {"misc/textures/page/challenge/thumbnail/exp_02_png",
-       Reward({.rewardType = RewardType::ITEM, .extraRewardType = ExtraRewardType::CHALLENGE_EXP_LIVE})},
+       Reward({.rewardType = RewardType::ITEM,
+               .extraRewardType = ExtraRewardType::CHALLENGE_EXP_LIVE})},
   };
   std::vector<std::string> bundles;
   for (const auto& entry : cases) bundles.push_back(entry.first);
