@@ -1,6 +1,7 @@
 // The songs, with their versions, levels and goals.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "data/master/master_accessor.h"
@@ -26,6 +27,9 @@ struct DTOMusic : BaseDto {
   OSTREL_DERIVED_FIELDS(DTOMusic, BaseDto, name, subtitle, writer, composer, arrangement,
                         attribute1, attribute2, attribute3, attribute4, isOriginal, isCover, isSolo,
                         startTime, endTime)
+
+  // In percent.
+  std::array<int, 4> Attributes() const { return {attribute1, attribute2, attribute3, attribute4}; }
 };
 
 struct DTOMusicDifficult : BaseDto {
