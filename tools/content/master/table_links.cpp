@@ -189,7 +189,7 @@ class LinkChecker {
       const auto cell = row.values.find(link.field);
       if (cell == row.values.end() || (link.table != kAnyTable && link.table != keyPath)) continue;
       if (const int* id = std::get_if<int>(&cell->second)) {
-        Require(link.target, *id);
+        if (!IsSingingGroup(keyPath, link, *id)) Require(link.target, *id);
       } else {
         for (const int listed : Numbers(std::get<std::string>(cell->second), "|", 0))
           Require(link.target, listed);
@@ -203,6 +203,12 @@ class LinkChecker {
         if (field == "releaseConditions") CheckCondition(entry);
       }
     }
+  }
+
+  // The singer of a song's version may be a group in place of a member.
+  bool IsSingingGroup(std::string_view keyPath, const FieldLink& link, int id) const {
+    return keyPath == "/music/detail/{0}/version" && link.field == "memberId" &&
+           _ids.at("/member/group").contains(id);
   }
 
   void CheckReward(std::span<const int> reward) const {
