@@ -1,0 +1,203 @@
+// Runs one live. Each section below is a source file of this folder; docs/live.md has the overview.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/task.h"
+#include "live/controller/solo_times.h"
+#include "live/hud/judge.h"
+#include "live/music_ingame_base.h"
+#include "live/skills/ingame_skill_manager.h"
+
+namespace ostrel {
+
+class EffJudge;
+class EffectController;
+class Image;
+class IngameMemberUnit;
+class MusicBGController;
+class SkillCutIn;
+class SpriteRenderer;
+class Template;
+struct DTOMusicDetailVersion;
+
+class MusicGameController : public MusicIngameBase {
+  OSTREL_COMPONENT(MusicGameController, MusicIngameBase)
+
+  using JudgeType = MusicGameUtil::JudgeType;
+  using NotesType = MusicGameUtil::NotesType;
+  using EffectType = MusicGameUtil::EffectType;
+
+ public:
+  // Builds the live and shows its banner, whose end starts the song.
+  Task<> InitGameOrder(std::shared_ptr<InGameSceneContext> context,
+                       AssetPtr<SongScoreData> scoreData);
+  void EndGameCallBack(std::function<void()> action) { _endCallBack = std::move(action); }
+
+  void OnTap(int index, int laneSplitIndex) override;
+  void OnFlick(int index, int laneSplitIndex, NotesType notesType) override;
+  void OnSlide(Vec3 slidePosition, int index, int longId) override;
+  void OnUpLongNotes(int index, Vec3 position) override;
+  void OnLongEffectCheck(int index) override;
+
+  void OnPerfectNotesJudge(Notes& notes) override;
+  void OnNotesJudge(Notes& notes, NotesType notesType) override;
+  void OnNoteMiss(Notes& notes) override;
+  void OnStartSlide(Notes& notes, int index) override;
+  void OnMiddleSlide(Notes& notes, int index) override;
+  void TinyNotesBehavior(Notes& endNotes) override;
+  void EndSlideNotes(int longId, int index, bool isActive) override;
+  void StopLongSE(int index) override;
+
+  void PenlightAnimation(MusicLightEffectController::penlightCombo comboType) override;
+  void PlayComboVoice(MusicGameUtil::eComboVoiceType comboType) override;
+  void ClickPause() override;
+  void PauseRelease(bool isContinue, bool isCountDown) override;
+  void DebugResult(eTransitionType type) override;
+  void ShowLoadView(bool isOn) override;
+
+ private:
+  // --- start_order.cpp ---
+  void Initialize();
+  Task<> SetUpDeck();
+  Task<> LoadCueSheet();
+  void SetUpLanes();
+  Task<> SetMV(float time);
+  Task<> SoundSetting();
+  void GameInitialize();
+  Task<> GameStart();
+
+  // --- live_assets.cpp ---
+  Task<> AssetLoad();
+  Task<> LoadTemplates();
+  Task<> LoadNotesDesign(int design);
+  Task<> LoadSpotLight(int key);
+  void IngameInstantiate();
+
+  // --- frame_loop.cpp ---
+  void Update() override;
+  Task<> RestartMusicAtFrameClock();
+  bool HasDrifted();
+  void UpdateNotes();
+  void SpawnNotes();
+  void SetUpLong(const ScoreData& start, float drawSpeed);
+  void SetUpNotes(const ScoreData& record, float drawSpeed, float slideNotesTime);
+  void DressNotes(Notes& notes);
+  void LinkNotes(Notes& notes);
+
+  // --- judgement.cpp ---
+  void JudgeProcess(Notes& target, NotesType notesType);
+  void JudgeCommon(Notes& target, JudgeType judgeType, EffectType effectType);
+  void ShowHit(const Notes& target, JudgeType judgeType, EffectType effectType);
+  void Book(const Notes& notes, JudgeType judgeType);
+  int GetScore(JudgeType judgeType, const Notes& notes);
+  void TargetActive(Notes& target);
+
+  // --- long_notes.cpp ---
+  void BeginHold(Notes& start, int index, int laneSplitIndex);
+  void SetSlideRestart(int longId, int laneIndex);
+  void LongResumedMidway(int laneIndex);
+  void LongResumed(Notes& moveNotes);
+  void FinishLong(Notes& end);
+  void CoercionStopLongSE();
+
+  // --- performances.cpp ---
+  void ChorusPart(bool isStartChorus, JudgeType judgeType);
+  void CheckChorusPart();
+  void FireSkill(int deckNo);
+  void SkillIconEffect(LiveSkillUtil::ActiveSkillType type);
+
+  // --- effects.cpp ---
+  void EffectInit();
+  void JudgeEffect(JudgeType judgeType);
+  void TempoJudge(JudgeType judgeType, float height);
+  void HitEffect(Vec3 position, EffectType effType, NotesType notesType);
+  void TapEffects(int index);
+  void SetBrightness(int bgBrightness);
+
+  // --- pause_and_end.cpp ---
+  void OnApplicationPause(bool isPaused) override;
+  void PauseForAbsence();
+  Task<> Pause();
+  void PauseMusic(bool isIosError);
+  void TimeCounter(bool isCountDown);
+  void Restart();
+  void AllNotesSpeedControl(bool isPause);
+  void EndOfMusic();
+  Task<> Result(eTransitionType transitionType);
+  void ShowResult();
+
+  // The stage, from the template.
+  Ref<Node> _laneParent;
+  Ref<Node> _buttonParent;
+  Ref<Node> _buttonEffectParent;
+  Ref<Node> _judgeEffPool;
+  Ref<Node> _mask;
+  Ref<Node> _loadView;
+  Ref<Node> _chanceTime;
+  Ref<Image> _lightImage;
+  Ref<IngameMemberUnit> _ingameMemberUnit;
+  Ref<MusicBGController> _musicBGController;
+  Ref<MusicLightEffectController> _lightEffectController;
+  Ref<SkillCutIn> _skillCutIn;
+
+  // The song.
+  DtoPtr<DTOMusicDetailVersion> _musicVersion;
+  DtoPtr<DTOMusicLevel> _dtoMusicLevel;
+  // Until the tutorial is complete this is the tutorial's, whatever the context says.
+  int _playedVersionId = 0;
+  bool _isMV = false;
+  // The music time of the last frame in which the clock ran, and the sum of those frames.
+  float _previousTime = 0;
+  float _inTime = 0;
+  bool _isEndGame = false;
+
+  // The deck.
+  Rows<UserCardModel> _userCardList;
+  std::vector<AssetPtr<Sprite>> _userCardSpriteList;
+  // For each combo step, a cue for each card.
+  std::map<MusicGameUtil::eComboVoiceType, std::vector<std::string>> _comboVoiceLists;
+  IngameSkillManager _ingameSkillManager;
+
+  // Loaded for the chosen note design.
+  AssetPtr<Template> _noteObjectPrefab;
+  AssetPtr<Template> _judgePrefab;
+  AssetPtr<Template> _buttonTap;
+  AssetPtr<Template> _buttonEffect;
+  AssetPtr<Template> _tinyNotes;
+  std::vector<AssetPtr<Template>> _effHitPrefabs;
+  std::vector<AssetPtr<Sprite>> _notesSpriteList;
+  std::vector<AssetPtr<Sprite>> _notesFlickArrowSpriteList;
+  std::vector<AssetPtr<Sprite>> _bonusNotesList;
+  AssetPtr<Sprite> _chanceTimeNotes;
+  AssetPtr<Sprite> _bonusNotes;
+  std::map<int, AssetPtr<Sprite>> _spotLightMaterialList;
+  std::map<int, AssetPtr<Material>> _spotBaseMaterialList;
+
+  // Made from those.
+  std::vector<float> _lanePositionList;
+  std::vector<Ref<SpriteRenderer>> _tapEffectList;
+  Ref<EffJudge> _effJudge;
+  // The free hit effects of each kind.
+  std::map<EffectType, std::vector<Ref<EffectController>>> _effHitQueues;
+
+  // The play.
+  Judge _judge;
+  // The chart ids of the gold, silver and bronze notes.
+  std::array<std::vector<int>, 3> _bonusNotesIds;
+  // The lane's touch has been used for a flick.
+  PerLane<bool> _hasFlicked{};
+  // The long that was last started in each lane.
+  LongIds _startLongIds{};
+  SoloTimes _soloTimes;
+
+  // Chance time: whether it raises the score now, and when it ends (0 for never).
+  bool _isChanceTime = false;
+  float _endSec = 0;
+  bool _isEnd = false;
+};
+
+}  // namespace ostrel

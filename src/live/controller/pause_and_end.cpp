@@ -1,0 +1,139 @@
+// MusicGameController: pausing and resuming, and the two ways in which a live ends.
+#include "live/controller/music_game_controller.h"
+
+#include "data/rules/quest_util.h"
+#include "live/auto_play_manager.h"
+#include "live/hud/music_ui_controller.h"
+#include "live/notes/notes.h"
+#include "live/pause/pause_popup.h"
+#include "live/result/ingame_result_scene_context.h"
+#include "live/skills/skill_cut_in.h"
+#include "live/stage/ingame_music_video.h"
+#include "shell/device/global_camera.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/sound/appli_sound_manager.h"
+
+namespace ostrel {
+
+using namespace MusicGameUtil;
+
+void MusicGameController::ClickPause() {
+  if (IsPlaying()) Pause();
+}
+
+// Before the song has begun there is nothing to pause; GameStart asks again.
+void MusicGameController::OnApplicationPause(bool isPaused) {
+  using enum IngameStatus;
+  if (isPaused && (_ingameStatus == Play || _ingameStatus == Count || _ingameStatus == IOS_Pause)) {
+    PauseForAbsence();
+  }
+}
+
+void MusicGameController::PauseForAbsence() {
+  if (_isAuto && AutoPlayManager::instance->IsAutoPlay()) {
+    AutoPlayManager::instance->AutoPause();
+  } else {
+    Pause();
+  }
+}
+
+Task<> MusicGameController::Pause() {
+  PauseMusic(/*isIosError=*/false);
+  _ingameStatus = IngameStatus::Pause;
+  // A run of auto play opens a popup of its own.
+  if (_isAuto && AutoPlayManager::instance->IsAutoPlay()) co_return;
+  const auto answer = [this](bool isContinue) { PauseRelease(isContinue, /*isCountDown=*/true); };
+  co_await ShowPopup<PausePopup>(Bind(this, answer));
+}
+
+void MusicGameController::PauseMusic(bool isIosError) {
+  if (isIosError) _ingameStatus = IngameStatus::IOS_Pause;
+  if (_isMV) IngameMusicVideo::instance->Pause(true);
+  MusicUIController::instance->StopCount();
+  AppliSoundManager::instance->PauseMusic();
+  CoercionStopLongSE();
+  AllNotesSpeedControl(/*isPause=*/true);
+}
+
+void MusicGameController::PauseRelease(bool isContinue, bool isCountDown) {
+  if (isContinue) {
+    TimeCounter(isCountDown);
+  } else {
+    Result(eTransitionType::Select);
+  }
+}
+
+void MusicGameController::TimeCounter(bool isCountDown) {
+  if (!isCountDown) return Restart();
+  if (_ingameStatus == IngameStatus::Pause) _ingameStatus = IngameStatus::Count;
+  MusicUIController::instance->ContinueTimer(Bind(this, &MusicGameController::Restart));
+}
+
+void MusicGameController::Restart() {
+  if (_isMV) IngameMusicVideo::instance->Pause(false);
+  AppliSoundManager::instance->ResumeMusic();
+  _ingameStatus = IngameStatus::Play;
+  AllNotesSpeedControl(/*isPause=*/false);
+}
+
+void MusicGameController::AllNotesSpeedControl(bool isPause) {
+  for (const Ref<Notes>& notes : _noteObjectPool) isPause ? notes->PauseTween() : notes->PlayTween();
+  MusicUIController::instance->PauseSkill(isPause);
+}
+
+void MusicGameController::EndOfMusic() {
+  CoercionStopLongSE();
+  _skillCutIn->Hide();
+  _laneParent->SetActive(false);
+  _ingameMemberUnit->SetActive(false);
+  Result(eTransitionType::Result);
+  _isEndGame = true;
+}
+
+void MusicGameController::DebugResult(eTransitionType type) {
+  type == eTransitionType::Result ? EndOfMusic() : static_cast<void>(Result(type));
+}
+
+Task<> MusicGameController::Result(eTransitionType transitionType) {
+  _ingameStatus = IngameStatus::End;
+  // A note that went on moving could be missed after the counts have been handed over.
+  for (const Ref<Notes>& notes : _noteObjectPool) notes->EndTween();
+  AppliSoundManager::instance->StopMusic();
+  GlobalCamera::instance->SetTapEffectEnable(true);
+  if (_isMV) IngameMusicVideo::instance->Stop();
+  if (transitionType == eTransitionType::Result) co_return ShowResult();
+
+  co_await QuestUtil::QuestRetireRequest(_context);
+  if (_endCallBack) _endCallBack();
+}
+
+void MusicGameController::ShowResult() {
+  const int notesCount = static_cast<int>(_songScoreData->ScoreDataList.size());
+  if (_isAuto) _combo = _maxCombo = 0;
+  _score = FinalScore(*_dtoMusicLevel, notesCount);
+  const int clearLine = GetVoltageData(_context->difficulty, *_songScoreData).clear;
+
+  using Outcome = IngameResultSceneContext::Result;
+  const auto result = std::make_shared<IngameResultSceneContext>();
+  result->_ingameContext = _context;
+  result->_resultType = _voltage < static_cast<float>(clearLine) ? Outcome::Failure : Outcome::Success;
+  result->_combo = _combo;
+  result->_maxCombo = _maxCombo;
+  result->_score = _score;
+  result->_perfect = _perfectCount;
+  result->_great = _greatCount;
+  result->_good = _goodCount;
+  result->_bad = _badCount;
+  result->_miss = _missCount;
+  result->_fullComboCount = notesCount;
+  result->_goldBonusCount = _goldNotesBonusCount;
+  result->_silverBonusCount = _silverNotesBonusCount;
+  result->_bronzeBonusCount = _bronzeNotesBonusCount;
+  result->_bonusSprites = _bonusNotesList;
+  // 1 on the clear line, 2 when full.
+  result->_voltageRate = _logVoltage * 100 / 50;
+  result->_isAuto = _isAuto;
+  MusicUIController::instance->Result(result);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,179 @@
+// MusicGameController: from the loading cover to the first beat.
+#include "live/controller/music_game_controller.h"
+
+#include "data/master/card_tables.h"
+#include "data/master/ingame_tables.h"
+#include "data/master/music_tables.h"
+#include "data/rules/deck_util.h"
+#include "data/stores/card_stores.h"
+#include "data/stores/server_data.h"
+#include "data/stores/user_stores.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/register.h"
+#include "engine/ui/image.h"
+#include "live/hud/music_info.h"
+#include "live/hud/music_ui_controller.h"
+#include "live/lanes/equally_spaced.h"
+#include "live/lanes/music_lane_layout.h"
+#include "live/music_game_asset_loader.h"
+#include "live/skills/skill_cut_in.h"
+#include "live/stage/ingame_member_unit.h"
+#include "live/stage/ingame_music_video.h"
+#include "live/stage/music_bg_controller.h"
+#include "shell/sound/appli_sound_manager.h"
+
+namespace ostrel {
+namespace {
+
+using namespace MusicGameUtil;
+
+constexpr int kTutorialVersionId = 100120100;
+constexpr float kBannerSeconds = 3;
+
+// Narrower screens see farther up and down, so that all lanes stay in view.
+float FieldOfViewFor(float aspect) {
+  constexpr float kWide = 16.0f / 9;
+  constexpr float kNarrow = 4.0f / 3;
+  return 60 + 20 * Clamp01((kWide - aspect) / (kWide - kNarrow));
+}
+
+Rows<UserCardModel> CardsOfDeck(int deckNo) {
+  const auto deck = ServerData::userDeck->GetByDeckNo(deckNo);
+  Rows<UserCardModel> cards = deck ? DeckUtil::GetCardList(*deck) : Rows<UserCardModel>();
+  std::erase(cards, nullptr);
+  if (cards.empty()) throw std::runtime_error(fmt::format("deck {} has no cards", deckNo));
+  return cards;
+}
+
+std::string ImageOf(const UserCardModel& card) {
+  const auto steps = MasterDataAccessor::cardExceed.All(card.cardId);
+  const auto shown = steps.First([&](const auto& row) { return row.exceed == card.selectedExceed; });
+  return (shown ? shown : steps.front())->image;
+}
+
+std::map<eComboVoiceType, std::string> ComboVoicesOf(const UserCardModel& card) {
+  const int memberId = MasterDataAccessor::card.Get(card.cardId)->memberId;
+  const auto row = MasterDataAccessor::ingameComboVoice.All().First(
+      [memberId](const auto& voices) { return voices.memberId == memberId; });
+  if (!row) return {};
+  using enum eComboVoiceType;
+  return {{Combo100, row->combo100},   {Combo300, row->combo300},   {Combo500, row->combo500},
+          {Combo700, row->combo700},   {Combo900, row->combo900},   {Combo1100, row->combo1100},
+          {Combo1300, row->combo1300}, {Combo1500, row->combo1500}};
+}
+
+Task<> LoadVoice(std::string cue) {
+  return AppliSoundManager::instance->CheckCueSheetAndLoad(AppliSoundManager::AudioType::VOICE,
+                                                           std::move(cue));
+}
+
+}  // namespace
+
+OSTREL_REGISTER(MusicGameController, _laneLayout, _camera3D, _bgCamera, _laneParent, _buttonParent,
+                _buttonEffectParent, _judgeEffPool, _mask, _loadView, _chanceTime, _lightImage,
+                _ingameMemberUnit, _musicBGController, _lightEffectController, _skillCutIn);
+
+Task<> MusicGameController::InitGameOrder(std::shared_ptr<InGameSceneContext> context,
+                                          AssetPtr<SongScoreData> scoreData) {
+  _context = std::move(context);
+  _songScoreData = std::move(scoreData);
+  _musicVersion = MasterDataAccessor::musicDetailVersion.Find(_context->musicId, _context->versionId);
+  _dtoMusicLevel = GetMusicLevel(_context->musicId, _context->difficulty);
+  _isMV = !_musicVersion->mv.empty() && _context->isPrioritizeMV;
+  _soloTimes = SoloTimes::Parse(_musicVersion->soloTimes);
+  _endSec = std::max(_musicVersion->chorusEndTimes, 0.0f);
+
+  Initialize();
+  co_await SetUpDeck();
+  _mask->SetActive(true);
+  SetBrightness(_context->bgBrightness);
+  co_await LoadCueSheet();
+  SetUpLanes();
+  co_await AssetLoad();
+  IngameInstantiate();
+  EffectInit();
+  co_await SetMV(0);
+  co_await SoundSetting();
+  GameInitialize();
+}
+
+void MusicGameController::Initialize() {
+  StatusInitialize();
+  AppliSoundManager::instance->StopBgm();
+  _camera3D->SetFieldOfView(FieldOfViewFor(Screen::Aspect()));
+  const int bgType = _isMV ? static_cast<int>(BG_Type::Other) : _context->bgType;
+  _musicBGController->SetBackground(bgType, _context->cardImageFile);
+}
+
+Task<> MusicGameController::SetUpDeck() {
+  _userCardList = CardsOfDeck(_context->deckNo);
+  const int presenter = Random::Range(0, static_cast<int>(_userCardList.size()));
+  MusicUIController::instance->SetResultCard(_userCardList[presenter]);
+  for (const auto& card : _userCardList) {
+    _userCardSpriteList.push_back(co_await MusicGameAssetLoader::LoadCardCImage(ImageOf(*card)));
+  }
+  _ingameMemberUnit->SetMemberUnit(_userCardList);
+  _ingameSkillManager.InitCardSkill(_userCardList);
+}
+
+Task<> MusicGameController::LoadCueSheet() {
+  for (const auto& card : _userCardList) {
+    for (const auto& [step, cue] : ComboVoicesOf(*card)) {
+      _comboVoiceLists[step].push_back(cue);
+      co_await LoadVoice(cue);
+    }
+  }
+  for (const auto& skill : MasterDataAccessor::cardSkillIngameLiveMaster.All()) {
+    co_await LoadVoice(skill->voice);
+  }
+}
+
+void MusicGameController::SetUpLanes() {
+  _laneLayout->SetLane(DEFAULT_LANE);
+  _laneLayout->SetLaneBaseAlpha(static_cast<float>(_context->laneAlpha));
+  const EquallySpaced::Slots lanes = EquallySpaced::SplitEqually(MAX_LANE, DEFAULT_LANE);
+  _lanePositionList = lanes.centres;
+  _splitSize = lanes.size;
+}
+
+Task<> MusicGameController::SetMV(float time) {
+  if (!_isMV) co_return;
+  _lightEffectController->ActivePenlight(false);
+  co_await IngameMusicVideo::instance->Load(_musicVersion->mv, time);
+}
+
+Task<> MusicGameController::SoundSetting() {
+  _playedVersionId =
+      ServerData::userInfo->IsCompleteTutorial() ? _context->versionId : kTutorialVersionId;
+  return AppliSoundManager::instance->LoadMusic(_playedVersionId);
+}
+
+void MusicGameController::GameInitialize() {
+  _judge.Initialize();
+  _isVoltagePlus = false;
+  _laneLeftMaxPosition = _lanePositionList.front();
+  _laneRightMaxPosition = _lanePositionList.back();
+  _bonusNotesIds = GetBonusList(_songScoreData->ScoreDataList, _context->bonusNotesGold,
+                                _context->bonusNotesSilver, _context->bonusNotesBronze);
+  // In this order, because a jacket that is already loaded shows the banner within the call.
+  const Ref<MusicInfo>& banner = MusicUIController::instance->MusicInfo();
+  banner->showCallBack(Bind(this, [this] { ShowLoadView(false); }));
+  banner->Initialize(_context, kBannerSeconds, Bind(this, &MusicGameController::GameStart));
+}
+
+Task<> MusicGameController::GameStart() {
+  if (_ingameStatus != IngameStatus::Wait) co_return;
+  // The live counts as playing only once the song is, so that no pause can come between the two.
+  if (_isMV) co_await IngameMusicVideo::instance->Play();
+  AppliSoundManager& sound = *AppliSoundManager::instance;
+  sound.StopBgm();
+  sound.SetStartMusicTime(0);
+  co_await sound.PlayMusic(_playedVersionId);
+  _ingameStatus = IngameStatus::Play;
+  if (Engine::Current().IsPaused()) PauseForAbsence();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,52 @@
+// Sweeps the picture of a card whose skill has fired across the side of the stage.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/core/asset.h"
+#include "engine/scene/component.h"
+
+namespace ostrel {
+
+class AnimationController;
+class Animator;
+class CardCUnit;
+class Sprite;
+
+// One place for a cut-in.
+class SkillCutInImage : public Component {
+  OSTREL_COMPONENT(SkillCutInImage, Component)
+
+ public:
+  void PlayAnimation(AssetPtr<Sprite> sprite, std::function<void()> callBack);
+  // For good: it shows nothing more and never calls back.
+  void StopAnimation();
+  bool IsPlay() const { return _isPlay; }
+
+ private:
+  Ref<Animator> _skillAnimation;
+  Ref<AnimationController> _animationController;
+  Ref<CardCUnit> _sprite;
+
+  bool _isPlay = false;
+  bool _isStop = false;
+};
+
+class SkillCutIn : public Component {
+  OSTREL_COMPONENT(SkillCutIn, Component)
+
+ public:
+  // Waits its turn while every place is taken.
+  void SetAnimation(AssetPtr<Sprite> sprite);
+  void Hide();
+
+ private:
+  void ShowAnimation();
+
+  std::vector<Ref<SkillCutInImage>> _skillCutInImage;
+  std::deque<AssetPtr<Sprite>> _skillCardSpriteLists;
+};
+
+}  // namespace ostrel
