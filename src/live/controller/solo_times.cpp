@@ -10,11 +10,11 @@ namespace ostrel {
 SoloTimes SoloTimes::Parse(std::string_view text) {
   SoloTimes times;
   auto* list = &times.starts;
-  for (const auto& group : Split(text, '|')) {
-    for (const auto& piece : Split(group, '_')) {
+  for (const auto& group : Split(text, "|")) {
+    for (const auto& piece : Split(group, "_")) {
       int minutes = 0;
       int seconds = 0;
-      if (std::sscanf(std::string(piece).c_str(), "%2d:%2d", &minutes, &seconds) != 2) continue;
+      if (std::sscanf(piece.c_str(), "%2d:%2d", &minutes, &seconds) != 2) continue;
       list->push_back(std::chrono::minutes(minutes) + std::chrono::seconds(seconds));
     }
     list = &times.ends;

@@ -8,6 +8,7 @@
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
+#include "engine/core/bind.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -115,7 +116,7 @@ Task<> MusicGameController::SetUpDeck() {
   for (const auto& card : _userCardList) {
     _userCardSpriteList.push_back(co_await MusicGameAssetLoader::LoadCardCImage(ImageOf(*card)));
   }
-  _ingameMemberUnit->SetMemberUnit(_userCardList);
+  _ingameMemberUnit->SetMemberUnit({_userCardList.begin(), _userCardList.end()});
   _ingameSkillManager.InitCardSkill(_userCardList);
 }
 
