@@ -30,16 +30,21 @@ int LaneOf(const ScoreData& note) {
 Vec2 FlickOf(NotesType kind) {
   const float length = Screen::Size().y * 0.03f;
   switch (kind) {
-    case NotesType::DownFlick: return {0, -length};
-    case NotesType::RightFlick: return {length, 0};
-    case NotesType::LeftFlick: return {-length, 0};
-    default: return {0, length};
+    case NotesType::DownFlick:
+      return {0, -length};
+    case NotesType::RightFlick:
+      return {length, 0};
+    case NotesType::LeftFlick:
+      return {-length, 0};
+    default:
+      return {0, length};
   }
 }
 
 }  // namespace
 
-ChartPlayer::ChartPlayer(Means means, float lateSeconds) : _means(means), _lateSeconds(lateSeconds) {
+ChartPlayer::ChartPlayer(Means means, float lateSeconds)
+    : _means(means), _lateSeconds(lateSeconds) {
   std::map<int, std::vector<ScoreData>> longs;
   for (const ScoreData& note : MusicIngameBase::instance->GetScoreData().ScoreDataList) {
     if (note.longId == 0) {
@@ -59,7 +64,9 @@ void ChartPlayer::AddSingle(const ScoreData& note) {
   const float downTime = IsFlick(kind) ? note.time - kFrame : note.time;
   const float upTime = note.time + kTapSeconds;
   if (_means == Means::Keys) {
-    const auto keys = !IsFlick(kind) ? kTapKeys : kind == NotesType::DownFlick ? kDownKeys : kUpKeys;
+    const auto keys = !IsFlick(kind)                 ? kTapKeys
+                      : kind == NotesType::DownFlick ? kDownKeys
+                                                     : kUpKeys;
     return AddStroke(downTime, upTime, keys[lane]);
   }
   Vec2 point = LaneScreenPoint(lane);
@@ -86,11 +93,12 @@ void ChartPlayer::AddLong(std::span<const ScoreData> joints) {
     const Vec2 from = std::exchange(point, LaneScreenPoint(LaneOf(joints[i])));
     for (int move = 1; move <= kMoves; ++move) {
       const float share = static_cast<float>(move) / kMoves;
-      AddTouch(Lerp(joints[i - 1].time, joints[i].time - kFrame, share), start.id, TouchAction::Move,
-               Lerp(from, point, share));
+      AddTouch(Lerp(joints[i - 1].time, joints[i].time - kFrame, share), start.id,
+               TouchAction::Move, Lerp(from, point, share));
     }
   }
-  if (endsWithFlick) AddTouch(end.time, start.id, TouchAction::Move, point += FlickOf(NotesType::UpFlick));
+  if (endsWithFlick)
+    AddTouch(end.time, start.id, TouchAction::Move, point += FlickOf(NotesType::UpFlick));
   AddTouch(upTime, start.id, TouchAction::Up, point);
 }
 

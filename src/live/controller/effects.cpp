@@ -1,9 +1,8 @@
 // MusicGameController: the visible answers to a touch and to a judgement.
-#include "live/controller/music_game_controller.h"
-
 #include "engine/anim/node_tweens.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "live/controller/music_game_controller.h"
 #include "live/hud/music_ui_controller.h"
 #include "live/stage/eff_judge.h"
 #include "live/stage/effect_controller.h"

@@ -1,11 +1,10 @@
 // MusicGameController: each frame's work, from reading the music's clock to spawning notes.
-#include "live/controller/music_game_controller.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "live/controller/music_game_controller.h"
 #include "live/hud/music_ui_controller.h"
 #include "live/notes/note_links.h"
 #include "live/notes/notes_line.h"
@@ -93,15 +92,18 @@ void MusicGameController::SpawnNotes() {
 void MusicGameController::SetUpLong(const ScoreData& start, float drawSpeed) {
   std::vector<const ScoreData*> followers;
   for (const ScoreData& record : _songScoreData->ScoreDataList) {
-    if (record.longId == start.longId && IsLongFollower(KindOf(record))) followers.push_back(&record);
+    if (record.longId == start.longId && IsLongFollower(KindOf(record)))
+      followers.push_back(&record);
   }
   std::ranges::stable_sort(followers, {}, &ScoreData::time);
   SetUpNotes(start, drawSpeed, 0);
   for (const ScoreData* record : followers) SetUpNotes(*record, drawSpeed, start.time);
 }
 
-void MusicGameController::SetUpNotes(const ScoreData& record, float drawSpeed, float slideNotesTime) {
-  const auto free = std::ranges::find_if(_noteObjectPool, [](const auto& notes) { return !notes->IsOnScreen(); });
+void MusicGameController::SetUpNotes(const ScoreData& record, float drawSpeed,
+                                     float slideNotesTime) {
+  const auto free =
+      std::ranges::find_if(_noteObjectPool, [](const auto& notes) { return !notes->IsOnScreen(); });
   if (free == _noteObjectPool.end()) {
     ReportWarning(fmt::format("Note {} is left out: the chart shows too many at once", record.id));
     return;
@@ -120,7 +122,8 @@ void MusicGameController::DressNotes(Notes& notes) {
   const ScoreData& record = notes.GetScoreData();
   const bool isFlickEnd = notes.NotesType() == NotesType::LongEnd && notes.EndsWithFlick();
   const NotesType look = isFlickEnd ? TypeConversion(notes.LongType()) : notes.NotesType();
-  notes.SetNotesSprite(record.isChorusStart ? _chanceTimeNotes : GetNotesSprite(look, _notesSpriteList));
+  notes.SetNotesSprite(record.isChorusStart ? _chanceTimeNotes
+                                            : GetNotesSprite(look, _notesSpriteList));
   for (int colour = 0; colour < std::ssize(_bonusNotesIds); ++colour) {
     if (std::ranges::count(_bonusNotesIds[colour], record.id) == 0) continue;
     notes.SetBonusNotes(BonusNotesType{colour});

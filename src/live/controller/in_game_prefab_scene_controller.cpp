@@ -41,7 +41,8 @@ OSTREL_REGISTER(InGamePrefabSceneController);
 
 Task<> InGamePrefabSceneController::OnCreate() {
   _context = GetSceneContext<InGameSceneContext>();
-  if (!_context || !_context->songScoreData) throw AssetError("a live was opened without its chart");
+  if (!_context || !_context->songScoreData)
+    throw AssetError("a live was opened without its chart");
   MusicGameUtil::_ingameStatus = IngameStatus::Wait;
   MusicGameUtil::_isAuto = _context->isAutoPlay;
   GlobalCamera::instance->SetTapEffectEnable(false);
@@ -65,7 +66,8 @@ Task<> InGamePrefabSceneController::OnCreate() {
 
 void InGamePrefabSceneController::CameraSetting() {
   // Each goes before the last, so the background is drawn first.
-  for (const auto& camera : {_ui->IngameUiCamera(), _gameController->IngameCamera(), _gameController->BgCamera()}) {
+  for (const auto& camera :
+       {_ui->IngameUiCamera(), _gameController->IngameCamera(), _gameController->BgCamera()}) {
     MainCamera::instance->AddCameraStack(camera, /*isHead=*/true);
   }
 }

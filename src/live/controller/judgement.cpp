@@ -1,8 +1,7 @@
 // MusicGameController: which note a touch takes, and what a judgement does.
-#include "live/controller/music_game_controller.h"
-
 #include <utility>
 
+#include "live/controller/music_game_controller.h"
 #include "live/hud/music_ui_controller.h"
 #include "live/lanes/music_lane_layout.h"
 #include "live/notes/note_links.h"
@@ -45,7 +44,8 @@ void MusicGameController::OnTap(int index, int laneSplitIndex) {
 void MusicGameController::OnFlick(int index, int laneSplitIndex, NotesType notesType) {
   if (std::exchange(_hasFlicked[index], true) && !_isAuto) return;
   using enum NotesType;
-  Notes* target = FindTarget(index, laneSplitIndex, {UpFlick, DownFlick, RightFlick, LeftFlick, AllFlick});
+  Notes* target =
+      FindTarget(index, laneSplitIndex, {UpFlick, DownFlick, RightFlick, LeftFlick, AllFlick});
   if (!target || target->IsJudge() || _isTapFlick[index] || target->EndsWithFlick()) return;
   const NotesType direction = FlickRangeType(notesType, target->NotesType());
   if (!IsFlick(direction)) return;
@@ -79,7 +79,8 @@ void MusicGameController::OnPerfectNotesJudge(Notes& notes) {
     PlaySE(NotesSEType::LongMiddle, JudgeType::Perfect);
   }
   if (_isAuto && notes.EndsWithFlick()) notes.NotesTypeChange(NotesTypeConvert(notes.LongType()));
-  JudgeCommon(notes, _isAuto ? _isAutoJudge : JudgeType::Perfect, GetEffectJudgeType(notes.NotesType()));
+  JudgeCommon(notes, _isAuto ? _isAutoJudge : JudgeType::Perfect,
+              GetEffectJudgeType(notes.NotesType()));
   if (_isAuto) TargetActive(notes);
 }
 

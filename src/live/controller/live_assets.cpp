@@ -1,7 +1,6 @@
 // MusicGameController: loads the live's pictures and templates, and fills its pools.
-#include "live/controller/music_game_controller.h"
-
 #include "engine/render/material.h"
+#include "live/controller/music_game_controller.h"
 #include "live/controller/music_game_create.h"
 #include "live/music_game_asset_loader.h"
 
@@ -19,7 +18,8 @@ Task<> MusicGameController::AssetLoad() {
   co_await templates;
 
   co_await LoadSpotLight(MusicLightEffectController::kPlainLight);
-  for (const int memberId : _lightEffectController->SpotLightMembers()) co_await LoadSpotLight(memberId);
+  for (const int memberId : _lightEffectController->SpotLightMembers())
+    co_await LoadSpotLight(memberId);
   for (int number = 1; number <= static_cast<int>(EffectType::Max); ++number) {
     _effHitPrefabs.push_back(co_await LoadEffect(number));
   }
@@ -37,7 +37,8 @@ Task<> MusicGameController::LoadNotesDesign(int design) {
   // A picture's id is its place in NotesSpriteType, from 1. An arrow has the id of its note.
   using enum NotesSpriteType;
   for (int place = 0; place < static_cast<int>(Max); ++place) {
-    _notesSpriteList.push_back(co_await LoadNotesTexture(place + 1, design, NotesTextureType::Normal));
+    _notesSpriteList.push_back(
+        co_await LoadNotesTexture(place + 1, design, NotesTextureType::Normal));
   }
   for (const NotesSpriteType flick : {LeftFlick, RightFlick, UpFlick, DownFlick}) {
     _notesFlickArrowSpriteList.push_back(
@@ -70,7 +71,8 @@ void MusicGameController::IngameInstantiate() {
 
   _noteButtonList = ButtonInitialize(data.For(_buttonTap, _buttonParent));
   _tapEffectList = ButtonEffectInit(data.For(_buttonEffect, _buttonEffectParent));
-  _noteObjectPool = NotesInstantiate(data.For(_noteObjectPrefab, _objectPoolParent), _notesSize, rotate);
+  _noteObjectPool =
+      NotesInstantiate(data.For(_noteObjectPrefab, _objectPoolParent), _notesSize, rotate);
   _activeNotesList.reserve(_noteObjectPool.size());
   _effJudge = JudgementInitialize(data.For(_judgePrefab, _judgeEffPool));
   for (int i = 0; i < std::ssize(_effHitPrefabs); ++i) {

@@ -1,9 +1,8 @@
 // MusicGameController: pressing, holding, taking up again and releasing long notes and slides.
-#include "live/controller/music_game_controller.h"
-
 #include <algorithm>
 #include <utility>
 
+#include "live/controller/music_game_controller.h"
 #include "live/lanes/notes_tap_button.h"
 #include "live/notes/note_links.h"
 #include "live/notes/notes_search.h"
@@ -23,7 +22,8 @@ void MusicGameController::BeginHold(Notes& start, int index, int laneSplitIndex)
 
 void MusicGameController::SetSlideRestart(int longId, int laneIndex) {
   if (_tapLongNotesIds[laneIndex] == 0) _tapLongNotesIds[laneIndex] = longId;
-  for (const Ref<Notes>& middle : NotesSearch::SlideMiddleNotesList(longId)) middle->ResetMiddleCheck();
+  for (const Ref<Notes>& middle : NotesSearch::SlideMiddleNotesList(longId))
+    middle->ResetMiddleCheck();
   Notes* end = NotesSearch::SlideEndNotes(longId);
   if (end && end->EndsWithFlick()) end->SetTapSlide(true);
 }
@@ -85,7 +85,8 @@ void MusicGameController::TinyNotesBehavior(Notes& endNotes) {
   if (!before) return;
   for (const Ref<Notes>& tiny : NotesSearch::GetLongTinyNotes(endNotes)) {
     const float time = tiny->GetScoreData().time;
-    if (before->GetScoreData().time < time && time < endNotes.GetScoreData().time) tiny->SetTiny(endNotes);
+    if (before->GetScoreData().time < time && time < endNotes.GetScoreData().time)
+      tiny->SetTiny(endNotes);
   }
 }
 
@@ -108,7 +109,8 @@ void MusicGameController::EndSlideNotes(int longId, int /*index*/, bool isActive
 }
 
 void MusicGameController::StopLongSE(int index) {
-  if (std::exchange(_seLongSounds[index], false)) AppliSoundManager::instance->StopInGameTap(kHeldNoteCue);
+  if (std::exchange(_seLongSounds[index], false))
+    AppliSoundManager::instance->StopInGameTap(kHeldNoteCue);
 }
 
 void MusicGameController::CoercionStopLongSE() {

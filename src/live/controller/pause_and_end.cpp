@@ -1,9 +1,8 @@
 // MusicGameController: pausing and resuming, and the two ways in which a live ends.
-#include "live/controller/music_game_controller.h"
-
 #include "data/rules/quest_util.h"
 #include "engine/core/bind.h"
 #include "live/auto_play_manager.h"
+#include "live/controller/music_game_controller.h"
 #include "live/hud/music_ui_controller.h"
 #include "live/notes/notes.h"
 #include "live/pause/pause_popup.h"
@@ -79,7 +78,8 @@ void MusicGameController::Restart() {
 }
 
 void MusicGameController::AllNotesSpeedControl(bool isPause) {
-  for (const Ref<Notes>& notes : _noteObjectPool) isPause ? notes->PauseTween() : notes->PlayTween();
+  for (const Ref<Notes>& notes : _noteObjectPool)
+    isPause ? notes->PauseTween() : notes->PlayTween();
   MusicUIController::instance->PauseSkill(isPause);
 }
 
@@ -118,7 +118,8 @@ void MusicGameController::ShowResult() {
   using Outcome = IngameResultSceneContext::Result;
   const auto result = std::make_shared<IngameResultSceneContext>();
   result->_ingameContext = _context;
-  result->_resultType = _voltage < static_cast<float>(clearLine) ? Outcome::Failure : Outcome::Success;
+  result->_resultType =
+      _voltage < static_cast<float>(clearLine) ? Outcome::Failure : Outcome::Success;
   result->_combo = _combo;
   result->_maxCombo = _maxCombo;
   result->_score = _score;

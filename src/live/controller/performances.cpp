@@ -1,7 +1,6 @@
 // MusicGameController: what the play sets off: chance time, skills, combo voices and penlights.
-#include "live/controller/music_game_controller.h"
-
 #include "engine/core/random.h"
+#include "live/controller/music_game_controller.h"
 #include "live/hud/music_ui_controller.h"
 #include "live/lanes/music_lane_layout.h"
 #include "live/skills/skill_cut_in.h"
@@ -46,10 +45,13 @@ void MusicGameController::FireSkill(int deckNo) {
 void MusicGameController::SkillIconEffect(ActiveSkillType type) {
   switch (type) {
     case ActiveSkillType::ScoreUp:
-    case ActiveSkillType::ScoreUpNotes: return MusicUIController::instance->ScoreUpSkill();
+    case ActiveSkillType::ScoreUpNotes:
+      return MusicUIController::instance->ScoreUpSkill();
     case ActiveSkillType::AllPerfectNotes:
-    case ActiveSkillType::TimePerfect: return _effJudge->MusouTime();
-    case ActiveSkillType::VoltageRecovery: return MusicUIController::instance->VoltageIconEffect();
+    case ActiveSkillType::TimePerfect:
+      return _effJudge->MusouTime();
+    case ActiveSkillType::VoltageRecovery:
+      return MusicUIController::instance->VoltageIconEffect();
   }
 }
 

@@ -23,7 +23,9 @@ SoloTimes SoloTimes::Parse(std::string_view text) {
 }
 
 void SoloTimes::DropPassed(float musicTime) {
-  const auto hasPassed = [now = std::chrono::duration<float>(musicTime)](auto time) { return time <= now; };
+  const auto hasPassed = [now = std::chrono::duration<float>(musicTime)](auto time) {
+    return time <= now;
+  };
   std::erase_if(starts, hasPassed);
   std::erase_if(ends, hasPassed);
 }

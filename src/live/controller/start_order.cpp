@@ -1,6 +1,4 @@
 // MusicGameController: from the loading cover to the first beat.
-#include "live/controller/music_game_controller.h"
-
 #include "data/master/card_tables.h"
 #include "data/master/ingame_tables.h"
 #include "data/master/music_tables.h"
@@ -15,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
+#include "live/controller/music_game_controller.h"
 #include "live/hud/music_info.h"
 #include "live/hud/music_ui_controller.h"
 #include "live/lanes/equally_spaced.h"
@@ -51,7 +50,8 @@ Rows<UserCardModel> CardsOfDeck(int deckNo) {
 
 std::string ImageOf(const UserCardModel& card) {
   const auto steps = MasterDataAccessor::cardExceed.All(card.cardId);
-  const auto shown = steps.First([&](const auto& row) { return row.exceed == card.selectedExceed; });
+  const auto shown =
+      steps.First([&](const auto& row) { return row.exceed == card.selectedExceed; });
   return (shown ? shown : steps.front())->image;
 }
 
@@ -61,8 +61,8 @@ std::map<eComboVoiceType, std::string> ComboVoicesOf(const UserCardModel& card) 
       [memberId](const auto& voices) { return voices.memberId == memberId; });
   if (!row) return {};
   using enum eComboVoiceType;
-  return {{Combo100, row->combo100},   {Combo300, row->combo300},   {Combo500, row->combo500},
-          {Combo700, row->combo700},   {Combo900, row->combo900},   {Combo1100, row->combo1100},
+  return {{Combo100, row->combo100},   {Combo300, row->combo300},  {Combo500, row->combo500},
+          {Combo700, row->combo700},   {Combo900, row->combo900},  {Combo1100, row->combo1100},
           {Combo1300, row->combo1300}, {Combo1500, row->combo1500}};
 }
 
@@ -81,7 +81,8 @@ Task<> MusicGameController::InitGameOrder(std::shared_ptr<InGameSceneContext> co
                                           AssetPtr<SongScoreData> scoreData) {
   _context = std::move(context);
   _songScoreData = std::move(scoreData);
-  _musicVersion = MasterDataAccessor::musicDetailVersion.Find(_context->musicId, _context->versionId);
+  _musicVersion =
+      MasterDataAccessor::musicDetailVersion.Find(_context->musicId, _context->versionId);
   _dtoMusicLevel = GetMusicLevel(_context->musicId, _context->difficulty);
   _isMV = !_musicVersion->mv.empty() && _context->isPrioritizeMV;
   _soloTimes = SoloTimes::Parse(_musicVersion->soloTimes);

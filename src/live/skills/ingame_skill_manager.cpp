@@ -39,8 +39,10 @@ bool PassesSecondCondition(const SkillNotesData& skill) {
   switch (static_cast<SkillConditionType2>(skill.master->conditionType2)) {
     case SkillConditionType2::Probability:
       return skill.detail->condition2Value >= static_cast<float>(Random::Range(0, 100));
-    case SkillConditionType2::VoltagePlus: return MusicGameUtil::_isVoltagePlus;
-    case SkillConditionType2::VoltageMinus: return !MusicGameUtil::_isVoltagePlus;
+    case SkillConditionType2::VoltagePlus:
+      return MusicGameUtil::_isVoltagePlus;
+    case SkillConditionType2::VoltageMinus:
+      return !MusicGameUtil::_isVoltagePlus;
   }
   return false;
 }
@@ -64,7 +66,8 @@ void IngameSkillManager::InitCardSkill(const Rows<UserCardModel>& userCardList) 
     SkillNotesData& skill = _skillNotesData.emplace_back();
     skill.master = MasterDataAccessor::cardSkillIngameLiveMaster.Get(skillId);
     skill.detail = MasterDataAccessor::cardSkillIngameLiveDetail.Find(skillId, card->skillLevel);
-    skill.type = ActiveSkillType{MasterDataAccessor::cardSkillIngameType.Get(skill.master->type)->id};
+    skill.type =
+        ActiveSkillType{MasterDataAccessor::cardSkillIngameType.Get(skill.master->type)->id};
     if (TriggerOf(skill) == SkillConditionType1::Seconds) {
       skill.skillConditionTime = skill.detail->condition1Value;
     }

@@ -18,9 +18,9 @@ void SkillCutInImage::PlayAnimation(AssetPtr<Sprite> sprite, std::function<void(
   _isPlay = true;
   _sprite->SetSprite(std::move(sprite));
   _animationController->AnimationStart("skill", Bind(this, [this, callBack] {
-    _isPlay = false;
-    callBack();
-  }));
+                                         _isPlay = false;
+                                         callBack();
+                                       }));
 }
 
 void SkillCutInImage::StopAnimation() {
@@ -35,7 +35,8 @@ void SkillCutIn::SetAnimation(AssetPtr<Sprite> sprite) {
 }
 
 void SkillCutIn::ShowAnimation() {
-  const auto free = std::ranges::find_if(_skillCutInImage, [](const auto& place) { return !place->IsPlay(); });
+  const auto free =
+      std::ranges::find_if(_skillCutInImage, [](const auto& place) { return !place->IsPlay(); });
   if (free == _skillCutInImage.end() || _skillCardSpriteLists.empty()) return;
   AssetPtr<Sprite> sprite = std::move(_skillCardSpriteLists.front());
   _skillCardSpriteLists.pop_front();

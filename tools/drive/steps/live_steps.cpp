@@ -103,7 +103,8 @@ std::string Describe(const std::map<std::string, int>& counts) {
 
 Action Expect(Arguments& words) {
   const std::string name = words.Word();
-  const std::optional<int> wanted = words.Accept("all") ? std::nullopt : std::optional(words.Integer());
+  const std::optional<int> wanted =
+      words.Accept("all") ? std::nullopt : std::optional(words.Integer());
   return [=](Session&) {
     const auto counts = Counts();
     if (!counts.contains(name) || counts.at(name) != wanted.value_or(counts.at("notes"))) {
@@ -118,7 +119,9 @@ const StepFamily kSteps{
     {"live play", "touches|keys|nothing [late SECONDS] [until SECONDS]",
      "Plays the chart up to that time of the song, or to its end.", Play},
     {"live counts", "", "Prints the live's counts.",
-     [](Arguments&) -> Action { return [](Session&) { fmt::print("live:{}\n", Describe(Counts())); }; }},
+     [](Arguments&) -> Action {
+       return [](Session&) { fmt::print("live:{}\n", Describe(Counts())); };
+     }},
     {"expect live", "judged|perfect|great|good|bad|miss|combo|score N|all",
      "Checks a count; all is the number of the chart's notes.", Expect},
 };
