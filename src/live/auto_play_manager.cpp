@@ -78,7 +78,9 @@ void AutoPlayManager::OnClickPause() {
 
 void AutoPlayManager::OnResume() {
   _isPause = false;
-  if (IsLiveUnderWay()) MusicIngameBase::instance->PauseRelease(true, false);
+  // A live that was opened behind the popup has not been paused, and starts by itself.
+  const bool isWaiting = MusicGameUtil::_ingameStatus == MusicGameUtil::IngameStatus::Wait;
+  if (IsLiveUnderWay() && !isWaiting) MusicIngameBase::instance->PauseRelease(true, false);
 }
 
 Task<> AutoPlayManager::OnSelectBreak() {
