@@ -1,5 +1,5 @@
 // Each SVG source becomes a bundle of one sprite. Those in a folder "name.bundle" share one bundle,
-// and those in a folder "name.atlas" one texture.
+// and those in a folder "name.atlas" one texture; data-bundle sorts them into several such.
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -73,16 +73,17 @@ void BuildPicture(Job& job, const Stamp& stamp) {
   job.AddBundle({.path = picture.bundlePath, .assets = {ToAsset(picture.sprite)}});
 }
 
-void BuildFolder(Job& job, const std::string& folder, const std::vector<Stamp>& stamps) {
+void BuildFolder(Job& job, const std::string& folder, const std::string& bundlePath,
+                 const std::vector<Stamp>& stamps) {
   std::vector<AtlasEntry> sprites;
   for (const Stamp& stamp : stamps) sprites.push_back(Draw(job, stamp).sprite);
 
   if (folder.ends_with(".atlas")) {
     job.AddBundle(
-        SingleAssetBundle(BundlePathOf(folder), SpriteAtlas::kKind, EncodeSpriteAtlas(sprites)));
+        SingleAssetBundle(bundlePath, SpriteAtlas::kKind, EncodeSpriteAtlas(sprites)));
     return;
   }
-  Bundle bundle{.path = BundlePathOf(folder)};
+  Bundle bundle{.path = bundlePath};
   for (const AtlasEntry& sprite : sprites) bundle.assets.push_back(ToAsset(sprite));
   job.AddBundle(std::move(bundle));
 }
@@ -95,22 +96,24 @@ std::string Describe(const Stamp& stamp) {
 
 void PlanPictures(Plan& plan) {
   const SourceReader read = [&](const std::string& path) { return plan.Read(path); };
-  std::map<std::string, std::vector<Stamp>> folders;
+  // By folder and bundle path.
+  std::map<std::pair<std::string, std::string>, std::vector<Stamp>> shared;
   for (const std::string& source : plan.Find(".svg")) {
     const std::string folder = std::filesystem::path(source).parent_path();
-    for (Variables& variables : ListStamps(source, read)) {
-      const Stamp stamp{source, std::move(variables)};
-      if (folder.ends_with(".bundle") || folder.ends_with(".atlas")) {
-        folders[folder].push_back(stamp);
+    const bool isShared = folder.ends_with(".bundle") || folder.ends_with(".atlas");
+    for (SvgStamp& listed : ListStamps(source, read)) {
+      const Stamp stamp{source, std::move(listed.variables)};
+      if (isShared) {
+        shared[{folder, listed.bundlePath.value_or(BundlePathOf(folder))}].push_back(stamp);
       } else {
         plan.Add(source, Describe(stamp), [stamp](Job& job) { BuildPicture(job, stamp); });
       }
     }
   }
-  for (const auto& [folder, stamps] : folders) {
-    std::string variant;
+  for (const auto& [place, stamps] : shared) {
+    std::string variant = place.second + '\n';
     for (const Stamp& stamp : stamps) variant += Describe(stamp);
-    plan.Add(folder, variant, [folder, stamps](Job& job) { BuildFolder(job, folder, stamps); });
+    plan.Add(place.first, variant, [place, stamps](Job& job) { BuildFolder(job, place.first, place.second, stamps); });
   }
 }
 

@@ -12,6 +12,7 @@ namespace ostrel::content {
 namespace {
 
 constexpr const char* kEach = "data-each";
+constexpr const char* kBundle = "data-bundle";
 constexpr const char* kIf = "data-if";
 constexpr const char* kDefaultFonts = "'M PLUS 1', 'BIZ UDPGothic'";
 constexpr int kMaxIncludeDepth = 32;
@@ -160,11 +161,19 @@ class Expander {
 
 }  // namespace
 
-std::vector<Variables> ListStamps(const std::string& source, const SourceReader& read) {
+std::vector<SvgStamp> ListStamps(const std::string& source, const SourceReader& read) {
   const std::string_view text = read(source);
-  if (text.find(kEach) == text.npos) return {Variables()};
+  if (text.find(kEach) == text.npos && text.find(kBundle) == text.npos) return {SvgStamp()};
   const SvgFile file(source, text);
-  return file.At(file.Root(), [&] { return ListCopies(file, file.Root(), {}, read); });
+  const pugi::xml_attribute bundle = file.Root().attribute(kBundle);
+  return file.At(file.Root(), [&] {
+    std::vector<SvgStamp> stamps;
+    for (Variables& variables : ListCopies(file, file.Root(), {}, read)) {
+      SvgStamp& stamp = stamps.emplace_back(std::move(variables));
+      if (bundle) stamp.bundlePath = Substitute(bundle.value(), stamp.variables);
+    }
+    return stamps;
+  });
 }
 
 ExpandedSvg ExpandSvg(const std::string& source, const Variables& variables,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,12 @@ namespace ostrel::content {
 
 using SourceReader = std::function<std::string_view(const std::string& path)>;
 
+struct SvgStamp {
+  Variables variables;
+  // What data-bundle says, if anything.
+  std::optional<std::string> bundlePath;
+};
+
 struct ExpandedSvg {
   std::string text;
   // The root's attributes, filled in.
@@ -21,7 +28,7 @@ struct ExpandedSvg {
 };
 
 // The variables of each picture that the source stands for. An ordinary source gives one empty set.
-std::vector<Variables> ListStamps(const std::string& source, const SourceReader& read);
+std::vector<SvgStamp> ListStamps(const std::string& source, const SourceReader& read);
 
 ExpandedSvg ExpandSvg(const std::string& source, const Variables& variables,
                       const SourceReader& read);
