@@ -79,8 +79,7 @@ void BuildFolder(Job& job, const std::string& folder, const std::string& bundleP
   for (const Stamp& stamp : stamps) sprites.push_back(Draw(job, stamp).sprite);
 
   if (folder.ends_with(".atlas")) {
-    job.AddBundle(
-        SingleAssetBundle(bundlePath, SpriteAtlas::kKind, EncodeSpriteAtlas(sprites)));
+    job.AddBundle(SingleAssetBundle(bundlePath, SpriteAtlas::kKind, EncodeSpriteAtlas(sprites)));
     return;
   }
   Bundle bundle{.path = bundlePath};
@@ -113,7 +112,8 @@ void PlanPictures(Plan& plan) {
   for (const auto& [place, stamps] : shared) {
     std::string variant = place.second + '\n';
     for (const Stamp& stamp : stamps) variant += Describe(stamp);
-    plan.Add(place.first, variant, [place, stamps](Job& job) { BuildFolder(job, place.first, place.second, stamps); });
+    plan.Add(place.first, variant,
+             [place, stamps](Job& job) { BuildFolder(job, place.first, place.second, stamps); });
   }
 }
 

@@ -27,7 +27,7 @@ struct ExpandedSvg {
   int rootLine = 1;
 };
 
-// The variables of each picture that the source stands for. An ordinary source gives one empty set.
+// The pictures that the source stands for. An ordinary source gives one, without variables.
 std::vector<SvgStamp> ListStamps(const std::string& source, const SourceReader& read);
 
 ExpandedSvg ExpandSvg(const std::string& source, const Variables& variables,
