@@ -1,9 +1,9 @@
 // Stands in for the parts of the game that do not exist yet. This file only shrinks.
 #include "data/api/answer_effects.h"
+#include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/card/card_detail_unit.h"
-#include "widgets/popup/simple_error_popup.h"
 
 namespace ostrel {
 namespace {
@@ -24,9 +24,94 @@ Task<Ref<BasePopup>> AppliUiPopupManager::ShowReleaseContentConditionPopup(std::
   co_return nullptr;
 }
 
-void AbandonFirstRun() {
+namespace Destination {
+
+void Title() {
   Unbuilt();
 }
+void Profile() {
+  Unbuilt();
+}
+void QuestMusicList(int, int, PageOpening) {
+  Unbuilt();
+}
+void StoryTop() {
+  Unbuilt();
+}
+void StoryEpisodeList(int, int, PageOpening) {
+  Unbuilt();
+}
+void TalkTop(PageOpening) {
+  Unbuilt();
+}
+void TalkRoom(int, int) {
+  Unbuilt();
+}
+void CardList(PageOpening) {
+  Unbuilt();
+}
+void CardDetail(int, PageOpening) {
+  Unbuilt();
+}
+void CardArtistRank() {
+  Unbuilt();
+}
+void MemberTop() {
+  Unbuilt();
+}
+void MusicList() {
+  Unbuilt();
+}
+void DocumentTop() {
+  Unbuilt();
+}
+void Item() {
+  Unbuilt();
+}
+void GachaTop(int, PageOpening) {
+  Unbuilt();
+}
+void Shop(int, int, PageOpening) {
+  Unbuilt();
+}
+void ShopPay(PageOpening) {
+  Unbuilt();
+}
+void ChallengeTop(ChallengeDataUtil::ChallengeType, PageOpening) {
+  Unbuilt();
+}
+void ChallengeBeginner() {
+  Unbuilt();
+}
+void EventAlbumTop() {
+  Unbuilt();
+}
+void Guild() {
+  Unbuilt();
+}
+void RoomTop(PageOpening) {
+  Unbuilt();
+}
+void DataTransfer(PageOpening) {
+  Unbuilt();
+}
+void OtherPage() {
+  Unbuilt();
+}
+void CardTop() {
+  Unbuilt();
+}
+void Setting() {
+  Unbuilt();
+}
+void InGameSetting() {
+  Unbuilt();
+}
+void Registered() {
+  Unbuilt();
+}
+
+}  // namespace Destination
 
 void UpdateCardDetailBaseInfo(const Ref<Node>& panel, const DTOCard&, const UserCardModel&) {
   panel->SetActive(false);
@@ -35,8 +120,6 @@ void UpdateCardDetailBaseInfo(const Ref<Node>& panel, const DTOCard&, const User
 // Nobody taps for these, so they pass without a toast.
 namespace AnswerEffects {
 
-void ShowTalkBanner(int) {}
-void ShowChallengeBanner(ChallengeDataUtil::ChallengeType, std::string_view) {}
 void SetServerProduct(const DtoVector<DTOShopProduct>&) {}
 
 }  // namespace AnswerEffects

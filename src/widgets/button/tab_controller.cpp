@@ -48,7 +48,7 @@ void TabController::SetSelected(int id) {
 }
 
 void TabController::OnClickTab(int id) {
-  if (id == _currentIndex) return;
+  if (id == _currentIndex && !AnswersCurrentTab()) return;
   SetSelected(id);
   // A copy, since the callback may initialise the bar anew.
   if (const auto onClickTab = _initData.onClickTab) onClickTab(id);

@@ -36,6 +36,7 @@ class TabController : public Component {
   void SetActive(int index, bool isActive);
 
  private:
+  virtual bool AnswersCurrentTab() const { return false; }
   bool HasTab(int index) const { return index >= 0 && index < std::ssize(_tabButtonList); }
   void CreateTabObje(const std::vector<std::string>& names);
   void AdoptChildren();

@@ -4,10 +4,24 @@
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
+#include "service/resources/appli_resource_manager.h"
+#include "shell/destinations.h"
 #include "shell/page/appli_ui_view_transition_manager.h"
+#include "shell/view/appli_ui_view_manager.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
+namespace {
+
+void AbandonFirstRun() {
+  AppliResourceManager::ResetDownloadData();
+  AppliUiViewManager::instance->CloseAllView();
+  AppliUiPopupManager::CloseAll();
+  AppliUiViewTransitionManager::instance->CloseAll();
+  Destination::Title();
+}
+
+}  // namespace
 
 OSTREL_REGISTER(SimpleErrorPopup, _description);
 

@@ -37,8 +37,4 @@ class SimpleErrorPopup : public BasePopup {
   Ref<BaseRichText> _description;
 };
 
-// Gives up the downloads, screens and tutorial under way, and opens the title page. The
-// application defines it.
-void AbandonFirstRun();
-
 }  // namespace ostrel

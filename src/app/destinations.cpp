@@ -1,0 +1,23 @@
+// The destinations whose screens exist. The others are in unbuilt.cpp.
+#include "shell/destinations.h"
+
+#include "app/menu/menu_view_controller.h"
+#include "live/auto_play_manager.h"
+#include "mypage/mypage_scheduler.h"
+#include "shell/view/appli_ui_view_manager.h"
+
+namespace ostrel::Destination {
+
+void Mypage(PageOpening opening) {
+  OpenPage<MypageScheduler>(opening);
+}
+
+void Menu() {
+  OpenView(MenuViewController::kPrefab);
+}
+
+bool IsAutoPlayRunning() {
+  return AutoPlayManager::exists() && AutoPlayManager::instance->IsAutoPlay();
+}
+
+}  // namespace ostrel::Destination
