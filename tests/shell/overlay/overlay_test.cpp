@@ -1,0 +1,69 @@
+#include "engine/ui/canvas.h"
+#include "shell/appli_initial_status_manager.h"
+#include "shell/overlay/appli_indicator_manager.h"
+#include "shell/overlay/appli_tooltip_manager.h"
+#include "tests/fixtures/popup_test.h"
+
+namespace ostrel {
+namespace {
+
+using Overlay = PopupTest;
+using Indicator = AppliIndicatorManager;
+
+TEST_F(Overlay, TheIndicatorStaysUntilItsLastHolderHasLetGo) {
+  using enum VynServiceConnectingDelegate::DownloadStatus;
+  const auto isShownAfter = [&](std::initializer_list<decltype(DOWNLOAD_START)> events) {
+    for (const auto status : events) VynServiceConnectingDelegate::Invoke(status);
+    Settle();
+    return Indicator::IsShow();
+  };
+  EXPECT_FALSE(isShownAfter({API_REQUEST_END}));
+  EXPECT_TRUE(isShownAfter({API_REQUEST_SEND, DOWNLOAD_START, API_REQUEST_END}));
+  EXPECT_TRUE(isShownAfter({DOWNLOAD_END, API_REQUEST_SEND}));
+  EXPECT_FALSE(isShownAfter({DOWNLOAD_START, API_REQUEST_ERROR}));
+
+  AppliInitialStatusManager::instance().isDownloadingView = true;
+  EXPECT_FALSE(isShownAfter({DOWNLOAD_START}));
+  AppliInitialStatusManager::instance().isDownloadingView = false;
+  EXPECT_FALSE(isShownAfter({API_REQUEST_SEND, API_REQUEST_END}));
+}
+
+TEST_F(Overlay, AToastLeavesByItselfOrAtATap) {
+  const auto layer = AppliTooltipManager::instance;
+  const auto closings = std::make_shared<int>();
+  const auto show = [&](bool autoClose) {
+    Await(layer->ShowPopTooltip("通知", autoClose, AppliEnum::FontColorType::black,
+                                [closings] { ++*closings; }));
+  };
+  show(true);
+  StepSeconds(1.4);
+  EXPECT_TRUE(layer->HasToolTip());
+  StepSeconds(0.2);
+  EXPECT_FALSE(layer->HasToolTip());
+
+  show(false);
+  StepSeconds(0.3);
+  Tap({10, 10});
+  StepSeconds(3);
+  EXPECT_TRUE(layer->HasToolTip()) << "the tap came too early";
+  Tap({10, 10});
+  Tap({10, 10});
+  StepSeconds(0.6);
+  EXPECT_FALSE(layer->HasToolTip());
+  EXPECT_EQ(*closings, 2);
+}
+
+TEST_F(Overlay, ATooltipLiesBesideItsIconAndOnTheScreen) {
+  const Ref<Node> tooltip = Node::Create("tooltip", canvas);
+  const auto centreFor = [&](Vec2 icon, Vec2 size) {
+    tooltip->SetSizeDelta(size);
+    AppliTooltipManager::instance->SetPosition(*tooltip, icon, {40, 40});
+    return ScreenRect(*tooltip).Center();
+  };
+  EXPECT_EQ(centreFor({100, 100}, {200, 100}), Vec2(220, 170));
+  EXPECT_EQ(centreFor({1200, 700}, {200, 100}), Vec2(1080, 630));
+  EXPECT_EQ(centreFor({630, 100}, {640, 100}), Vec2(640, 170));
+}
+
+}  // namespace
+}  // namespace ostrel
