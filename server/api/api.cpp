@@ -62,6 +62,7 @@ ApiRequest ApiRequest::Open(std::string_view wire) {
 
 Api::Api(const ServerOptions& options)
     : _clock(options.clock),
+      _servedFolder(options.content.Served()),
       _key(options.privateKeyFile.empty() ? options.dataFolder / "private_key.pem"
                                           : options.privateKeyFile),
       _master(LoadMaster(options.content)),
@@ -102,6 +103,7 @@ std::string Api::Apply(const Route& route, std::string_view path, const ApiReque
   Database::Transaction transaction(_database);
   Call call(_database, _clock(), _dice);
   Authenticate(call, route.access, path, request.common);
+  call.servedFolder = _servedFolder;
   call.guid = UnmaskGuid(request.common.maskData);
 
   const std::string answer = route.handle(call, request.bodyJson);

@@ -53,6 +53,7 @@ class Api {
   std::string UnmaskGuid(const std::string& maskData) const;
 
   std::function<Time::WallTime()> _clock;
+  std::filesystem::path _servedFolder;
   ServerKey _key;
   std::unique_ptr<const MasterDataArchive> _master;
   std::mutex _mutex;

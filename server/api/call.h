@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -46,6 +47,8 @@ class Call {
   ResponseCommonData reply;
   // What a user-authentication request wants its keys masked with; else empty.
   std::string guid;
+  // What the content site serves.
+  std::filesystem::path servedFolder;
   // What the player has been granted; the answer's `reward` key carries it.
   Rows<RewardModel> rewards;
 

@@ -5,6 +5,7 @@
 #include "engine/text/strings.h"
 #include "service/core/build_settings.h"
 #include "service/user/local_save_player_info.h"
+#include "shell/appli_environment.h"
 #include "shell/overlay/appli_indicator_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
@@ -49,6 +50,7 @@ bool AppliAdManager::IsMovieRewardAvailable() const {
 
 void AppliAdManager::ShowMovieReward(std::function<void()> successCallback,
                                      std::function<void()> failedCallback) {
+  if (AppliEnvironment::data.isReview) return successCallback();
   if (!IsMovieRewardAvailable())
     return failedCallback ? failedCallback() : PopupMovieRewardUnable();
 

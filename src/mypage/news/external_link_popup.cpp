@@ -1,0 +1,26 @@
+#include "mypage/news/external_link_popup.h"
+
+#include "data/stores/server_data.h"
+#include "data/stores/user_stores.h"
+#include "engine/os/desktop.h"
+#include "engine/scene/register.h"
+#include "engine/text/strings.h"
+#include "widgets/text/base_rich_text.h"
+
+namespace ostrel {
+
+OSTREL_REGISTER(ExternalLinkPopup, _address);
+
+void ExternalLinkPopup::SetData(const std::string& url) {
+  const auto user = ServerData::userInfo->user;
+  _url = Replace(url, "[:playerId]", user && !IsBlank(user->playerId) ? user->playerId : "");
+  _address->SetText(_url);
+}
+
+// Only http and https addresses open.
+Task<> ExternalLinkPopup::OnClickPositive() {
+  Desktop::OpenUrl(_url);
+  return {};
+}
+
+}  // namespace ostrel

@@ -1,0 +1,78 @@
+#include "data/common/appli_date_time_util.h"
+#include "data/rules/information_markup.h"
+#include "mypage/information_define.h"
+#include "mypage/information_loader.h"
+#include "shell/appli_environment.h"
+#include "tests/fixtures/server_test.h"
+
+namespace ostrel {
+namespace {
+
+using namespace InformationMarkup;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> IdsOf(const Rows<InformationModel>& notices) {
+  std::vector<std::string> ids;
+  for (const auto& notice : notices) ids.push_back(notice->id);
+  return ids;
+}
+
+TEST(NewsMarkup, TaggedLinesPartThePlainOnes) {
+  using enum BlockKind;
+  EXPECT_THAT(Parse(""), IsEmpty());
+  EXPECT_THAT(
+      Parse("a\r\n ## b\r###c\n#card 1,2\n#cards\n#other\n"),
+      ElementsAre(Block{PlainText, "a\n ## b\n"}, Block{MiddleHeader, "###c"},
+                  Block{Card, "#card 1,2"}, Block{Card, "#cards"}, Block{PlainText, "#other\n"}));
+  EXPECT_EQ(GetTagRemovedText("##  two spaces"), " two spaces");
+  EXPECT_EQ(GetTagRemovedText("#banner"), "");
+  EXPECT_EQ(ConvertTag("**a__b__**$$c**"),
+            "<color=#ff259b>a<size=18>b</size></color><size=22>c<color=#ff259b>");
+}
+
+class NewsTest : public ServerTest {
+ protected:
+  NewsTest() { AppliEnvironment::data.staticNewsUrl = Server().Url() + "/news"; }
+
+  std::shared_ptr<StaticInformationLoader> files = std::make_shared<StaticInformationLoader>();
+};
+
+TEST_F(NewsTest, NoticesAreFilteredAndSortedWithIdsAsText) {
+  const std::string now =
+      AppliDateTimeUtil::DateTimeTostring(AppliDateTimeUtil::GetServerDateTime());
+  const auto notice = [&](std::string id, int InformationModel::* field, int value) {
+    const auto made = std::make_shared<InformationModel>();
+    made->id = std::move(id);
+    made->startAt = made->endAt = now;
+    (*made).*field = value;
+    return made;
+  };
+  using Model = InformationModel;
+  const auto sorted = InformationDefine::SortInformationDatas(
+      {notice("10", &Model::category, 4), notice("9", &Model::category, 7),
+       notice("1", &Model::priority, 5), notice("other os", &Model::targetOs, 1),
+       notice("0", &Model::targetUser, 1)});
+  EXPECT_THAT(IdsOf(sorted), ElementsAre("0", "1", "9", "10"));
+  EXPECT_THAT(IdsOf(FilterdDataByTab(sorted, InformationDefine::TabType::Update)),
+              ElementsAre("1", "10"));
+}
+
+TEST_F(NewsTest, StaticFilesLeaveOutPersonalNoticesAndSurviveAProxysErrorPage) {
+  Await(files->UpdateList());
+  EXPECT_THAT(IdsOf(files->informationList), ElementsAre("101", "102", "103", "105"));
+  EXPECT_FALSE(Await(files->GetDetail("101"))->content.empty());
+
+  Server().Inject("/news/", server::Fault::Answer("<html>").Times(2));
+  Await(files->UpdateList());
+  EXPECT_THAT(files->informationList, IsEmpty());
+  EXPECT_EQ(Await(files->GetDetail("101")), nullptr);
+}
+
+TEST_F(NewsTest, ANoticesIdCannotLeaveItsPathSegment) {
+  EXPECT_EQ(Await(files->GetDetail("../android")), nullptr);
+  EXPECT_EQ(Await(files->GetDetail("101.json?")), nullptr);
+}
+
+}  // namespace
+}  // namespace ostrel
