@@ -78,7 +78,8 @@ class HeadUpDisplay : public WidgetTest {
   // As it reads on the screen.
   std::vector<AssetPtr<Sprite>> ComboDigits() const {
     auto places = Part<Combo>()->GetNode().Find("number")->GetComponentsInChildren<Image>();
-    std::ranges::sort(places, {}, [](const auto& place) { return place->GetNode().WorldPosition().x; });
+    std::ranges::sort(places, {},
+                      [](const auto& place) { return place->GetNode().WorldPosition().x; });
     std::vector<AssetPtr<Sprite>> digits;
     for (const auto& place : places) digits.push_back(place->GetSprite());
     return digits;
@@ -206,7 +207,8 @@ TEST_F(HeadUpDisplay, TheBannerLiftsTheCoverEvenWhenItsJacketWasAlreadyLoaded) {
 
 TEST_F(HeadUpDisplay, MoreBonusNotesThanSparksAreAllCounted) {
   Start();
-  for (int count = 1; count <= 25; ++count) hud->SetBonusNotes(count, BonusNotesType::Silver, count % 7);
+  for (int count = 1; count <= 25; ++count)
+    hud->SetBonusNotes(count, BonusNotesType::Silver, count % 7);
   StepSeconds(1.1);
   EXPECT_THAT(TextsOf(hud->GetNode().Find("bonusNotesIcons")->GetComponent<Component>()),
               ElementsAre("0", "25", "0"));
@@ -215,7 +217,9 @@ TEST_F(HeadUpDisplay, MoreBonusNotesThanSparksAreAllCounted) {
 TEST_F(HeadUpDisplay, ASkillTileShowsOnceForACardAndWaitsOutAPause) {
   Start();
   const auto card = std::make_shared<UserCardModel>(UserCardModel{.cardId = 101101, .level = 1});
-  const auto tiles = [&] { return hud->GetNode().GetComponentsInChildren<LiveSkillCardCell>().size(); };
+  const auto tiles = [&] {
+    return hud->GetNode().GetComponentsInChildren<LiveSkillCardCell>().size();
+  };
   hud->ShowSkillCard(card, 3);
   hud->ShowSkillCard(card, 3);
   hud->PauseSkill(true);
