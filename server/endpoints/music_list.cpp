@@ -87,8 +87,9 @@ Rows<UserQuestMainChapterModel> MainChapters(Call& call) {
   Rows<UserQuestMainChapterModel> rows;
   for (const auto& chapter : OpenChapters(call)) {
     const int originalId = MusicDetailVersionMasterAccessor::GetOriginal(chapter->musicId)->id;
-    UserQuestMainChapterModel row{.chapterId = chapter->id,
-                                  .isReleased = OwnsVersion(call.Me(), chapter->musicId, originalId)};
+    UserQuestMainChapterModel row{
+        .chapterId = chapter->id,
+        .isReleased = OwnsVersion(call.Me(), chapter->musicId, originalId)};
     row.id = std::to_string(chapter->id);
     rows.push_back(MakeRow(std::move(row)));
   }
@@ -121,8 +122,9 @@ MusicInfoListResponse GetRecords(Call& call, const MusicInfoListRostData& body) 
 
 MusicFavoriteResponse SetFavorite(Call& call, const MusicFavoritePostData& body) {
   Require(Master::music.IsExistsId(body.musicId), "no such song");
-  Require(std::ranges::all_of(body.favorite, [](int id) { return id >= 1 && id <= kFavoriteLists; }),
-          "no such list");
+  Require(
+      std::ranges::all_of(body.favorite, [](int id) { return id >= 1 && id <= kFavoriteLists; }),
+      "no such list");
   const auto songs = call.Me().TableOf<UserMusicReleasedModel>();
   songs.Obtain(&UserMusicReleasedModel::musicId, body.musicId).favorite = body.favorite;
   return {.user_music_released = songs.Changed()};
@@ -143,10 +145,8 @@ ShopMusicBuyResponse BuyVersion(Call& call, const ShopMusicBuyPost& body) {
 const NewPlayerStep kFirstSongs([](Call& call) { ReleaseEarnedSongs(call); });
 
 const Route kRoutes[] = {
-    {kQuestCheckEndpoint, Check},
-    {kQuestRankingInfoEndpoint, GetRanking},
-    {kMusicInfoEndpoint, GetRecords},
-    {kMusicFavoriteEndpoint, SetFavorite},
+    {kQuestCheckEndpoint, Check},        {kQuestRankingInfoEndpoint, GetRanking},
+    {kMusicInfoEndpoint, GetRecords},    {kMusicFavoriteEndpoint, SetFavorite},
     {kShopMusicBuyEndpoint, BuyVersion},
 };
 

@@ -86,7 +86,8 @@ void AddUserExperience(Call& call, int experience) {
 
 void AddCardExperience(UserCardModel& card, int experience) {
   const int rarity = Master::card.Get(card.cardId)->rarity;
-  const int cap = Master::cardLevelRarity.Find(rarity, CardUtil::GetMaxLevel(card))->totalExperience;
+  const int cap =
+      Master::cardLevelRarity.Find(rarity, CardUtil::GetMaxLevel(card))->totalExperience;
   card.experience = std::min(card.experience + experience, cap);
   card.level = LevelAt(Master::cardLevelRarity.All(rarity), card.experience);
 }

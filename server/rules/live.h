@@ -13,7 +13,8 @@ class Call;
 
 // The live that a player began last. UserQuestStatusModel says whether it is still under way.
 struct StartedLive : BaseModel {
-  AppliEnum::QuestType questType{};  // EVENT whenever there is an event, whichever tab it came from.
+  AppliEnum::QuestType
+      questType{};  // EVENT whenever there is an event, whichever tab it came from.
   int eventId = 0;
   int chapterId = 0;
   int stageId = 0;

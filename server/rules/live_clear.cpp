@@ -58,11 +58,12 @@ int ProgressIn(const DTOMusicDetailChallenge& goal, const UserMusicModel& record
 }
 
 void KeepBestDeck(Player& player, const StartedLive& live, int score) {
-  BestDeck& best =
-      player.TableOf<BestDeck>().Obtain(&BestDeck::id, BestDeck::IdOf(live.musicId, live.difficult));
+  BestDeck& best = player.TableOf<BestDeck>().Obtain(&BestDeck::id,
+                                                     BestDeck::IdOf(live.musicId, live.difficult));
   best.score = score;
   best.cards.clear();
-  for (const auto& card : CardsOf(player, live)) best.cards.push_back(MakeRow(UserCardModel(*card)));
+  for (const auto& card : CardsOf(player, live))
+    best.cards.push_back(MakeRow(UserCardModel(*card)));
 }
 
 void UpdateRecord(Call& call, const StartedLive& live, const QuestEndPostData& result) {
@@ -83,7 +84,8 @@ void UpdateRecord(Call& call, const StartedLive& live, const QuestEndPostData& r
   }
 }
 
-void GrantTimes(Call& call, const DataConvertUtil::RewardData& entry, int times, ReasonType reason) {
+void GrantTimes(Call& call, const DataConvertUtil::RewardData& entry, int times,
+                ReasonType reason) {
   RewardModel reward = entry.ToRewardModel();
   reward.number *= times;
   reward.eventId = entry.eventId;
@@ -168,8 +170,10 @@ void GrantEventShare(Call& call, const StartedLive& live) {
   const auto stage = Master::eventBasicQuestStage.Find(live.eventId, live.chapterId, live.stageId);
   const DTOQuestMainBoost boost = BoostOf(live);
   GrantDrops(call, stage->dropRewards, boost.dropRewardTimes);
-  call.Me().TableOf<RankingMyselfModel>().Obtain(&RankingMyselfModel::eventId, live.eventId).point +=
-      ParseInt(stage->eventPoint).value_or(0) * boost.resultRewardTimes;
+  call.Me()
+      .TableOf<RankingMyselfModel>()
+      .Obtain(&RankingMyselfModel::eventId, live.eventId)
+      .point += ParseInt(stage->eventPoint).value_or(0) * boost.resultRewardTimes;
 }
 
 }  // namespace
