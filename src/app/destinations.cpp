@@ -2,11 +2,16 @@
 #include "shell/destinations.h"
 
 #include "app/menu/menu_view_controller.h"
+#include "app/title/top_page_scheduler.h"
 #include "live/auto_play_manager.h"
 #include "mypage/mypage_scheduler.h"
 #include "shell/view/appli_ui_view_manager.h"
 
 namespace ostrel::Destination {
+
+void Title() {
+  OpenPage<TopPageScheduler>();
+}
 
 void Mypage(PageOpening opening) {
   OpenPage<MypageScheduler>(opening);

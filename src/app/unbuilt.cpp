@@ -1,8 +1,13 @@
 // Stands in for the parts of the game that do not exist yet. This file only shrinks.
+#include "account/account_screens.h"
+#include "account/tutorial_manager.h"
 #include "data/api/answer_effects.h"
+#include "mypage/static_news.h"
 #include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/view/presentations.h"
+#include "shop/pending_purchases.h"
 #include "widgets/card/card_detail_unit.h"
 
 namespace ostrel {
@@ -24,11 +29,54 @@ Task<Ref<BasePopup>> AppliUiPopupManager::ShowReleaseContentConditionPopup(std::
   co_return nullptr;
 }
 
-namespace Destination {
+Task<> TutorialManager::PlayNextTutorial() {
+  Unbuilt();
+  return {};
+}
+void TutorialManager::DestroyTutorial() {}
 
-void Title() {
+Task<> ShowTransferTypeSelectPopup(bool) {
+  Unbuilt();
+  return {};
+}
+Task<> ShowOverwriteConfirmPopup() {
+  Unbuilt();
+  return {};
+}
+Task<> RunCreateAccountPopup() {
+  Unbuilt();
+  return {};
+}
+
+Task<> ShowStaticInformationPopup() {
+  Unbuilt();
+  return {};
+}
+
+void ForceConfirmPendingPurchase() {
   Unbuilt();
 }
+
+// These play by themselves, so they pass without a toast.
+namespace Presentation {
+
+Task<> MemberRankUpView(std::vector<UserMember::RankUpData>) {
+  return {};
+}
+Task<> ArtistRankUpView(int, int) {
+  return {};
+}
+Task<> CardRewardAnimationView(Rows<RewardModel>) {
+  return {};
+}
+Task<> RankUpRewardList(std::string, Rows<RewardModel>) {
+  return {};
+}
+
+}  // namespace Presentation
+
+namespace Destination {
+
 void Profile() {
   Unbuilt();
 }

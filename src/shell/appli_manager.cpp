@@ -1,5 +1,6 @@
 #include "shell/appli_manager.h"
 
+#include "data/master/message_id.h"
 #include "engine/core/engine.h"
 #include "engine/core/scoped.h"
 #include "engine/core/timer.h"
@@ -9,27 +10,36 @@
 #include "engine/scene/register.h"
 #include "service/core/vyn_service_connecting_delegate.h"
 #include "service/resources/appli_resource_manager.h"
+#include "shell/header/appli_header_manager.h"
+#include "shell/notification/appli_notification_manager.h"
+#include "shell/overlay/appli_indicator_manager.h"
+#include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/page/appli_prefabs_scene_controller.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/page/appli_ui_view_transition_manager.h"
 #include "shell/page/base_prefab_scene_controller.h"
+#include "shell/popup/appli_popup_controller.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/popup/root_popup.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "shell/view/appli_view_controller.h"
+#include "widgets/popup/message_popup.h"
 
 namespace ostrel {
 namespace {
 
 bool IsBackKeyIgnored() {
   const auto& pages = *AppliUiChangeSceneManager::instance;
-  //@ AppliIndicatorManager::instance->IsShow() || AppliTooltipManager::instance->HasToolTip() ||
-  return !pages.IsChangeSceneFinished() || !AppliResourceManager::IsDownloadFinished() ||
+  return AppliIndicatorManager::IsShow() || AppliTooltipManager::instance->HasToolTip() ||
+         !pages.IsChangeSceneFinished() || !AppliResourceManager::IsDownloadFinished() ||
          pages.CurrentSceneName == PageName::kGachaAnimation;
 }
 
 // These two return whether they took the key. What the key may not close still holds it.
 bool OfferBackKeyToPopups() {
-  //@
-  return false;
+  const auto top = AppliUiPopupManager::controller()->GetTopPopupRoot();
+  if (top && top->GetBasePopup()->IsCloseByEsc()) AppliUiPopupManager::CloseTop();
+  return AppliUiPopupManager::HasOpen();
 }
 
 bool OfferBackKeyToViews() {
@@ -70,24 +80,31 @@ void AppliManager::OnBackKey() {
 }
 
 Task<> AppliManager::ConfirmQuit() {
-  //@
-  co_return;
+  const auto popup = co_await AppliUiPopupManager::ShowSimpleMessagePopup();
+  popup->callBackConfirm = [] { Engine::Current().RequestQuit(); };
+  popup->SetHeader(false);
+  popup->SetFooter(true);
+  popup->SetButtonType(MessagePopup::ShowButtonType::CLOSE_AND_CONFIRM);
+  popup->SetMessage(MessageId::kQuitConfirm);
 }
 
 Task<> AppliManager::ChangeResourceMode(VynEnum::ResourceLoadType resourceLoadType, bool force) {
-  if (!force && resourceLoadType == AppliResourceManager::GetCurrentResourceLoadType()) co_return;
-  //@ AppliIndicatorManager::instance->Show(false);
-  //@ const ScopeExit hide([] { AppliIndicatorManager::instance->Hide(true); });
+  const bool isInUse = resourceLoadType == AppliResourceManager::GetCurrentResourceLoadType();
+  if (isInUse && !force && !_isModeHalfChanged) co_return;
+  _isModeHalfChanged = true;
+  AppliIndicatorManager::Show(false);
+  const ScopeExit hide([] { AppliIndicatorManager::Hide(true); });
 
   co_await AppliResourceManager::SetResourceLoadType(resourceLoadType, false);
   co_await NextFrame();
   co_await AppliUiViewTransitionManager::instance->Preload();
 
-  //@ AppliHeaderManager::instance->DestroyHeader();
-  //@ AppliNotificationManager::instance->Destroy();
+  AppliHeaderManager::instance->DestroyHeader();
+  AppliNotificationManager::instance->Destroy();
   co_await NextFrame();
-  //@ co_await AppliHeaderManager::instance->InitializeHeader();
-  //@ co_await AppliNotificationManager::instance->Initialize();
+  co_await AppliHeaderManager::instance->InitializeHeader();
+  co_await AppliNotificationManager::instance->Initialize();
+  _isModeHalfChanged = false;
 }
 
 Task<std::vector<std::string>> AppliManager::GetInitialDownloadList() {

@@ -38,6 +38,8 @@ class AppliManager : public SingletonComponent<AppliManager> {
   Task<> ConfirmQuit();
 
   double _lastUpdateTime = 0;
+  // A change that failed half way has switched the source, and has not made the header.
+  bool _isModeHalfChanged = false;
 };
 
 // Hears of every bundle that has been downloaded. Defined in src/app, which logs the songs.

@@ -5,11 +5,14 @@
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "service/resources/appli_resource_manager.h"
+#include "shell/notification/appli_notification_manager.h"
+#include "shell/overlay/appli_indicator_manager.h"
 #include "shell/page/appli_prefabs_scene_controller.h"
 #include "shell/page/appli_ui_view_transition_manager.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "shell/page/load_template.h"
 #include "shell/page/shell_destinations.h"
+#include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
 
@@ -33,10 +36,11 @@ Task<> AppliUiChangeSceneManager::ProcessScheduler(SchedulerPtr scheduler, bool 
                                                    bool forceChangeScene,
                                                    ChangeSceneMode sceneMode) {
   if (sceneMode == ChangeSceneMode::ENGINE_SCENE) {
-    if (!Scene::IsLoaded(kMainScene)) co_await LoadMainScene(Scene::LoadMode::Replace);
+    if (!Scene::IsLoaded(kMainScene)) LoadMainScene(Scene::LoadMode::Replace);
     GetController()->Reset();
   }
-  //@ AppliNotificationManager::instance->ResumeAndHideAll();
+  AppliNotificationManager::instance->Restart();
+  AppliNotificationManager::instance->HideAll();
 
   const std::string name = scheduler->SceneName();
   if (!forceChangeScene && !IsBlank(name) && name == GetController()->GetCurrentSceneName()) {
@@ -44,7 +48,7 @@ Task<> AppliUiChangeSceneManager::ProcessScheduler(SchedulerPtr scheduler, bool 
     co_return;
   }
 
-  //@ AppliIndicatorManager::instance->Show(false);
+  AppliIndicatorManager::Show(false);
   if (scheduler->isStopVoice) AppliSoundManager::instance->StopVoice();
 
   const CancellationToken request = _request.Renew();
@@ -97,11 +101,11 @@ Task<> AppliUiChangeSceneManager::ChangeScene() {
   RecordInHistory(scheduler);
   if (request.IsCancelled()) co_return;
   _changeSceneStatus = ChangeSceneStatus::FINISH;
-  //@ AppliIndicatorManager::instance->Hide(true);
+  AppliIndicatorManager::Hide(true);
 }
 
 Task<> AppliUiChangeSceneManager::SwapTemplate(SchedulerPtr scheduler, CancellationToken request) {
-  //@ AppliIndicatorManager::instance->Show(false);
+  AppliIndicatorManager::Show(false);
   if (scheduler->sceneContext && !scheduler->sceneContext->preloadTransision) {
     co_await ShowTransition();
     request.ThrowIfCancelled();
@@ -109,7 +113,7 @@ Task<> AppliUiChangeSceneManager::SwapTemplate(SchedulerPtr scheduler, Cancellat
   _changeSceneStatus = ChangeSceneStatus::CHANGING;
   co_await WaitUntil([this] { return static_cast<bool>(GetController()); }, request);
 
-  //@ AppliUiPopupManager::instance->CloseAll();
+  AppliUiPopupManager::CloseAll();
   AppliUiViewManager::instance->CloseAllView();
   co_await AppliResourceManager::UnloadAssetBundle(true, false);
   const auto page = co_await LoadTemplate(scheduler->SceneName());
@@ -141,7 +145,7 @@ void AppliUiChangeSceneManager::GiveUpChange() {
   _scheduler = host->GetCurrentScheduler();
   CurrentSceneName = host->GetCurrentSceneName();
   _changeSceneStatus = ChangeSceneStatus::FINISH;
-  //@ AppliIndicatorManager::instance->Hide(true);
+  AppliIndicatorManager::Hide(true);
   CloseTransition();
 }
 

@@ -6,8 +6,10 @@
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
+#include "shell/header/appli_header_manager.h"
 #include "shell/page/appli_prefabs_scene_controller.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
+#include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
 
 namespace ostrel {
@@ -32,9 +34,7 @@ Task<> BasePrefabSceneController::Create(std::shared_ptr<BaseUISceneContext> con
 }
 
 Task<> BasePrefabSceneController::OnClickHelp() {
-  //@ if (_tipsCategoryId != 0) co_await
-  //AppliUiPopupManager::instance->ShowTipsPopup(_tipsCategoryId, false, {});
-  co_return;
+  if (_tipsCategoryId != 0) co_await AppliUiPopupManager::ShowTipsPopup(_tipsCategoryId, false);
 }
 
 Task<> BasePrefabSceneController::OnClickBack() {
@@ -48,21 +48,21 @@ void BasePrefabSceneController::FromBackScenePopup() {
 }
 
 void BasePrefabSceneController::SetHeader() {
-  //@ AppliHeaderManager& header = *AppliHeaderManager::instance;
-  //@ header.SetHeaderType(_headerType);
-  //@ header.SetTitle(_pageTitleImageId);
-  //@ header.SetHelpButton(_pageTitleImageId != 0 && _tipsCategoryId != 0, Bind(this,
-  //&Self::OnClickHelp));
-  //@ header.SetBackButton(_showBack, Bind(this, &Self::OnClickBack));
-  //@ header.SetMenuButton(_showMenuButton);
+  AppliHeaderManager& header = *AppliHeaderManager::instance;
+  header.SetHeaderType(_headerType);
+  header.SetTitle(_pageTitleImageId);
+  header.SetHelpButton(_pageTitleImageId != 0 && _tipsCategoryId != 0,
+                       Bind(this, &Self::OnClickHelp));
+  header.SetBackButton(_showBack, Bind(this, &Self::OnClickBack));
+  header.SetMenuButton(_showMenuButton);
 }
 
-void BasePrefabSceneController::SetHeader([[maybe_unused]] bool isShow) {
-  //@ AppliHeaderManager::instance->SetHeader(isShow);
+void BasePrefabSceneController::SetHeader(bool isShow) {
+  AppliHeaderManager::instance->SetHeader(isShow);
 }
 
-void BasePrefabSceneController::SetMenuButton([[maybe_unused]] bool isShow) {
-  //@ AppliHeaderManager::instance->SetMenuButton(isShow);
+void BasePrefabSceneController::SetMenuButton(bool isShow) {
+  AppliHeaderManager::instance->SetMenuButton(isShow);
 }
 
 void BasePrefabSceneController::SetPadding() {
@@ -76,7 +76,7 @@ Task<> BasePrefabSceneController::ShowFirstTransitionTips(std::function<void()> 
     if (onCloseCallback) onCloseCallback();
     co_return;
   }
-  //@ co_await AppliUiPopupManager::instance->ShowTipsPopup(_tipsCategoryId, true, onCloseCallback);
+  co_await AppliUiPopupManager::ShowTipsPopup(_tipsCategoryId, true, onCloseCallback);
   co_await ServerData::userConfirm->UpdateShowedFirstTransitionTips(_tipsCategoryId);
 }
 

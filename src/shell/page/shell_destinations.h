@@ -1,5 +1,4 @@
-// The places that the shell itself sends the player to. They lie above it, so src/app defines
-// these.
+// What the shell asks of the application around it. src/app defines these.
 #pragma once
 
 #include "engine/scene/scene.h"
@@ -9,7 +8,11 @@ namespace ostrel {
 
 inline constexpr char kMainScene[] = "MainScene";
 
-Task<> LoadMainScene(Scene::LoadMode mode);
+void LoadMainScene(Scene::LoadMode mode);
 SchedulerPtr MakeHomeScheduler();
+
+// The way out of an error: first ends the requests and downloads that wait for the player, and
+// takes every view, popup, curtain and tutorial away.
+Task<> ReturnToTitle();
 
 }  // namespace ostrel

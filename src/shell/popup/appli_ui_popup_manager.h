@@ -14,6 +14,8 @@
 namespace ostrel {
 
 class AppliPopupController;
+class ConnectionErrorPopup;
+class ExplainPopup;
 class FilterPopup;
 class MessagePopup;
 class ScrollTextPopup;
@@ -22,6 +24,7 @@ class StaminaRecoveryPopup;
 class TipsPopup;
 class WebViewPopup;
 
+enum class ConnectionErrorType;
 enum class SimpleErrorButtons { CLOSE = 1, CONFIRM, BOTH };
 
 // Nothing is queued: a popup opens at once, over those already open. Each task ends when the
@@ -58,8 +61,12 @@ class AppliUiPopupManager : public SingletonComponent<AppliUiPopupManager> {
   static Task<Ref<SimpleErrorPopup>> ShowSimpleErrorPopup(
       int titleId, int serverErrorCode, std::string addMessage = {}, Callback clickConfirm = {},
       Callback clickClose = {}, SimpleErrorButtons showButtonType = SimpleErrorButtons::CLOSE);
+  static Task<Ref<ConnectionErrorPopup>> ShowErrorRetryPopup(ConnectionErrorType errorType,
+                                                             bool ciritical);
 
   // --- Long texts ---
+  static Task<Ref<ExplainPopup>> ShowExplainPopup(int id);
+  static Task<Ref<ExplainPopup>> ShowExplainPopup(std::string title, std::string body);
   static Task<Ref<ScrollTextPopup>> ShowScrollTextPopup(std::string text);
   static Task<Ref<ScrollTextPopup>> ShowScrollTextPopup(std::string title, std::string text);
   static Task<> ShowTermsPopup();

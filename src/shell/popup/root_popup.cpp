@@ -63,6 +63,10 @@ void RootPopup::CloseWindow(bool isPositive) {
       [this, isPositive] { Finish(isPositive ? CloseType::POSITIVE : CloseType::CANCEL); });
 }
 
+bool RootPopup::IsAtRest() const {
+  return !_isClosing && _body->LocalScale().x == 1;
+}
+
 void RootPopup::PlayCloseWindowAnim(std::function<void()> callback) {
   Sequence(this)
       .Append(TweenScale(_body, 0, CLOSE_ANIMATION_DURATION).SetEase(Ease::InBack))

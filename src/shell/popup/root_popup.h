@@ -48,6 +48,8 @@ class RootPopup : public Component {
   void Init(bool isErrorPopup);
   void Open();
   void CloseWindow(bool isPositive);
+  // Fully open, and not closing.
+  bool IsAtRest() const;
   // Only the animation: the window stays, unseen.
   void PlayCloseWindowAnim(std::function<void()> callback);
   // Only the top window blurs what lies behind it.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "data/api/models/reward_models.h"
 #include "engine/scene/singleton_component.h"
 #include "shell/view/base_prefab_view_controller.h"
 
@@ -38,6 +39,12 @@ class AppliUiViewManager : public SingletonComponent<AppliUiViewManager> {
                  AppliEnum::ViewCallBackStatus status);
   void CloseAllView();
   void CloseTopView();
+
+  // Each of these ends when the player has seen it all, the list of rewards included.
+  static Task<> MemberRankUp();
+  static Task<> ArtistRankUp();
+  // Only for the cards among the rewards.
+  static Task<> ShowCardRewardAnimationView(Rows<RewardModel> rewards);
 
   Ref<AppliViewController> GetController() const { return _controller; }
   void SetController(Ref<AppliViewController> controller) { _controller = std::move(controller); }

@@ -6,8 +6,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/safe_area.h"
+#include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/page/canvas_initializer.h"
 #include "shell/page/safe_area_padding.h"
+#include "shell/popup/appli_popup_controller.h"
+#include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "shell/view/appli_view_controller.h"
 #include "widgets/button/base_button.h"
@@ -20,8 +23,7 @@ constexpr Color kBlackTint{0, 0, 0, 0.5f};
 constexpr Color kWhiteTint{1, 1, 1, 0.1f};
 
 bool IsAnyPopupOpen() {
-  //@ return !AppliUiPopupManager::instance->controller()->popupList().empty();
-  return false;
+  return !AppliUiPopupManager::controller()->popupList.Items().empty();
 }
 
 void Fade(const Ref<Graphic>& graphic, float from, float to) {
@@ -62,7 +64,11 @@ void RootView::FollowSurroundings() {
   _viewController->isOpened().Subscribe(_viewController, [this](bool isOpened) {
     _blockLayerButton->SetEnabled(isOpened && _viewController->EnableClickSpaceClose());
   });
-  //@ popups count -> UpdateCamera; tooltip blur: true -> SetInFront(false), false -> UpdateCamera
+  AppliUiPopupManager::controller()->popupList.countChanged.Subscribe(this, &Self::UpdateCamera);
+  AppliTooltipManager::instance->blurNotifierObservable.Subscribe(this, [this](bool isBlurring) {
+    if (isBlurring) return SetInFront(false);
+    UpdateCamera();
+  });
 }
 
 void RootView::Close(AppliEnum::ViewCallBackStatus status) {

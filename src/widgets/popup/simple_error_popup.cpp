@@ -4,24 +4,11 @@
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
-#include "service/resources/appli_resource_manager.h"
-#include "shell/destinations.h"
 #include "shell/page/appli_ui_view_transition_manager.h"
-#include "shell/view/appli_ui_view_manager.h"
+#include "shell/page/shell_destinations.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
-namespace {
-
-void AbandonFirstRun() {
-  AppliResourceManager::ResetDownloadData();
-  AppliUiViewManager::instance->CloseAllView();
-  AppliUiPopupManager::CloseAll();
-  AppliUiViewTransitionManager::instance->CloseAll();
-  Destination::Title();
-}
-
-}  // namespace
 
 OSTREL_REGISTER(SimpleErrorPopup, _description);
 
@@ -64,7 +51,7 @@ Task<> SimpleErrorPopup::OnClickPositive() {
 }
 
 Task<> SimpleErrorPopup::OnClickClose() {
-  if (!ServerData::userInfo->IsCompleteTutorial()) co_return AbandonFirstRun();
+  if (!ServerData::userInfo->IsCompleteTutorial()) co_return co_await ReturnToTitle();
   co_await AppliUiViewTransitionManager::instance->Close();
   CallIfSet(callBackClose);
 }

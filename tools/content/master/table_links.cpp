@@ -66,7 +66,6 @@ constexpr FieldLink kFieldLinks[] = {
     {"/challenge/beginner", "groupId", "/challenge/beginner/group"},
     {"/challenge/content", "categoryId", "/challenge/content/category"},
     {"/concierge/mypage/term", "typeId", "/concierge/mypage/type"},
-    {"/download", "voiceIds", "/member/voice"},
     {"/emblem", "category", "/emblem/category"},
     {"/event/basic/{0}/quest/chapter", "id", "/quest/main/chapter"},
     {"/guild/stamp", "seriesId", "/guild/stamp/series"},

@@ -1,0 +1,75 @@
+#include "app/download/download_page.h"
+
+#include "app/download/download_scheduler.h"
+#include "app/download/member_introduction.h"
+#include "engine/scene/register.h"
+#include "engine/text/format.h"
+#include "service/core/string_util.h"
+#include "service/resources/appli_resource_manager.h"
+#include "shell/appli_initial_status_manager.h"
+#include "shell/destinations.h"
+#include "widgets/gauge/common_gauge.h"
+#include "widgets/text/base_rich_text.h"
+
+namespace ostrel {
+
+OSTREL_REGISTER(DownloadPrefabSceneController, _memberIntroduction, _downloadProgressText,
+                _totalDownloadSizeText, _slider);
+
+Task<> DownloadPrefabSceneController::OnCreate() {
+  _context = GetSceneContext<DownloadSceneContext>();
+  AppliInitialStatusManager::instance().isDownloadingView = true;
+  UpdateDownloadStatus({});
+  co_await _memberIntroduction->Initialize();
+  Download();
+  _memberIntroduction->StartAnimation();
+}
+
+void DownloadPrefabSceneController::OnDestroy() {
+  AppliInitialStatusManager::instance().isDownloadingView = false;
+}
+
+// The downloader zeroes its counters with the last file, so only its task tells that all is there.
+Task<> DownloadPrefabSceneController::Download() {
+  _isDownloadStart = true;
+  const auto size = co_await AppliResourceManager::GetDownloadInfoAsync(
+      _context->downloadList, /*includeDependencies=*/true, _context->isHashAssetBundle);
+  co_await AppliResourceManager::DownloadAsset(_context->downloadList, /*includeDependencies=*/true,
+                                               _context->isHashAssetBundle, /*force=*/true,
+                                               /*isNotifyDownload=*/true);
+  if (IsDestroyed()) co_return;
+  UpdateDownloadStatus({.totalSize = size.totalSize, .downloadedSize = size.totalSize});
+  co_await OnDownloadComplete();
+}
+
+void DownloadPrefabSceneController::Update() {
+  if (!_isDownloadStart || _isDownloadComplete) return;
+  const auto& info = AppliResourceManager::GetAssetBundleDownloadProcessInfo();
+  if (info.totalCount > 0) UpdateDownloadStatus(info);
+}
+
+void DownloadPrefabSceneController::UpdateDownloadStatus(
+    const AssetBundleDownloadProcessInfo& processInfo) {
+  const auto received = static_cast<double>(processInfo.downloadedSize);
+  const auto total = static_cast<double>(processInfo.totalSize);
+  const auto ratio = static_cast<float>(total > 0 ? received / total : 0);
+  _slider->SetValue(ratio);
+  _downloadProgressText->SetText(Format("{0:F2}%", ratio * 100));
+  _totalDownloadSizeText->SetText(
+      "(" + Vyn::StringUtil::GetBytesReadable(processInfo.downloadedSize, "F2") + ")");
+}
+
+Task<> DownloadPrefabSceneController::OnDownloadComplete() {
+  _isDownloadComplete = true;
+  if (_context->isUnload) {
+    co_await AppliResourceManager::UnloadAssetBundle(VynEnum::ResourceLoadType::DOWNLOAD, true,
+                                                     true);
+  }
+  if (const SchedulerPtr next = _context->nextScheduler) {
+    OpenPage(next, next->forceChangeScene ? PageOpening::Rebuild : PageOpening::Replace);
+  } else {
+    Destination::Title();
+  }
+}
+
+}  // namespace ostrel

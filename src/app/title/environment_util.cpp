@@ -1,0 +1,165 @@
+#include "app/title/environment_util.h"
+
+#include <cmath>
+
+#include "account/appli_cloud_service_manager.h"
+#include "account/crash_report_controller.h"
+#include "account/jasrac_util.h"
+#include "account/notification_manager.h"
+#include "data/api/requests/account_requests.h"
+#include "data/master/constant_id.h"
+#include "data/master/constant_tables.h"
+#include "data/master/master_data_cache.h"
+#include "data/saves/local_save_setting.h"
+#include "engine/core/wait.h"
+#include "engine/os/device.h"
+#include "engine/text/format.h"
+#include "engine/text/strings.h"
+#include "service/api/http_manager.h"
+#include "service/core/build_settings.h"
+#include "service/core/vyn_file_path.h"
+#include "service/resources/appli_resource_manager.h"
+#include "service/user/local_save_device_info.h"
+#include "service/user/local_save_player_info.h"
+#include "shell/appli_environment.h"
+#include "shell/appli_initial_status_manager.h"
+#include "shell/overlay/appli_indicator_manager.h"
+#include "shell/sound/appli_movie_manager.h"
+#include "shell/sound/appli_sound_manager.h"
+#include "widgets/popup/simple_error_popup.h"
+
+namespace ostrel::EnvironmentUtil {
+namespace {
+
+using enum PrepareStatus;
+
+PrepareStatus _status = NONE;
+
+Task<> FindServers() {
+  _status = SETTING_JSON;
+  co_await AppliEnvironment::Prepare();
+  HttpManager::instance().Init(AppliEnvironment::data.apiServerUrl,
+                               BuildSettings::Current().serverPublicKey);
+  LocalSaveDeviceInfo::CreateDeviceIdIfNotExists();
+
+  _status = RESOURCE_VERSION;
+  co_await PostRequest<ResourceVersionRequest>();
+  AppliResourceManager::SetAssetBundleBaseUrl(AppliEnvironment::data.resourceUrl);
+  AppliResourceManager::SetMasterDataUrl(AppliEnvironment::data.masterDataUrl);
+}
+
+Task<> UpdateMasterData() {
+  _status = DOWNLOAD_MASTER;
+  co_await AppliResourceManager::DownloadFile(AppliResourceManager::GetMasterDataUrl(),
+                                              VynFilePath::GetLocalMasterDataFilePath(), true);
+  co_await NextFrame();
+
+  _status = LOAD_MASTER_DOWNLOAD;
+  co_await MasterDataCache::LoadMasterData(false);
+  SetupDownloadProcess();
+}
+
+Task<> UpdateCatalog() {
+  _status = INIT_RESOURCE;
+  co_await AppliResourceManager::DownloadFile(AppliResourceManager::GetCatalogUrl(),
+                                              VynFilePath::GetLocalCatalogFilePath(), true);
+  co_await NextFrame();
+  co_await AppliResourceManager::UpdateVersionDataAndRemoveUnused();
+  co_await AppliResourceManager::PrepareStreamingAssetInfo();
+  co_await AppliResourceManager::LoadRemoteAssetBundleManifest();
+}
+
+Task<> LoadSound() {
+  _status = LOAD_SOUND;
+  AppliSoundManager& sound = *AppliSoundManager::instance;
+  co_await sound.Reload();
+  const auto& settings = LocalSaveSetting::Instance();
+  sound.SetVolumeBgm(settings.bgm);
+  sound.SetVolumeSe(settings.se);
+  sound.SetVolumeVoice(settings.voice);
+  AppliMovieManager::instance->SetVolume(settings.movie);
+}
+
+Task<> RunSteps() {
+  _status = LOAD_MASTER_INIT;
+  co_await MasterDataCache::LoadMasterData(true);
+  co_await FindServers();
+  co_await UpdateMasterData();
+  co_await UpdateCatalog();
+  co_await LoadSound();
+
+  _status = OTHER;
+  NotificationManager::instance->Initialize();
+  JasracUtil::SetJasracResourceInfo();
+}
+
+// A damaged archive or catalogue has already displaced the old one, and popups need both.
+Task<> FallBackOnWhatShips() {
+  if (_status == LOAD_MASTER_DOWNLOAD) co_await MasterDataCache::LoadMasterData(true);
+  if (_status == INIT_RESOURCE) {
+    co_await AppliResourceManager::SetResourceLoadType(VynEnum::ResourceLoadType::STREAMING);
+  }
+}
+
+void SendToCrashReports(const std::exception_ptr& error) {
+  const auto crashReport = AppliCloudServiceManager::instance->CrashReport();
+  const std::string& playerId = LocalSavePlayerInfo::Instance().playerId;
+  if (!IsBlank(playerId)) crashReport->SetCrashReportUserId(playerId);
+  crashReport->SendException(std::runtime_error(DescribeException(error)));
+}
+
+}  // namespace
+
+Task<> PrepareEnvironment(bool showErrorPopup) {
+  bool& isPrepared = AppliInitialStatusManager::instance().isEnvironmentPrepared;
+  isPrepared = false;
+  _status = NONE;
+
+  AppliIndicatorManager::Show(false);
+  std::exception_ptr error;
+  try {
+    co_await RunSteps();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  AppliIndicatorManager::Hide(true);
+
+  if (!error) {
+    isPrepared = true;
+    _status = END;
+    co_return;
+  }
+  // A cancellation comes from the popup of an error that the player has already seen.
+  if (!IsCancellation(error)) {
+    SendToCrashReports(error);
+    co_await FallBackOnWhatShips();
+    if (showErrorPopup) co_await ShowErrorPopoup(_status);
+  }
+  std::rethrow_exception(error);
+}
+
+bool IsEnd() {
+  return _status == END;
+}
+
+int DownloadParallelism(float perProcessor, int processorCount) {
+  if (perProcessor <= 0) return 1;
+  return static_cast<int>(std::ceil(perProcessor * static_cast<float>(processorCount)));
+}
+
+void SetupDownloadProcess() {
+  const float perProcessor =
+      ConstantMasterAccessor::GetFloatValue(ConstantId::kDownloadsPerProcessor);
+  AppliResourceManager::SetUp(
+      DownloadParallelism(perProcessor, Device::ProcessorCount()),
+      ConstantMasterAccessor::GetIntValue(ConstantId::kDownloadTimeoutSeconds));
+}
+
+Task<> ShowErrorPopoup(PrepareStatus status) {
+  const auto popup = co_await ShowPopup<SimpleErrorPopup>();
+  popup->SetTitleMessage(
+      "エラー", Format("初期化に失敗しました<br>ERROR CODE : {0}", static_cast<int>(status)));
+  popup->SetButtonType(SimpleErrorButtons::CLOSE);
+}
+
+}  // namespace ostrel::EnvironmentUtil

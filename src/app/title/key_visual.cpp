@@ -1,0 +1,44 @@
+#include "app/title/key_visual.h"
+
+#include "account/appli_user_manager.h"
+#include "data/saves/local_save_user.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/register.h"
+#include "engine/text/format.h"
+#include "service/core/device_util.h"
+#include "widgets/text/base_rich_text.h"
+
+namespace ostrel {
+
+OSTREL_REGISTER(KeyVisualCommon, _touchMask, _textPlayerId, _textAppVer, _textResourceVer,
+                _textMasterVer, OnClickTouchMask);
+
+void KeyVisualCommon::OnClickTouchMask() {
+  if (_onClickCallback) _onClickCallback();
+}
+
+void KeyVisualCommon::SetPlayerId() {
+  _textPlayerId->SetText(AppliUserManager::IsRegistered() ? "ID:" + LocalSaveUser::Instance().viewId
+                                                          : "");
+}
+
+void KeyVisualCommon::SetAppVer() {
+  _textAppVer->SetText(Format("App ver {0}", DeviceUtil::AppliVersion()));
+}
+
+void KeyVisualCommon::SetResourceVer(const std::string& version) {
+  _textResourceVer->SetText("Resource ver " + version);
+}
+
+void KeyVisualCommon::SetMasterVer(const std::string& version) {
+  _textMasterVer->SetText("Master ver " + version);
+}
+
+OSTREL_REGISTER(KeyVisual, _keyvisualCommon);
+
+void KeyVisual::ShowAnimationStart() {
+  GetComponent<Animator>()->SetTrigger("show");
+  _isAnimationStarted = true;
+}
+
+}  // namespace ostrel

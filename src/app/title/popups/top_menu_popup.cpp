@@ -1,0 +1,44 @@
+#include "app/title/popups/top_menu_popup.h"
+
+#include "account/account_screens.h"
+#include "account/appli_user_manager.h"
+#include "app/title/popups/cache_clear_popup.h"
+#include "engine/scene/register.h"
+#include "engine/text/strings.h"
+#include "mypage/static_news.h"
+#include "service/user/local_save_player_info.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "widgets/button/base_button.h"
+
+namespace ostrel {
+
+OSTREL_REGISTER(TopMenuPopup, _buttonCreateAccount, OnClickDataTransfer, OnClickNotice,
+                OnClickContact, OnClickCacheClear, OnClickCreateAccount);
+
+Task<> TopMenuPopup::OnClickDataTransfer() {
+  return IsBlank(LocalSavePlayerInfo::Instance().playerId) ? ShowTransferTypeSelectPopup(false)
+                                                           : ShowOverwriteConfirmPopup();
+}
+
+Task<> TopMenuPopup::OnClickNotice() {
+  return ShowStaticInformationPopup();
+}
+
+Task<> TopMenuPopup::OnClickContact() {
+  co_await AppliUiPopupManager::ShowInquery();
+}
+
+Task<> TopMenuPopup::OnClickCacheClear() {
+  co_await ShowPopup<CacheClearPopup>();
+}
+
+Task<> TopMenuPopup::OnClickCreateAccount() {
+  co_await RunCreateAccountPopup();
+  UpdateCreateAccountButton();
+}
+
+void TopMenuPopup::UpdateCreateAccountButton() {
+  if (!AppliUserManager::IsRegistered()) _buttonCreateAccount->SetEnable(false);
+}
+
+}  // namespace ostrel

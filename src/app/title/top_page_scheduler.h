@@ -1,0 +1,14 @@
+// Opens the title page.
+#pragma once
+
+#include "account/tutorial_manager.h"
+#include "shell/page/scene_scheduler.h"
+
+namespace ostrel {
+
+class TopPageScheduler : public BaseChangeSceneTaskScheduler<> {
+  SceneSettingData GetSceneSettingData() const override { return {PageName::kTitle}; }
+  void Init() override { TutorialManager::DestroyTutorial(); }
+};
+
+}  // namespace ostrel

@@ -1,0 +1,76 @@
+#include "shell/popup/connection_error_popup.h"
+
+#include "engine/core/bind.h"
+#include "engine/scene/register.h"
+#include "service/resources/appli_resource_manager.h"
+#include "shell/page/shell_destinations.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/popup/root_popup.h"
+#include "widgets/button/base_button.h"
+#include "widgets/text/base_rich_text.h"
+
+namespace ostrel {
+namespace {
+
+const char* BodyOf(ConnectionErrorType type) {
+  switch (type) {
+    case ConnectionErrorType::API:
+      return "通信が失敗しました\nリトライしますか？";
+    case ConnectionErrorType::RESOURCE:
+      return "ダウンロード失敗しました\n\n通信環境、もしくは端末の空き容量を\nご確認の上、再度お試"
+             "しください";
+  }
+  return "予期せぬエラーが発生しました\nタイトルへ戻ります";
+}
+
+}  // namespace
+
+OSTREL_REGISTER(ConnectionErrorPopup, _textBody);
+
+Task<Ref<ConnectionErrorPopup>> AppliUiPopupManager::ShowErrorRetryPopup(
+    ConnectionErrorType errorType, bool ciritical) {
+  return Show<ConnectionErrorPopup>(
+      ConnectionErrorPopup::kPrefab,
+      [=](ConnectionErrorPopup& popup) { popup.SetData(errorType, ciritical); });
+}
+
+void ConnectionErrorPopup::SetData(ErrorType type, bool isCiritical) {
+  _textBody->SetText(BodyOf(type));
+  _isDownloadPaused = type == ErrorType::RESOURCE && !isCiritical;
+  _showNagativeButton = _isDownloadPaused;
+  SetCallbackNegative(Bind(this, &Self::OnClickTitle));
+
+  if (_isDownloadPaused) {
+    SetCallbackPositive(Bind(this, &Self::OnClickRetryResource));
+  } else if (type == ErrorType::API) {
+    SetCallbackPositive(Bind(this, &Self::OnClickRetryAPI));
+  } else {
+    SetPositiveButtonName("タイトルへ");
+    SetCallbackPositive(Bind(this, &Self::OnClickTitle));
+  }
+}
+
+Task<> ConnectionErrorPopup::OnCreate() {
+  OfferToAutoPlay(*rootPopup->GetPositiveButton());
+  return {};
+}
+
+void ConnectionErrorPopup::OnClickRetryAPI() {
+  if (!std::exchange(_isClicked, true)) _answer(VynEnum::HttpErrorOperationType::RETRY);
+}
+
+void ConnectionErrorPopup::OnClickRetryResource() {
+  if (!std::exchange(_isClicked, true)) AppliResourceManager::Retry();
+}
+
+void ConnectionErrorPopup::OnClickTitle() {
+  if (!std::exchange(_isClicked, true)) ReturnToTitle();
+}
+
+// A page change closes every popup, and would then wait on the paused downloader for good.
+Task<> ConnectionErrorPopup::OnClose(CloseType closeType) {
+  if (_isDownloadPaused) OnClickRetryResource();
+  return BasePopup::OnClose(closeType);
+}
+
+}  // namespace ostrel
