@@ -2,7 +2,6 @@
 #include "account/account_screens.h"
 #include "account/tutorial_manager.h"
 #include "data/api/answer_effects.h"
-#include "mypage/static_news.h"
 #include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -44,11 +43,6 @@ Task<> ShowOverwriteConfirmPopup() {
   return {};
 }
 Task<> RunCreateAccountPopup() {
-  Unbuilt();
-  return {};
-}
-
-Task<> ShowStaticInformationPopup() {
   Unbuilt();
   return {};
 }

@@ -5,7 +5,7 @@
 #include "app/title/popups/cache_clear_popup.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
-#include "mypage/static_news.h"
+#include "mypage/information_popup.h"
 #include "service/user/local_save_player_info.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/base_button.h"
@@ -21,7 +21,7 @@ Task<> TopMenuPopup::OnClickDataTransfer() {
 }
 
 Task<> TopMenuPopup::OnClickNotice() {
-  return ShowStaticInformationPopup();
+  co_await ShowPopup<InformationPopup>(std::make_shared<StaticInformationLoader>(), true);
 }
 
 Task<> TopMenuPopup::OnClickContact() {
