@@ -34,6 +34,7 @@ Task<> ReturnToTitle() {
   co_await AppliUiViewTransitionManager::instance->Close();
   AppliUiViewTransitionManager::instance->CloseAll();
   TutorialManager::DestroyTutorial();
+  if (AutoPlayManager::instance->IsAutoPlay()) AutoPlayManager::instance->EndAutoPlay();
   OpenPage<TopPageScheduler>();
 }
 

@@ -32,6 +32,10 @@ Task<> TutorialManager::PlayNextTutorial() {
   Unbuilt();
   return {};
 }
+Task<> TutorialManager::PlayNext() {
+  Unbuilt();
+  return {};
+}
 void TutorialManager::DestroyTutorial() {}
 
 Task<> ShowTransferTypeSelectPopup(bool) {

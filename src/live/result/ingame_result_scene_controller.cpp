@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/tutorial_manager.h"
 #include "data/master/card_tables.h"
 #include "data/rules/deck_util.h"
 #include "data/saves/local_save_setting.h"
