@@ -148,6 +148,7 @@ class Compiler {
     Element merged;
     for (const std::string_view name : SplitWords(names)) {
       Element style = _library.FindStyle(name, tag, *context.file, element);
+      if (style.file == _library.Theme().root.file) BindThemeValues(style);
       ApplyStyles(style, tag, context, depth + 1);
       Append(merged.attributes, std::move(style.attributes));
       Append(merged.children, std::move(style.children));
@@ -156,6 +157,14 @@ class Compiler {
     Append(merged.children, std::move(element.children));
     element.attributes = std::move(merged.attributes);
     element.children = std::move(merged.children);
+  }
+
+  // A widget's parameter "label" must not capture the theme's type size of that name.
+  void BindThemeValues(Element& style) {
+    for (auto& attribute : style.attributes) {
+      attribute.value =
+          style.Blame([&] { return Substitute(attribute.value, {}, _library.Theme().values); });
+    }
   }
 
   void ExpandChildren(const std::vector<Element>& children, const Context& context,
