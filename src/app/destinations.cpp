@@ -4,6 +4,7 @@
 #include "app/menu/menu_view_controller.h"
 #include "app/title/top_page_scheduler.h"
 #include "live/auto_play_manager.h"
+#include "music/quest_music_list_scheduler.h"
 #include "mypage/mypage_scheduler.h"
 #include "shell/view/appli_ui_view_manager.h"
 
@@ -15,6 +16,15 @@ void Title() {
 
 void Mypage(PageOpening opening) {
   OpenPage<MypageScheduler>(opening);
+}
+
+void QuestMusicList(int questTypeId, int chapterId, PageOpening opening) {
+  OpenPage<QuestMusicListScheduler>(
+      [&](QuestMusicListSceneContext& context) {
+        context.questTypeId = questTypeId;
+        context.chapterId = chapterId;
+      },
+      opening);
 }
 
 void Menu() {

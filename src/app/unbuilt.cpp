@@ -2,6 +2,7 @@
 #include "account/account_screens.h"
 #include "account/tutorial_manager.h"
 #include "data/api/answer_effects.h"
+#include "music/music_presentations.h"
 #include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -37,6 +38,32 @@ Task<> TutorialManager::PlayNext() {
   return {};
 }
 void TutorialManager::DestroyTutorial() {}
+
+Task<Ref<BasePopup>> AppliUiPopupManager::ShowReleaseConditionPopup(std::string) {
+  Unbuilt();
+  co_return nullptr;
+}
+
+Task<Ref<BasePopup>> AppliUiPopupManager::ShowReleaseWithItemPopup(std::string, std::string,
+                                                                   Callback) {
+  Unbuilt();
+  co_return nullptr;
+}
+
+Task<> ShowMusicRanking(std::shared_ptr<const QuestRankingInfoResponse>) {
+  Unbuilt();
+  return {};
+}
+
+Task<> ShowScoreMissions(ChangeSelectedMusic) {
+  Unbuilt();
+  return {};
+}
+
+Task<> ShowScoreMissionClear(std::vector<int>, Rows<RewardModel>, ChangeSelectedMusic) {
+  Unbuilt();
+  return {};
+}
 
 Task<> ShowTransferTypeSelectPopup(bool) {
   Unbuilt();
@@ -76,9 +103,6 @@ Task<> RankUpRewardList(std::string, Rows<RewardModel>) {
 namespace Destination {
 
 void Profile() {
-  Unbuilt();
-}
-void QuestMusicList(int, int, PageOpening) {
   Unbuilt();
 }
 void StoryTop() {

@@ -96,6 +96,11 @@ class AppliUiPopupManager : public SingletonComponent<AppliUiPopupManager> {
   static Task<Ref<StaminaRecoveryPopup>> ShowStaminaRecoveryPopup(int initTabIndex);
   // Which story opens the content "TALK", "CIRCLE", …; none for a content without a row.
   static Task<Ref<BasePopup>> ShowReleaseContentConditionPopup(std::string transition);
+  static Task<Ref<BasePopup>> ShowReleaseConditionPopup(std::string releaseConditions);
+  // Offers to unlock something by spending the items that its conditions name.
+  static Task<Ref<BasePopup>> ShowReleaseWithItemPopup(std::string releaseConditions,
+                                                       std::string releaseTargetName,
+                                                       Callback onClickOk);
 
  private:
   using Filling = std::function<void(BasePopup&)>;
