@@ -183,6 +183,11 @@ void Registered() {
 
 }  // namespace Destination
 
+Task<Ref<BasePopup>> OpenItemDetailPopup(ItemDetailData) {
+  Unbuilt();
+  co_return nullptr;
+}
+
 void UpdateCardDetailBaseInfo(const Ref<Node>& panel, const DTOCard&, const UserCardModel&) {
   panel->SetActive(false);
 }

@@ -27,6 +27,7 @@ inline constexpr char kTitle[] = "misc/prefabs/page/top/top_main_content_prefab"
 inline constexpr char kHome[] = "misc/prefabs/page/mypage/mypage_main_content_prefab";
 inline constexpr char kGachaAnimation[] =
     "misc/prefabs/page/gacha/animation/gacha_animation_content_prefab";
+inline constexpr char kLive[] = "misc/prefabs/page/ingame/ingame_main_content_prefab";
 inline constexpr char kStoryPlay[] = "misc/prefabs/page/story/play/story_play_content_prefab";
 }  // namespace PageName
 

@@ -9,6 +9,7 @@
 #include "engine/scene/singleton_component.h"
 #include "engine/text/date_format.h"
 #include "shell/popup/base_popup.h"
+#include "shell/popup/item_detail.h"
 #include "widgets/filter/filter_info.h"
 
 namespace ostrel {
@@ -91,6 +92,9 @@ class AppliUiPopupManager : public SingletonComponent<AppliUiPopupManager> {
   // A forced showing leads the player through every page.
   static Task<Ref<TipsPopup>> ShowTipsPopup(int categoryId, bool isForceShow,
                                             Callback onCloseCallback = {});
+
+  // None during a live.
+  static Task<Ref<BasePopup>> ShowItemDetailPopup(ItemDetailData data);
 
   // --- The popups of features, which the application defines ---
   static Task<Ref<StaminaRecoveryPopup>> ShowStaminaRecoveryPopup(int initTabIndex);

@@ -1,11 +1,13 @@
-// The popup manager's messages, long texts, web pages and tips.
+// The popup manager's messages, long texts, web pages, tips and item details.
 #include "data/common/appli_date_time_util.h"
+#include "data/master/item_tables.h"
 #include "data/master/system_tables.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/os/device.h"
 #include "engine/text/strings.h"
 #include "service/core/build_settings.h"
+#include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/popup/message_popup.h"
 #include "widgets/popup/scroll_text_popup.h"
@@ -146,6 +148,13 @@ Task<Ref<TipsPopup>> AppliUiPopupManager::ShowTipsPopup(int categoryId, bool isF
     popup.SetParameter({categoryId, isForceShow});
     if (onCloseCallback) popup.SetCallbackClose([=](CloseType) { onCloseCallback(); });
   });
+}
+
+Task<Ref<BasePopup>> AppliUiPopupManager::ShowItemDetailPopup(ItemDetailData data) {
+  if (AppliUiChangeSceneManager::instance->CurrentSceneName == PageName::kLive) co_return nullptr;
+  data.detailType =
+      MasterDataAccessor::rewardType.Get(static_cast<int>(data.rewardType))->detailType;
+  co_return co_await OpenItemDetailPopup(std::move(data));
 }
 
 std::string AppliUiPopupManager::CreateCommonServiceUserParameter() {

@@ -5,6 +5,7 @@
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "shell/loaders/sprite_loader.h"
+#include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/card/card_unit.h"
 #include "widgets/image/base_async_image.h"
 #include "widgets/text/base_rich_text.h"
@@ -101,6 +102,8 @@ void IconUnitComponent::OnClick() {
 
 Task<> IconUnitComponent::OnLongTap() {
   if (!_isShowDetail || _data.extraRewardType != ExtraRewardType::NONE) co_return;
+  co_await AppliUiPopupManager::ShowItemDetailPopup(
+      {.rewardType = _data.rewardType, .masterId = _data.masterId});
 }
 
 }  // namespace ostrel
