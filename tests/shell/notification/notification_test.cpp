@@ -1,0 +1,49 @@
+#include "data/api/answer_effects.h"
+#include "shell/notification/appli_notification_manager.h"
+#include "tests/fixtures/game_test.h"
+#include "tools/drive/sight.h"
+
+namespace ostrel {
+namespace {
+
+using AnswerEffects::ShowChallengeBanner;
+using drive::IsTextVisible;
+using enum ChallengeDataUtil::ChallengeType;
+using Banners = GameTest;
+
+TEST_F(Banners, ShowInTurnWhenAllowedAndOneThatFailsIsSkipped) {
+  AppliNotificationManager::instance->Pause();
+  ShowChallengeBanner(DAILY, "一二三四五六七八九十壱弐");
+  AnswerEffects::ShowTalkBanner(987654);
+  ShowChallengeBanner(BEGINNER, "一二三四五六七八九十壱弐参");
+  Play("wait seconds 1");
+  EXPECT_FALSE(IsTextVisible("ミッションクリア"));
+
+  AppliNotificationManager::instance->Restart();
+  Play("expect error 987654\nwait seconds 5");
+  EXPECT_TRUE(IsTextVisible("デイリーミッションクリア"));
+  EXPECT_TRUE(IsTextVisible("一二三四五六七八九十壱弐をクリアしました"));
+  Play("wait seconds 2");
+  EXPECT_TRUE(IsTextVisible("初心者ミッションクリア"));
+  EXPECT_TRUE(IsTextVisible("一二三四五六七八九十壱...をクリアしました"));
+}
+
+TEST_F(Banners, AFlickUpDropsThemAll) {
+  const auto flickTo = [&](int y) {
+    Play("touch 1 down 640 300\nwait frames 2\ntouch 1 move 640 " + std::to_string(y) +
+         "\nwait frames 2\ntouch 1 up 640 " + std::to_string(y) + "\nwait seconds 1");
+  };
+  ShowChallengeBanner(DAILY, "甲");
+  ShowChallengeBanner(WEEKLY, "乙");
+  Play("wait seconds 1");
+  flickTo(450);
+  flickTo(210);
+  EXPECT_TRUE(IsTextVisible("甲をクリア"));
+  flickTo(190);
+  EXPECT_FALSE(IsTextVisible("をクリア"));
+  Play("wait seconds 4");
+  EXPECT_FALSE(IsTextVisible("をクリア"));
+}
+
+}  // namespace
+}  // namespace ostrel
