@@ -10,6 +10,7 @@
 #include "live/music_game_asset_loader.h"
 #include "shell/device/global_camera.h"
 #include "shell/device/main_camera.h"
+#include "shell/device/tap_effect.h"
 #include "shell/page/shell_destinations.h"
 #include "shell/sound/appli_sound_manager.h"
 
@@ -46,6 +47,7 @@ Task<> InGamePrefabSceneController::OnCreate() {
   MusicGameUtil::_ingameStatus = IngameStatus::Wait;
   MusicGameUtil::_isAuto = _context->isAutoPlay;
   GlobalCamera::instance->SetTapEffectEnable(false);
+  if (TapEffect::exists()) TapEffect::instance->SetTapEffectEnable(false);
   ApplyVolumes(ServerData::userSetting->Data().liveSettingData);
   if (!_context->isAutoPlay) SetMenuButton(false);
 
@@ -99,6 +101,7 @@ void InGamePrefabSceneController::OnDestroy() {
     sound->SetVolumeVoice(LocalSaveSetting::Instance().voice);
   }
   if (GlobalCamera::instance) GlobalCamera::instance->SetTapEffectEnable(true);
+  if (TapEffect::exists()) TapEffect::instance->SetTapEffectEnable(true);
   if (_gameController) _gameController->GetNode().DestroyNow();
   if (_ui) _ui->GetNode().DestroyNow();
 }
