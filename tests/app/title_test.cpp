@@ -1,0 +1,105 @@
+#include "app/download/download_scheduler.h"
+#include "app/game_status.h"
+#include "app/title/environment_util.h"
+#include "app/title/popups/terms_of_service_popup.h"
+#include "app/title/top_page.h"
+#include "data/saves/local_save_notation_version.h"
+#include "engine/os/files.h"
+#include "service/core/crypto_util.h"
+#include "service/resources/download_folder.h"
+#include "shell/appli_initial_status_manager.h"
+#include "shell/destinations.h"
+#include "tests/fixtures/launch_test.h"
+#include "tests/shell/page/sample_pages.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/target.h"
+
+namespace ostrel {
+namespace {
+
+using server::Fault;
+using testing::ElementsAre;
+using testing::SizeIs;
+using Title = LaunchTest;
+
+bool IsReachable(const std::string& name) {
+  return drive::FindTarget(name, drive::Gesture::Press).has_value();
+}
+
+TEST_F(Title, TwoQuickTapsRegisterOnePlayer) {
+  StartToTitle();
+  TermsOfServicePopup::SaveVersion();
+  const auto page = Scene::Find<TopPagePrefabsSceneController>();
+  page->OnClickStart();
+  page->OnClickStart();
+  Settle();
+  EXPECT_THAT(Server().Requests("user/register"), SizeIs(1));
+}
+
+TEST_F(Title, ChangedTermsShowOnlyTheirOwnLinkAndOnlyUntilAgreed) {
+  StartToTitle();
+  TermsOfServicePopup::SaveVersion();
+  LocalSaveNotationVersion::Instance().SetVersion(TermsOfServicePopup::kPolicyNotationId, 99);
+  Tap("OnClickTouchMask");
+  Settle();
+  EXPECT_THAT(CurrentGameStatus().popups, ElementsAre("termsofserviceupdatepopup_prefab"));
+  EXPECT_FALSE(IsReachable("OnClickTerms"));
+  EXPECT_TRUE(IsReachable("OnClickPolicy"));
+
+  for (const char* control : {"同意する", "キャンセル", "OnClickTouchMask"}) Tap(control);
+  Settle();
+  EXPECT_THAT(CurrentGameStatus().popups, ElementsAre("assetdownloadpopup_prefab"));
+}
+
+TEST_F(Title, ADamagedCatalogueAfterALoginIsToldAndTheNextTapMendsIt) {
+  PlayToHome();
+  Server().Inject("catalog.bytes", Fault::Damage());
+  Destination::Title();
+  StepUntil([] { return drive::IsTextVisible("ERROR CODE : 106"); });
+  Tap("閉じる");
+  Tap("OnClickTouchMask");
+  StepUntil([] { return ShownPage() == PageName::kHome; });
+}
+
+TEST_F(Title, ADamagedPageOffersOnlyTheTitleAndIsThenFetchedAgain) {
+  PlayToHome();
+  Destination::Title();
+  Settle();
+  const std::string name = CryptoUtil::AssetBundleNameToHash(PageName::kHome);
+  ReplaceFile(DownloadedFilePath(name), AsBytes("damaged"));
+  Tap("OnClickTouchMask");
+  StepUntil([] { return IsReachable("タイトルへ"); });
+  EXPECT_FALSE(IsReachable("リトライ"));
+  Tap("タイトルへ");
+  Settle();
+  TakeReports();
+
+  Tap("OnClickTouchMask");
+  Settle();
+  // It is asked for first when it belongs to the initial download.
+  if (IsReachable("ダウンロード")) {
+    for (const char* control : {"ダウンロード", "OnClickTouchMask"}) Tap(control);
+  }
+  StepUntil([] { return ShownPage() == PageName::kHome; });
+}
+
+TEST(DownloadParallelism, IsRoundedUpAndAtLeastOne) {
+  EXPECT_EQ(EnvironmentUtil::DownloadParallelism(0.5f, 8), 4);
+  EXPECT_EQ(EnvironmentUtil::DownloadParallelism(0.3f, 4), 2);
+  EXPECT_EQ(EnvironmentUtil::DownloadParallelism(0, 8), 1);
+}
+
+using DownloadPage = SamplePagesTest;
+
+TEST_F(DownloadPage, MovesOnToItsNextPageWhenNothingIsMissing) {
+  OpenPage<DownloadScheduler>([](DownloadSceneContext& context) {
+    context.nextScheduler = Page("a");
+    context.isUnload = true;
+  });
+  StepUntil([] { return ShownPage() == "a"; });
+  Settle();
+  EXPECT_FALSE(AppliInitialStatusManager::instance().isDownloadingView);
+}
+
+}  // namespace
+}  // namespace ostrel
