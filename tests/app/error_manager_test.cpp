@@ -20,14 +20,20 @@ struct Road {
 
 const Road kRoads[] = {
     {"CloseOnly", Fault::ResultCode(150000), "simpleerrorpopup_prefab", "閉じる", "b"},
-    {"BelowEveryRange", Fault::ResultCode(12345), "simpleerrorpopup_prefab", "タイトルへ", PageName::kTitle},
-    {"GoTitle", Fault::ResultCode(300001), "simpleerrorpopup_prefab", "タイトルへ", PageName::kTitle},
+    {"BelowEveryRange", Fault::ResultCode(12345), "simpleerrorpopup_prefab", "タイトルへ",
+     PageName::kTitle},
+    {"GoTitle", Fault::ResultCode(300001), "simpleerrorpopup_prefab", "タイトルへ",
+     PageName::kTitle},
     {"AppUpdate", Fault::ResultCode(450000), "updateapppopup_prefab", "閉じる", "b"},
-    {"Session", Fault::ResultCode(500001), "simpleerrorpopup_prefab", "タイトルへ", PageName::kTitle},
+    {"Session", Fault::ResultCode(500001), "simpleerrorpopup_prefab", "タイトルへ",
+     PageName::kTitle},
     {"ShortMaintenance", Fault::ResultCode(700001), "maintenancepopup_prefab", "閉じる", "b"},
-    {"Maintenance", Fault::ResultCode(700002), "maintenancepopup_prefab", "閉じる", PageName::kTitle},
-    {"ResourceUpdate", Fault::ResultCode(800001), "updateresourcepopup_prefab", "タイトルへ", PageName::kTitle},
-    {"HttpStatus", Fault::HttpStatus(500), "simpleerrorpopup_prefab", "タイトルへ", PageName::kTitle},
+    {"Maintenance", Fault::ResultCode(700002), "maintenancepopup_prefab", "閉じる",
+     PageName::kTitle},
+    {"ResourceUpdate", Fault::ResultCode(800001), "updateresourcepopup_prefab", "タイトルへ",
+     PageName::kTitle},
+    {"HttpStatus", Fault::HttpStatus(500), "simpleerrorpopup_prefab", "タイトルへ",
+     PageName::kTitle},
     {"TimeOut", Fault::Stall(), "connectionerrorpopup_prefab", "リトライ", "c"},
 };
 
@@ -52,7 +58,8 @@ TEST_P(ErrorOfAPageTask, ShowsItsPopupAndLeadsOnToAWorkingGame) {
   EXPECT_THAT(CurrentGameStatus().popups, IsEmpty());
 
   GoBack();
-  EXPECT_TRUE(ShownPage() != road.endsOn || !CurrentGameStatus().popups.empty()) << "a dead back key";
+  EXPECT_TRUE(ShownPage() != road.endsOn || !CurrentGameStatus().popups.empty())
+      << "a dead back key";
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ErrorOfAPageTask, testing::ValuesIn(kRoads),
@@ -68,7 +75,8 @@ TEST_F(ErrorManager, AFeatureResultReachesItsCallerAndAnyOtherEndsTheRequestCanc
   EXPECT_FALSE(request->ok);
   EXPECT_THAT(CurrentGameStatus().popups, IsEmpty());
 
-  for (const auto& [code, choice] : {std::pair(100001, "閉じる"), std::pair(300001, "タイトルへ")}) {
+  for (const auto& [code, choice] :
+       {std::pair(100001, "閉じる"), std::pair(300001, "タイトルへ")}) {
     Server().Inject("user/info", Fault::ResultCode(code));
     const auto posted = PostRequest<UserInfoRequest>();
     Tap(choice);

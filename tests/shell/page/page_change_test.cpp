@@ -1,7 +1,10 @@
-#include "shell/page/view_transition_controller.h"
+#include "engine/core/screen.h"
+#include "shell/appli_manager.h"
 #include "shell/page/appli_ui_view_transition_manager.h"
 #include "shell/page/base_prefab_scene_controller.h"
+#include "shell/page/safe_area_padding.h"
 #include "shell/page/shell_destinations.h"
+#include "shell/page/view_transition_controller.h"
 #include "tests/shell/page/sample_pages.h"
 
 namespace ostrel {
@@ -12,7 +15,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using PageChange = SamplePagesTest;
 
-bool IsCurtainDown() { return AppliUiViewTransitionManager::instance->IsShow(); }
+bool IsCurtainDown() {
+  return AppliUiViewTransitionManager::instance->IsShow();
+}
 
 TEST_F(PageChange, GoingBackBuildsEachEarlierPageAnewAndEndsAtHome) {
   for (const char* name : {"a", "b", "c"}) Open(Page(name));
@@ -123,11 +128,26 @@ TEST_F(PageChange, AReloadedMainSceneHandsOverItsHostAndMakesNoManager) {
   EXPECT_EQ(ShownPage(), "a");
 }
 
+TEST_F(PageChange, TheFrameFitsAnyScreenAndItsBackdropReachesPastTheNotches) {
+  Screen::Resize({2400, 1080});
+  Screen::SetSafeAreaInsets({.top = 0, .right = 0, .bottom = 30, .left = 90});
+  Open(Page("a"));
+  const Ref<Node> page = Host().GetCurrentPage()->GetNode();
+  page->Stretch();
+  const Ref<Node> backdrop = Node::Create("backdrop", page);
+  backdrop->AddComponent<FullBleed>();
+  Step(2);
+
+  EXPECT_EQ(page->Size(), Vec2(1600 - 2 * 60, 720 - 20));
+  EXPECT_EQ(backdrop->Size(), Vec2(1600, 720));
+}
+
 TEST_F(PageChange, ClosingAllCurtainsLiftsTheTalkCurtainToo) {
   AppliUiViewTransitionManager& curtains = *AppliUiViewTransitionManager::instance;
   constexpr auto kTalk = AppliEnum::PrefabSceneTransitionType::TYPE_TALK;
   EXPECT_TRUE(curtains.Show(kTalk).IsDone()) << "there is none before Preload";
-  Await(curtains.Preload());
+  SignIn();
+  Await(AppliManager::instance->ChangeResourceMode(VynEnum::ResourceLoadType::DOWNLOAD, false));
   Await(curtains.Show(kTalk));
   const auto talk = AwaitComponent<TalkPageViewTransitionController>();
   EXPECT_TRUE(talk->IsShow());

@@ -32,7 +32,8 @@ class SamplePage : public BasePrefabSceneController {
   Task<> PlayBgm() override { return {}; }
   Task<> OnCreate() override {
     events.push_back("create " + _sceneSettingData.sceneName);
-    const auto& scheduler = dynamic_cast<SampleScheduler&>(*SamplePagesTest::Host().GetCurrentScheduler());
+    const auto& scheduler =
+        dynamic_cast<SampleScheduler&>(*SamplePagesTest::Host().GetCurrentScheduler());
     return scheduler.onCreate ? scheduler.onCreate() : Task<>();
   }
 };
@@ -62,6 +63,8 @@ void SamplePagesTest::GoBack() {
   Settle();
 }
 
-std::vector<std::string> SamplePagesTest::TakeEvents() { return std::exchange(events, {}); }
+std::vector<std::string> SamplePagesTest::TakeEvents() {
+  return std::exchange(events, {});
+}
 
 }  // namespace ostrel

@@ -13,6 +13,7 @@
 #include "shell/overlay/appli_indicator_manager.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/root_popup.h"
+#include "shell/sound/appli_sound_manager.h"
 #include "shop/pending_purchases.h"
 
 namespace ostrel {
@@ -39,7 +40,12 @@ Task<> CacheClearPopup::OnClickPositive() {
   co_await DeleteDownloads();
   VynFilePath::Init(true);
   co_await AppliResourceManager::SetResourceLoadType(VynEnum::ResourceLoadType::STREAMING);
+
+  // Preparing loads the sound afresh, which stops the title's music.
+  const std::string music = AppliSoundManager::instance->CurrentBgmName();
   co_await EnvironmentUtil::PrepareEnvironment(true);
+  if (!music.empty()) AppliSoundManager::instance->PlayBgm(music);
+
   co_await AppliTooltipManager::instance->ShowPopTooltip(
       MessageClientMasterAccessor::GetMessage(MessageId::kCacheCleared));
   Close(true);
