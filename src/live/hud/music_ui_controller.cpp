@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/core/bind.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "engine/ui/graphic.h"
@@ -29,6 +30,7 @@ using MusicGameUtil::JudgeType;
 using Achievement = FullComboAnimation::Achievement;
 
 constexpr float kWhiteFadeSeconds = 1;
+constexpr Key kDebugKey{'0'};
 
 std::optional<Achievement> AchievementOf(const IngameResultSceneContext& result) {
   if (result._isAuto || result._combo == 0) return std::nullopt;
@@ -42,7 +44,13 @@ std::optional<Achievement> AchievementOf(const IngameResultSceneContext& result)
 OSTREL_REGISTER(MusicUIController, _ingameUiCamera, _score, _combo, _voltage, _bonusNotesIcons,
                 _continueTimer, _skillCell, _skillParent, _musicInfo, _pauseButton, _ui, _result,
                 _whiteFrame, _chanceTimeImage, _tensionUp, _scoreUp, _ingameUIDebug, _fullComboAnim,
-                OnClickPause, ShowDebugMenu);
+                OnClickPause);
+
+void MusicUIController::OnAwake() {
+  Input::OnKey().Subscribe(this, [this](const KeyEvent& event) {
+    if (event.key == kDebugKey && event.isDown && !event.isRepeat) ShowDebugMenu();
+  });
+}
 
 Task<> MusicUIController::Initialize(std::shared_ptr<InGameSceneContext> context) {
   _context = std::move(context);

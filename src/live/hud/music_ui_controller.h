@@ -75,13 +75,14 @@ class MusicUIController : public SingletonComponent<MusicUIController> {
   // Celebrates a full combo, and then hands the page to the result screen.
   void Result(std::shared_ptr<IngameResultSceneContext> resultData);
 
-  // --- The debug panel ---
+  // --- The debug panel, which the key 0 shows and hides ---
 
   void ShowDebugMenu();
   void SetDebugTime(float time);
   void DebugOption(int score, const ScoreData& scoreData, MusicGameUtil::JudgeType judgeType);
 
  private:
+  void OnAwake() override;
   void OpenResult(std::shared_ptr<IngameResultSceneContext> resultData);
 
   Ref<Camera> _ingameUiCamera;

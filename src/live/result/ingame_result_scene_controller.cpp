@@ -20,6 +20,7 @@
 #include "live/stage/card_c_unit.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
+#include "shell/view/appli_ui_view_manager.h"
 #include "widgets/animation_controller.h"
 
 namespace ostrel {

@@ -1,0 +1,134 @@
+// The result's pages and popups by themselves. The journeys play through the whole screen.
+#include "data/master/music_tables.h"
+#include "live/music_pre_data.h"
+#include "live/music_reward_popup.h"
+#include "live/result/ingame_event_result_controller.h"
+#include "live/result/level_gauge.h"
+#include "live/result/music_result.h"
+#include "live/result/music_rewards.h"
+#include "live/result/user_result.h"
+#include "shell/popup/appli_popup_controller.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "tests/fixtures/popup_test.h"
+#include "tests/fixtures/rows.h"
+#include "widgets/gauge/common_gauge.h"
+
+namespace ostrel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class ResultPages : public PopupTest {
+ public:
+  ResultPages() {
+    result->_ingameContext = std::make_shared<InGameSceneContext>();
+    result->_ingameContext->difficulty = 2;
+    result->_fullComboCount = 100;
+    result->_bonusSprites.resize(3);
+    result->_prevUserModel = result->_userModel = std::make_shared<UserModel>();
+  }
+
+  static bool Shows(const Ref<Component>& page, std::string_view name) {
+    return page->GetNode().Find(name)->ActiveInHierarchy();
+  }
+
+  const std::shared_ptr<IngameResultSceneContext> result =
+      std::make_shared<IngameResultSceneContext>();
+};
+
+TEST_F(ResultPages, TheMusicPageShowsOnlyTheMarksThatWereEarned) {
+  struct Case {
+    int perfect, combo, score;
+    std::vector<std::string> marks;
+  };
+  const Case cases[]{
+      {100, 0, 500, {"perfectFullCombo"}},
+      {99, 100, 501, {"fullComboImage", "newRecord", "parentCombo"}},
+      {99, 99, 9'000'000, {"newRecord", "parentScore", "parentCombo"}},
+  };
+  const auto page = Make<MusicResult>("<music-result/>");
+  result->_preData.preScore = 500;
+  for (const Case& each : cases) {
+    result->_perfect = each.perfect;
+    result->_combo = result->_maxCombo = each.combo;
+    result->_score = each.score;
+    Await(page->Initialize(result, 1001, false));
+    std::vector<std::string> marks;
+    for (const char* name :
+         {"perfectFullCombo", "fullComboImage", "newRecord", "parentScore", "parentCombo"}) {
+      if (Shows(page, name)) marks.push_back(name);
+    }
+    EXPECT_EQ(marks, each.marks) << each.score;
+  }
+}
+
+TEST_F(ResultPages, AGaugeFillsOnceForEachLevelAndStaysFullAtTheTop) {
+  const auto gauge = Make<CommonGauge>("<gauge/>");
+  std::vector<int> levels;
+  const auto note = [&](int level) { levels.push_back(level); };
+  Await(RunLevelGauge(
+      gauge, {.fromLevel = 3, .toLevel = 5, .topLevel = 6, .endFill = 0.25f, .onLevel = note}));
+  EXPECT_THAT(levels, ElementsAre(4, 5));
+  EXPECT_EQ(gauge->value(), 0.25f);
+  Await(RunLevelGauge(gauge, {.fromLevel = 5, .toLevel = 6, .topLevel = 6}));
+  EXPECT_EQ(gauge->value(), 1);
+}
+
+TEST_F(ResultPages, TheUserPageCountsEveryCoinAndEndsAfterTheLastBonusHasOpened) {
+  const auto page = Make<UserResult>("<user-result/>");
+  Await(page->Initialize(result, 1001, /*isEvent=*/true));
+  QuestEndResponse answer;
+  answer.reward = JsonRows{R"([{"masterId":140001001,"number":1000,"reasonId":6},
+                               {"masterId":140001001,"number":200,"reasonId":25},
+                               {"masterId":140001001,"number":30,"reasonId":21},
+                               {"masterId":140001001,"number":4,"reasonId":23}])"};
+  page->DropDataSetting(answer);
+  const auto icons = [&] {
+    return page->GetNode().GetComponentsInChildren<IconUnitComponent>().size();
+  };
+  EXPECT_THAT(TextsOf(page), Contains("+1234"));
+  EXPECT_EQ(icons(), 1u);
+
+  int ends = 0;
+  page->CloseCallBack([&] { ++ends; });
+  page->UserResultAnimation();
+  StepSeconds(1.1);
+  EXPECT_EQ(icons(), 3u);
+  EXPECT_EQ(ends, 0);
+  StepSeconds(1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_THAT(TextsOf(page), Contains("イベント").Times(2));
+}
+
+TEST_F(ResultPages, TheEventPanelLeadsFromItsRewardsToItsStory) {
+  const auto panel = Make<IngameEventResultController>("<event-result/>");
+  EXPECT_FALSE(panel->IsEvent);
+  panel->SetData(IngameEventData::SetEventData());
+  EXPECT_THAT(TextsOf(panel), IsSupersetOf({"100", "200", "500", "7000", "32.5", "1000"}));
+
+  StepSeconds(1);
+  EXPECT_THAT(TextsOf(AppliUiPopupManager::controller()), IsSupersetOf({"0pt", "1pt", "2pt"}));
+  AppliUiPopupManager::CloseTop();
+  StepSeconds(1);
+  EXPECT_THAT(TextsOf(AppliUiPopupManager::controller()), Contains("イベントストーリー"));
+}
+
+TEST_F(ResultPages, OnlyTheGoalsThatTheLiveReachedAreStampedLater) {
+  const auto popup =
+      Await(AppliUiPopupManager::InstantiatePopup<MusicRewardPopup>(MusicRewardPopup::kPrefab));
+  Await(AppliUiPopupManager::Open(popup));
+  const auto block = popup->GetNode().GetComponentInChildren<MusicRewards>();
+  const auto goals = MasterDataAccessor::musicDetailChallenge.All(1001).Where(
+      [](const auto& row) { return row.difficult == 2 && row.type == 1; });
+  const MusicPreData before{.preCombo = goals[1]->from};
+
+  block->Initialize(MusicChallengeType::Combo, 2, 1001, {.maxCombo = goals[3]->from}, &before);
+  EXPECT_THAT(TextsOf(block), Contains("達成").Times(2));
+  Await(block->PlayGetAnimation());
+  EXPECT_THAT(TextsOf(block), Contains("達成").Times(4));
+}
+
+}  // namespace
+}  // namespace ostrel
