@@ -1,0 +1,213 @@
+#include "tests/fixtures/live_test.h"
+
+#include "data/stores/server_data.h"
+#include "data/stores/user_stores.h"
+#include "shell/sound/appli_sound_manager.h"
+
+namespace ostrel {
+namespace {
+
+using namespace MusicGameUtil;
+
+constexpr int kUpFlickEnd = static_cast<int>(LongFlickType::UpFlick);
+
+TEST_F(LiveTest, TouchesJustInsideAndOutsideEachWindow) {
+  constexpr float kMargin = 0.002f;
+  constexpr float kWindows[] = {0.05f, 0.083f, 0.108f, 0.125f};
+  struct Case {
+    float tapTime;
+    int judge;
+  };
+  std::vector<Case> cases;
+  float tapTime = 3;
+  for (int window = 0; window < 4; ++window) {
+    for (const float side : {-1, 1}) {
+      for (const int beyond : {0, 1}) {
+        // A lane for each, since a note that is not hit stays for a while.
+        Add(tapTime + side * (kWindows[window] + (beyond ? kMargin : -kMargin)), cases.size() % 3 * 3);
+        cases.push_back({tapTime, window + beyond});
+        tapTime += 0.25f;
+      }
+    }
+  }
+  Start();
+
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    PlayTo(cases[i].tapTime);
+    Counts expected = Judged();
+    if (cases[i].judge < 4) ++expected[cases[i].judge];
+    Tap(i % 3 * 3);
+    expected.back() = _missCount;
+    EXPECT_EQ(Judged(), expected) << "case " << i;
+  }
+}
+
+TEST_F(LiveTest, ATouchTakesOnlyTheNoteThatItMeansAndOnlyOnce) {
+  Add(2.125f, 0);
+  Add(3, 3);
+  Add(3.5f, 3, Kind::UpFlick);
+  Add(4, 1, Kind::UpFlick).multiId = 1;
+  Add(4, 5, Kind::AllFlick).multiId = 1;
+  context->bonusNotesGold = 2;
+  Start();
+
+  PlayTo(2);
+  ASSERT_EQ(2.125f - _musicCurrentTime, _badBorder);
+  Tap(0);
+  EXPECT_EQ(_goldNotesBonusCount, 0) << "found, but not judged";
+  PlayTo(2.1f);
+  Tap(0);
+  EXPECT_EQ(_goldNotesBonusCount, 1);
+
+  PlayTo(2.97f);
+  Tap(1.7f);
+  EXPECT_EQ(_perfectCount, 1) << "the far half of the next lane";
+  Tap(2.3f);
+  EXPECT_EQ(_perfectCount, 2) << "its near half";
+
+  PlayTo(3.4f);
+  Tap(3);
+  Flick(3, -20);
+  EXPECT_EQ(_combo, 2);
+  Flick(3);
+  EXPECT_EQ(_combo, 3);
+
+  PlayTo(3.93f);
+  Flick(1);
+  Flick(1);
+  Flick(5, -20);
+  PlayTo(4.5f);
+  EXPECT_EQ(Judged(), (Counts{5, 0, 0, 0, 0}));
+}
+
+TEST_F(LiveTest, TappingUnderASlideEarnsNothing) {
+  AddLong({{2, 0}, {2.25f, 1, Kind::LongTiny}, {2.5f, 2}, {3, 4}, {4, 6}});
+  Start();
+  PlayTo(2);
+  Down(1, 0);
+  for (const float time : {3.1f, 3.3f, 3.5f}) {
+    PlayTo(time);
+    Tap(5);
+  }
+  PlayTo(4.5f);
+  EXPECT_EQ(Judged(), (Counts{5, 0, 0, 0, 0}));
+  EXPECT_EQ(_combo, 5);
+}
+
+TEST_F(LiveTest, LongNotesCanBeDroppedTakenUpAndReleasedEarly) {
+  // Taken up beside the lane under which it is then entered.
+  AddLong({{2, 0}, {2.5f, 1, Kind::LongTiny}, {3, 2}});
+  AddLong({{3.5f, 0}, {3.75f, 0, Kind::LongTiny}, {4, 0}});
+  // Missed whole, while its lane's next long begins and a tap takes its start's place in the pool.
+  AddLong({{4.5f, 3}, {4.75f, 3}});
+  AddLong({{4.9f, 3}, {5.5f, 3}}).longFlickType = kUpFlickEnd;
+  Add(6.35f, 6);
+  Start();
+
+  PlayTo(2.3f);
+  Down(1, 1);
+  PlayTo(3.1f);
+  Up(1, 2);
+  EXPECT_EQ(Judged(), (Counts{2, 0, 0, 0, 1}));
+
+  PlayTo(3.5f);
+  Down(1, 0);
+  PlayTo(3.93f);
+  Up(1, 0);
+  EXPECT_EQ(Judged(), (Counts{4, 1, 0, 0, 1}));
+
+  PlayTo(4.9f);
+  Down(1, 3);
+  PlayTo(5.5f);
+  Move(1, 3, 30);
+  PlayTo(7);
+  EXPECT_EQ(Judged(), (Counts{6, 1, 0, 0, 4}));
+}
+
+TEST_F(LiveTest, TheTimingSettingMovesEveryNoteOfASlide) {
+  AddLong({{2, 0}, {2.5f, 3}, {3, 6}});
+  Add(3.5f, 2);
+  context->timing = -10;
+  context->speed = 12;
+  Start();
+  Run("live play touches late -0.2 until 4");
+  EXPECT_EQ(Judged(), (Counts{4, 0, 0, 0, 0}));
+}
+
+TEST_F(LiveTest, ChanceTimeRaisesTheScoreFromItsOwnNoteOn) {
+  Add(2, 0);
+  Add(2.5f, 1).isChorusStart = true;
+  Add(3, 2).isChorusStart = true;
+  context->isShowChanceTime = false;
+  Start();
+  PlayTo(2);
+  Tap(0);
+  PlayTo(3);
+  EXPECT_EQ(_score, 1000) << "a missed one opens nothing";
+  Tap(2);
+  EXPECT_EQ(_score, 2100);
+}
+
+TEST_F(LiveTest, APauseInTheMiddleOfALongNoteLosesNothing) {
+  AddLong({{2, 2}, {2.75f, 3, Kind::LongTiny}, {3, 4}});
+  Add(3.5f, 2, Kind::UpFlick);
+  Start();
+
+  // Away when the banner ends, on a system that goes on running frames.
+  Engine::Current().SetPaused(true);
+  while (_ingameStatus == IngameStatus::Wait) Engine::Current().Step();
+  EXPECT_EQ(_ingameStatus, IngameStatus::Pause);
+  Run("resume\n tap 再開する");
+
+  PlayTo(2);
+  Down(1, 2);
+  PlayTo(2.5f);
+  Run("pause\n wait seconds 5\n resume\n tap 再開する\n wait seconds 1");
+  EXPECT_EQ(_ingameStatus, IngameStatus::Count);
+  Run("pause\n resume\n wait seconds 3");
+  EXPECT_EQ(_ingameStatus, IngameStatus::Pause) << "the count-down was stopped";
+  EXPECT_NEAR(AppliSoundManager::instance->GetMusicTimeSec(), 2.5, 0.04);
+  Run("tap 再開する");
+
+  PlayTo(3.48f);
+  Flick(2);
+  EXPECT_EQ(Judged(), (Counts{4, 0, 0, 0, 0}));
+}
+
+TEST_F(LiveTest, RetiringReportsAndGoesHome) {
+  AddLong({{2, 2}, {5, 4}});
+  Start();
+  PlayTo(2);
+  Down(1, 2);
+  PlayTo(2.5f);
+  Run("tap OnClickPause\n tap リタイア\n tap リタイアする\n wait page mypage\n wait idle");
+  Run("expect requests 1 retire");
+  Up(1, 2);
+  EXPECT_FALSE(MusicIngameBase::exists());
+}
+
+TEST_F(LiveTest, MusicThatFallsBehindRestartsAtTheFrameClock) {
+  // The tutorial plays its own song. Restarting the context's would have to download it first.
+  ServerData::userInfo->user->tutorialCompletedAt.clear();
+  Add(6, 3);
+  Start();
+  ServerData::userInfo->user->tutorialCompletedAt = "2027-01-15 12:00:00";
+  PlayTo(4);
+  AppliSoundManager::instance->PauseMusic();
+  Run("wait frames 11");
+  AppliSoundManager::instance->ResumeMusic();
+  Run("wait frames 30");
+  EXPECT_NEAR(_musicCurrentTime, 4.5, 0.03) << "less than 0.2 s behind";
+
+  AppliSoundManager::instance->PauseMusic();
+  Run("wait frames 2");
+  AppliSoundManager::instance->ResumeMusic();
+  for (int frame = 0; frame < 10; ++frame) {
+    Run("wait frames 1");
+    ASSERT_TRUE(IsPlaying());
+  }
+  EXPECT_NEAR(_musicCurrentTime, 4 + 53 / 60.0, 0.04);
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -1,0 +1,107 @@
+#include "data/common/audio_paths.h"
+#include "live/music_game_util.h"
+#include "live/skills/ingame_skill_manager.h"
+#include "shell/sound/appli_sound_manager.h"
+#include "tests/fixtures/live_test.h"
+#include "tests/fixtures/master_data.h"
+#include "tests/support/engine_test.h"
+
+namespace ostrel {
+namespace {
+
+using namespace LiveSkillUtil;
+using enum ActiveSkillType;
+using enum SkillConditionType1;
+using MusicGameUtil::JudgeType;
+
+class LiveSkills : public EngineTest {
+ protected:
+  // A deck of one card, whose skill fires every `step` while the voltage is low.
+  void Equip(ActiveSkillType type, SkillConditionType1 trigger, int step, int value1) {
+    LoadMasterTables({
+        {"/card", R"([{"id":1,"skillLiveId":1}])"},
+        {"/card/skill/ingame/type", fmt::format(R"([{{"id":{}}}])", int(type))},
+        {"/card/skill/ingame/live/master",
+         fmt::format(R"([{{"id":1,"type":{},"conditionType1":{},"conditionType2":3}}])", int(type), int(trigger))},
+        {"/card/skill/ingame/live/detail/1",
+         fmt::format(R"([{{"id":1,"condition1Value":{},"value1":{},"value2":15}}])", step, value1)},
+    });
+    const auto card = std::make_shared<UserCardModel>();
+    card->cardId = card->skillLevel = 1;
+    skills.InitCardSkill({card});
+  }
+
+  // A frame of play. True when the skill fires.
+  bool Play(float seconds = 0) {
+    bool hasFired = false;
+    MusicGameUtil::_musicCurrentTime += seconds;
+    skills.ShowSkill(seconds, [&](int index) {
+      skills.Activate(index);
+      hasFired = true;
+    });
+    return hasFired;
+  }
+
+  IngameSkillManager skills;
+};
+
+TEST_F(LiveSkills, ATimedSkillRunsForItsSecondsOfPlay) {
+  Equip(ScoreUp, Seconds, 10, 4);
+  EXPECT_FALSE(Play(9.5f));
+  EXPECT_TRUE(Play(1));
+  StepSeconds(30);
+  Play(3.5f);
+  EXPECT_EQ(skills.TakeSkillScore(), 15) << "frames without play do not count";
+  Play(0.5f);
+  EXPECT_EQ(skills.TakeSkillScore(), 0);
+  EXPECT_TRUE(Play(5.5f)) << "a late frame does not delay the next time";
+}
+
+TEST_F(LiveSkills, AFailedSecondConditionUsesUpTheTrigger) {
+  Equip(ScoreUpNotes, PerfectNumber, 2, 2);
+  for (const bool isVoltagePlus : {true, false}) {
+    MusicGameUtil::_isVoltagePlus = isVoltagePlus;
+    skills.SetPerfectSkillCount();
+    EXPECT_FALSE(Play());
+    skills.SetPerfectSkillCount();
+    EXPECT_EQ(Play(), !isVoltagePlus);
+  }
+  for (const float percent : {15, 15, 0}) EXPECT_EQ(skills.TakeSkillScore(), percent);
+}
+
+TEST_F(LiveSkills, AComboSkillNeedsItsExactComboAndSavesThatManyMisses) {
+  Equip(AllPerfectNotes, ComboNumber, 5, 2);
+  for (const auto& [combo, fires] : {std::pair{5, true}, {5, false}, {11, false}, {15, false}}) {
+    MusicGameUtil::_combo = combo;
+    EXPECT_EQ(Play(), fires) << combo;
+  }
+  EXPECT_EQ(skills.SkillPerfectCheck(JudgeType::Bad), JudgeType::Bad);
+  for (const JudgeType result : {JudgeType::Perfect, JudgeType::Perfect, JudgeType::Miss}) {
+    EXPECT_EQ(skills.SkillPerfectCheck(JudgeType::Miss), result);
+  }
+  skills.ResetComboSkill();
+  MusicGameUtil::_combo = 5;
+  EXPECT_TRUE(Play());
+}
+
+TEST_F(LiveTest, ASkillsVoiceYieldsOnlyToAnotherSkillsThatCanBeHeard) {
+  AppliSoundManager& sound = *AppliSoundManager::instance;
+  sound.CheckCueSheetAndLoad(AudioPaths::AudioType::VOICE, "vo_101_skill");
+  Run("wait frames 10");
+  IngameSkillManager skills;
+  // An empty cue, when it is played, stops the voice and starts none.
+  const auto takesOver = [&] {
+    skills.PlaySkillVoice("");
+    return !sound.IsPlayingVoice();
+  };
+
+  skills.PlaySkillVoice("vo_101_skill");
+  EXPECT_FALSE(takesOver());
+  sound.PlayVoice("vo_101_skill");
+  EXPECT_TRUE(takesOver()) << "after a combo voice has cut in";
+  skills.PlaySkillVoice("vo_101_skill");
+  EXPECT_TRUE(sound.IsPlayingVoice()) << "after an empty cue";
+}
+
+}  // namespace
+}  // namespace ostrel
