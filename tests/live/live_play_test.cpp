@@ -180,9 +180,10 @@ TEST_F(LiveTest, RetiringReportsAndGoesHome) {
   PlayTo(2);
   Down(1, 2);
   PlayTo(2.5f);
-  Run("tap OnClickPause\n tap リタイア\n tap リタイアする\n wait page mypage\n wait idle");
-  Run("expect requests 1 retire");
+  Run("tap OnClickPause");
   Up(1, 2);
+  Run("tap リタイア\n tap リタイアする\n wait page mypage\n wait idle");
+  Run("expect requests 1 retire");
   EXPECT_FALSE(MusicIngameBase::exists());
 }
 

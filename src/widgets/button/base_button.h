@@ -67,6 +67,8 @@ class BaseButton : public Component, public PointerHandler {
   bool isOnOffButton = false;
   bool isOn = true;
   bool isEnable = true;
+  // Takes a press while other fingers are down.
+  bool isMultiTouch = false;
 
   Event<> onClick;
   Event<> onClickAtDisabled;
