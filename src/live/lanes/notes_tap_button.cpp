@@ -21,11 +21,12 @@ void NotesTapButton::EndSlide(int longId) {
   if (_slideFlickData.longId == longId) _slideFlickData.isSlideTap = false;
 }
 
-// On the upright plane through the judgement line. So on every screen a finger on the line has the
-// x of its lane and a y of 0, which the notes compare with their own place.
+// The screen laid flat, at the scale of the judgement line. On every screen a finger on the line then
+// has the x of its lane and a y of 0, and no perspective turns an upward flick sideways.
 Vec3 NotesTapButton::WorldPoint(Vec2 screenPoint) const {
-  const Ray ray = _3dCamera->ScreenPointToRay(screenPoint);
-  return ray.origin - ray.direction * (ray.origin.z / ray.direction.z);
+  const Vec2 origin = _3dCamera->WorldToScreen({}).Xy();
+  const float pixelsPerUnit = _3dCamera->WorldToScreen({1, 0, 0}).x - origin.x;
+  return Vec3::From((screenPoint - origin) / pixelsPerUnit);
 }
 
 void NotesTapButton::OnPointerDown(const PointerEvent& event) {

@@ -37,7 +37,7 @@ OSTREL_REGISTER_RECORD(BaseButton::SubSounds, buttonSeOff, customSeOff, buttonSe
                        customSeInvalid, buttonSeLongTap, customSeLongTap);
 OSTREL_REGISTER(BaseButton, subSounds, buttonSe, customSE, buttonAnimationParam, _disableType,
                 disableSprite, _disableLayer, _onLayer, _offLayer, offSprite, onSprite,
-                isOnOffButton, isOn, isEnable, isMultiTouch, onClick, onClickAtDisabled, onLongTap,
+                isOnOffButton, isOn, isEnable, onClick, onClickAtDisabled, onLongTap,
                 onLongTapRelease, onPointerExit);
 OSTREL_REGISTER(BaseImageButton);
 
@@ -94,7 +94,7 @@ void BaseButton::SetOnOffImage(bool on) {
 void BaseButton::OnPointerDown(const PointerEvent& event) {
   const double now = Time::Now(Clock::Real);
   if (event.isDragging || now - lastPointerDownTime <= LONG_TAP_TIME ||
-      touchStatus == TouchStatus::TOUCH_DOWN || (Input::TouchCount() >= 2 && !isMultiTouch)) {
+      touchStatus == TouchStatus::TOUCH_DOWN || Input::TouchCount() >= 2) {
     return;
   }
   lastPointerDownTime = now;

@@ -67,8 +67,6 @@ class BaseButton : public Component, public PointerHandler {
   bool isOnOffButton = false;
   bool isOn = true;
   bool isEnable = true;
-  // Takes a press while other fingers are down.
-  bool isMultiTouch = false;
 
   Event<> onClick;
   Event<> onClickAtDisabled;
