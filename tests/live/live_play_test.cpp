@@ -1,8 +1,8 @@
-#include "tests/fixtures/live_test.h"
-
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
+#include "engine/core/random.h"
 #include "shell/sound/appli_sound_manager.h"
+#include "tests/fixtures/live_test.h"
 
 namespace ostrel {
 namespace {
@@ -24,7 +24,8 @@ TEST_F(LiveTest, TouchesJustInsideAndOutsideEachWindow) {
     for (const float side : {-1, 1}) {
       for (const int beyond : {0, 1}) {
         // A lane for each, since a note that is not hit stays for a while.
-        Add(tapTime + side * (kWindows[window] + (beyond ? kMargin : -kMargin)), cases.size() % 3 * 3);
+        Add(tapTime + side * (kWindows[window] + (beyond ? kMargin : -kMargin)),
+            cases.size() % 3 * 3);
         cases.push_back({tapTime, window + beyond});
         tapTime += 0.25f;
       }
@@ -146,6 +147,29 @@ TEST_F(LiveTest, ChanceTimeRaisesTheScoreFromItsOwnNoteOn) {
   EXPECT_EQ(_score, 1000) << "a missed one opens nothing";
   Tap(2);
   EXPECT_EQ(_score, 2100);
+}
+
+TEST_F(LiveTest, ALongFrameLosesNoNote) {
+  Add(2, 0);
+  AddLong({{2, 3}, {2.1f, 4, Kind::LongTiny}, {2.2f, 5}, {2.3f, 6}});
+  Start();
+  PlayTo(0.2f);
+  while (_musicCurrentTime < 4) Engine::Current().Step(0.5);
+  EXPECT_EQ(Judged(), (Counts{0, 0, 0, 0, 5}));
+}
+
+TEST_F(LiveTest, TheSameTouchesGiveTheSameScore) {
+  const auto play = [this] {
+    Run("live start 1001 3");
+    // The skills draw lots.
+    Random::Seed(1);
+    Run("live play touches late 0.05 until 20");
+    return std::pair(_score, Judged());
+  };
+  const auto first = play();
+  Run("tap OnClickPause\n tap リタイア\n tap リタイアする\n wait page mypage\n wait idle");
+  EXPECT_GT(first.second[1], 0);
+  EXPECT_EQ(play(), first);
 }
 
 TEST_F(LiveTest, APauseInTheMiddleOfALongNoteLosesNothing) {

@@ -22,7 +22,8 @@ class LiveSkills : public EngineTest {
         {"/card", R"([{"id":1,"skillLiveId":1}])"},
         {"/card/skill/ingame/type", fmt::format(R"([{{"id":{}}}])", int(type))},
         {"/card/skill/ingame/live/master",
-         fmt::format(R"([{{"id":1,"type":{},"conditionType1":{},"conditionType2":3}}])", int(type), int(trigger))},
+         fmt::format(R"([{{"id":1,"type":{},"conditionType1":{},"conditionType2":3}}])", int(type),
+                     int(trigger))},
         {"/card/skill/ingame/live/detail/1",
          fmt::format(R"([{{"id":1,"condition1Value":{},"value1":{},"value2":15}}])", step, value1)},
     });

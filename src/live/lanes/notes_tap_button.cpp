@@ -21,8 +21,8 @@ void NotesTapButton::EndSlide(int longId) {
   if (_slideFlickData.longId == longId) _slideFlickData.isSlideTap = false;
 }
 
-// The screen laid flat, at the scale of the judgement line. On every screen a finger on the line then
-// has the x of its lane and a y of 0, and no perspective turns an upward flick sideways.
+// The screen laid flat, at the scale of the judgement line. On every screen a finger on the line
+// then has the x of its lane and a y of 0, and no perspective turns an upward flick sideways.
 Vec3 NotesTapButton::WorldPoint(Vec2 screenPoint) const {
   const Vec2 origin = _3dCamera->WorldToScreen({}).Xy();
   const float pixelsPerUnit = _3dCamera->WorldToScreen({1, 0, 0}).x - origin.x;

@@ -5,6 +5,9 @@
 #include "engine/json/json.h"
 #include "live/in_game_scene_context.h"
 #include "live/music_ingame_base.h"
+#include "server/api/call.h"
+#include "server/rules/songs.h"
+#include "service/user/local_save_player_info.h"
 #include "tools/drive/chart_player.h"
 #include "tools/drive/live_setup.h"
 #include "tools/drive/session.h"
@@ -40,12 +43,21 @@ std::string ReadSettings(Arguments& words) {
   return "{" + json + "}";
 }
 
+void Unlock(Session& session, const InGameParameters& live) {
+  session.Server().Transact([&](server::Call& call) {
+    server::Player* player = call.FindPlayer(LocalSavePlayerInfo::Instance().playerId);
+    if (!player) throw StepError("nobody is logged in");
+    server::ReleaseVersion(*player, live.musicId, live.versionId);
+  });
+}
+
 Action Start(Arguments& words) {
   const int musicId = words.Integer();
   const int difficulty = words.Integer();
   return [=, settings = ReadSettings(words)](Session& session) {
     const auto context = MakeLiveContext(musicId, difficulty);
     FromJsonInto<InGameParameters>(settings, *context, UnknownKeys::kReject);
+    Unlock(session, *context);
     const Ref<MusicIngameBase> before = MusicIngameBase::instance;
     const Task<> opening = OpenLive(context);
     const auto isReady = [&] {
@@ -115,7 +127,7 @@ Action Expect(Arguments& words) {
 
 const StepFamily kSteps{
     {"live start", "MUSIC DIFFICULTY [FIELD=VALUE…]",
-     "Opens that live for the player who is logged in, as in: live start 1001 4 speed=12.", Start},
+     "Unlocks and opens that live, after a login, as in: live start 1001 4 speed=12.", Start},
     {"live play", "touches|keys|nothing [late SECONDS] [until SECONDS]",
      "Plays the chart up to that time of the song, or to its end.", Play},
     {"live counts", "", "Prints the live's counts.",
