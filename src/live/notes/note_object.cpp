@@ -102,6 +102,8 @@ void NoteObject::NotesMoveComplete() {
   if (!_isJudge && IsPlaying()) MixUpdate();
   if (!IsEndVanishNotes(*this)) return;
   if (_notesType == Kind::LongEnd) {
+    // The same goes for a part of its long that it has overtaken.
+    for (const Ref<Notes>& part : NotesSearch::PartsOf(LongId())) part.As<NoteObject>()->Miss();
     Live().EndSlideNotes(LongId(), _lineId, false);
     SetTapSlide(false);
   }
