@@ -33,7 +33,7 @@ class MusicResult : public ResultBase {
   Ref<BaseRichText> _good;
   Ref<BaseRichText> _bad;
   Ref<BaseRichText> _miss;
-  // The marks of the ranks C to SS, and the areas that hold them.
+  // The marks for C to SS and for no rank, and the areas that hold all but the last.
   std::vector<Ref<Node>> _scoreRanks;
   std::vector<Ref<Node>> _comboRanks;
   Ref<Node> _parentScore;
