@@ -5,7 +5,9 @@
 #include "app/title/top_page_scheduler.h"
 #include "live/auto_play_manager.h"
 #include "music/quest_music_list_scheduler.h"
+#include "mypage/in_game_setting_popup.h"
 #include "mypage/mypage_scheduler.h"
+#include "mypage/setting_popup.h"
 #include "shell/view/appli_ui_view_manager.h"
 
 namespace ostrel::Destination {
@@ -29,6 +31,14 @@ void QuestMusicList(int questTypeId, int chapterId, PageOpening opening) {
 
 void Menu() {
   OpenView(MenuViewController::kPrefab);
+}
+
+void Setting() {
+  SettingPopup::Show();
+}
+
+void InGameSetting() {
+  InGameSettingPopup::Show();
 }
 
 bool IsAutoPlayRunning() {

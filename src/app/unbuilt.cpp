@@ -171,12 +171,6 @@ void OtherPage() {
 void CardTop() {
   Unbuilt();
 }
-void Setting() {
-  Unbuilt();
-}
-void InGameSetting() {
-  Unbuilt();
-}
 void Registered() {
   Unbuilt();
 }

@@ -14,7 +14,7 @@
 namespace ostrel {
 
 class Camera;
-class Notes;
+class PreviewNote;
 class RawImage;
 class Sprite;
 
@@ -38,7 +38,7 @@ class NotesSpeedViewer : public Component {
   void Fall();
 
   Ref<Camera> _camera;
-  Ref<Notes> _notes;
+  Ref<PreviewNote> _notes;
 
   TexturePtr _notesSpeedTexture;
   float _notesSpeed = 5;

@@ -10,6 +10,7 @@
 
 namespace ostrel {
 
+class Animator;
 class BaseRichText;
 class SelectionInputNumberUnit;
 
@@ -50,6 +51,8 @@ class NotesTimingPopup : public BasePopup {
   std::vector<Ref<Node>> _roots;
   Ref<Node> _buttons;
   Ref<SelectionInputNumberUnit> _inputUnit;
+  Ref<Animator> _tapEffect;
+  Ref<Node> _tapResults;
   std::vector<Ref<BaseRichText>> _tapTimingText;
   Ref<Node> _endCancelButton;
   std::string _timingBgm = "music_timing_adjustment";

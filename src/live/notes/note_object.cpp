@@ -218,7 +218,8 @@ void NoteObject::EndNotes(bool isActive) {
   if (_isMultiNotes) EndMultiLines();
   _isMultiNotes = false;
   SetActive(isActive);
-  if (_endCallBack) _endCallBack();
+  // A copy, since the callback may start the next life and be replaced.
+  if (const auto callback = _endCallBack) callback();
 }
 
 void NoteObject::EndStartLongNotes() {
