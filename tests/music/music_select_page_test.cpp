@@ -3,13 +3,18 @@
 #include "data/saves/local_save_quest.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_confirm.h"
+#include "data/stores/user_stores.h"
 #include "engine/scene/scene.h"
+#include "music/daily/daily_play_count_recover_popup.h"
+#include "music/music_open_view_controller.h"
 #include "music/quest_deck_scheduler.h"
 #include "music/quest_music_list_scheduler.h"
 #include "music/select/quest_music_list_button_start.h"
 #include "music/select/quest_music_list_prefab_scene_controller.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
+#include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
+#include "shell/view/appli_ui_view_manager.h"
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/master_data.h"
 #include "widgets/button/base_button.h"
@@ -146,6 +151,32 @@ TEST_F(MusicSelectPageTest, ASongIsNewForOneVisit) {
   Play("wait text 新曲");
   Arrive({});
   Play("wait text 宵闇カーテンコール\nwait gone 新曲");
+}
+
+using MusicOpenViewTest = GameTest;
+using DailyRecoveryTest = GameTest;
+
+TEST_F(MusicOpenViewTest, UnlockedSongsLeadToTheFirstOfThemAndIgnoreTheBackKey) {
+  const auto context = std::make_shared<MusicOpenViewController::Context>();
+  context->musicIds = {1003, 1002};
+  context->onClose = [] { ADD_FAILURE() << "only the close button calls back"; };
+  OpenView(MusicOpenViewController::kPrefab, context);
+  Play(R"(wait control OnClickLive
+          back
+          wait seconds 1
+          tap OnClickLive
+          wait page quest_music_list
+          wait text コモレビ・ノーツ)");
+}
+
+TEST_F(DailyRecoveryTest, ADailyRecoveryThatIsTooDearOffersTheShopAndBuysNothing) {
+  const auto offer = std::make_shared<DTOShopQuest>(*MasterDataAccessor::shopQuest.Get(2));
+  offer->price = ServerData::userCurrency->GetTotalCurrency() + 1;
+  ShowPopup<DailyPlayCountRecoverPopup>(offer, [](int, int, int, int) { ADD_FAILURE(); });
+  Play(R"(wait text ダイヤが不足しています
+          tap ダイヤ購入
+          wait closed recoverpopup
+          expect requests 0 shop/quest/buy)");
 }
 
 }  // namespace
