@@ -17,6 +17,11 @@ void ErrorWatch::Expect(const std::string& text) {
   _expected[text] = false;
 }
 
+void ErrorWatch::Allow(const std::string& text) {
+  const std::scoped_lock lock(_mutex);
+  _expected.emplace(text, true);
+}
+
 void ErrorWatch::Hear(std::string_view message) {
   const std::scoped_lock lock(_mutex);
   bool isExpected = false;

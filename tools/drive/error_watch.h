@@ -16,6 +16,8 @@ class ErrorWatch {
 
   // From now on errors that contain `text` are in order, and one of them has to come.
   void Expect(const std::string& text);
+  // The same, but none has to.
+  void Allow(const std::string& text);
 
   // Both throw StepError.
   void Check();

@@ -40,10 +40,23 @@ constexpr std::string_view kOddTexts[] = {
     "-1",
     "../../x"};
 
-// A code of each range that the client treats in a way of its own.
-constexpr std::string_view kFaults[] = {"code 100001", "code 200001", "code 300001", "code 400001",
-                                        "code 500001", "code 600001", "status 500",  "status 404",
-                                        "delay 1",     "delay 8",     "cut",         "cut times 3"};
+// A code of each range that the client treats in a way of its own, and what can befall any
+// transfer.
+constexpr std::string_view kFaults[] = {"/api/ code 100001",
+                                        "/api/ code 200001",
+                                        "/api/ code 300001",
+                                        "/api/ code 400001",
+                                        "/api/ code 500001",
+                                        "/api/ code 600001",
+                                        "/ status 500",
+                                        "/ status 404",
+                                        "/ delay 1",
+                                        "/ delay 8",
+                                        "/ cut",
+                                        "/ cut times 3"};
+
+// A failed transfer may be reported, after the player has been told.
+constexpr std::string_view kTransferErrors[] = {"Transferred a partial file", "HTTP status"};
 
 struct Control {
   // The same for the same control on a later visit.
@@ -58,10 +71,13 @@ class Monkey {
       : _session(session), _options(options), _dice(options.seed) {}
 
   void Play() {
+    for (const std::string_view error : kTransferErrors) {
+      if (_options.hasFaults) Do("allow error {}", error);
+    }
     Do("wait frames 1");
     for (int step = 0; step < _options.steps; ++step) {
       Look();
-      if (_options.hasFaults && Chance(4)) Do("server fail / {}", Pick(kFaults));
+      if (_options.hasFaults && Chance(4)) Do("server fail {}", Pick(kFaults));
       Move();
       // A short rest lands the next move in the middle of whatever this one began.
       Do("wait frames {}", Chance(25) ? Between(1, 8) : Between(14, 30));

@@ -37,6 +37,10 @@ const StepFamily kSteps{
     {"pause", "", "Minimises the window.", [](Arguments&) { return SetPaused(true); }},
     {"resume", "", "Restores it.", [](Arguments&) { return SetPaused(false); }},
     {"skip", "N seconds|minutes|hours|days", "Moves the date on, for client and server.", Skip},
+    {"allow error", "TEXT", "Such errors may come until the end or the next restart.",
+     [](Arguments& words) -> Action {
+       return [text = words.Text()](Session& session) { session.Errors().Allow(text); };
+     }},
     {"expect error", "TEXT", "Such an error has to come before the end or the next restart.",
      [](Arguments& words) -> Action {
        return [text = words.Text()](Session& session) { session.Errors().Expect(text); };
