@@ -63,6 +63,10 @@ void Slider::OnPointerDown(const PointerEvent& event) {
   if (!IsInScroller()) FollowFinger(event);
 }
 
+void Slider::OnPointerClick(const PointerEvent& event) {
+  if (IsInScroller()) FollowFinger(event);
+}
+
 bool Slider::TakesDrag(Vec2 direction) const {
   return _interactable && (std::abs(direction.x) >= std::abs(direction.y) || !IsInScroller());
 }

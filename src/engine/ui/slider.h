@@ -22,7 +22,7 @@ class Slider : public Component, public PointerHandler, public DragHandler {
   void SetInteractable(bool isInteractable) { _interactable = isInteractable; }
 
   void OnPointerDown(const PointerEvent& event) override;
-  void OnPointerClick(const PointerEvent& event) override { FollowFinger(event); }
+  void OnPointerClick(const PointerEvent& event) override;
   bool TakesDrag(Vec2 direction) const override;
   void OnDrag(const PointerEvent& event) override { FollowFinger(event); }
   void OnFieldChanged() override { Show(); }

@@ -1,0 +1,162 @@
+#include "data/saves/local_save_setting.h"
+#include "data/stores/server_data.h"
+#include "data/stores/user_stores.h"
+#include "engine/audio/audio_source.h"
+#include "engine/json/json.h"
+#include "engine/scene/scene.h"
+#include "live/preview_note.h"
+#include "mypage/notes_speed_viewer.h"
+#include "mypage/settings/value_set_unit.h"
+#include "shell/sound/appli_sound_manager.h"
+#include "tests/fixtures/game_test.h"
+#include "tests/fixtures/widget_test.h"
+
+namespace ostrel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class Settings : public GameTest {
+ public:
+  Settings() { Play("tap OnClickMenu"); }
+
+  static std::vector<float> PlayingVolumes() {
+    std::vector<float> volumes;
+    for (const auto& source : Scene::FindAll<AudioSource>()) {
+      if (source->Status() == AudioStatus::Playing) volumes.push_back(source->Volume());
+    }
+    return volumes;
+  }
+
+  void Close() { Play("tap OnClickCloseIcon\nwait request user/setting/save\nwait idle"); }
+};
+
+TEST_F(Settings, AVolumeAppliesAtOnceAndLeavesZeroForItsUsualValue) {
+  const float& bgm = LocalSaveSetting::Instance().bgm;
+  Play("tap OnClickSetting\ntap soundSettingBgm/slider");
+  EXPECT_EQ(bgm, 0.5f);
+  EXPECT_THAT(PlayingVolumes(), Contains(0.5f));
+
+  Play("tap soundSettingBgm/onOffButton");
+  EXPECT_EQ(bgm, 0);
+  Play("tap soundSettingBgm/slider");
+  EXPECT_EQ(bgm, 0.8f);
+}
+
+TEST_F(Settings, TheSamplesRepeatAndEndWithThePopup) {
+  Play(R"(tap OnClickSetting
+          tap システム
+          wait text しましょうね！
+          wait gone しましょうね！
+          wait text しましょうね！
+          tap サウンド
+          tap soundSettingVoice/slider)");
+  for (int frame = 0; frame < 60 && !AppliSoundManager::instance->IsPlayingVoice(); ++frame) {
+    Play("wait frames 1");
+  }
+  ASSERT_TRUE(AppliSoundManager::instance->IsPlayingVoice());
+  Play("back\nwait closed settingpopup\nwait frames 2");
+  EXPECT_FALSE(AppliSoundManager::instance->IsPlayingVoice());
+  Play("wait seconds 6");
+}
+
+TEST_F(Settings, EachControlWritesItsOwnFieldAndOnlyClosingStoresThem) {
+  LiveSettingData& stored = ServerData::userSetting->Data().liveSettingData;
+  // Out of range, and without a control: both are kept as they came.
+  stored.notesSpeed = 20;
+  stored.isShowSoloPartPerformance = false;
+  LiveSettingData expected = stored;
+
+  Play(R"(tap OnClickLiveSetting
+          wait text 12.0
+          tap 自分で決める
+          tap confirmOnOffButton
+          tap timingInputUnit/-1
+          tap design3
+          tap bonusNotesColorChangeOnOffButton
+          drag confirmOnOffButton 0 -300
+          tap vibrationOnOffButton
+          tap laneAlphaInputUnit/-10
+          tap notesSizeInputUnit/+5
+          wheel laneAlphaInputUnit 20
+          tap longLineAlphaInputUnit/-10
+          tap sameLineAlphaInputUnit/-10
+          tap sameLineAlphaInputUnit/-10
+          tap fastSlowOnOffButton
+          tap mirrorModeOnOffButton
+          tap 背景
+          tap シンプル
+          tap mvOnOffButton
+          tap brightInputUnit/+1
+          tap 演出
+          tap skillOnOffButton
+          tap notesEffectOnOffButton
+          tap comboOnOffButton)");
+  EXPECT_EQ(ToJson(stored), ToJson(expected));
+  Close();
+
+  expected.notesSpeedType = 1;
+  expected.timing = -1;
+  expected.notesDesignId = 3;
+  expected.laneAlpha = 60;
+  expected.notesSize = 105;
+  expected.longLineAlphe = 90;
+  expected.sameTapLineAlpha = 80;
+  expected.bgType = 2;
+  expected.bgBrightness = 9;
+  expected.isShowFastOrSlow = expected.isMirrorMode = expected.isPrioritizeMV = true;
+  expected.isShowSettingBeforeLiveStart = expected.isBonusNotesEffect = expected.isVibration =
+      false;
+  expected.isShowSkillPerformance = expected.isShowNotesEffect = expected.isShowCombo = false;
+  EXPECT_EQ(ToJson(stored), ToJson(expected));
+}
+
+TEST_F(Settings, TheNextLiveHasTheChosenSounds) {
+  Play("tap OnClickLiveSetting\ntap サウンド\ntap soundSettingMusic/slider\ntap OnClickNext");
+  Close();
+  Play("live start 1001 1\nlive play nothing until 1");
+  EXPECT_THAT(PlayingVolumes(), Contains(0.5f));
+  EXPECT_EQ(AppliSoundManager::instance->GetInGameTapCueName("tap"), "tap_type2");
+}
+
+TEST_F(Settings, ThePreviewTakesANewSpeedAtItsNextFallAndGoesWithThePopup) {
+  Play("tap OnClickLiveSetting\nwait idle");
+  const Ref<Node> note = Scene::Find<PreviewNote>()->GetNode().Find("notes");
+  const auto secondsToNextFall = [&] {
+    for (int frames = 1; frames < 600; ++frames) {
+      const float before = note->LocalPosition().y;
+      Play("wait frames 1");
+      if (note->LocalPosition().y > before) return frames / 60.0;
+    }
+    return HUGE_VAL;
+  };
+  secondsToNextFall();
+  Scene::Find<NotesSpeedViewer>()->PlayViewStatus(1);
+  EXPECT_NEAR(secondsToNextFall(), 1.75, 0.05);
+  EXPECT_NEAR(secondsToNextFall(), 4.54, 0.05);
+  Close();
+  EXPECT_FALSE(Scene::Find<NotesSpeedViewer>());
+}
+
+using Stepper = WidgetTest;
+
+TEST_F(Stepper, OffersItsStepsAndKeepsWithinItsBounds) {
+  const auto unit = Make<InGameSettingTabContant::ValueSetUnit>("<value-set-unit/>");
+  std::vector<float> reported;
+  unit->Initialize({.initValue = 2.25f,
+                    .decimalPoint = 1,
+                    .max = 3,
+                    .minus1Value = -1,
+                    .plus1Value = 0.5f,
+                    .defaultValue = 1,
+                    .onChange = [&](float value) { reported.push_back(value); }});
+  EXPECT_THAT(TextsOf(unit), ElementsAre("-1", "2.2", "+0.5"));
+  unit->OnClickValue(1);
+  unit->SetValue(2);
+  unit->OnClickReset();
+  EXPECT_THAT(reported, ElementsAre(3, 1));
+}
+
+}  // namespace
+}  // namespace ostrel
