@@ -85,16 +85,7 @@ void ForceConfirmPendingPurchase() {
 // These play by themselves, so they pass without a toast.
 namespace Presentation {
 
-Task<> MemberRankUpView(std::vector<UserMember::RankUpData>) {
-  return {};
-}
-Task<> ArtistRankUpView(int, int) {
-  return {};
-}
 Task<> CardRewardAnimationView(Rows<RewardModel>) {
-  return {};
-}
-Task<> RankUpRewardList(std::string, Rows<RewardModel>) {
   return {};
 }
 

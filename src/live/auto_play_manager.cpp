@@ -124,4 +124,9 @@ void AutoPlayTargetButton::Click() {
   if (IsActiveAndEnabled()) GetComponent<BaseButton>()->onClick.Emit();
 }
 
+void CloseOnOpenInAutoPlay(const Ref<BasePopup>& popup) {
+  if (!AutoPlayManager::instance || !AutoPlayManager::instance->IsAutoPlay()) return;
+  popup->SetCallbackOnOpen([popup] { popup->Close(true); });
+}
+
 }  // namespace ostrel

@@ -11,6 +11,7 @@ namespace ostrel {
 
 class AutoPlayTargetButton;
 class AutoPlayUIController;
+class BasePopup;
 
 class AutoPlayManager : public SingletonComponent<AutoPlayManager> {
   OSTREL_COMPONENT(AutoPlayManager, Component)
@@ -46,6 +47,9 @@ class AutoPlayManager : public SingletonComponent<AutoPlayManager> {
   // When the waiting button was first seen.
   std::optional<DateTime> _dateTime;
 };
+
+// During a run, a popup that only informs closes as soon as it has opened.
+void CloseOnOpenInAutoPlay(const Ref<BasePopup>& popup);
 
 // Marks the button on its node as the one that leads on during a run: with="AutoPlayTargetButton".
 class AutoPlayTargetButton : public Component {

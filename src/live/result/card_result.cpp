@@ -5,6 +5,8 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "live/result/result_user_card.h"
+#include "shell/view/appli_ui_view_manager.h"
+#include "story/story_release_view_controller.h"
 #include "widgets/animation_controller.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -79,7 +81,10 @@ Task<> CardResult::StoryAnimation(std::vector<int> releaseIds) {
   std::erase_if(releaseIds,
                 [](int id) { return StoryUtil::GetStoryType(id) != AppliEnum::StoryType::ARTIST; });
   if (releaseIds.empty()) co_return;
-  // STORY
+
+  const auto context = std::make_shared<StoryReleaseViewController::Context>();
+  context->episodeIds = std::move(releaseIds);
+  co_await RunView<StoryReleaseViewController>(context);
 }
 
 }  // namespace ostrel

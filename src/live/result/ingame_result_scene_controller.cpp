@@ -18,6 +18,7 @@
 #include "live/result/music_result.h"
 #include "live/result/user_result.h"
 #include "live/stage/card_c_unit.h"
+#include "mission/reward_list_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
@@ -46,11 +47,6 @@ Cards CardsAfter(Cards cards, const Rows<UserCardModel>& answered) {
     if (found != answered.end()) card = *found;
   }
   return cards;
-}
-
-void CloseOnOpenInAutoPlay(const Ref<BasePopup>& popup) {
-  if (!AutoPlayManager::instance || !AutoPlayManager::instance->IsAutoPlay()) return;
-  popup->SetCallbackOnOpen([popup] { popup->Close(true); });
 }
 
 void LeaveLive() {
@@ -200,8 +196,11 @@ Task<> IngameResultSceneController::InfoButton(std::optional<MusicPreData> preDa
 
 Task<> IngameResultSceneController::ShowRewardListPopup() {
   if (std::exchange(_isInitRewardList, true)) co_return;
-  // REWARDLIST
-  if (_rewardPopup) _rewardPopup->SetButtonType(true, false);
+  const auto allowClosing = Bind(this, [this] {
+    if (_rewardPopup) _rewardPopup->SetButtonType(true, false);
+  });
+  CloseOnOpenInAutoPlay(co_await AppliUiPopupManager::ShowRewardListPopup(
+      {.rewards = ChallengeRewards()}, allowClosing));
 }
 
 void IngameResultSceneController::CloseCallBack() {
@@ -221,7 +220,10 @@ Task<> IngameResultSceneController::CardPage() {
   _cardPage->PlayFanLevelAnimation();
   co_await _cardPage->PlayCardLevelAnimation();
   co_await _cardPage->ArtistFanUpAnimation();
-  // RANKUP
+  if (ServerData::userMember->IsAnyMemberRankUp()) co_await AppliUiViewManager::MemberRankUp();
+  const Row<UserModel> before = ServerData::userInfo->prevUser;
+  if (before && before->rank < ServerData::userInfo->user->rank)
+    co_await AppliUiViewManager::ArtistRankUp();
   if (_response) co_await _cardPage->StoryAnimation(_response->releasedStoryIds);
   _nextButton->SetActive(true);
 }

@@ -19,11 +19,13 @@ class ConnectionErrorPopup;
 class ExplainPopup;
 class FilterPopup;
 class MessagePopup;
+class RewardListPopup;
 class ScrollTextPopup;
 class SimpleErrorPopup;
 class StaminaRecoveryPopup;
 class TipsPopup;
 class WebViewPopup;
+struct RewardListParam;
 
 enum class ConnectionErrorType;
 enum class SimpleErrorButtons { CLOSE = 1, CONFIRM, BOTH };
@@ -97,6 +99,9 @@ class AppliUiPopupManager : public SingletonComponent<AppliUiPopupManager> {
   static Task<Ref<BasePopup>> ShowItemDetailPopup(ItemDetailData data);
 
   // --- The popups of features, which the application defines ---
+  // Presents the cards among the rewards first. See mission/reward_list_popup.h.
+  static Task<Ref<RewardListPopup>> ShowRewardListPopup(RewardListParam param,
+                                                        Callback onClose = {});
   static Task<Ref<StaminaRecoveryPopup>> ShowStaminaRecoveryPopup(int initTabIndex);
   // Which story opens the content "TALK", "CIRCLE", …; none for a content without a row.
   static Task<Ref<BasePopup>> ShowReleaseContentConditionPopup(std::string transition);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/api/models/reward_models.h"
+#include "engine/core/completion_source.h"
 #include "engine/scene/singleton_component.h"
 #include "shell/view/base_prefab_view_controller.h"
 
@@ -62,6 +63,15 @@ Task<Ref<T>> OpenView(std::string prefabPath, AppliUiViewManager::ContextPtr vie
                       AppliUiViewManager::CloseAction callBackClose = {}) {
   return AppliUiViewManager::instance->Open<T>(std::move(prefabPath), std::move(viewContext),
                                                std::move(callBackClose));
+}
+
+// Opens the view whose template is `T::kPrefab`, and ends when it calls its context's `onClose`.
+template <class T>
+Task<> RunView(std::shared_ptr<typename T::Context> context) {
+  const CompletionSource<> closed;
+  context->onClose = [closed] { closed.SetResult(); };
+  co_await OpenView(T::kPrefab, std::move(context));
+  co_await closed.GetTask();
 }
 
 }  // namespace ostrel

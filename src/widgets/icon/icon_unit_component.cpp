@@ -57,6 +57,7 @@ Task<> IconUnitComponent::SetPackage(std::string_view rewardsStr) {
   return SetData({.rewardType = first.rewardType,
                   .masterId = first.masterId,
                   .count = rewards.size() == 1 ? first.number : 0,
+                  .isShowCount = rewards.size() == 1,
                   .eventId = first.GetEventId()});
 }
 

@@ -41,7 +41,7 @@ class IconUnitComponent : public Component {
   // None of these waits for the picture.
   Task<> SetData(Data data);
   Task<> SetData(const DataConvertUtil::RewardData& rewardData, std::function<void()> onClick);
-  // The first reward of a reward string. Among several, its count is 0.
+  // The first reward of a reward string. Among several, it shows no count.
   Task<> SetPackage(std::string_view rewardsStr);
 
   // Sizes the unit to a share of its full size; CUSTOM keeps the size that the template gave it.

@@ -1,0 +1,47 @@
+// The celebrations that the shell presents: rises in rank, and the list of rewards.
+#include "shell/view/presentations.h"
+
+#include "card/rank_up/artist_rank_up_view_controller.h"
+#include "card/rank_up/member_rank_up_view_controller.h"
+#include "live/auto_play_manager.h"
+#include "mission/reward_list_popup.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/view/appli_ui_view_manager.h"
+
+namespace ostrel {
+
+Task<Ref<RewardListPopup>> AppliUiPopupManager::ShowRewardListPopup(RewardListParam param,
+                                                                    Callback onClose) {
+  co_await AppliUiViewManager::ShowCardRewardAnimationView(param.rewards);
+  const auto popup = co_await ShowPopup<RewardListPopup>();
+  popup->SetData(std::move(param), std::move(onClose));
+  co_return popup;
+}
+
+namespace Presentation {
+
+Task<> MemberRankUpView(std::vector<UserMember::RankUpData> rankUps) {
+  const auto context = std::make_shared<MemberRankUpViewController::Context>();
+  for (const auto& rise : rankUps) {
+    context->memberRankUpDataList.push_back(
+        {.memberId = rise.memberId, .rankId = rise.afterRankId, .beforeRankId = rise.beforeRankId});
+  }
+  return RunView<MemberRankUpViewController>(context);
+}
+
+Task<> ArtistRankUpView(int beforeRank, int afterRank) {
+  const auto context = std::make_shared<ArtistRankUpViewController::Context>();
+  context->beforeRank = beforeRank;
+  context->afterRank = afterRank;
+  return RunView<ArtistRankUpViewController>(context);
+}
+
+Task<> RankUpRewardList(std::string title, Rows<RewardModel> rewards) {
+  const auto popup = co_await AppliUiPopupManager::ShowRewardListPopup(
+      {.title = std::move(title), .rewards = std::move(rewards)});
+  CloseOnOpenInAutoPlay(popup);
+  co_await popup->Closed();
+}
+
+}  // namespace Presentation
+}  // namespace ostrel
