@@ -104,7 +104,7 @@ TEST_F(CardsAndIcons, AnIconWritesItsCountByTheKindOfReward) {
   icon->SetPackage("4-1001-3");
   EXPECT_THAT(TextsOf(icon), ElementsAre("×3"));
   icon->SetPackage("4-1001-3|1-1-500");
-  EXPECT_THAT(TextsOf(icon), ElementsAre("×0"));
+  EXPECT_THAT(TextsOf(icon), testing::IsEmpty());
   icon->SetData({.count = 20, .extraRewardType = AppliEnum::ExtraRewardType::CHALLENGE_EXP_LIVE});
   EXPECT_THAT(TextsOf(icon), ElementsAre("20"));
   icon->SetData({.rewardType = RewardType::CARD, .masterId = kRareCard, .count = 1});
