@@ -6,6 +6,7 @@
 #include "data/master/constant_tables.h"
 #include "data/master/shop_tables.h"
 #include "server/api/call.h"
+#include "server/rules/game_day.h"
 #include "server/rules/songs.h"
 
 namespace ostrel::server {
@@ -17,12 +18,6 @@ struct DailyLiveDay : BaseModel {
   int day = 0;
   OSTREL_DERIVED_FIELDS(DailyLiveDay, BaseModel, day)
 };
-
-int GameDay(DateTime now) {
-  using namespace std::chrono;
-  const hours reset(ConstantMasterAccessor::GetIntValue(ConstantId::kDayResetHour));
-  return static_cast<int>(floor<days>(now - reset).time_since_epoch().count());
-}
 
 // The open songs take turns, locked ones too: a daily live is a way to try them.
 void AssignSongs(Call& call, int day, const DailyLives& lives) {

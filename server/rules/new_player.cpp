@@ -11,6 +11,7 @@
 #include "data/api/models/setting_models.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/id_list.h"
+#include "data/master/card_tables.h"
 #include "data/master/constant_tables.h"
 #include "data/master/grade_tables.h"
 #include "data/master/item_tables.h"
@@ -31,6 +32,7 @@ namespace Master = MasterDataAccessor;
 // One bit for each of the tutorials 1 to 10.
 constexpr int kAllTutorials = 2046;
 constexpr std::size_t kDeckSize = 5;
+constexpr int kFirstCostume = 1;
 constexpr auto kReason = AppliEnum::ReasonType::TUTORIAL;
 
 std::vector<void (*)(Call&)>& Steps() {
@@ -103,13 +105,21 @@ void FillProfile(Call& call, const Rows<UserCardModel>& cards) {
   }
 }
 
-void DesignHome(Call& call, const UserCardModel& leader) {
+// The first two members of the deck, and then the leader's card.
+void DesignHome(Call& call, const Rows<UserCardModel>& cards) {
+  using enum AppliEnum::MypageDesignType;
   const int bgId = ConstantMasterAccessor::GetIntValue(ConstantId::kDefaultMypageBgId);
   Grant(call, RewardType::MYPAGEBG, bgId, 1, kReason);
+  const auto memberOf = [](const Row<UserCardModel>& card) {
+    return MypageSettingCharaInfo{Master::card.Get(card->cardId)->memberId, kFirstCostume};
+  };
   call.Me().TableOf<MypageSettingModel>().Single().pageInfo = {
       {.myPageNo = 1,
-       .type = static_cast<int>(AppliEnum::MypageDesignType::CARD),
-       .setCard = {.userCardId = leader.id},
+       .type = static_cast<int>(CHARA),
+       .setChara = {.charaInfo = {memberOf(cards[0]), memberOf(cards[1])}, .bgId = bgId}},
+      {.myPageNo = 2,
+       .type = static_cast<int>(CARD),
+       .setCard = {.userCardId = cards.front()->id},
        .setChara = {.bgId = bgId}}};
 }
 
@@ -136,7 +146,7 @@ Player& CreatePlayer(Call& call) {
   const Rows<UserCardModel> cards = StartingCards(player);
   BuildFirstDeck(player, cards);
   FillProfile(call, cards);
-  DesignHome(call, *cards.front());
+  DesignHome(call, cards);
   ReleaseFirstStory(player);
   player.TableOf<UserChallengeAchievementModel>().Add();
   player.TableOf<StoredSettings>().Single().data = ToJson(UserSettingData());

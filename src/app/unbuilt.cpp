@@ -3,11 +3,13 @@
 #include "account/tutorial_manager.h"
 #include "data/api/answer_effects.h"
 #include "music/music_presentations.h"
+#include "mypage/mypage_screens.h"
 #include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/presentations.h"
 #include "shop/pending_purchases.h"
+#include "shop/store.h"
 #include "widgets/card/card_detail_unit.h"
 
 namespace ostrel {
@@ -24,11 +26,6 @@ Task<Ref<StaminaRecoveryPopup>> AppliUiPopupManager::ShowStaminaRecoveryPopup(in
   co_return nullptr;
 }
 
-Task<Ref<BasePopup>> AppliUiPopupManager::ShowReleaseContentConditionPopup(std::string) {
-  Unbuilt();
-  co_return nullptr;
-}
-
 Task<> TutorialManager::PlayNextTutorial() {
   Unbuilt();
   return {};
@@ -38,17 +35,6 @@ Task<> TutorialManager::PlayNext() {
   return {};
 }
 void TutorialManager::DestroyTutorial() {}
-
-Task<Ref<BasePopup>> AppliUiPopupManager::ShowReleaseConditionPopup(std::string) {
-  Unbuilt();
-  co_return nullptr;
-}
-
-Task<Ref<BasePopup>> AppliUiPopupManager::ShowReleaseWithItemPopup(std::string, std::string,
-                                                                   Callback) {
-  Unbuilt();
-  co_return nullptr;
-}
 
 Task<> ShowMusicRanking(std::shared_ptr<const QuestRankingInfoResponse>) {
   Unbuilt();
@@ -77,6 +63,19 @@ Task<> RunCreateAccountPopup() {
   Unbuilt();
   return {};
 }
+
+Task<> OpenPresentBox(std::function<void(int)>) {
+  Unbuilt();
+  return {};
+}
+Task<> ShowMypageSettingPopup(MypageSettingModel, std::function<void()>) {
+  Unbuilt();
+  return {};
+}
+
+// The home page starts these by itself, so they pass without a toast.
+void InitializeStore() {}
+void ShopUtil::ShowLimitedSaleView() {}
 
 void ForceConfirmPendingPurchase() {
   Unbuilt();

@@ -60,7 +60,7 @@ TEST_F(ApiTest, ANewPlayerIsReadyToPlayAndSurvivesARestart) {
 
   std::set<std::string> cardIds;
   for (const auto& card : info->user_card) cardIds.insert(card->id);
-  EXPECT_TRUE(cardIds.contains(info->mypage_setting.pageInfo.at(0).setCard.userCardId));
+  EXPECT_TRUE(cardIds.contains(info->mypage_setting.pageInfo.at(1).setCard.userCardId));
   const UserDeckModel& deck = *info->user_deck.at(0);
   for (const auto& id :
        {deck.userCardId1, deck.userCardId2, deck.userCardId3, deck.userCardId4, deck.userCardId5}) {

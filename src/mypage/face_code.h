@@ -1,0 +1,20 @@
+// How the tables say which figure of a member to show: "face", "pose_face" or "costume_pose_face".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ostrel {
+
+struct FaceCode {
+  // A text of any other form gives the defaults.
+  static FaceCode Parse(std::string_view text);
+
+  int costume = 1;
+  int pose = 1;
+  std::string face = "a";
+
+  bool operator==(const FaceCode&) const = default;
+};
+
+}  // namespace ostrel
