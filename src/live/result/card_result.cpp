@@ -2,9 +2,12 @@
 
 #include "data/rules/release_conditions_util.h"
 #include "data/rules/story_util.h"
+#include "engine/core/completion_source.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "live/result/result_user_card.h"
+#include "shell/view/appli_ui_view_manager.h"
+#include "story/story_release_view_controller.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "story/story_release_view_controller.h"
 #include "widgets/animation_controller.h"
