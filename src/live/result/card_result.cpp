@@ -8,8 +8,6 @@
 #include "live/result/result_user_card.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "story/story_release_view_controller.h"
-#include "shell/view/appli_ui_view_manager.h"
-#include "story/story_release_view_controller.h"
 #include "widgets/animation_controller.h"
 #include "widgets/text/base_rich_text.h"
 

@@ -19,7 +19,6 @@
 #include "live/result/user_result.h"
 #include "live/stage/card_c_unit.h"
 #include "mission/reward_list_popup.h"
-#include "mission/reward_list_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "shell/view/appli_ui_view_manager.h"

@@ -1,7 +1,10 @@
 // The result's pages and popups by themselves. The journeys play through the whole screen.
 #include "data/master/music_tables.h"
+#include "data/stores/server_data.h"
+#include "data/stores/story_stores.h"
 #include "live/music_pre_data.h"
 #include "live/music_reward_popup.h"
+#include "live/result/card_result.h"
 #include "live/result/ingame_event_result_controller.h"
 #include "live/result/level_gauge.h"
 #include "live/result/music_result.h"
@@ -9,6 +12,10 @@
 #include "live/result/user_result.h"
 #include "shell/popup/appli_popup_controller.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/view/appli_ui_view_manager.h"
+#include "shell/view/appli_view_controller.h"
+#include "story/story_release_view_controller.h"
+#include "tests/fixtures/master_data.h"
 #include "tests/fixtures/popup_test.h"
 #include "tests/fixtures/rows.h"
 #include "widgets/gauge/common_gauge.h"
@@ -100,6 +107,34 @@ TEST_F(ResultPages, TheUserPageCountsEveryCoinAndEndsAfterTheLastBonusHasOpened)
   StepSeconds(1);
   EXPECT_EQ(ends, 1);
   EXPECT_THAT(TextsOf(page), Contains("イベント").Times(2));
+}
+
+TEST_F(ResultPages, TheNextStoryIsTheFirstThatAsksForMoreFans) {
+  LoadSampleMasterData({{"/story/main/artist/10101", R"([
+      {"id":1010101,"nextStoryId":1010102},
+      {"id":1010102,"nextStoryId":1010103,"releaseConditions":"4-0-500"},
+      {"id":1010103,"nextStoryId":1010104,"releaseConditions":"2-1-1010102"},
+      {"id":1010104,"releaseConditions":"4-0-2000"}])"}});
+  ServerData::userStoryMain->Merge(
+      JsonRows{R"([{"id":"a","partId":101,"chapterId":10101,"releasedStoryIds":"1010101"}])"});
+  EXPECT_EQ(FansToNextStory(499), 1);
+  EXPECT_EQ(FansToNextStory(500), 1500);
+  EXPECT_EQ(FansToNextStory(2000), std::nullopt);
+}
+
+TEST_F(ResultPages, TheCardPageWaitsForTheAnnouncementOfArtistStoriesOnly) {
+  const auto page = Make<CardResult>("<card-result/>");
+  EXPECT_TRUE(page->StoryAnimation({2105001}).IsDone());
+
+  const Task<> announcing = page->StoryAnimation({2105001, 1010102});
+  StepSeconds(5);
+  const auto view = AppliUiViewManager::instance->GetController()
+                        ->GetNode()
+                        .GetComponentInChildren<StoryReleaseViewController>();
+  EXPECT_FALSE(view->IsCloseByEsc());
+  EXPECT_FALSE(announcing.IsDone());
+  view->OnClickClose();
+  Await(announcing);
 }
 
 TEST_F(ResultPages, TheEventPanelLeadsFromItsRewardsToItsStory) {
