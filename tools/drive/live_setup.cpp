@@ -50,14 +50,15 @@ std::shared_ptr<InGameSceneContext> MakeLiveContext(int musicId, int difficulty)
   return context;
 }
 
-Task<> OpenLive(std::shared_ptr<InGameSceneContext> context) {
+Task<> OpenLive(std::shared_ptr<InGameSceneContext> context, int chartDifficulty) {
   if (!context->songScoreData) {
     context->songScoreData =
-        co_await SongScoreLoader::LoadSongScore(context->musicId, context->difficulty);
+        co_await SongScoreLoader::LoadSongScore(context->musicId, chartDifficulty);
   }
   if (!context->songScoreData) throw StepError("there is no such chart");
   if (context->baseScore == 0) context->baseScore = BaseScoreOf(*context);
-  if (!co_await QuestUtil::QuestStartRequest(context))
+  const bool isReported = context->questType != AppliEnum::QuestType{};
+  if (isReported && !co_await QuestUtil::QuestStartRequest(context))
     throw StepError("the server refused the live");
 
   const auto scheduler = std::make_shared<InGameScheduler>();

@@ -14,7 +14,8 @@ namespace ostrel::drive {
 // The song's main quest at that difficulty, with the first deck and the default settings. It has no
 // chart yet. Throws StepError when there is no such quest.
 std::shared_ptr<InGameSceneContext> MakeLiveContext(int musicId, int difficulty);
-// Loads the chart unless the context has one, reports the start and asks for the live's page.
-Task<> OpenLive(std::shared_ptr<InGameSceneContext> context);
+// Loads that chart unless the context has one, and asks for the live's page. The start is reported
+// unless the quest type is 0.
+Task<> OpenLive(std::shared_ptr<InGameSceneContext> context, int chartDifficulty = 1);
 
 }  // namespace ostrel::drive

@@ -48,9 +48,13 @@ void Node::SetActive(bool isActive) {
 
 // The whole subtree takes its new state before any hook runs, so that every hook sees the truth.
 void Node::RefreshActivity() {
-  std::vector<Component*> affected;
+  // One list for all calls, so that showing a node allocates nothing. A hook that shows another
+  // node adds to its end, and takes that off again.
+  static thread_local std::vector<Component*> affected;
+  const std::size_t first = affected.size();
   SpreadActivity(affected);
-  for (Component* component : affected) component->SyncWithNode();
+  for (std::size_t i = first; i < affected.size(); ++i) affected[i]->SyncWithNode();
+  affected.resize(first);
 }
 
 // Children come first: a controller that wakes finds its widgets awake.

@@ -28,6 +28,8 @@ class TextBlock {
   TextExtent Measure(const TextBox& box) { return MeasureText(Shaped(), box); }
 
  private:
+  // When it fails, the shaping and the layout are spoilt and have to be done again.
+  bool SwapDigits(std::string_view text);
   const ShapedText& Shaped();
 
   std::string _text;

@@ -45,6 +45,7 @@ Task<> AppliNotification::RunQueue() {
       co_await WaitUntil([&] { return shown.IsDone(); }, DestroyToken());
     }
     co_await Delay(kPollSeconds, DestroyToken());
+    co_await WaitUntil([this] { return !_notificationInfoQueue.empty(); }, DestroyToken());
   }
 }
 

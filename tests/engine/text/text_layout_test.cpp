@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/text/text_block.h"
 #include "engine/text/utf.h"
 
 namespace ostrel {
@@ -24,6 +25,21 @@ std::vector<std::string> Lines(std::string_view text, float width) {
     lines.push_back(ToUtf8(ToUtf32(text).substr(line.begin, line.end - line.begin)));
   }
   return lines;
+}
+
+TEST(TextBlock, ACountingNumberIsSetLikeANewOne) {
+  const TextBox box{.width = 200, .alignX = 1};
+  TextBlock counter;
+  for (const char* text : {"109", "871", "1000", "10a0", "4567"}) {
+    counter.Set(text, {.size = kSize});
+    const TextLayout fresh = LayOutText(Shape(text), box);
+    const TextLayout& reused = counter.LayOut(box);
+    ASSERT_EQ(reused.glyphs.size(), fresh.glyphs.size());
+    for (std::size_t i = 0; i < fresh.glyphs.size(); ++i) {
+      EXPECT_EQ(reused.glyphs[i].source.shape.id, fresh.glyphs[i].source.shape.id) << text;
+      EXPECT_EQ(reused.glyphs[i].x, fresh.glyphs[i].x) << text;
+    }
+  }
 }
 
 TEST(Markup, NestsTagsAndShowsBrokenOnes) {

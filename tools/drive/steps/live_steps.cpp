@@ -55,11 +55,12 @@ Action Start(Arguments& words) {
   const int musicId = words.Integer();
   const int difficulty = words.Integer();
   return [=, settings = ReadSettings(words)](Session& session) {
-    const auto context = MakeLiveContext(musicId, difficulty);
+    // The tutorial's chart, of difficulty 0, is played as an easy live.
+    const auto context = MakeLiveContext(musicId, std::max(difficulty, 1));
     FromJsonInto<InGameParameters>(settings, *context, UnknownKeys::kReject);
     Unlock(session, *context);
     const Ref<MusicIngameBase> before = MusicIngameBase::instance;
-    const Task<> opening = OpenLive(context);
+    const Task<> opening = OpenLive(context, difficulty);
     const auto isReady = [&] {
       const Ref<MusicIngameBase>& live = MusicIngameBase::instance;
       return live && live != before && live->EndCallBack();
