@@ -1,6 +1,7 @@
 // Stands in for the parts of the game that do not exist yet. This file only shrinks.
 #include "account/account_screens.h"
 #include "account/tutorial_manager.h"
+#include "card/card_screens.h"
 #include "data/api/answer_effects.h"
 #include "music/music_presentations.h"
 #include "mypage/mypage_screens.h"
@@ -95,6 +96,9 @@ namespace Destination {
 void Profile() {
   Unbuilt();
 }
+void PlayerProfile(const std::string&) {
+  Unbuilt();
+}
 void StoryTop() {
   Unbuilt();
 }
@@ -170,6 +174,10 @@ void Registered() {
 Task<Ref<BasePopup>> OpenItemDetailPopup(ItemDetailData) {
   Unbuilt();
   co_return nullptr;
+}
+
+void OpenCardDetail(int, Rows<UserCardModel>) {
+  Unbuilt();
 }
 
 void UpdateCardDetailBaseInfo(const Ref<Node>& panel, const DTOCard&, const UserCardModel&) {

@@ -2,6 +2,8 @@
 // so src/app defines these. An id of 0 leaves the choice to the screen.
 #pragma once
 
+#include <string>
+
 #include "data/common/challenge_type.h"
 #include "shell/page/scene_scheduler.h"
 
@@ -14,6 +16,7 @@ void Title();
 void Mypage(PageOpening opening = kUsual);
 // The player's own, which also replaces another player's.
 void Profile();
+void PlayerProfile(const std::string& playerId);
 void QuestMusicList(int questTypeId = 0, int chapterId = 0, PageOpening opening = kUsual);
 void StoryTop();
 void StoryEpisodeList(int partId, int chapterId, PageOpening opening = kUsual);

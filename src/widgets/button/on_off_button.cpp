@@ -17,7 +17,7 @@ void OnOffButton::SetOnOff(bool isOn, bool isForce) {
   if (isOn == _isOn && !isForce) return;
   _isOn = isOn;
   _base->SetSprite(isOn ? _baseOn : _baseOff);
-  _circle->SetLocalPosition({isOn ? _onPosX : _offPosX, _circle->LocalPosition().y, 0});
+  _circle->SetAnchoredPosition({isOn ? _onPosX : _offPosX, _circle->AnchoredPosition().y});
   if (_onText) _onText->SetActive(isOn);
   if (_offText) _offText->SetActive(!isOn);
   if (_onChangeCallback) _onChangeCallback(isOn);
