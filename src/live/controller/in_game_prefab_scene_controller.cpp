@@ -79,11 +79,6 @@ Task<> InGamePrefabSceneController::PlayBgm() {
   co_return;
 }
 
-Task<> InGamePrefabSceneController::OnClickBack() {
-  if (_gameController && !_context->isAutoPlay) _gameController->ClickPause();
-  co_return;
-}
-
 void InGamePrefabSceneController::OnGameEnd() {
   if (_context->onEndGameCallback) return _context->onEndGameCallback();
   if (_context->nextScheduler) return OpenPage(_context->nextScheduler);

@@ -12,10 +12,6 @@ class MusicUIController;
 class InGamePrefabSceneController : public BasePrefabSceneController {
   OSTREL_COMPONENT(InGamePrefabSceneController, BasePrefabSceneController)
 
- public:
-  // Leaving a live is a retire, which only the pause popup offers.
-  Task<> OnClickBack() override;
-
  protected:
   Task<> OnCreate() override;
   Task<> PlayBgm() override;
