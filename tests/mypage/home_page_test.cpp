@@ -1,0 +1,120 @@
+#include "app/game_status.h"
+#include "data/saves/local_save_mypage.h"
+#include "data/stores/home_stores.h"
+#include "data/stores/story_stores.h"
+#include "data/stores/user_confirm.h"
+#include "mypage/login_bonus/login_bonus_scheduler.h"
+#include "mypage/mypage_scheduler.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "tests/fixtures/game_test.h"
+#include "tests/fixtures/rows.h"
+#include "tools/drive/target.h"
+
+namespace ostrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The home page with a context that the test fills in.
+class BareHomeScheduler : public BaseChangeSceneTaskScheduler<MypageSceneContext> {
+  SceneSettingData GetSceneSettingData() const override { return {PageName::kHome}; }
+};
+
+class HomePage : public GameTest {
+ protected:
+  void Arrive(const std::string& notices = "[]") {
+    OpenPage<BareHomeScheduler>(
+        [&](MypageSceneContext& context) { context.miscNoticeList = JsonRows{notices}; },
+        PageOpening::Rebuild);
+    Play("wait idle");
+  }
+
+  static bool CanTap(std::string_view name) {
+    return drive::FindTarget(name, drive::Gesture::Press).has_value();
+  }
+};
+
+TEST_F(HomePage, StepsThroughItsDesignsAndHidesItsControls) {
+  Play("tap OnClickBgChange\nwait idle\ntap OnClickCard\nwait text 朝比奈 ひかり");
+  EXPECT_EQ(LocalSaveMypage::Instance().currentPage, 1);
+
+  LocalSaveMypage::Instance().currentPage = 4;
+  LocalSaveMypage::Save();
+  Arrive();
+  EXPECT_TRUE(CanTap("OnClickCard"));
+
+  Play("tap OnClickZoom\nwait idle");
+  EXPECT_FALSE(CanTap("OnClickQuest") || CanTap("OnClickMenu"));
+  Play("tap OnClickZoom\nwait control OnClickQuest\nwait control OnClickMenu");
+}
+
+TEST_F(HomePage, ALoneMemberOnTheRightGreetsAndTheEmptySideIsIgnored) {
+  auto& pages = ServerData::userMypage->mypageSetting.pageInfo;
+  pages.resize(1);
+  pages[0].setChara.charaInfo = {{0, 0}, {104, 1}};
+  Arrive();
+  Play("wait text 紫藤 しおん\ntap OnClickMemberL\nwait idle\nwait text 紫藤 しおん");
+  EXPECT_FALSE(CanTap("OnClickBgChange"));
+
+  pages.clear();
+  Arrive();
+  Play("tap OnClickMemberR\nwait idle\nwait gone 紫藤 しおん");
+}
+
+TEST_F(HomePage, ForcesNoticesAgainWhenTheirListChanges) {
+  Arrive(R"([{"id":"a","category":5,"bannerImages":"banner_home_songs"}])");
+  EXPECT_THAT(CurrentGameStatus().views, IsEmpty());
+
+  const std::string notices =
+      R"([{"id":"a","category":5,"bannerImages":"banner_home_songs||banner_home_gacha|banner_home_story",
+           "transition":"TALK"},
+          {"id":"b","category":4,"bannerImages":"banner_home_daily"}])";
+  Arrive(notices);
+  Play("tap OnClickImage(0)\nwait idle");
+  EXPECT_FALSE(AppliUiPopupManager::HasOpen());
+  Play("tap OnClickImage(2)\nwait open releaseconditionpopup\nback\nwait idle\ntap OnClickClose");
+  Arrive(notices);
+  EXPECT_THAT(CurrentGameStatus().views, IsEmpty());
+}
+
+TEST_F(HomePage, AnnouncesEachReleasedFeatureOnce) {
+  Play("tap OnClickGuildAtDisable\nwait text いちばん星、点灯\nback\nwait idle");
+  ServerData::userStoryMain->All()[0]->readStoryIds = "1010101|1010102|1010103";
+  Arrive();
+  Play("wait text 「トーク」\nback\nwait idle\ntap OnClickClose\nwait text 「サークル」");
+  Play("tap OnClickClose\nwait closed contentreleaseview");
+  EXPECT_THAT(ServerData::userConfirm->GetIds(ConfirmType::kContentRelease), ElementsAre(1, 2));
+  Arrive();
+  EXPECT_THAT(CurrentGameStatus().views, IsEmpty());
+}
+
+TEST_F(HomePage, PassesOverALoginBonusThatTheTablesLack) {
+  OpenPage<LoginBonusScheduler>([](LoginBonusSceneContext& context) {
+    context.loginBonusDataList = JsonRows{R"([{"bonusId":99,"day":1},{"bonusId":1,"day":40}])"};
+  });
+  Play("wait text 40日\nwait seconds 3");
+  EXPECT_FALSE(CanTap("OnClickNext"));
+  Play("tap OnClickSkip\nwait page mypage_main_content");
+}
+
+TEST_F(HomePage, ReleasePopupsOfferOnlyWhatCanBeDone) {
+  AppliUiPopupManager::ShowReleaseConditionPopup("4-101-100&2-1-1010101&5-303101");
+  Play("wait text あと100人\nwait idle");
+  EXPECT_FALSE(CanTap("移動する"));
+  Play("back\nwait idle");
+
+  int releases = 0;
+  const auto offer = [&](const char* conditions) {
+    AppliUiPopupManager::ShowReleaseWithItemPopup(conditions, "楽曲", [&] { ++releases; });
+    Play("wait text 楽曲を解放\ntap 解放する\nwait idle");
+  };
+  offer("1-4-140003012-6");
+  Play("wait text ボーカルのノートが足りません\nback\nwait idle");
+  EXPECT_EQ(releases, 0);
+  offer("5-303101&1-4-140003012-5");
+  EXPECT_EQ(releases, 1);
+}
+
+}  // namespace
+}  // namespace ostrel
