@@ -4,6 +4,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/json/json.h"
 #include "engine/scene/scene.h"
+#include "live/in_game_scene_context.h"
+#include "live/music_ingame_base.h"
 #include "live/preview_note.h"
 #include "mypage/notes_speed_viewer.h"
 #include "mypage/settings/value_set_unit.h"
@@ -112,12 +114,29 @@ TEST_F(Settings, EachControlWritesItsOwnFieldAndOnlyClosingStoresThem) {
   EXPECT_EQ(ToJson(stored), ToJson(expected));
 }
 
-TEST_F(Settings, TheNextLiveHasTheChosenSounds) {
-  Play("tap OnClickLiveSetting\ntap サウンド\ntap soundSettingMusic/slider\ntap OnClickNext");
+TEST_F(Settings, TheNextLiveIsPlayedWithWhatWasChosenBeforeIt) {
+  Play(R"(tap OnClickQuest
+          tap 決定
+          wait page quest_deck
+          wait idle
+          tap OnClickLiveSetting
+          tap 自分で決める
+          tap -1.0
+          tap confirmOnOffButton
+          tap design2)");
+  for (int step = 0; step < 6; ++step) Play("tap timingInputUnit/+1");
+  Play("tap サウンド\ntap soundSettingMusic/slider\ntap selectUnit/OnClickNext");
   Close();
-  Play("live start 1001 1\nlive play nothing until 1");
+  Play("tap OnClickStart\nlive play touches late 0.12 until 15");
+
+  const auto context = MusicIngameBase::instance->IngameContext();
+  EXPECT_EQ(context->speed, 9);
+  EXPECT_EQ(context->notesDesignId, 2);
   EXPECT_THAT(PlayingVolumes(), Contains(0.5f));
   EXPECT_EQ(AppliSoundManager::instance->GetInGameTapCueName("tap"), "tap_type2");
+  // Six steps of timing make up for being that late.
+  EXPECT_GT(MusicGameUtil::_perfectCount, 0);
+  Play("expect live great 0\nexpect live good 0\nexpect live miss 0");
 }
 
 TEST_F(Settings, ThePreviewTakesANewSpeedAtItsNextFallAndGoesWithThePopup) {
