@@ -3,7 +3,6 @@
 #include "account/tutorial_manager.h"
 #include "card/card_screens.h"
 #include "data/api/answer_effects.h"
-#include "music/music_presentations.h"
 #include "mypage/mypage_screens.h"
 #include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
@@ -36,21 +35,6 @@ Task<> TutorialManager::PlayNext() {
   return {};
 }
 void TutorialManager::DestroyTutorial() {}
-
-Task<> ShowMusicRanking(std::shared_ptr<const QuestRankingInfoResponse>) {
-  Unbuilt();
-  return {};
-}
-
-Task<> ShowScoreMissions(ChangeSelectedMusic) {
-  Unbuilt();
-  return {};
-}
-
-Task<> ShowScoreMissionClear(std::vector<int>, Rows<RewardModel>, ChangeSelectedMusic) {
-  Unbuilt();
-  return {};
-}
 
 Task<> ShowTransferTypeSelectPopup(bool) {
   Unbuilt();
