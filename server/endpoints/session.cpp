@@ -3,6 +3,7 @@
 #include "server/api/key_masking.h"
 #include "server/api/route.h"
 #include "server/rules/new_player.h"
+#include "server/rules/videos.h"
 #include "service/core/device_util.h"
 
 namespace ostrel::server {
@@ -45,7 +46,7 @@ UserInfoResponseData GetUserInfo(Call& call, const UserInfoPostData&) {
   answer.mypage_setting = me.TableOf<MypageSettingModel>().Single();
   answer.user_guild = me.TableOf<GuildUserModel>().All();
   answer.user_guild_registration = me.TableOf<GuildUserRegistrationModel>().All();
-  answer.user_ad_movie = me.TableOf<UserAdMovieModel>().All();
+  answer.user_ad_movie = TodaysVideos(call).All();
   answer.user_challenge_achievement = me.TableOf<UserChallengeAchievementModel>().All();
   answer.user_challenge_achieve_beginner_complete =
       me.TableOf<UserChallengeAchieveBeginnerCompleteModel>().All();

@@ -3,7 +3,9 @@
 #include "account/tutorial_manager.h"
 #include "card/card_screens.h"
 #include "data/api/answer_effects.h"
+#include "gacha/gacha_screens.h"
 #include "mypage/mypage_screens.h"
+#include "room/room_screens.h"
 #include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -20,11 +22,6 @@ void Unbuilt() {
 }
 
 }  // namespace
-
-Task<Ref<StaminaRecoveryPopup>> AppliUiPopupManager::ShowStaminaRecoveryPopup(int) {
-  Unbuilt();
-  co_return nullptr;
-}
 
 Task<> TutorialManager::PlayNextTutorial() {
   Unbuilt();
@@ -155,9 +152,17 @@ void Registered() {
 
 }  // namespace Destination
 
-Task<Ref<BasePopup>> OpenItemDetailPopup(ItemDetailData) {
+Task<> ShowGachaInfoPopup(int) {
   Unbuilt();
-  co_return nullptr;
+  return {};
+}
+Task<> ShowShopBuyItemConfirmPopup(ShopPurchase) {
+  Unbuilt();
+  return {};
+}
+Task<> ShowRoomTopItemBuyPopup(ShopPurchase, std::function<void()>) {
+  Unbuilt();
+  return {};
 }
 
 void OpenCardDetail(int, Rows<UserCardModel>) {

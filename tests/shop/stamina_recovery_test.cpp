@@ -1,0 +1,71 @@
+#include "data/api/endpoints/shop_endpoints.h"
+#include "data/stores/shop_stores.h"
+#include "data/stores/user_stores.h"
+#include "engine/core/time.h"
+#include "server/api/call.h"
+#include "server/rules/holdings.h"
+#include "shop/stamina/stamina_recovery_popup.h"
+#include "tests/fixtures/game_test.h"
+#include "tests/fixtures/rows.h"
+#include "tests/fixtures/server_test.h"
+
+namespace ostrel {
+namespace {
+
+using StaminaPopup = GameTest;
+using StaminaServer = ServerTest;
+
+TEST_F(StaminaPopup, NoChoiceLeadsAboveTheCap) {
+  ServerData::userInfo->user->stamina = 950;
+  // Not one pack fits, yet one is offered.
+  Play("tap OnClickStaminaBuy\nwait text 1050");
+  // A soda of 30 leaves room for one sweet of 10.
+  Play("tap アイテム\ntap 最大[2]\nwait text 980\ntap 最大[1]\nwait text 990");
+
+  ServerData::userInfo->user->stamina = 980;
+  Play("tap 動画\ntap 無料で回復\nwait seconds 1\nwait control キャンセル");
+}
+
+TEST_F(StaminaPopup, WithoutCurrencyOrViewsNothingIsAsked) {
+  ServerData::userCurrency->UpdateCurrency(JsonRows{R"([{"id":"a","free":49}])"});
+  ServerData::userAdMovie->Merge(JsonRows{R"([{"id":"a","adMovieId":1,"count":3}])"});
+  Play(R"(tap OnClickStaminaBuy
+          tap 動画
+          tap 無料で回復
+          tap tabController/ダイヤ
+          wait text ダイヤが不足しています
+          tap ダイヤ購入
+          wait closed staminarecovery
+          expect requests 0 stamina/recovery
+          expect requests 0 ad/movie/complete)");
+}
+
+TEST_F(StaminaServer, RefusesWhatCannotBePaidOrHeld) {
+  LogIn();
+  const StaminaRecoveryPost refused[] = {
+      {},
+      {.currencyNum = -1},
+      {.currencyNum = 9},
+      {.consumeItems = {{130001001, 1}, {130001003, 2}}},
+      {.consumeItems = {{130001001, -1}}},
+      {.consumeItems = {{140001001, 1}}},
+  };
+  for (const auto& body : refused) EXPECT_FALSE(Post(kStaminaRecoveryEndpoint, body));
+  OnServer([](server::Call& call) {
+    EXPECT_EQ(call.Me().User().stamina, 100);
+    EXPECT_EQ(server::RecoveryOf(call.Me(), 130001001).number, 10);
+  });
+}
+
+TEST_F(StaminaServer, GivesThreeVideosADay) {
+  LogIn();
+  for (int day = 0; day < 2; ++day) {
+    for (int view = 1; view <= 4; ++view) {
+      EXPECT_EQ(Post(kAdMovieCompleteEndpoint, {.adMovieId = 1}) != nullptr, view <= 3);
+    }
+    Time::SkipWallClock(std::chrono::days(1));
+  }
+}
+
+}  // namespace
+}  // namespace ostrel
