@@ -1,3 +1,4 @@
+#include "data/stores/user_stores.h"
 #include "engine/core/screen.h"
 #include "tests/fixtures/widget_test.h"
 #include "widgets/aspect_scaler.h"
@@ -39,6 +40,23 @@ TEST_F(MovingWidgets, AMessageIsTypedWithItsTagsWholeAndEndsOnce) {
   StepSeconds(1);
   EXPECT_THAT(TextsOf(message), ElementsAre("とばす"));
   EXPECT_EQ(ends, 2);
+}
+
+TEST_F(MovingWidgets, AMessageShowsThePlayersNamesAsTheyWereWritten) {
+  UserModel user;
+  user.playerId = "me";
+  user.lastName = "<size=99><";
+  user.firstName = "br>[:nickName]";
+  user.nickName = "</b><br>";
+  ServerData::userInfo->Update(user);
+  const auto message = Make<MessageComponent>("<text with='MessageComponent'/>");
+  message->Play("<b>[:fullName]</b><br>[:nickName]");
+  const std::string whole = "<size=99><br>[:nickName]\n</b><br>";
+  StepUntil([&] {
+    EXPECT_THAT(whole, testing::StartsWith(message->GetComponent<Text>()->PlainText()));
+    return message->IsPlayEnd();
+  });
+  EXPECT_EQ(message->GetComponent<Text>()->PlainText(), whole);
 }
 
 TEST_F(MovingWidgets, ATickerRunsOnlyWhileItsTextIsTooWide) {

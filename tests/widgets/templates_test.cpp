@@ -1,5 +1,6 @@
 #include "engine/asset/content_folder.h"
 #include "engine/template/template.h"
+#include "engine/ui/text.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/support/engine_test.h"
 
@@ -16,6 +17,21 @@ TEST_F(Templates, EveryTemplateResolves) {
   for (const std::string& address : addresses) {
     EXPECT_NO_THROW(content.Resolve<Template>(address)->InstantiateDetached()->CloneDetached())
         << address;
+  }
+}
+
+TEST_F(Templates, LabelsOfWhatPlayersWroteKnowNoMarkup) {
+  LoadSampleMasterData();
+  const ContentFolder content;
+  const std::pair<const char*, const char*> labels[] = {
+      {"misc/prefabs/page/quest/deck/quest_deck_content_prefab", "textDeckName"},
+      {"misc/prefabs/page/quest/common/unit_select/unitselectpopup_prefab", "textUnitName"},
+      {"common/prefabs/popup/teamhintpopup/teamhintpopup_prefab", "nameText"}};
+  for (const auto& [address, name] : labels) {
+    const auto screen = content.Resolve<Template>(address)->InstantiateDetached();
+    const auto label = screen->Find(name)->GetComponent<Text>();
+    label->SetText("<size=99>あ<br>");
+    EXPECT_EQ(label->PlainText(), label->GetText()) << address;
   }
 }
 

@@ -1,8 +1,10 @@
 #include "data/rules/story_text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/stores/user_stores.h"
+#include "engine/text/markup.h"
 #include "engine/text/strings.h"
 
 namespace ostrel::StoryUtil {
@@ -26,10 +28,25 @@ bool IsUserName(std::string_view text) {
 
 std::string ReplaceUserName(std::string_view text, std::string_view firstName,
                             std::string_view lastName, std::string_view nickName) {
-  std::string result = Replace(text, kFirstNameTag, firstName);
-  result = Replace(result, kLastNameTag, lastName);
-  result = Replace(result, kFullNameTag, std::string(lastName).append(firstName));
-  return Replace(result, kNickNameTag, nickName);
+  const std::string fullName = std::string(lastName).append(firstName);
+  const std::pair<std::string_view, std::string_view> names[] = {{kFirstNameTag, firstName},
+                                                                 {kLastNameTag, lastName},
+                                                                 {kFullNameTag, fullName},
+                                                                 {kNickNameTag, nickName}};
+  // In one pass, since a name may itself look like a tag.
+  std::string result;
+  while (!text.empty()) {
+    const auto name =
+        std::ranges::find_if(names, [&](const auto& each) { return text.starts_with(each.first); });
+    if (name == std::end(names)) {
+      result += text.front();
+      text.remove_prefix(1);
+    } else {
+      result += EscapeMarkup(name->second);
+      text.remove_prefix(name->first.size());
+    }
+  }
+  return result;
 }
 
 std::string ReplaceUserName(std::string_view text) {

@@ -8,6 +8,8 @@ namespace ostrel::StoryUtil {
 
 // Whether the text holds one of the tags for the player's name.
 bool IsUserName(std::string_view text);
+// Gives rich text that shows the names as the player wrote them. It comes after the colouring
+// below, which would take a name's brackets for its own.
 std::string ReplaceUserName(std::string_view text, std::string_view firstName,
                             std::string_view lastName, std::string_view nickName);
 // With the player's names, or stand-ins before there is a player.
