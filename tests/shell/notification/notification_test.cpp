@@ -1,6 +1,7 @@
 #include "data/api/answer_effects.h"
 #include "shell/notification/appli_notification_manager.h"
 #include "tests/fixtures/game_test.h"
+#include "tests/fixtures/master_data.h"
 #include "tools/drive/sight.h"
 
 namespace ostrel {
@@ -26,6 +27,19 @@ TEST_F(Banners, ShowInTurnWhenAllowedAndOneThatFailsIsSkipped) {
   Play("wait seconds 2");
   EXPECT_TRUE(IsTextVisible("初心者ミッションクリア"));
   EXPECT_TRUE(IsTextVisible("一二三四五六七八九十壱...をクリアしました"));
+}
+
+TEST_F(Banners, ATapPutsAMissionsBannerAway) {
+  ShowChallengeBanner(DAILY, "甲");
+  Play("tap 甲をクリアしました\nwait seconds 0.7");
+  EXPECT_FALSE(IsTextVisible("甲をクリア"));
+}
+
+TEST_F(Banners, ATapOnATalkThatIsNotReleasedTellsHowToReleaseIt) {
+  LoadSampleMasterData({{"/talk", R"([{"id":5,"roomId":2,"preview":"おはよう"}])"},
+                        {"/talk/room", R"([{"id":2,"name":"楽屋"}])"}});
+  AnswerEffects::ShowTalkBanner(5);
+  Play("wait text 楽屋\ntap おはよう\nwait open releaseconditionpopup");
 }
 
 TEST_F(Banners, AFlickUpDropsThemAll) {
