@@ -19,6 +19,12 @@ constexpr float kListGap = 4;
 // Beyond any screen, wherever the canvas lies on it.
 constexpr float kBlockerReach = 4000;
 
+// The row comes to the top, or as near as the list's end allows.
+void ScrollToRow(ScrollRect& scroll, int row, float rowHeight) {
+  const float travel = scroll.Content()->Size().y - scroll.ViewLength();
+  if (travel > 0) scroll.SetVerticalNormalizedPosition(1 - std::min(row * rowHeight / travel, 1.0f));
+}
+
 }  // namespace
 
 void DropdownItem::Show(const std::string& text, bool isSelected) {
@@ -63,7 +69,7 @@ void Dropdown::Open() {
   list->SetActive(true);
   const Ref<ScrollRect> scroll = list->GetComponentInChildren<ScrollRect>();
   PlaceList(*list, scroll);
-  if (scroll) scroll->Reveal(selected->GetNode());
+  if (scroll) ScrollToRow(*scroll, _value, selected->GetNode().Size().y);
 }
 
 void Dropdown::Close() {

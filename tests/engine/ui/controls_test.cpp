@@ -73,7 +73,9 @@ TEST_F(ControlsTest, ADropdownOpensWhereThereIsRoomAndClosesWithAChoiceOrATapBes
   Tap(items[3]->GetNode());
   EXPECT_EQ(dropdown->Caption()->GetText(), "四");
 
+  dropdown->SetValueWithoutNotify(1);
   Tap(dropdown->GetNode());
+  EXPECT_NEAR(ScreenRect(canvas->GetComponentsInChildren<DropdownItem>()[1]->GetNode()).max.y, 284, 1);
   Down({10, 700});
   Up({10, 700});
   EXPECT_FALSE(dropdown->IsOpen());
