@@ -1,5 +1,7 @@
-// The doors to the screens that transfer and delete an account.
+// The doors to the screens that name, transfer and delete an account.
 #pragma once
+
+#include <string>
 
 #include "engine/core/task.h"
 
@@ -10,5 +12,9 @@ Task<> ShowTransferTypeSelectPopup(bool isOverwrite);
 Task<> ShowOverwriteConfirmPopup();
 // Offers to delete the account for a new one. Ends when the popup has closed.
 Task<> RunCreateAccountPopup();
+
+// Asks for a new player's names, starting from these; and has the player confirm them.
+Task<> ShowUserRegisterPopup(std::string firstName, std::string lastName, std::string nickname);
+Task<> ShowUserRegisterConfirmPopup(std::string firstName, std::string lastName, std::string name);
 
 }  // namespace ostrel

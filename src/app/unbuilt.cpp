@@ -45,6 +45,14 @@ Task<> RunCreateAccountPopup() {
   Unbuilt();
   return {};
 }
+Task<> ShowUserRegisterPopup(std::string, std::string, std::string) {
+  Unbuilt();
+  return {};
+}
+Task<> ShowUserRegisterConfirmPopup(std::string, std::string, std::string) {
+  Unbuilt();
+  return {};
+}
 
 Task<> OpenPresentBox(std::function<void(int)>) {
   Unbuilt();

@@ -59,6 +59,25 @@ TEST_F(StateGraph, FollowsItsConditionsAndRestsWhileInactive) {
   EXPECT_EQ(machine.CurrentState(), StateMachine::State::START);
 }
 
+class HastyState : public BaseState {
+  Task<> OnEnter(CancellationToken) override {
+    _graphNode->conditions.front().isForceTransition = true;
+    return {};
+  }
+};
+
+TEST_F(StateGraph, AStateMayForceATransitionThatHasNoCondition) {
+  const auto machine = std::make_shared<StateMachine>();
+  const auto hasty = std::make_shared<HastyState>();
+  BaseNode& first = machine->AddNode("first", {*hasty, hasty.get()});
+  EXPECT_TRUE(first.TryAddCondition({machine->AddNode("second", {}), {}, "on"}));
+  EXPECT_FALSE(first.TryAddCondition({first, {}, "on"}));
+  machine->EntryNode = first;
+  machine->Start();
+  EXPECT_EQ(machine->CurrentNode()->Id, "second");
+  machine->Stop();
+}
+
 TEST_F(StateGraph, NeverStartsWithoutAnEntry) {
   CompileInline("<template path='a'><StateMachineBehaviour/></template>")->Instantiate();
   EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::HasSubstr("Entry state ID not set")));

@@ -12,7 +12,6 @@ class MoviePrefabSceneController : public BasePrefabSceneController {
   OSTREL_COMPONENT(MoviePrefabSceneController, BasePrefabSceneController)
 
   Task<> OnCreate() override;
-  Task<> PlayBgm() override { return {}; }
   Task<> MoveOn();
 
   Ref<MoviePlayComponent> _moviePlayComponent;

@@ -7,6 +7,10 @@
 
 namespace ostrel {
 
+void BaseState::Init(BaseNode& node) {
+  _graphNode = node;
+}
+
 Task<Ref<BaseNode>> BaseNode::Start() {
   _isUpdate = true;
   const CancellationToken ct = _run.Renew();

@@ -25,6 +25,15 @@ class IState {
   ~IState() = default;
 };
 
+// A state that is a plain object. BaseStateComponent is one that lies on a node.
+class BaseState : public Object, public IState {
+ public:
+  void Init(BaseNode& node) override;
+
+ protected:
+  Ref<BaseNode> _graphNode;
+};
+
 struct BaseCondition {
   Ref<BaseNode> NextNode;
   // Without one, the transition is only taken when it is forced.
