@@ -14,6 +14,8 @@
 #include "data/stores/story_stores.h"
 #include "data/stores/user_stores.h"
 #include "engine/asset/content_folder.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
 #include "engine/template/template.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "tests/fixtures/fresh_install.h"
@@ -140,6 +142,7 @@ TEST_F(OutsideServicesTest, AVideoThatFailsToShowEndsAsOneClosedWithoutReward) {
   std::string outcome;
   ads->ShowMovieReward([&] { outcome += "rewarded"; }, [&] { outcome += "failed"; });
   EXPECT_EQ(outcome, "failed");
+  for (const auto& source : Scene::FindAll<AudioSource>()) EXPECT_FALSE(source->IsPaused());
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ constexpr float kBlockerReach = 4000;
 // The row comes to the top, or as near as the list's end allows.
 void ScrollToRow(ScrollRect& scroll, int row, float rowHeight) {
   const float travel = scroll.Content()->Size().y - scroll.ViewLength();
-  if (travel > 0) scroll.SetVerticalNormalizedPosition(1 - std::min(row * rowHeight / travel, 1.0f));
+  if (travel > 0)
+    scroll.SetVerticalNormalizedPosition(1 - std::min(row * rowHeight / travel, 1.0f));
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST_F(ControlsTest, ADropdownOpensWhereThereIsRoomAndClosesWithAChoiceOrATapBes
 
   dropdown->SetValueWithoutNotify(1);
   Tap(dropdown->GetNode());
-  EXPECT_NEAR(ScreenRect(canvas->GetComponentsInChildren<DropdownItem>()[1]->GetNode()).max.y, 284, 1);
+  EXPECT_NEAR(ScreenRect(canvas->GetComponentsInChildren<DropdownItem>()[1]->GetNode()).max.y, 284,
+              1);
   Down({10, 700});
   Up({10, 700});
   EXPECT_FALSE(dropdown->IsOpen());
