@@ -64,6 +64,10 @@ Task<bool> AppliMovieManager::Load(PlayDataPtr data) {
   player->Prepare();
   const auto isOurs = [&] { return data->movieController && player->File() == file; };
   co_await WaitUntil([&] { return !isOurs() || player->Status() != MovieStatus::Preparing; });
+  if (isOurs() && player->Status() == MovieStatus::Error) {
+    co_await RawResourceManager::instance().DiscardDamaged(GetAssetBundleName(data->moviePath));
+    co_return false;
+  }
 
   const bool isReady = isOurs() && player->FrameInfo().has_value();
   if (isReady) data->isLoadCompleted = true;

@@ -26,15 +26,29 @@ std::int64_t WholeMilliseconds(float seconds) {
   return static_cast<std::int64_t>(seconds * 1000);
 }
 
-// The game goes on without a sound that cannot be read.
+// Called while the error is being handled. The game goes on without a sound that cannot be read.
+void GiveUpOn(std::string rawFile) {
+  ReportException(std::current_exception());
+  RawResourceManager::instance().DiscardDamaged(std::move(rawFile));
+}
+
+void RegisterProject() {
+  try {
+    const Bytes file = ReadFile(RawResourceManager::instance().GetFilePath(kProjectFile));
+    GetSystem<AudioSystem>().RegisterProject(AudioProject::Read(kProjectFile, file));
+  } catch (const std::runtime_error&) {
+    GiveUpOn(std::string(kProjectFile));
+  }
+}
+
 Task<> RegisterCueSheet(std::string path) {
-  const auto file =
-      RawResourceManager::instance().GetFilePath(AppliSoundManager::GetAssetBundleNameAcb(path));
+  const std::string rawFile = AppliSoundManager::GetAssetBundleNameAcb(path);
+  const auto file = RawResourceManager::instance().GetFilePath(rawFile);
   try {
     CueSheet sheet = co_await RunOnWorker([path, file] { return CueSheet(path, ReadFile(file)); });
     GetSystem<AudioSystem>().AddCueSheet(path, std::move(sheet));
   } catch (const std::runtime_error&) {
-    ReportException(std::current_exception());
+    GiveUpOn(rawFile);
   }
 }
 
@@ -83,10 +97,7 @@ Task<> AppliSoundManager::Reload() {
 }
 
 Task<> AppliSoundManager::LoadCommon() {
-  RunGuarded([] {
-    const Bytes file = ReadFile(RawResourceManager::instance().GetFilePath(kProjectFile));
-    GetSystem<AudioSystem>().RegisterProject(AudioProject::Read(kProjectFile, file));
-  });
+  RegisterProject();
   co_await RegisterCueSheet(std::string(CUESHEET_SE));
 }
 

@@ -6,6 +6,8 @@
 #include "service/core/crypto_util.h"
 #include "service/core/vyn_file_path.h"
 #include "service/resources/appli_resource_manager.h"
+#include "service/resources/asset_bundle_downloader.h"
+#include "service/resources/resource_errors.h"
 #include "service/resources/resource_manager.h"
 
 namespace ostrel {
@@ -40,6 +42,15 @@ Task<> RawResourceManager::Download(std::vector<std::string> assetBundleNameList
 
 Task<> RawResourceManager::Download(std::string assetBundleName, CancellationToken ct) {
   return Download(std::vector{std::move(assetBundleName)}, std::move(ct));
+}
+
+Task<> RawResourceManager::DiscardDamaged(std::string assetBundleName) {
+  const std::filesystem::path file = GetFilePath(assetBundleName);
+  if (FindShipped(assetBundleName) || !FileExists(file)) co_return;
+  RemoveFile(file);
+  co_await AssetBundleDownloader::RevertDownloadMap(
+      CryptoUtil::AssetBundleNameToHash(assetBundleName));
+  ReportHashError(assetBundleName);
 }
 
 }  // namespace ostrel

@@ -19,6 +19,11 @@ class RawResourceManager : public Singleton<RawResourceManager> {
   // Fetches those that are missing. Throws for a name that the catalogue does not list.
   Task<> Download(std::vector<std::string> assetBundleNameList, CancellationToken ct = {});
   Task<> Download(std::string assetBundleName, CancellationToken ct = {});
+
+  // For a file that its reader has refused. No hash is checked on the way here, so a download that
+  // arrived damaged would stay for good: it is reported like a damaged bundle, and fetched again
+  // when next needed. A shipped file is left alone.
+  Task<> DiscardDamaged(std::string assetBundleName);
 };
 
 }  // namespace ostrel
