@@ -1,6 +1,7 @@
 #include "account/appli_ad_manager.h"
 
 #include "account/outside/outside_services.h"
+#include "engine/core/log.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "service/core/build_settings.h"
@@ -37,7 +38,10 @@ void AppliAdManager::Initialize() {
   wall.dismissed.Subscribe(this, &AppliAdManager::OfferwallRequestContent);
   wall.actionRequested.Subscribe(this, [](int id) { Outside().offerwall->CompleteAction(id); });
   wall.CreatePlacement(placementNameOfferwall);
-  if (!IsBlank(LocalSavePlayerInfo::Instance().playerId)) OfferwallRequestContent();
+  // A lost save must not stop the start-up before the title can tell of it.
+  RunGuarded([this] {
+    if (!IsBlank(LocalSavePlayerInfo::Instance().playerId)) OfferwallRequestContent();
+  });
 }
 
 void AppliAdManager::OnApplicationPause(bool isPaused) {

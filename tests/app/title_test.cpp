@@ -7,6 +7,7 @@
 #include "engine/os/files.h"
 #include "service/core/crypto_util.h"
 #include "service/resources/download_folder.h"
+#include "service/user/local_save_player_info.h"
 #include "shell/appli_initial_status_manager.h"
 #include "shell/destinations.h"
 #include "tests/fixtures/launch_test.h"
@@ -81,6 +82,26 @@ TEST_F(Title, ADamagedPageOffersOnlyTheTitleAndIsThenFetchedAgain) {
     for (const char* control : {"ダウンロード", "OnClickTouchMask"}) Tap(control);
   }
   StepUntil([] { return ShownPage() == PageName::kHome; });
+}
+
+template <class Save>
+void DamageWithItsBackup() {
+  Save::Reset();
+  ReplaceFile(Save::GetFilePath(), AsBytes("damaged"));
+  ReplaceFile(Save::GetBackUpFilePath(), AsBytes("damaged"));
+}
+
+TEST_F(Title, ALostSaveIsToldWhileItPreparesAndWhenItStarts) {
+  DamageWithItsBackup<LocalSavePlayerInfo>();
+  DamageWithItsBackup<LocalSaveNotationVersion>();
+  StartToTitle();
+  EXPECT_TRUE(drive::IsTextVisible("ERROR CODE : 103"));
+  Tap("閉じる");
+
+  LocalSavePlayerInfo::Reset();
+  Tap("OnClickTouchMask");
+  StepUntil([] { return drive::IsTextVisible("ERROR CODE : 108"); });
+  EXPECT_THAT(TakeReports(), testing::Each(testing::HasSubstr("nor its backup can be read")));
 }
 
 TEST(DownloadParallelism, IsRoundedUpAndAtLeastOne) {

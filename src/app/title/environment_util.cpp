@@ -11,6 +11,7 @@
 #include "data/master/constant_tables.h"
 #include "data/master/master_data_cache.h"
 #include "data/saves/local_save_setting.h"
+#include "engine/core/log.h"
 #include "engine/core/wait.h"
 #include "engine/os/device.h"
 #include "engine/text/format.h"
@@ -103,8 +104,11 @@ Task<> FallBackOnWhatShips() {
 
 void SendToCrashReports(const std::exception_ptr& error) {
   const auto crashReport = AppliCloudServiceManager::instance->CrashReport();
-  const std::string& playerId = LocalSavePlayerInfo::Instance().playerId;
-  if (!IsBlank(playerId)) crashReport->SetCrashReportUserId(playerId);
+  // The saves may be the very thing that has failed.
+  RunGuarded([&] {
+    const std::string& playerId = LocalSavePlayerInfo::Instance().playerId;
+    if (!IsBlank(playerId)) crashReport->SetCrashReportUserId(playerId);
+  });
   crashReport->SendException(std::runtime_error(DescribeException(error)));
 }
 

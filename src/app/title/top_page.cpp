@@ -10,6 +10,7 @@
 #include "data/master/system_tables.h"
 #include "data/stores/server_data.h"
 #include "engine/anim/node_tweens.h"
+#include "engine/core/log.h"
 #include "engine/core/message_broker.h"
 #include "engine/core/random.h"
 #include "engine/core/scoped.h"
@@ -20,6 +21,7 @@
 #include "engine/text/strings.h"
 #include "engine/ui/graphic.h"
 #include "service/resources/appli_resource_manager.h"
+#include "service/user/local_save_error.h"
 #include "service/user/local_save_version_info.h"
 #include "shell/appli_initial_status_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -103,7 +105,8 @@ void TopPagePrefabsSceneController::FillKeyVisual() {
   KeyVisualCommon& common = _keyVisual->Common();
   common.SetCallback(Bind(this, &Self::OnClickStart));
   common.SetAppVer();
-  common.SetPlayerId();
+  // The page must open even when the saves are lost, or it could not say so.
+  RunGuarded([&] { common.SetPlayerId(); });
 }
 
 void TopPagePrefabsSceneController::SetVersionText() {
@@ -126,7 +129,14 @@ Task<> TopPagePrefabsSceneController::OnClickStart() {
   if (_isBusy) co_return;
   const ScopedFlag busy(_isBusy);
   AppliSoundManager::instance->PlaySe("se_tap_1");
-  if (co_await Attempt(PrepareIfNeeded(true))) co_await StartProcess();
+  if (!co_await Attempt(PrepareIfNeeded(true))) co_return;
+  try {
+    co_await StartProcess();
+  } catch (const LocalSaveError&) {
+    // Requests and downloads have popups of their own; without this the tap would do nothing.
+    EnvironmentUtil::ShowErrorPopoup(PrepareStatus::OTHER);
+    throw;
+  }
 }
 
 Task<> TopPagePrefabsSceneController::OnClickMenuButton() {

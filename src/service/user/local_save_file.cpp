@@ -5,6 +5,7 @@
 #include "service/core/build_settings.h"
 #include "service/core/crypto_util.h"
 #include "service/core/vyn_file_path.h"
+#include "service/user/local_save_error.h"
 
 namespace ostrel {
 namespace {
@@ -50,7 +51,9 @@ LocalSaveFile::Source LocalSaveFile::Read(Parser parse) const {
   // error must not cost the player their keys.
   if (!content && !hasBackUp) content = TryRead(MainPath(), parse);
   if (!content) {
-    if (hasBackUp) parse(Decrypt(ReadFile(BackUpPath())));
+    if (hasBackUp && !TryRead(BackUpPath(), parse)) {
+      throw LocalSaveError("neither " + MainPath().string() + " nor its backup can be read");
+    }
     return {.hasRecord = hasBackUp, .needsRewrite = true};
   }
 

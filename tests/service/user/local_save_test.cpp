@@ -2,9 +2,9 @@
 
 #include "engine/os/file_fault.h"
 #include "engine/os/files.h"
-#include "service/core/crypto_util.h"
 #include "service/core/encoding.h"
 #include "service/user/local_save_device_info.h"
+#include "service/user/local_save_error.h"
 #include "service/user/local_save_player_info.h"
 #include "tests/fixtures/fresh_install.h"
 
@@ -61,7 +61,7 @@ TEST_F(LocalSaveTest, EachFileMendsTheOther) {
 
   ReplaceFile(Info::GetFilePath(), AsBytes("garbage"));
   ReplaceFile(Info::GetBackUpFilePath(), AsBytes("garbage"));
-  EXPECT_THROW(Info::Load(), CryptoError);
+  EXPECT_THROW(Info::Load(), LocalSaveError);
 
   RemoveFile(Info::GetBackUpFilePath());
   EXPECT_EQ(Reloaded(), "");
@@ -81,6 +81,7 @@ TEST_F(LocalSaveTest, NoFailedFileOperationLosesTheRecord) {
             EXPECT_EQ(Reloaded(), "old") << operation;
             SaveAs("new");
           } catch (const FileError&) {
+          } catch (const LocalSaveError&) {
           }
           hasFired = fault.HasFired();
         }
