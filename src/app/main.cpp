@@ -12,6 +12,7 @@
 #include "engine/os/window.h"
 #include "engine/ui/canvas.h"
 #include "service/core/build_settings.h"
+#include "service/core/debug.h"
 
 namespace ostrel {
 namespace {
@@ -32,6 +33,7 @@ int Run(int argc, char** argv) {
   if (settingsFile.empty()) settingsFile = dataFolder / "settings.json";
   BuildSettings::Use(BuildSettings::Read(settingsFile));
   SetPersistentDataFolder(dataFolder);
+  Debug::OnRuntimeMethodLoad();
 
   Window window({.title = "Ostrel",
                  .width = static_cast<int>(kDesignSize.x),
