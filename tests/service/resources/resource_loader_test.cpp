@@ -71,6 +71,24 @@ TEST_F(ResourceLoaderTest, ASecondPreparationSeesTheNewManifest) {
   EXPECT_EQ(Await(Resources::GetDownloadInfoAsync({Stored("page")}, false, true)).totalSize, 0);
 }
 
+TEST_F(ResourceLoaderTest, ADamagedManifestIsReportedAndFetchedByTheNextPreparation) {
+  Write("content/kit/b.txt", "");
+  Write("src/page.xml", "<template path='page' _texts='@kit/b'/>");
+  Build();
+  Server().Inject(Stored("assetbundlemanifest"), server::Fault::Damage());
+  EXPECT_THROW(Prepare(), AssetBundleHashException);
+  Prepare();
+  EXPECT_THAT(_errors, ElementsAre(ErrorType::HASH_ERROR));
+}
+
+TEST_F(ResourceLoaderTest, TheHolderHandsOutOnlyWhatIsLoadedAndListedOnce) {
+  using AssetBundleHolder::GetAssetBundles;
+  Await(LoadText("a"));
+  EXPECT_NE(GetAssetBundles({"a"}, STREAMING).at("a"), nullptr);
+  EXPECT_THROW(GetAssetBundles({"a"}, DOWNLOAD), std::out_of_range);
+  EXPECT_THROW(GetAssetBundles({"a", "a"}, STREAMING), std::invalid_argument);
+}
+
 TEST_F(ResourceLoaderTest, AnUnknownNameStopsADownloadBeforeItStarts) {
   EXPECT_THROW(Await(Download({"a", "unknown"})), AssetBundleHashException);
   EXPECT_EQ(Transfers("a"), 0u);
