@@ -7,6 +7,7 @@
 #include "server/api/route.h"
 #include "server/rules/game_day.h"
 #include "server/rules/rewards.h"
+#include "server/rules/videos.h"
 
 namespace ostrel::server {
 namespace {
@@ -40,7 +41,7 @@ HomeCheckResponse Check(Call& call, const BaseAppliPostBody&) {
     if (!AppliDateTimeUtil::IsBetween(bonus->startAt, bonus->endAt, call.Now())) continue;
     if (const auto stamped = Stamp(call, *bonus)) answer.user_login_bonus.push_back(stamped);
   }
-  answer.user_ad_movie = call.Me().TableOf<UserAdMovieModel>().All();
+  answer.user_ad_movie = TodaysVideos(call).All();
   return answer;
 }
 
