@@ -14,6 +14,7 @@
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "mypage/home/banner_list.h"
+#include "mypage/home/campaign_list.h"
 #include "mypage/home/guide_mission.h"
 #include "mypage/home/mypage_bg.h"
 #include "mypage/information_popup.h"
@@ -38,7 +39,7 @@ bool HasBeginnerMissionsLeft() {
 
 }  // namespace
 
-OSTREL_REGISTER(MypagePrefabsSceneController, _bg, _bannerList, _challengeBannerText,
+OSTREL_REGISTER(MypagePrefabsSceneController, _bg, _campaignList, _bannerList, _challengeBannerText,
                 _bgChangeButton, _topLeft, _topRight, _bottomLine, _bottomLeft, _bottomRight,
                 _returnButton, _badgePresent, _badgeBeginner, _badgeChallenge, _badgeTalk,
                 _badgeShop, _badgeNews, _badgeStory, _badgeCard, _buttonGuild, _buttonTalk,

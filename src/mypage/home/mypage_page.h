@@ -12,6 +12,7 @@ class BadgeUnit;
 class BannerList;
 class BaseButton;
 class BaseRichText;
+class CampaignList;
 class MypageBg;
 
 class MypagePrefabsSceneController : public BasePrefabSceneController {
@@ -57,6 +58,7 @@ class MypagePrefabsSceneController : public BasePrefabSceneController {
   Task<> ShowContentRelease(CancellationToken token);
 
   Ref<MypageBg> _bg;
+  Ref<CampaignList> _campaignList;
   Ref<BannerList> _bannerList;
   Ref<BaseRichText> _challengeBannerText;
   Ref<Node> _bgChangeButton;
