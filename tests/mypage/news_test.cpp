@@ -1,9 +1,19 @@
 #include "data/common/appli_date_time_util.h"
 #include "data/rules/information_markup.h"
+#include "data/stores/user_stores.h"
+#include "engine/os/desktop.h"
+#include "engine/scene/scene.h"
+#include "engine/text/strings.h"
+#include "mypage/home/mypage_page.h"
 #include "mypage/information_define.h"
 #include "mypage/information_loader.h"
+#include "mypage/information_popup.h"
+#include "mypage/news/external_link_popup.h"
 #include "shell/appli_environment.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "tests/fixtures/game_test.h"
 #include "tests/fixtures/server_test.h"
+#include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
 namespace {
@@ -72,6 +82,54 @@ TEST_F(NewsTest, StaticFilesLeaveOutPersonalNoticesAndSurviveAProxysErrorPage) {
 TEST_F(NewsTest, ANoticesIdCannotLeaveItsPathSegment) {
   EXPECT_EQ(Await(files->GetDetail("../android")), nullptr);
   EXPECT_EQ(Await(files->GetDetail("101.json?")), nullptr);
+}
+
+class NewsAtHome : public GameTest {
+ protected:
+  // Of the tabs that have a badge, from the left.
+  static std::vector<std::string> UnreadCounts() {
+    std::vector<std::string> counts;
+    const Ref<Node> tabs = Scene::Find<InformationPopup>()->GetNode().Find("tab");
+    for (const auto& text : tabs->GetComponentsInChildren<BaseRichText>()) {
+      if (ParseInt(text->GetText())) counts.push_back(text->GetText());
+    }
+    return counts;
+  }
+
+  static bool IsButtonMarked() {
+    return Scene::Find<MypagePrefabsSceneController>()->GetNode().Find("badgeNews")->ActiveSelf();
+  }
+
+  void Read(int row) {
+    Play(fmt::format("tap news-title[{}]\ntap OnClickBack\nwait seconds 1", row));
+  }
+};
+
+TEST_F(NewsAtHome, BadgesCountDownAsArticlesAreRead) {
+  Play("tap OnClickNews\nwait idle");
+  EXPECT_THAT(UnreadCounts(), ElementsAre("4", "3"));
+  // The first is personal, and so is not among the updates.
+  Read(1);
+  EXPECT_THAT(UnreadCounts(), ElementsAre("3", "3"));
+  Play("tap OnClickCloseIcon\nwait closed informationpopup");
+  EXPECT_TRUE(IsButtonMarked());
+
+  Play("tap OnClickNews\ntap 更新情報");
+  for (const int row : {1, 2, 3}) Read(row);
+  EXPECT_THAT(UnreadCounts(), IsEmpty());
+  Play("tap OnClickCloseIcon\nwait closed informationpopup");
+  EXPECT_FALSE(IsButtonMarked());
+}
+
+TEST_F(NewsAtHome, ALinkOpensOnlyAWebAddress) {
+  const auto follow = [&](const std::string& url) {
+    ShowPopup<ExternalLinkPopup>(url);
+    Play("tap 開く\nwait closed externallinkpopup");
+    return Desktop::LastOpenedUrl();
+  };
+  EXPECT_EQ(follow("file:///etc/passwd"), "");
+  EXPECT_EQ(follow("https://a.test/[:playerId]?b=[:playerId]"),
+            fmt::format("https://a.test/{0}?b={0}", ServerData::userInfo->user->playerId));
 }
 
 }  // namespace
