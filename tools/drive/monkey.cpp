@@ -56,7 +56,7 @@ constexpr std::string_view kFaults[] = {"/api/ code 100001",
                                         "/ cut times 3"};
 
 // A failed transfer may be reported, after the player has been told.
-constexpr std::string_view kTransferErrors[] = {"Transferred a partial file", "HTTP status"};
+constexpr std::string_view kTransferErrors[] = {"Transferred a partial file", "HTTP 404", "HTTP 500"};
 
 struct Control {
   // The same for the same control on a later visit.
