@@ -175,11 +175,12 @@ class Monkey {
     std::vector<Control> controls;
     for (const Ref<Node>& node : VisibleNodes()) {
       if (!IsControl(*node, gesture)) continue;
-      const auto point = ReachablePoint(*node, gesture);
-      if (point)
+      // Searching every covered control for a free spot would take most of the run.
+      const Vec2 point = VisibleRect(*node).Center();
+      if (!Reaches(point, *node, gesture)) continue;
         controls.push_back({fmt::format("{} {} {}", node->Path(), node->SiblingIndex(),
                                         fmt::join(HandlersOf(*node), " ")),
-                            *point});
+                            point});
     }
     return controls;
   }

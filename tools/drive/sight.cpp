@@ -57,21 +57,6 @@ void CollectVisible(Node& node, std::optional<Rect> clip, std::vector<Ref<Node>>
   for (const auto& child : node.ChildList()) CollectVisible(*child, clip, nodes);
 }
 
-bool Reaches(Vec2 point, const Node& node, Gesture gesture) {
-  if (gesture == Gesture::Press) {
-    const Ref<Node> target = PressTargetAt(point);
-    if (!target) return false;
-    if (target->IsWithin(node)) return true;
-    // A label belongs to the nearest control above it, not to a backdrop that holds them both.
-    const Node* control = &node;
-    while (control && !IsControl(*control, gesture)) control = control->ParentPointer();
-    return control == target.Get();
-  }
-  const std::vector<Ref<Node>> hits = NodesAt(point);
-  if (hits.empty() || !CanvasGroup::IsInteractable(*hits.front())) return false;
-  return hits.front()->IsWithin(node) || node.IsWithin(*hits.front());
-}
-
 }  // namespace
 
 std::vector<Ref<Node>> VisibleNodes() {
@@ -115,6 +100,21 @@ std::vector<std::string> HandlersOf(const Node& node) {
 bool IsControl(const Node& node, Gesture gesture) {
   return gesture == Gesture::Press ? Running<PointerHandler>(node) != nullptr
                                    : Running<DragHandler>(node) != nullptr;
+}
+
+bool Reaches(Vec2 point, const Node& node, Gesture gesture) {
+  if (gesture == Gesture::Press) {
+    const Ref<Node> target = PressTargetAt(point);
+    if (!target) return false;
+    if (target->IsWithin(node)) return true;
+    // A label belongs to the nearest control above it, not to a backdrop that holds them both.
+    const Node* control = &node;
+    while (control && !IsControl(*control, gesture)) control = control->ParentPointer();
+    return control == target.Get();
+  }
+  const std::vector<Ref<Node>> hits = NodesAt(point);
+  if (hits.empty() || !CanvasGroup::IsInteractable(*hits.front())) return false;
+  return hits.front()->IsWithin(node) || node.IsWithin(*hits.front());
 }
 
 std::optional<Vec2> ReachablePoint(const Node& node, Gesture gesture) {
