@@ -56,7 +56,8 @@ constexpr std::string_view kFaults[] = {"/api/ code 100001",
                                         "/ cut times 3"};
 
 // A failed transfer may be reported, after the player has been told.
-constexpr std::string_view kTransferErrors[] = {"Transferred a partial file", "HTTP 404", "HTTP 500"};
+constexpr std::string_view kTransferErrors[] = {"Transferred a partial file", "HTTP 404",
+                                                "HTTP 500"};
 
 struct Control {
   // The same for the same control on a later visit.
@@ -178,9 +179,9 @@ class Monkey {
       // Searching every covered control for a free spot would take most of the run.
       const Vec2 point = VisibleRect(*node).Center();
       if (!Reaches(point, *node, gesture)) continue;
-        controls.push_back({fmt::format("{} {} {}", node->Path(), node->SiblingIndex(),
-                                        fmt::join(HandlersOf(*node), " ")),
-                            point});
+      controls.push_back({fmt::format("{} {} {}", node->Path(), node->SiblingIndex(),
+                                      fmt::join(HandlersOf(*node), " ")),
+                          point});
     }
     return controls;
   }

@@ -24,7 +24,8 @@ bool IsTextVisible(std::string_view part);
 std::vector<std::string> HandlersOf(const Node& node);
 
 bool IsControl(const Node& node, Gesture gesture);
-// Whether the gesture at `point` goes to the node, to a control in it, or to the one that it labels.
+// Whether the gesture at `point` goes to the node, to a control in it, or to the one that it
+// labels.
 bool Reaches(Vec2 point, const Node& node, Gesture gesture);
 // Searches the node's visible part for such a point.
 std::optional<Vec2> ReachablePoint(const Node& node, Gesture gesture);
