@@ -1,6 +1,7 @@
 // Sets the scene on the server for what would take many lives to reach. The client learns of it
 // with its next answer.
 #include "server/api/call.h"
+#include "server/rules/costs.h"
 #include "server/rules/daily_lives.h"
 #include "service/user/local_save_player_info.h"
 #include "tools/drive/session.h"
@@ -25,8 +26,17 @@ Action SetDailyPlays(Arguments& words) {
       [count = words.Integer()](server::Call& call) { TodaysLives(call).plays->count = count; });
 }
 
+Action SetStamina(Arguments& words) {
+  return AsPlayer([points = words.Integer()](server::Call& call) {
+    server::AddStamina(call, 0);
+    server::TakeStamina(call, call.Me().User().stamina - points);
+  });
+}
+
 const StepFamily kSteps{
     {"player daily-plays", "N", "Leaves the player N daily lives for today.", SetDailyPlays},
+    {"player stamina", "N", "Leaves the player N stamina, which must be no more than now.",
+     SetStamina},
 };
 
 }  // namespace
