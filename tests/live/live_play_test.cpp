@@ -149,6 +149,18 @@ TEST_F(LiveTest, ChanceTimeRaisesTheScoreFromItsOwnNoteOn) {
   EXPECT_EQ(_score, 2100);
 }
 
+TEST_F(LiveTest, ASoloPartShowsFromItsStartToItsEnd) {
+  Run("live start 1003 1\n live play nothing until 9.9");
+  const auto isShown = [] {
+    return MusicIngameBase::instance->GetNode().Find("followSpots")->ActiveInHierarchy();
+  };
+  EXPECT_FALSE(isShown());
+  for (const auto& [time, isSolo] : {std::pair{10.1f, true}, {19.6f, false}, {20.1f, true}}) {
+    PlayTo(time);
+    EXPECT_EQ(isShown(), isSolo) << time;
+  }
+}
+
 TEST_F(LiveTest, ALongFrameLosesNoNote) {
   Add(2, 0);
   AddLong({{2, 3}, {2.1f, 4, Kind::LongTiny}, {2.2f, 5}, {2.3f, 6}});

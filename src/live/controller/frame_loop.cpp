@@ -38,7 +38,7 @@ void MusicGameController::Update() {
   MusicUIController::instance->SetDebugTime(_musicCurrentTime);
   UpdateNotes();
   SpawnNotes();
-  _soloTimes.DropPassed(_musicCurrentTime);
+  CheckSoloPart();
   CheckChorusPart();
   _ingameSkillManager.ShowSkill(Time::Delta(), [this](int deckNo) { FireSkill(deckNo); });
   if (_musicCurrentTime != 0) _previousTime = _musicCurrentTime;

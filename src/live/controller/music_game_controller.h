@@ -14,6 +14,7 @@
 
 namespace ostrel {
 
+class Animator;
 class EffJudge;
 class EffectController;
 class Image;
@@ -107,6 +108,8 @@ class MusicGameController : public MusicIngameBase {
   // --- performances.cpp ---
   void ChorusPart(bool isStartChorus, JudgeType judgeType);
   void CheckChorusPart();
+  void CheckSoloPart();
+  void SoloPart(bool isStartSolo);
   void FireSkill(int deckNo);
   void SkillIconEffect(LiveSkillUtil::ActiveSkillType type);
 
@@ -138,6 +141,7 @@ class MusicGameController : public MusicIngameBase {
   Ref<Node> _mask;
   Ref<Node> _loadView;
   Ref<Node> _chanceTime;
+  Ref<Animator> _soloPart;
   Ref<Image> _lightImage;
   Ref<IngameMemberUnit> _ingameMemberUnit;
   Ref<MusicBGController> _musicBGController;

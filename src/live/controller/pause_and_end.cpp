@@ -86,6 +86,7 @@ void MusicGameController::AllNotesSpeedControl(bool isPause) {
 void MusicGameController::EndOfMusic() {
   CoercionStopLongSE();
   _skillCutIn->Hide();
+  if (_soloTimes.IsSolo()) SoloPart(false);
   _laneParent->SetActive(false);
   _ingameMemberUnit->SetActive(false);
   Result(eTransitionType::Result);

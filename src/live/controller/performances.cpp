@@ -1,4 +1,5 @@
-// MusicGameController: what the play sets off: chance time, skills, combo voices and penlights.
+// MusicGameController: what the play sets off: chance time, solos, skills, voices and penlights.
+#include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "live/controller/music_game_controller.h"
 #include "live/hud/music_ui_controller.h"
@@ -27,6 +28,16 @@ void MusicGameController::CheckChorusPart() {
   _isEnd = true;
   _isChanceTime = false;
   ChorusPart(false, JudgeType::Max);
+}
+
+void MusicGameController::CheckSoloPart() {
+  const bool wasSolo = _soloTimes.IsSolo();
+  _soloTimes.DropPassed(MusicGameUtil::_musicCurrentTime);
+  if (_soloTimes.IsSolo() != wasSolo) SoloPart(!wasSolo);
+}
+
+void MusicGameController::SoloPart(bool isStartSolo) {
+  if (_context->isShowSoloPartPerformance) _soloPart->SetTrigger(isStartSolo ? "solo" : "ensemble");
 }
 
 void MusicGameController::FireSkill(int deckNo) {

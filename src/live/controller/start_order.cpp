@@ -6,6 +6,7 @@
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
+#include "engine/anim/animator.h"
 #include "engine/core/bind.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
@@ -74,7 +75,7 @@ Task<> LoadVoice(std::string cue) {
 }  // namespace
 
 OSTREL_REGISTER(MusicGameController, _laneLayout, _camera3D, _bgCamera, _laneParent, _buttonParent,
-                _buttonEffectParent, _judgeEffPool, _mask, _loadView, _chanceTime, _lightImage,
+                _buttonEffectParent, _judgeEffPool, _mask, _loadView, _chanceTime, _soloPart, _lightImage,
                 _ingameMemberUnit, _musicBGController, _lightEffectController, _skillCutIn);
 
 Task<> MusicGameController::InitGameOrder(std::shared_ptr<InGameSceneContext> context,
@@ -170,6 +171,8 @@ Task<> MusicGameController::GameStart() {
   if (_ingameStatus != IngameStatus::Wait) co_return;
   // The live counts as playing only once the song is, so that no pause can come between the two.
   if (_isMV) co_await IngameMusicVideo::instance->Play();
+  // It may have been retired, or its page left, while the video started.
+  if (IsDestroyed() || _ingameStatus != IngameStatus::Wait) co_return;
   AppliSoundManager& sound = *AppliSoundManager::instance;
   sound.StopBgm();
   sound.SetStartMusicTime(0);
