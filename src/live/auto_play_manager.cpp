@@ -92,9 +92,9 @@ Task<> AutoPlayManager::OnSelectBreak() {
 }
 
 void AutoPlayManager::OnBreakAnswered(bool isContinue) {
-  _isPause = false;
-  if (IsLiveUnderWay()) MusicIngameBase::instance->PauseRelease(isContinue, false);
-  if (!isContinue) EndAutoPlay();
+  if (isContinue) return OnResume();
+  if (IsLiveUnderWay()) MusicIngameBase::instance->PauseRelease(false, false);
+  EndAutoPlay();
 }
 
 Task<> AutoPlayManager::OnEndInGameResult() {

@@ -120,6 +120,16 @@ TEST_F(AutoPlay, GoesOnPressingAfterABreakWasThoughtBetterOf) {
   EXPECT_THAT(pressed, ElementsAre("next"));
 }
 
+TEST_F(AutoPlay, LetsALiveThatOpenedBehindItsPopupsStartByItself) {
+  MusicGameUtil::_ingameStatus = IngameStatus::End;
+  Pause();
+  MusicGameUtil::_ingameStatus = IngameStatus::Wait;
+  Press(false);
+  Press(false);
+  EXPECT_THAT(live->calls, IsEmpty()) << "resumed now, it would never start its song";
+  EXPECT_TRUE(manager->IsAutoPlay());
+}
+
 TEST_F(AutoPlay, ABreakRetiresTheLiveAndEndsTheRun) {
   EXPECT_FALSE(Desktop::IsScreenSleepAllowed());
   Pause();
