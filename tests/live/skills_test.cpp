@@ -1,4 +1,5 @@
 #include "data/common/audio_paths.h"
+#include "engine/core/random.h"
 #include "live/music_game_util.h"
 #include "live/skills/ingame_skill_manager.h"
 #include "shell/sound/appli_sound_manager.h"
@@ -83,6 +84,26 @@ TEST_F(LiveSkills, AComboSkillNeedsItsExactComboAndSavesThatManyMisses) {
   skills.ResetComboSkill();
   MusicGameUtil::_combo = 5;
   EXPECT_TRUE(Play());
+}
+
+TEST_F(LiveTest, ASkillOutlastsAPause) {
+  for (const float time : {11.5f, 13.0f, 17.5f}) Add(time, 3);
+  Start();
+  const auto scoreAt = [this](float time) {
+    PlayTo(time);
+    const int before = MusicGameUtil::_score;
+    Tap(3);
+    return MusicGameUtil::_score - before;
+  };
+
+  // Two cards of the first deck draw lots at 11 s, to raise the score for 5 and for 6 seconds.
+  PlayTo(10.9f);
+  Random::Seed(1);
+  const int raised = scoreAt(11.5f);
+  ASSERT_GT(raised, 1000);
+  Run("tap OnClickPause\n wait seconds 7\n tap 再開する");
+  EXPECT_EQ(scoreAt(13), raised);
+  EXPECT_EQ(scoreAt(17.5f), 1000);
 }
 
 TEST_F(LiveTest, ASkillsVoiceYieldsOnlyToAnotherSkillsThatCanBeHeard) {

@@ -75,8 +75,9 @@ Task<> LoadVoice(std::string cue) {
 }  // namespace
 
 OSTREL_REGISTER(MusicGameController, _laneLayout, _camera3D, _bgCamera, _laneParent, _buttonParent,
-                _buttonEffectParent, _judgeEffPool, _mask, _loadView, _chanceTime, _soloPart, _lightImage,
-                _ingameMemberUnit, _musicBGController, _lightEffectController, _skillCutIn);
+                _buttonEffectParent, _judgeEffPool, _mask, _loadView, _chanceTime, _soloPart,
+                _lightImage, _ingameMemberUnit, _musicBGController, _lightEffectController,
+                _skillCutIn);
 
 Task<> MusicGameController::InitGameOrder(std::shared_ptr<InGameSceneContext> context,
                                           AssetPtr<SongScoreData> scoreData) {

@@ -78,7 +78,7 @@ Task<> IngameResultSceneController::Initialize(
   co_await ReadPreData();
   co_await Report();
   AppliSoundManager::instance->PlayBgm(kResultMusic);
-  // TUTORIAL
+  if (!ServerData::userInfo->IsCompleteTutorial()) co_await TutorialManager::PlayNext();
   co_await FillPages();
 
   _ingameParent->SetActive(true);
@@ -221,9 +221,9 @@ Task<> IngameResultSceneController::CardPage() {
   co_await _cardPage->PlayCardLevelAnimation();
   co_await _cardPage->ArtistFanUpAnimation();
   if (ServerData::userMember->IsAnyMemberRankUp()) co_await AppliUiViewManager::MemberRankUp();
-  const Row<UserModel> before = ServerData::userInfo->prevUser;
-  if (before && before->rank < ServerData::userInfo->user->rank)
+  if (_context->_prevUserModel->rank < _context->_userModel->rank) {
     co_await AppliUiViewManager::ArtistRankUp();
+  }
   if (_response) co_await _cardPage->StoryAnimation(_response->releasedStoryIds);
   _nextButton->SetActive(true);
 }

@@ -1,8 +1,11 @@
 // Sets the scene on the server for what would take many lives to reach. The client learns of it
 // with its next answer.
+#include "data/api/models/card_models.h"
+#include "data/api/models/story_models.h"
 #include "server/api/call.h"
 #include "server/rules/costs.h"
 #include "server/rules/daily_lives.h"
+#include "server/rules/growth.h"
 #include "service/user/local_save_player_info.h"
 #include "tools/drive/session.h"
 #include "tools/drive/step.h"
@@ -33,10 +36,30 @@ Action SetStamina(Arguments& words) {
   });
 }
 
+Action AddFans(Arguments& words) {
+  const int cardId = words.Integer();
+  return AsPlayer([cardId, fans = words.Integer()](server::Call& call) {
+    for (const auto& card : call.Me().TableOf<UserCardModel>().All()) {
+      if (card->cardId == cardId) return AddCardFans(call, *card, fans);
+    }
+    throw StepError("the player has no such card");
+  });
+}
+
+Action ReadStories(Arguments&) {
+  return AsPlayer([](server::Call& call) {
+    for (const auto& chapter : call.Me().TableOf<UserStoryMainModel>().All()) {
+      chapter->readStoryIds = chapter->releasedStoryIds;
+    }
+  });
+}
+
 const StepFamily kSteps{
     {"player daily-plays", "N", "Leaves the player N daily lives for today.", SetDailyPlays},
     {"player stamina", "N", "Leaves the player N stamina, which must be no more than now.",
      SetStamina},
+    {"player fans", "CARD N", "Wins that card N fans, with the ranks that they bring.", AddFans},
+    {"player read-stories", "", "Marks the released artist stories as read.", ReadStories},
 };
 
 }  // namespace
