@@ -171,17 +171,17 @@ TEST_F(LiveTest, ALongFrameLosesNoNote) {
 }
 
 TEST_F(LiveTest, TheSameTouchesGiveTheSameScore) {
-  const auto play = [this] {
-    Run("live start 1001 3");
+  const auto play = [this](const std::string& settings) {
+    Run("live start 1001 3 " + settings);
     // The skills draw lots.
     Random::Seed(1);
     Run("live play touches late 0.05 until 20");
     return std::pair(_score, Judged());
   };
-  const auto first = play();
+  const auto first = play("");
   Run("tap OnClickPause\n tap リタイア\n tap リタイアする\n wait page mypage\n wait idle");
   EXPECT_GT(first.second[1], 0);
-  EXPECT_EQ(play(), first);
+  EXPECT_EQ(play("isShowNotesEffect=false"), first) << "whatever is shown";
 }
 
 TEST_F(LiveTest, APauseInTheMiddleOfALongNoteLosesNothing) {

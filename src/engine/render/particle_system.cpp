@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <random>
 
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/ribbon.h"
@@ -13,12 +13,21 @@
 namespace ostrel {
 namespace {
 
+// Not the game's dice: how many sparks happen to fly must not change what a skill draws.
+std::mt19937 dice;
+
+// From 0 up to but not including 1.
+float Roll() {
+  constexpr int kFloatBits = 24;
+  return static_cast<float>(dice() >> (32 - kFloatBits)) / (1 << kFloatBits);
+}
+
 float Choose(Vec2 range) {
-  return Lerp(range.x, range.y, Random::Value());
+  return Lerp(range.x, range.y, Roll());
 }
 
 float AroundZero(float width) {
-  return (Random::Value() - 0.5f) * width;
+  return (Roll() - 0.5f) * width;
 }
 
 const Texture& SoftDot() {
@@ -127,7 +136,7 @@ void ParticleSystem::Emit(float age) {
       .diameter = Choose(_diameter),
       .turn = Choose(_turn),
       .spin = Choose(_spin),
-      .color = colorCount > 0 ? _colors[Random::Range(0, colorCount)] : Color{}};
+      .color = colorCount > 0 ? _colors[dice() % colorCount] : Color{}};
   if (_leaveBehind) {
     const Mat4& world = GetNode().WorldMatrix();
     particle.origin = world.TransformPoint(particle.origin);
