@@ -1,5 +1,6 @@
 #include "service/core/gzip_util.h"
 
+#include <algorithm>
 #include <memory>
 
 #define ZLIB_CONST
@@ -10,13 +11,24 @@ namespace {
 
 // Adding 16 makes zlib use the gzip wrapper.
 constexpr int kGZipWindowBits = MAX_WBITS + 16;
-constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::size_t kChunkSize = 256 * 1024;
 constexpr std::uint8_t kFirstMagicByte = 0x1F;
 
 using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
 z_stream StreamOver(ByteView input) {
   return {.next_in = input.data(), .avail_in = static_cast<uInt>(input.size())};
+}
+
+// A stream ends with the plain size of its last member. It may be damaged, so this is only a hint.
+std::size_t ExpectedSize(ByteView compressed) {
+  constexpr std::size_t kSizeBytes = 4;
+  constexpr std::size_t kLargestLikelyRatio = 64;
+  if (compressed.size() < kSizeBytes) return 0;
+  const ByteView field = compressed.last(kSizeBytes);
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < kSizeBytes; ++i) size |= std::size_t{field[i]} << (8 * i);
+  return std::min(size, compressed.size() * kLargestLikelyRatio);
 }
 
 }  // namespace
@@ -27,16 +39,21 @@ Bytes Decompress(ByteView compressed) {
   const StreamGuard guard(&stream, inflateEnd);
 
   Bytes plain;
-  Bytes chunk(kChunkSize);
+  // Growing step by step would cost as much as the unpacking itself.
+  plain.reserve(ExpectedSize(compressed));
   while (true) {
-    stream.next_out = chunk.data();
-    stream.avail_out = kChunkSize;
+    const std::size_t filled = plain.size();
+    const std::size_t spare = plain.capacity() - filled;
+    const std::size_t room = spare == 0 ? kChunkSize : std::min(spare, kChunkSize);
+    plain.resize(filled + room);
+    stream.next_out = plain.data() + filled;
+    stream.avail_out = static_cast<uInt>(room);
     const int status = inflate(&stream, Z_NO_FLUSH);
     if (status != Z_OK && status != Z_STREAM_END) {
       throw GZipError(status == Z_BUF_ERROR ? "the gzip stream is cut short"
                                             : "the gzip stream is damaged");
     }
-    plain.insert(plain.end(), chunk.data(), stream.next_out);
+    plain.resize(plain.size() - stream.avail_out);
     if (status == Z_STREAM_END) {
       // A stream may be several members in a row.
       if (stream.avail_in == 0 || *stream.next_in != kFirstMagicByte) return plain;
