@@ -32,30 +32,29 @@ void Synchronise(const CatalogDataMap& catalog, const CancellationToken& ct) {
   const std::scoped_lock lock(_connectionLock);
   ct.ThrowIfCancelled();
   VersionDataMap::Rows rows = ReopenAndRead();
-  const StorageNames present = ListDownloadedFiles();
-
-  std::vector<std::string> unused;
-  for (const auto& [name, row] : rows) {
-    if (!catalog.contains(name) && present.contains(name)) unused.push_back(name);
-  }
+  rows.reserve(catalog.size());
+  // The files that no entry claims below have left the catalogue, or were never in it.
+  StorageNames unclaimed = ListDownloadedFiles();
 
   std::vector<AssetBundleVersionData> updates;
   std::vector<AssetBundleVersionData> inserts;
   for (const auto& [name, entry] : catalog) {
     const auto [place, isNew] = rows.try_emplace(name);
     AssetBundleVersionData& row = place->second;
-    const bool hasLostFile = row.status != AssetBundleDataStatus::NONE && !present.contains(name);
+    const bool hasFile = unclaimed.erase(name) > 0;
+    const bool hasLostFile = row.status != AssetBundleDataStatus::NONE && !hasFile;
     if (isNew || hasLostFile || row.fileContentHash != entry.fileContentHash) {
       row = AssetBundleVersionData::From(entry);
       (isNew ? inserts : updates).push_back(row);
     }
   }
+  std::erase_if(unclaimed, [&](const std::string& name) { return !rows.contains(name); });
 
   ct.ThrowIfCancelled();
   _versionDataListCache.Exchange(std::move(rows));
   _versionDataDB->Update(updates);
   _versionDataDB->Insert(inserts);
-  for (const std::string& name : unused) RemoveDownloadedFile(name);
+  for (const std::string& name : unclaimed) RemoveDownloadedFile(name);
 }
 
 }  // namespace

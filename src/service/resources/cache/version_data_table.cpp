@@ -86,8 +86,7 @@ VersionDataMap::Rows VersionDataTable::ReadAll() {
   const Statement statement = Prepare(_database.get(), kSelect);
   VersionDataMap::Rows rows;
   while (Check(_database.get(), sqlite3_step(statement.get())) == SQLITE_ROW) {
-    const AssetBundleVersionData row = ReadRow(statement.get());
-    rows.emplace(row.assetBundleName, row);
+    rows.emplace(ColumnText(statement.get(), 0), ReadRow(statement.get()));
   }
   return rows;
 }
