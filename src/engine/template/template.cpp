@@ -55,6 +55,10 @@ std::shared_ptr<Node> Template::InstantiateDetached() const {
   return BuildNodes(*_plan, _assets);
 }
 
+Task<std::shared_ptr<Node>> Template::InstantiateGradually(const AssetPtr<Template>& source) {
+  return BuildNodesGradually({source, source->_plan.get()}, {source, &source->_assets});
+}
+
 Vec2 Template::Size() const {
   const auto root = Node::CreateDetached(Name());
   NodeAttributes attributes(*root);

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "engine/core/asset.h"
+#include "engine/core/task.h"
 #include "engine/scene/component.h"
 
 namespace ostrel {
@@ -42,6 +43,8 @@ class Template : public Asset {
 
   // Outside the scene, with nothing awake yet. See Node::Attach.
   std::shared_ptr<Node> InstantiateDetached() const;
+  // The same, with a large template spread over several frames, so that none of them stutters.
+  static Task<std::shared_ptr<Node>> InstantiateGradually(const AssetPtr<Template>& source);
 
   // The size that the root is given.
   Vec2 Size() const;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <limits>
 #include <ranges>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "engine/core/wait.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/field_value.h"
 #include "engine/template/node_attributes.h"
@@ -42,23 +44,39 @@ struct Site {
   std::vector<Part> parts;
 };
 
+// What a node is called in one scope.
+struct Alias {
+  int scope;
+  std::string_view name;
+  Node* node;
+};
+
 class Builder : FieldContext {
  public:
-  Builder(const TemplatePlan& plan, const Template::Assets& assets)
-      : _plan(plan), _assets(assets) {}
-
   // Everything exists before anything is set, so an attribute may name what is written after it.
-  std::shared_ptr<Node> Build() {
-    std::shared_ptr<Node> root = Create(_plan.root, nullptr);
-    for (const Site& site : _sites) SetFields(site);
-    for (const Site& site : _sites) Finish(site);
-    return root;
+  Builder(const TemplatePlan& plan, const Template::Assets& assets) : _plan(plan), _assets(assets) {
+    _root = Create(plan.root, nullptr);
   }
+
+  // Returns whether there is more to do after at most `steps` steps, of which a node takes two.
+  bool Advance(std::size_t steps) {
+    const std::size_t count = _sites.size();
+    for (; steps > 0 && _step < 2 * count; --steps, ++_step) {
+      _step < count ? SetFields(_sites[_step]) : Finish(_sites[_step - count]);
+    }
+    return _step < 2 * count;
+  }
+
+  std::size_t NodeCount() const { return _sites.size(); }
+  const std::shared_ptr<Node>& Root() const { return _root; }
 
  private:
   std::shared_ptr<Node> Create(const NodePlan& plan, const Site* parent) {
     std::shared_ptr<Node> node = Node::CreateDetached(plan.name);
     Site& site = _sites.emplace_back(Site{plan, *node, parent});
+    for (const Setting& alias : plan.aliases) {
+      _aliases.push_back({alias.origin.scope, alias.value, node.get()});
+    }
     for (const ComponentPlan& component : plan.components) {
       At(site, component.origin, [&] { AddPart(site, component); });
     }
@@ -180,12 +198,9 @@ class Builder : FieldContext {
     if (path == ".") return _site->node;
     if (path.starts_with('_')) path.remove_prefix(1);
     for (int scope = _scope; scope != kNoScope; scope = _plan.outerScopes.at(scope)) {
-      const auto isAlias = [&](const Setting& alias) {
-        return alias.origin.scope == scope && alias.value == path;
-      };
       std::vector<Node*> named;
-      for (const Site& site : _sites) {
-        if (std::ranges::any_of(site.plan.aliases, isAlias)) named.push_back(&site.node);
+      for (const Alias& alias : _aliases) {
+        if (alias.scope == scope && alias.name == path) named.push_back(alias.node);
       }
       for (const Site* around = _site; around; around = around->parent) {
         for (Node* node : named) {
@@ -237,7 +252,10 @@ class Builder : FieldContext {
 
   const TemplatePlan& _plan;
   const Template::Assets& _assets;
+  std::shared_ptr<Node> _root;
   std::deque<Site> _sites;
+  std::vector<Alias> _aliases;
+  std::size_t _step = 0;
   const Site* _site = nullptr;
   int _scope = 0;
 };
@@ -245,7 +263,23 @@ class Builder : FieldContext {
 }  // namespace
 
 std::shared_ptr<Node> BuildNodes(const TemplatePlan& plan, const Template::Assets& assets) {
-  return Builder(plan, assets).Build();
+  Builder builder(plan, assets);
+  builder.Advance(std::numeric_limits<std::size_t>::max());
+  return builder.Root();
+}
+
+Task<std::shared_ptr<Node>> BuildNodesGradually(std::shared_ptr<const TemplatePlan> plan,
+                                                std::shared_ptr<const Template::Assets> assets) {
+  // About two milliseconds of work. It is counted and not timed, so that a run is repeatable.
+  constexpr std::size_t kStepsPerFrame = 500;
+  Builder builder(*plan, *assets);
+  const bool isLarge = 2 * builder.NodeCount() > kStepsPerFrame;
+  // Making the nodes and waking them are a frame's work each.
+  do {
+    if (isLarge) co_await NextFrame();
+  } while (builder.Advance(kStepsPerFrame));
+  if (isLarge) co_await NextFrame();
+  co_return builder.Root();
 }
 
 }  // namespace ostrel

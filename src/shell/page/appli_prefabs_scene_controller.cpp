@@ -1,7 +1,7 @@
 #include "shell/page/appli_prefabs_scene_controller.h"
 
+#include "engine/core/asset.h"
 #include "engine/scene/register.h"
-#include "engine/template/template.h"
 #include "engine/ui/safe_area.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "shell/page/safe_area_padding.h"
@@ -40,8 +40,11 @@ bool AppliPrefabsSceneController::IsCurrentMainContentNotificationDisplay() cons
   return page && page->showNotification();
 }
 
-Ref<Node> AppliPrefabsSceneController::CreateMainContent(const Template& page) {
-  return page.Instantiate<BasePrefabSceneController>(_contentRoot)->GetNode();
+Ref<Node> AppliPrefabsSceneController::CreateMainContent(std::shared_ptr<Node> page) {
+  if (!page->GetComponent<BasePrefabSceneController>()) {
+    throw AssetError("the root of " + page->Name() + " has no BasePrefabSceneController");
+  }
+  return Node::Attach(std::move(page), _contentRoot);
 }
 
 Task<> AppliPrefabsSceneController::ChangeScene(SchedulerPtr scheduler) {

@@ -11,7 +11,6 @@
 namespace ostrel {
 
 class BasePrefabSceneController;
-class Template;
 
 class AppliPrefabsSceneController : public Component {
   OSTREL_COMPONENT(AppliPrefabsSceneController, Component)
@@ -29,7 +28,7 @@ class AppliPrefabsSceneController : public Component {
   Ref<BasePrefabSceneController> GetCurrentPage() const;
   bool IsCurrentMainContentNotificationDisplay() const;
 
-  Ref<Node> CreateMainContent(const Template& page);
+  Ref<Node> CreateMainContent(std::shared_ptr<Node> page);
   // Both put the scheduler's `mainContent` on top and create it: in place of all pages, or over
   // them.
   Task<> ChangeScene(SchedulerPtr scheduler);

@@ -116,12 +116,13 @@ Task<> AppliUiChangeSceneManager::SwapTemplate(SchedulerPtr scheduler, Cancellat
   AppliUiPopupManager::CloseAll();
   AppliUiViewManager::instance->CloseAllView();
   co_await AppliResourceManager::UnloadAssetBundle(true, false);
-  const auto page = co_await LoadTemplate(scheduler->SceneName());
+  const auto source = co_await LoadTemplate(scheduler->SceneName());
+  auto page = co_await Template::InstantiateGradually(source);
   request.ThrowIfCancelled();
 
   const auto host = GetController();
   _leftByGoingBack = nullptr;
-  scheduler->mainContent = host->CreateMainContent(*page);
+  scheduler->mainContent = host->CreateMainContent(std::move(page));
   host->SetPadding(
       scheduler->mainContent->GetComponent<BasePrefabSceneController>()->SafeAreaType());
   co_await (_addScene ? host->AddScene(scheduler) : host->ChangeScene(scheduler));

@@ -111,6 +111,17 @@ TEST_F(TemplateTest, AWidgetAndItsUserEachKeepTheirOwnNames) {
   EXPECT_TRUE(desk->heard.empty());
 }
 
+TEST_F(TemplateTest, OnlyALargeTemplateIsBuiltOverSeveralFrames) {
+  EXPECT_TRUE(Template::InstantiateGradually(Compile("<round-knob/>")).IsDone());
+
+  // Nobody else holds the template meanwhile.
+  const auto building = Template::InstantiateGradually(
+      Compile(R"(<repeat count="200"><round-knob ref="_knobs" label="${n}"/></repeat>)"));
+  EXPECT_FALSE(building.IsDone());
+  const auto root = Await(building);
+  EXPECT_EQ(root->GetComponent<Desk>()->_knobs.at(199)->_label->_text, "200");
+}
+
 TEST_F(TemplateTest, RecordsAndEnumerationsAreSetByName) {
   const auto desk = Compile(R"(
     <Desk _channels.0.tone="out-loud" _channels.1.tone="NONE" _channels.1.knob="second"/>
