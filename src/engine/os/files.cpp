@@ -55,9 +55,11 @@ Container ReadWhole(const fs::path& file) {
   return content;
 }
 
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
 fs::path TemporaryBeside(const fs::path& file) {
   static std::atomic<unsigned> serial = 0;
-  return fmt::format("{}.{}-{}.tmp", file.string(), ::getpid(), serial++);
+  return fmt::format("{}.{}-{}{}", file.string(), ::getpid(), serial++, kTemporarySuffix);
 }
 
 }  // namespace
@@ -157,6 +159,12 @@ void FileReplacement::Commit() {
   if (::fdatasync(_descriptor) != 0) Fail("sync", _file);
   RenameFile(_temporary, _file);
   _isCommitted = true;
+}
+
+void RemoveAbandonedReplacements(const fs::path& folder) {
+  for (const std::string& file : ListFilesBelow(folder)) {
+    if (file.ends_with(kTemporarySuffix)) RemoveFile(folder / file);
+  }
 }
 
 }  // namespace ostrel

@@ -57,4 +57,8 @@ class FileReplacement {
   bool _isCommitted = false;
 };
 
+// Removes, at all depths, what the replacements of a killed process have left. None may be under
+// way in that folder.
+void RemoveAbandonedReplacements(const std::filesystem::path& folder);
+
 }  // namespace ostrel

@@ -21,6 +21,13 @@ void VynFilePath::Init(bool force) {
   isInit = true;
 }
 
+void VynFilePath::RemoveLeftovers() {
+  Init(false);
+  for (const auto& folder : {_assetBundleSaveDir, _localSaveDataDir, _localSaveDataDirBackUp}) {
+    RemoveAbandonedReplacements(folder);
+  }
+}
+
 std::filesystem::path VynFilePath::GetLocalCatalogFilePath() {
   return _assetBundleSaveDir / "catalog.bytes";
 }

@@ -9,6 +9,9 @@ class VynFilePath {
  public:
   // Makes the folders; only once, unless forced. The paths below are empty until then.
   static void Init(bool force);
+  // Clears the folders of the half-written files of a killed run. Call it before anything is
+  // written.
+  static void RemoveLeftovers();
 
   static const std::filesystem::path& GetLocalAssetBundleDir() { return _assetBundleSaveDir; }
   static const std::filesystem::path& GetLocalSaveDataDir() { return _localSaveDataDir; }

@@ -27,6 +27,17 @@ TEST(Files, AFailedReplacementKeepsTheOldContentAndLeavesNothingBehind) {
   EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path())), 1);
 }
 
+TEST(Files, WhatAKilledProcessWasWritingIsRemoved) {
+  const TemporaryFolder folder;
+  CreateFolders(folder / "inner");
+  ReplaceFile(folder / "inner/a", AsBytes("old"));
+  const FileReplacement neverCommitted(folder / "inner/a");
+  ASSERT_EQ(ListFilesBelow(folder.Path()).size(), 2u);
+
+  RemoveAbandonedReplacements(folder.Path());
+  EXPECT_THAT(ListFilesBelow(folder.Path()), testing::ElementsAre("inner/a"));
+}
+
 TEST(Files, ErrorsNameTheFile) {
   const TemporaryFolder folder;
   EXPECT_THAT([&] { ReadFile(folder / "missing"); },
