@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <sys/prctl.h>
@@ -63,6 +64,20 @@ bool Play(const Life& life, const SessionOptions& options, const std::filesystem
   }
 }
 
+}  // namespace
+
+void RunSteps(Session& session, const std::string& steps) {
+  std::istringstream stream(steps);
+  for (const ScriptLine& line : ReadScript(stream, "steps")) {
+    try {
+      ReadStep(line)(session);
+      session.Errors().Check();
+    } catch (const StepError& error) {
+      throw StepError(line.text + ": " + error.what());
+    }
+  }
+}
+
 bool InChildProcess(const std::function<bool()>& work) {
   std::fflush(nullptr);
   const pid_t child = fork();
@@ -79,8 +94,6 @@ bool InChildProcess(const std::function<bool()>& work) {
   if (WIFSIGNALED(status)) fmt::print(stderr, "the client died of signal {}\n", WTERMSIG(status));
   return status == 0;
 }
-
-}  // namespace
 
 bool RunScript(const Script& script, const SessionOptions& options,
                const std::filesystem::path& failureShot) {

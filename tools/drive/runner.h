@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "tools/drive/script.h"
 #include "tools/drive/session.h"
@@ -13,5 +15,11 @@ namespace ostrel::drive {
 // dump, and its screen is saved as `failureShot`. A script that cannot be read throws StepError.
 bool RunScript(const Script& script, const SessionOptions& options,
                const std::filesystem::path& failureShot);
+
+// Runs lines of a script from code. A step that fails throws StepError, with its text.
+void RunSteps(Session& session, const std::string& steps);
+
+// Whether `work` has returned true in a child process. Call it before any thread exists.
+bool InChildProcess(const std::function<bool()>& work);
 
 }  // namespace ostrel::drive

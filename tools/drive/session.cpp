@@ -27,6 +27,10 @@ sys_seconds ReadClock(const std::filesystem::path& file) {
   return count ? sys_seconds(seconds(*count)) : kFirstStart;
 }
 
+void WriteClock(const std::filesystem::path& file, sys_seconds time) {
+  ReplaceFile(file, AsBytes(std::to_string(time.time_since_epoch().count())));
+}
+
 int FramesIn(double seconds) {
   return static_cast<int>(std::lround(seconds / Engine::kFrameSeconds));
 }
@@ -37,8 +41,9 @@ Session::Session(const SessionOptions& options)
     : _clockFile(options.dataFolder / "drive_clock.txt"),
       _serverOptions{.dataFolder = options.dataFolder / "server",
                      .privateKeyFile = options.serverKeyFile} {
-  // A later session must not draw the same "random" ids again.
+  // A later session must not draw the same "random" ids again, even if this one is killed.
   const sys_seconds start = ReadClock(_clockFile);
+  WriteClock(_clockFile, start + 1s);
   _serverOptions.seed += (start - kFirstStart).count();
   _engine.emplace(EngineOptions{.isVirtual = true,
                                 .startTime = start,
@@ -57,7 +62,7 @@ void Session::RunFrames(int count) {
     if (_engine->IsPaused()) {
       Time::SkipWallClock(round<milliseconds>(duration<double>(Engine::kFrameSeconds)));
     } else {
-      _engine->Step();
+      runFrame(*_engine);
     }
     _errors.Check();
   }
@@ -81,8 +86,7 @@ void Session::Finish() {
   // What the last step has set off gets its frames.
   if (_isStarted) RunFrames(2);
   _errors.CheckAllExpectedCame();
-  const auto end = floor<seconds>(Time::UtcNow()) + 1s;
-  ReplaceFile(_clockFile, AsBytes(std::to_string(end.time_since_epoch().count())));
+  WriteClock(_clockFile, floor<seconds>(Time::UtcNow()) + 1s);
   _engine.reset();
   _errors.Check();
 }

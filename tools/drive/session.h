@@ -50,6 +50,8 @@ class Session {
 
   ErrorWatch& Errors() { return _errors; }
 
+  // Runs one frame. Whoever measures or watches frames puts their own in its place.
+  std::function<void(Engine&)> runFrame = [](Engine& engine) { engine.Step(); };
   // Real time of the engine.
   double lastTouchTime = 0;
   // The lines that have run in this life.

@@ -1,8 +1,12 @@
-// The application as a whole: its pause, its calendar and its errors.
+// The application as a whole: its pause, its calendar, its player and its errors.
 #include <chrono>
+#include <cstdio>
+
+#include <fmt/format.h>
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "service/user/local_save_player_info.h"
 #include "tools/drive/session.h"
 #include "tools/drive/step.h"
 
@@ -33,7 +37,19 @@ Action SetPaused(bool isPaused) {
   };
 }
 
+void WatchPlayer(Session& session) {
+  session.runFrame = [known = std::string()](Engine& engine) mutable {
+    engine.Step();
+    const std::string& player = LocalSavePlayerInfo::Instance().playerId;
+    if (player == std::exchange(known, player)) return;
+    fmt::print("player {}\n", player);
+    std::fflush(stdout);
+  };
+}
+
 const StepFamily kSteps{
+    {"watch player", "", "From now on, prints the player's id whenever it changes.",
+     [](Arguments&) -> Action { return WatchPlayer; }},
     {"pause", "", "Minimises the window.", [](Arguments&) { return SetPaused(true); }},
     {"resume", "", "Restores it.", [](Arguments&) { return SetPaused(false); }},
     {"skip", "N seconds|minutes|hours|days", "Moves the date on, for client and server.", Skip},

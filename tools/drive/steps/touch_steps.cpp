@@ -1,6 +1,10 @@
 // Fingers: taps, holds and drags of named controls, the wheel, and single touches.
+#include <algorithm>
+
+#include "app/game_status.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/text/strings.h"
 #include "tools/drive/session.h"
 #include "tools/drive/step.h"
 #include "tools/drive/target.h"
@@ -15,6 +19,7 @@ constexpr double kHoldSeconds = 0.6;
 constexpr int kDragFrames = 12;
 // So that what is dragged stops where the finger does.
 constexpr double kRestSeconds = 0.5;
+constexpr int kMostTaps = 100;
 
 void Send(Session& session, TouchAction action, Vec2 point) {
   Input::Push(TouchEvent{kOwnFinger, action, point});
@@ -28,6 +33,29 @@ Action Press(Arguments& words, double seconds) {
     Send(session, TouchAction::Down, point);
     session.RunSeconds(seconds);
     Send(session, TouchAction::Up, point);
+  };
+}
+
+Action TapUntil(Arguments& words) {
+  const std::string page = words.Word();
+  std::vector<std::string> names;
+  while (!words.IsEmpty()) names.push_back(words.Word());
+  return [page, names](Session& session) {
+    std::optional<Target> target;
+    const auto isThere = [&] { return Contains(CurrentGameStatus().page, page); };
+    const auto findsTarget = [&] {
+      return std::ranges::any_of(names, [&](const std::string& name) {
+        return (target = FindTarget(name, Gesture::Press)).has_value();
+      });
+    };
+    for (int taps = 0; taps < kMostTaps; ++taps) {
+      session.RunUntil([&] { return isThere() || findsTarget(); }, "there is nothing to tap");
+      if (isThere()) return;
+      Send(session, TouchAction::Down, target->point);
+      Send(session, TouchAction::Up, target->point);
+      session.RunSeconds(kRestSeconds);
+    }
+    throw StepError("the taps lead nowhere");
   };
 }
 
@@ -72,6 +100,8 @@ Action SingleTouch(Arguments& words) {
 const StepFamily kSteps{
     {"tap", "X", "Waits for the control to show and rest, and taps it.",
      [](Arguments& words) { return Press(words, kTapSeconds); }},
+    {"tap until", "PATH X…",
+     "Taps the first of these that shows, again and again, up to that page.", TapUntil},
     {"hold", "X", "The same with a long press.",
      [](Arguments& words) { return Press(words, kHoldSeconds); }},
     {"drag", "X DX DY", "Drags from the control, and stops before lifting the finger.",
