@@ -13,6 +13,8 @@
 namespace ostrel {
 namespace {
 
+std::int64_t shapedTextCount = 0;
+
 icu::BreakIterator& LineBreaker() {
   // The strict rules keep small kana and "ー" from starting a line, as well as closing marks.
   static const std::unique_ptr<icu::BreakIterator> breaker = [] {
@@ -71,7 +73,12 @@ std::size_t RunEnd(const StyledText& text, std::size_t begin, FontWeight weight)
 
 }  // namespace
 
+std::int64_t ShapedTextCount() {
+  return shapedTextCount;
+}
+
 ShapedText ShapeText(const StyledText& text, float size, FontWeight weight) {
+  ++shapedTextCount;
   ShapedText shaped{{}, static_cast<int>(text.characters.size()), size, weight};
   if (text.characters.empty()) return shaped;
   std::vector<bool> lineStarts = FindLineStarts(text.characters);

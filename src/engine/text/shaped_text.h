@@ -33,4 +33,7 @@ struct ShapedText {
 
 ShapedText ShapeText(const StyledText& text, float size, FontWeight weight);
 
+// How many texts have been shaped so far. A screen at rest adds none.
+std::int64_t ShapedTextCount();
+
 }  // namespace ostrel

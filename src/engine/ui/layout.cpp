@@ -12,6 +12,8 @@ namespace {
 // Listeners may change what was just settled. One that never stops goes on in the next frame.
 constexpr int kMaxPasses = 8;
 
+std::int64_t settledCount = 0;
+
 template <class T>
 T* FindEnabled(const Node& node) {
   for (const auto& component : node.ComponentList()) {
@@ -61,6 +63,7 @@ void Settle(Node& node) {
   LayoutState& state = node.GetLayoutState();
   const bool isResized = state.settledSize != node.Size();
   if (!state.isDirty && !isResized) return;
+  ++settledCount;
   state.isDirty = false;
   state.settledSize = node.Size();
 
@@ -113,6 +116,10 @@ void Layout::Rebuild(Node& node) {
   Node* parent = node.ParentPointer();
   if (parent) Rebuild(*parent);
   if (!parent || !node.ActiveSelf()) SettleFrom(node);
+}
+
+std::int64_t Layout::SettledCount() {
+  return settledCount;
 }
 
 void Layout::RebuildAll() {

@@ -5,6 +5,8 @@
 // heights, so text wraps. Changes are collected and settled once a frame, before drawing.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace ostrel {
@@ -43,6 +45,9 @@ Vec2 PreferredSize(const Node& node);
 // Settles now all that the node's size and place depend on, even when it is inactive.
 void Rebuild(Node& node);
 void RebuildAll();
+
+// How many nodes have been laid out so far. A screen at rest adds none.
+std::int64_t SettledCount();
 
 }  // namespace Layout
 }  // namespace ostrel

@@ -1,0 +1,58 @@
+#include "benchmarks/support/game.h"
+
+#include <numeric>
+
+#include "benchmarks/support/meters.h"
+#include "engine/asset/content_layout.h"
+#include "engine/core/scoped.h"
+#include "engine/render/compositor.h"
+#include "tools/drive/runner.h"
+
+namespace ostrel::bench {
+
+double Sum(const std::vector<double>& values) {
+  return std::reduce(values.begin(), values.end());
+}
+
+double Mean(const std::vector<double>& values) {
+  return Sum(values) / static_cast<double>(values.size());
+}
+
+Game::Game()
+    : _session(
+          {.dataFolder = _folder.Path(),
+           .serverKeyFile = ContentLayout::OfThisBuild().root.parent_path() / "test_key.pem"}) {
+  _session.runFrame = [this](Engine& engine) { RunFrame(engine); };
+  Play("include tests/journeys/common/login.steps");
+}
+
+void Game::Play(const std::string& steps) {
+  drive::RunSteps(_session, steps);
+}
+
+Frames Game::Measure(const std::function<void()>& action) {
+  Frames frames;
+  _measured = &frames;
+  const ScopeExit stop([this] { _measured = nullptr; });
+  action();
+  return frames;
+}
+
+Frames Game::Measure(const std::string& steps) {
+  return Measure([&] { Play(steps); });
+}
+
+void Game::RunFrame(Engine& engine) {
+  const std::int64_t allocationsBefore = AllocationCount();
+  const double start = ThreadMilliseconds();
+  engine.Step();
+  GetSystem<Compositor>().BuildFrame(_list);
+  const double milliseconds = ThreadMilliseconds() - start;
+  const std::int64_t allocations = AllocationCount() - allocationsBefore;
+  if (!_measured) return;
+  _measured->milliseconds.push_back(milliseconds);
+  _measured->drawCalls.push_back(static_cast<double>(_list.Batches().size()));
+  _measured->allocations.push_back(static_cast<double>(allocations));
+}
+
+}  // namespace ostrel::bench

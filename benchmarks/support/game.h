@@ -1,0 +1,50 @@
+// The whole game, played by script, with every frame built and measured as the window would build
+// it. Only the graphics driver is left out.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "tests/support/temporary_folder.h"
+#include "tools/drive/session.h"
+
+namespace ostrel::bench {
+
+inline constexpr const char* kToMusicSelection =
+    "tap OnClickQuest\nwait page quest_music_list\nwait idle";
+inline constexpr const char* kBackHome = "tap OnClickBack\nsettle home";
+
+// What each of a run of frames has cost the main thread.
+struct Frames {
+  std::vector<double> milliseconds;
+  std::vector<double> drawCalls;
+  std::vector<double> allocations;
+};
+
+double Sum(const std::vector<double>& values);
+double Mean(const std::vector<double>& values);
+
+// Begins on the home page of a new player.
+class Game {
+ public:
+  Game();
+
+  drive::Session& Session() { return _session; }
+  // Runs lines of a drive script.
+  void Play(const std::string& steps);
+  // The frames that `action` runs. What it does between them is not counted.
+  Frames Measure(const std::function<void()>& action);
+  Frames Measure(const std::string& steps);
+
+ private:
+  void RunFrame(Engine& engine);
+
+  TemporaryFolder _folder;
+  drive::Session _session;
+  DrawList _list;
+  Frames* _measured = nullptr;
+};
+
+}  // namespace ostrel::bench
