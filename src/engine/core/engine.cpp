@@ -8,6 +8,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/task_state.h"
 #include "engine/core/time.h"
+#include "engine/os/heap.h"
 
 namespace ostrel {
 namespace {
@@ -19,6 +20,7 @@ Engine* current = nullptr;
 Engine::Engine(const EngineOptions& options) {
   if (current) throw std::logic_error("only one engine can exist at a time");
   current = this;
+  TuneHeap();
   detail::ResetTime(options.isVirtual, options.startTime);
   Random::Seed(options.seed.value_or(options.isVirtual ? 1 : std::random_device()()));
   Screen::Resize(options.screenSize);
