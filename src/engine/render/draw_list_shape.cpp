@@ -16,7 +16,11 @@ class DrawList::ShapeBuilder {
         _centre(shape.rect.Center()),
         _pixel(1 / pixelScale),
         _edgeWidth(_pixel + 2 * shape.softness),
-        _outer{_half.x + _edgeWidth / 2, _half.y + _edgeWidth / 2} {}
+        _outer{_half.x + _edgeWidth / 2, _half.y + _edgeWidth / 2},
+        _reach(std::abs(shape.paint.direction.x) * _half.x +
+               std::abs(shape.paint.direction.y) * _half.y),
+        _isFlat(shape.paint.from == shape.paint.to || _reach == 0),
+        _flatColor(list.Pack(shape.paint.from)) {}
 
   void Build() {
     if (_radii == CornerRadii{} && _shape.softness == 0 && _shape.stroke == 0 && IsUpright()) {
@@ -89,18 +93,15 @@ class DrawList::ShapeBuilder {
     const Vec2 uv = _shape.uv.At({(1 + offset.x / _half.x) / 2, (1 + offset.y / _half.y) / 2});
     _list._vertices.push_back({_list.ToClip(Vec3::From(_centre + offset)),
                                {uv.x, uv.y},
-                               _list.Pack(ColorAt(offset)),
+                               _isFlat ? _flatColor : _list.Pack(ColorAt(offset)),
                                _slot,
                                edge});
   }
 
   Color ColorAt(Vec2 offset) const {
     const Gradient& paint = _shape.paint;
-    const float reach =
-        std::abs(paint.direction.x) * _half.x + std::abs(paint.direction.y) * _half.y;
-    if (paint.from == paint.to || reach == 0) return paint.from;
     return Lerp(paint.from, paint.to,
-                std::clamp((1 + Dot(offset, paint.direction) / reach) / 2, 0.0f, 1.0f));
+                std::clamp((1 + Dot(offset, paint.direction) / _reach) / 2, 0.0f, 1.0f));
   }
 
   DrawList& _list;
@@ -111,6 +112,10 @@ class DrawList::ShapeBuilder {
   const float _pixel;
   const float _edgeWidth;
   const Vec2 _outer;
+  // From the centre to the end of the gradient.
+  const float _reach;
+  const bool _isFlat;
+  const std::array<std::uint8_t, 4> _flatColor;
   float _slot = -1;
 };
 
