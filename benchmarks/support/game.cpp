@@ -5,10 +5,17 @@
 #include "benchmarks/support/meters.h"
 #include "engine/asset/content_layout.h"
 #include "engine/core/scoped.h"
+#include "engine/core/time.h"
 #include "engine/render/compositor.h"
 #include "tools/drive/runner.h"
 
 namespace ostrel::bench {
+
+namespace {
+
+constexpr int kFramesPerUnmeasuredList = 10;
+
+}  // namespace
 
 double Sum(const std::vector<double>& values) {
   return std::reduce(values.begin(), values.end());
@@ -43,13 +50,19 @@ Frames Game::Measure(const std::string& steps) {
 }
 
 void Game::RunFrame(Engine& engine) {
+  if (!_measured) {
+    engine.Step();
+    // Often enough to fill the caches that drawing uses, at a fraction of the time.
+    if (Time::FrameCount() % kFramesPerUnmeasuredList == 0)
+      GetSystem<Compositor>().BuildFrame(_list);
+    return;
+  }
   const std::int64_t allocationsBefore = AllocationCount();
   const double start = ThreadMilliseconds();
   engine.Step();
   GetSystem<Compositor>().BuildFrame(_list);
   const double milliseconds = ThreadMilliseconds() - start;
   const std::int64_t allocations = AllocationCount() - allocationsBefore;
-  if (!_measured) return;
   _measured->milliseconds.push_back(milliseconds);
   _measured->drawCalls.push_back(static_cast<double>(_list.Batches().size()));
   _measured->allocations.push_back(static_cast<double>(allocations));

@@ -1,4 +1,4 @@
-// The whole game, played by script, with every frame built and measured as the window would build
+// The whole game, played by script, with each measured frame built as the window would build
 // it. Only the graphics driver is left out.
 #pragma once
 
