@@ -116,6 +116,8 @@ TEST_F(Settings, EachControlWritesItsOwnFieldAndOnlyClosingStoresThem) {
 
 TEST_F(Settings, TheNextLiveIsPlayedWithWhatWasChosenBeforeIt) {
   Play(R"(tap OnClickQuest
+          wait open musicranking
+          tap 閉じる
           tap 決定
           wait page quest_deck
           wait idle
