@@ -15,8 +15,6 @@ namespace {
 constexpr int kMaxPartsAtOnce = 100;
 // How long a note stays in use after the line, at the lowest speed.
 constexpr float kLingerSeconds = 1;
-// Closer than this, a tap that is only a little off takes the wrong note of a lane.
-constexpr float kSameLaneSeconds = 0.17f;
 
 // A single note, or a long note from its start to its end.
 struct Stroke {

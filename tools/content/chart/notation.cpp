@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/content/chart/chart_rules.h"
+
 namespace ostrel::content {
 namespace {
 
@@ -27,6 +29,10 @@ void AddHoldParts(const Gesture& hold, int longId, const Cues& cues, const Chart
                   std::vector<ScoreData>& records) {
   for (std::size_t i = 1; i < hold.path.size(); ++i) {
     for (const Waypoint point : PointsBetween(hold.path[i - 1], hold.path[i], style.tinyTicks)) {
+      // Next to the start it would take a late press, and next to the end an early release would
+      // leave it uncounted.
+      const int ticksFromAnEnd = std::min(point.tick - hold.Start(), hold.End() - point.tick);
+      if (cues.Seconds(ticksFromAnEnd) < kSameLaneSeconds) continue;
       records.push_back(Record(point, NoteKind::kLongTiny, cues, longId));
     }
     const bool isLast = i + 1 == hold.path.size();
