@@ -1,5 +1,6 @@
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "tests/fixtures/live_test.h"
@@ -41,6 +42,20 @@ TEST_F(LiveTest, TouchesJustInsideAndOutsideEachWindow) {
     expected.back() = _missCount;
     EXPECT_EQ(Judged(), expected) << "case " << i;
   }
+}
+
+TEST_F(LiveTest, ALongNoteCanBePressedAsLateAsATap) {
+  AddLong({{2, 0}, {4, 0}});
+  AddLong({{2, 3}, {4, 3}});
+  AddLong({{2, 6}, {4, 6}});
+  context->speed = 12;
+  Start();
+  PlayTo(2.07f);
+  Down(1, 0);
+  PlayTo(2.12f);
+  Down(2, 3);
+  PlayTo(2.15f);
+  EXPECT_EQ(Judged(), (Counts{0, 1, 0, 1, 1}));
 }
 
 TEST_F(LiveTest, ATouchTakesOnlyTheNoteThatItMeansAndOnlyOnce) {
@@ -170,6 +185,10 @@ TEST_F(LiveTest, ALongFrameLosesNoNote) {
   EXPECT_EQ(Judged(), (Counts{0, 0, 0, 0, 5}));
 }
 
+TEST_F(LiveTest, ASampleChartForgivesWhatTheWindowsAllow) {
+  Run("live start 1001 4\n live play touches late 0.07 until 32\n expect live miss 0");
+}
+
 TEST_F(LiveTest, TheSameTouchesGiveTheSameScore) {
   const auto play = [this](const std::string& settings) {
     Run("live start 1001 3 " + settings);
@@ -210,6 +229,25 @@ TEST_F(LiveTest, APauseInTheMiddleOfALongNoteLosesNothing) {
   EXPECT_EQ(Judged(), (Counts{4, 0, 0, 0, 0}));
 }
 
+TEST_F(LiveTest, AFingerPutBackDuringTheCountDownCanFlickTheEndOfItsLongNote) {
+  AddLong({{2, 1}, {3, 1}}).longFlickType = kUpFlickEnd;
+  AddLong({{2, 5}, {3, 5}}).longFlickType = kUpFlickEnd;
+  Start();
+  PlayTo(2);
+  Run("key k down");
+  Down(1, 1);
+  PlayTo(2.5f);
+  Run("tap OnClickPause\n key k up");
+  Up(1, 1);
+  Run("tap 再開する\n wait seconds 2\n key k down");
+  Down(1, 1);
+  PlayTo(2.98f);
+  Run("key up");
+  Move(1, 1, 30);
+  PlayTo(3.5f);
+  EXPECT_EQ(Judged(), (Counts{4, 0, 0, 0, 0}));
+}
+
 TEST_F(LiveTest, RetiringReportsAndGoesHome) {
   AddLong({{2, 2}, {5, 4}});
   Start();
@@ -224,7 +262,8 @@ TEST_F(LiveTest, RetiringReportsAndGoesHome) {
 }
 
 TEST_F(LiveTest, MusicThatFallsBehindRestartsAtTheFrameClock) {
-  // The tutorial plays its own song. Restarting the context's would have to download it first.
+  // The tutorial plays its own song. It goes unreported, since the answer would renew the user.
+  context->questType = {};
   ServerData::userInfo->user->tutorialCompletedAt.clear();
   Add(6, 3);
   Start();
@@ -244,6 +283,12 @@ TEST_F(LiveTest, MusicThatFallsBehindRestartsAtTheFrameClock) {
     ASSERT_TRUE(IsPlaying());
   }
   EXPECT_NEAR(_musicCurrentTime, 4 + 53 / 60.0, 0.04);
+  const auto isLoaded = [](int versionId) {
+    return GetSystem<AudioSystem>().FindCue(AppliSoundManager::GetMusicCueName(versionId)) !=
+           nullptr;
+  };
+  EXPECT_TRUE(isLoaded(100120100));
+  EXPECT_FALSE(isLoaded(context->versionId)) << "the song must not change in mid-live";
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ bool IsAmong(Key key, std::string_view keys) {
   return std::ranges::any_of(keys, [key](char letter) { return Key{letter} == key; });
 }
 
+// At any other time a key would press whatever lies over its lane.
+bool AreLanesUncovered() {
+  using namespace MusicGameUtil;
+  return IsPlaying() || _ingameStatus == IngameStatus::Count;
+}
+
 // The lane that the head of that long is travelling to.
 std::optional<int> LaneAhead(int longId) {
   for (const Ref<Notes>& part : NotesSearch::PartsOf(longId)) {
@@ -82,8 +88,7 @@ void LaneKeyboard::OnKey(const KeyEvent& event) {
       if (finger.key != event.key || finger.key == Key::Unknown) continue;
       Send(lane, TouchAction::Up);
       finger = {};
-    } else if (MusicGameUtil::IsPlaying()) {
-      // At any other time a key would press whatever lies over its lane.
+    } else if (AreLanesUncovered()) {
       Flick(lane, ArrowDirection(event.key));
       for (const KeyRow& row : kRows) {
         if (IsAmong(event.key, row.keys[lane])) Press(lane, event.key, row.flick);

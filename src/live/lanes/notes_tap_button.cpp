@@ -30,13 +30,14 @@ Vec3 NotesTapButton::WorldPoint(Vec2 screenPoint) const {
 }
 
 void NotesTapButton::OnPointerDown(const PointerEvent& event) {
-  if (!MusicGameUtil::IsPlaying()) return;
   MusicIngameBase& live = *MusicIngameBase::instance;
+  // Also during the count-down, when fingers return to their long notes.
+  live.ClaimLane(event.fingerId, _index);
+  _baseTapPosition[event.fingerId] = WorldPoint(event.position);
+  if (!MusicGameUtil::IsPlaying()) return;
   _animator->SetTrigger("tap");
   live.OnTap(_index, _laneSplitIndex);
   _isTap = true;
-  _baseTapPosition[event.fingerId] = WorldPoint(event.position);
-  live.ClaimLane(event.fingerId, _index);
 }
 
 void NotesTapButton::Update() {

@@ -119,9 +119,14 @@ void NoteObject::MixUpdate() {
   if (!_isAuto && _timeDiff + std::min(_timing, 0.0f) <= 0) CheckHeldMiddle();
   MoveSprite();
   if (_isTinyMove) FollowCurve();
-  if (Height() <= _missBorder) Miss();
+  if (Height() <= _missBorder && !IsStartStillDue()) Miss();
   if (_isWidthSlide && _nextSlideNotes->Height() <= 0) HideSlideSprite();
   if (!_isBorderLine && Height() <= 0) CrossLine();
+}
+
+// At its end's pace a start passes the miss border long before its windows have closed.
+bool NoteObject::IsStartStillDue() const {
+  return _notesType == Kind::LongStart && _timeDiff + _timing > -_badBorder;
 }
 
 void NoteObject::CheckHeldMiddle() {

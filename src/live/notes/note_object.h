@@ -28,6 +28,7 @@ class NoteObject : public Notes {
   void NotesExtension();
   void NotesMoveComplete();
 
+  bool IsStartStillDue() const;
   void CheckHeldMiddle();
   Vec3 SlidePosition(Vec3 base) const;
   void FollowCurve();
