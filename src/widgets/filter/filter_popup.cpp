@@ -26,6 +26,11 @@ Task<> FilterPopup::OnCreate() {
                      _param.initFilterInfo.GetSelectedIdList(category));
     _unitList.push_back(unit);
   }
+  // One row of choices would be lost in the usual window.
+  constexpr int kFewItems = 3;
+  if (_unitList.size() == 1 && _unitList.front()->ItemCount() <= kFewItems) {
+    Resize(AppliEnum::PopupSizeType::SIZE_S);
+  }
   return {};
 }
 
