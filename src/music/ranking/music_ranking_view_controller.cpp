@@ -44,7 +44,7 @@ DtoPtr<DTOMusic> TakeAny(DtoVector<DTOMusic>& songs) {
 
 }  // namespace
 
-OSTREL_REGISTER(MusicRankingViewController, _animCtrl, _periodText, _sd, _sdSeriesId,
+OSTREL_REGISTER(MusicRankingViewController, _animCtrl, _periodText, _sd, _sdSeriesId, _placeList,
                 _textArtistList1, _textArtistList2, _textTitleList1, _textTitleList2, _buttonClose,
                 _noneObj, OnClickClose);
 
@@ -95,7 +95,8 @@ void MusicRankingViewController::ShowDecoys() {
   const auto songs = MasterDataAccessor::music.All().Where(
       [](const DTOMusic& song) { return song.id >= kFirstSongId; });
   for (int rank = 1; rank <= kRowCount; ++rank) {
-    DtoVector<DTOMusic> left = rank <= std::ssize(_rankingMusicIds) ? songs : DtoVector<DTOMusic>();
+    _placeList.at(rank - 1)->SetActive(rank <= std::ssize(_rankingMusicIds));
+    DtoVector<DTOMusic> left = songs;
     const Caption first = CaptionOf(TakeAny(left));
     const Caption second = CaptionOf(TakeAny(left));
     SetText(rank, first.artist, second.artist, first.title, second.title);

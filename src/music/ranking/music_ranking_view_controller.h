@@ -31,6 +31,7 @@ class MusicRankingViewController : public BasePrefabViewController {
 
  private:
   Task<> LoadMember();
+  // Only the places that a song holds are shown.
   void ShowDecoys();
   void SetText(int ranking, std::string artist1, std::string artist2, std::string title1,
                std::string title2);
@@ -43,6 +44,7 @@ class MusicRankingViewController : public BasePrefabViewController {
   Ref<Image> _sd;
   int _sdSeriesId = 101;
   // One entry for each row.
+  std::vector<Ref<Node>> _placeList;
   std::vector<Ref<BaseRichText>> _textArtistList1;
   std::vector<Ref<BaseRichText>> _textArtistList2;
   std::vector<Ref<BaseRichText>> _textTitleList1;
