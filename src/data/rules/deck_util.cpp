@@ -70,6 +70,10 @@ ScoreData ScoreData::operator*(float factor) const {
                    Scaled(attribute3, factor), Scaled(attribute4, factor));
 }
 
+std::string GetShownName(const UserDeckModel& deck) {
+  return deck.name.empty() ? "名称未設定" : deck.name;
+}
+
 std::array<std::string, kSlotCount> GetCardIds(const UserDeckModel& deck) {
   return {deck.userCardId1, deck.userCardId2, deck.userCardId3, deck.userCardId4, deck.userCardId5};
 }

@@ -42,6 +42,9 @@ struct DeckScoreData {
   ScoreData total;
 };
 
+// A deck has no name until the player gives it one; its label says so.
+std::string GetShownName(const UserDeckModel& deck);
+
 // The ids in the five slots. An empty text is an empty slot.
 std::array<std::string, kSlotCount> GetCardIds(const UserDeckModel& deck);
 void SetCardIds(UserDeckModel& deck, const std::array<std::string, kSlotCount>& ids);

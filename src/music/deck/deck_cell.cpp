@@ -53,7 +53,7 @@ void DeckCell::Show(const Data&) {
 
 void DeckCell::UpdateDeckName() {
   _textDeckNo->SetText(Deck().deckNo);
-  if (_textDeckName) _textDeckName->SetText(Deck().name);
+  if (_textDeckName) _textDeckName->SetText(DeckUtil::GetShownName(Deck()));
 }
 
 void DeckCell::UpdateButtonChange() {

@@ -16,7 +16,7 @@ OSTREL_REGISTER(UnitSelectPopup, _scrollRectView);
 
 void UnitSelectCell::Show(const Data& data) {
   _textUnitNo->SetText(data.id);
-  _textUnitName->SetText(data.userDeckModel->name);
+  _textUnitName->SetText(DeckUtil::GetShownName(*data.userDeckModel));
   _selectedObj->SetActive(data.isSelected);
   _unselectedObj->SetActive(!data.isSelected);
   const Rows<UserCardModel> cards = DeckUtil::GetCardList(*data.userDeckModel);
