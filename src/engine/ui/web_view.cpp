@@ -16,9 +16,9 @@ namespace {
 constexpr float kSpacing = 24;
 constexpr float kAddressSize = 20;
 constexpr Vec2 kButtonSize{320, 64};
-constexpr Color kPaper = Color::Rgb(0xF5F6FB);
 constexpr Color kInk = Color::Rgb(0x1E1E1E);
-constexpr Color kLink = Color::Rgb(0x00ACF8);
+constexpr Color kLink = Color::Rgb(0x0581EB);
+constexpr Color kButtonTop = Color::Rgb(0x45CBFF);
 
 Ref<Text> AddText(const Ref<Node>& parent, std::string content, Color color) {
   const Ref<Text> text = Node::Create("text", parent)->AddComponent<Text>();
@@ -29,11 +29,13 @@ Ref<Text> AddText(const Ref<Node>& parent, std::string content, Color color) {
   return text;
 }
 
-Ref<Node> AddPanel(std::string name, const Ref<Node>& parent, Color color, float radius) {
+Ref<Node> AddButton(std::string name, const Ref<Node>& parent) {
+  constexpr float kRadius = kButtonSize.y / 2;
   const Ref<Node> node = Node::Create(std::move(name), parent);
+  node->SetSizeDelta(kButtonSize);
   const Ref<Panel> panel = node->AddComponent<Panel>();
-  panel->SetFill(color);
-  panel->SetRadius({radius, radius, radius, radius});
+  panel->SetFill(kButtonTop, kLink);
+  panel->SetRadius({kRadius, kRadius, kRadius, kRadius});
   return node;
 }
 
@@ -70,7 +72,7 @@ void WebView::OnDestroy() {
 
 void WebView::Build() {
   if (_page) return;
-  _page = AddPanel("web-view", GetNode(), kPaper, kSpacing / 2);
+  _page = Node::Create("web-view", GetNode());
   _page->SetActive(false);
   _page->Stretch();
   const auto column = _page->AddComponent<ColumnLayout>();
@@ -82,8 +84,7 @@ void WebView::Build() {
   _address = AddText(_page, "", kLink);
   _address->SetFontSize(kAddressSize);
 
-  const Ref<Node> button = AddPanel("open-browser", _page, kLink, kButtonSize.y / 2);
-  button->SetSizeDelta(kButtonSize);
+  const Ref<Node> button = AddButton("open-browser", _page);
   button->AddComponent<PointerEvents>()->onClick.Subscribe(this, &WebView::OpenInBrowser);
   AddText(button, "ブラウザで開く", Color())->SetWeight(FontWeight::Bold);
 }
