@@ -74,8 +74,10 @@ void DownloadQueue::Retry(const CancellationToken& ct) {
   }
   StartTransfers();
 
+  // The retry stands for a start, so that listeners hear exactly one end for it.
+  _isNotified = true;
   VynServiceConnectingDelegate::Invoke(DownloadStatus::DOWNLOAD_RETRY);
-  if (!again.empty()) NotifyStart();
+  CheckFinishDownloadAndNotify();
 }
 
 void DownloadQueue::Cancel() {

@@ -50,6 +50,18 @@ TEST_F(DownloaderTest, AFailureAtAnyFileIsReportedOnceAndARetryFinishes) {
   }
 }
 
+TEST_F(DownloaderTest, TheRetryOfAQuietDownloadIsAnnouncedOnce) {
+  _events.clear();
+  Server().Inject(Stored("a"), Fault::Cut());
+  const auto load = AppliResourceManager::LoadAssetAsync<TextAsset>("a", false);
+  StepUntil([&] { return !_errors.empty(); });
+  AppliResourceManager::Retry();
+  Await(load);
+  // A second beginning would hold the indicator, and with it every touch, for good.
+  EXPECT_THAT(_events,
+              ElementsAre(Event::DOWNLOAD_ERROR, Event::DOWNLOAD_RETRY, Event::DOWNLOAD_END));
+}
+
 TEST_F(DownloaderTest, ADiskOrCacheFailureIsAFailedTransfer) {
   for (int operation = 1;; ++operation) {
     SCOPED_TRACE(operation);
