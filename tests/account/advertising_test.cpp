@@ -61,8 +61,9 @@ TEST_F(RewardedVideo, PaysOnlyWhenItIsSeenThrough) {
     AppliAdManager::instance->ShowMovieReward([outcome] { *outcome += "rewarded "; },
                                               [outcome] { *outcome += "failed "; });
   };
+  Play("server fail /Android/ status 500");
   show();
-  Play("tap OnClickClose\nwait frames 2");
+  Play("tap リトライ\ntap OnClickClose\nwait frames 2");
   show();
   Play("wait control OnClickClose\nwait control OnClickMenu\nwait frames 2");
   EXPECT_EQ(*outcome, "failed rewarded ");

@@ -24,13 +24,16 @@ Task<Ref<AdvertisementScreen>> AdvertisementScreen::Open() {
 
 Task<bool> AdvertisementScreen::PlayVideo() {
   const ScopeExit close([this] { GetNode().DestroyNow(); });
-  _videoHint->SetActive(true);
+  // It would cover the popup of a download that fails.
+  GetNode().SetActive(false);
   _playData = std::make_shared<AppliMovieManager::PlayData>();
   _playData->moviePath = kMoviePath;
   _playData->movieController = _video;
   _playData->onEnd = [ended = _ended] { ended.SetResult(true); };
   if (!co_await AppliMovieManager::instance->Load(_playData))
     throw AssetError("the video cannot be played");
+  GetNode().SetActive(true);
+  _videoHint->SetActive(true);
   AppliMovieManager::instance->PlayStart(_playData);
   co_return co_await _ended.GetTask();
 }
