@@ -39,6 +39,8 @@ Task<> CacheClearPopup::OnClickPositive() {
   AppliInitialStatusManager::instance().isEnvironmentPrepared = false;
   co_await DeleteDownloads();
   VynFilePath::Init(true);
+  // Preparing may fail before it gets this far, and nothing deleted may count as downloaded.
+  co_await AppliResourceManager::UpdateVersionDataAndRemoveUnused();
   co_await AppliResourceManager::SetResourceLoadType(VynEnum::ResourceLoadType::STREAMING);
 
   // Preparing loads the sound afresh, which stops the title's music.
