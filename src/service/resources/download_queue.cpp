@@ -33,7 +33,8 @@ Task<> DownloadQueue::Download(std::vector<DownloadInfoData> items, bool isNotif
                                CancellationToken ct) {
   if (items.empty()) co_return;
   ct.ThrowIfCancelled();
-  if (isNotifyDownload) NotifyStart();
+  // After a failure nothing starts before the retry, which is announced by itself.
+  if (isNotifyDownload && _runningStatus != RunningStatus::ERROR) NotifyStart();
   if (_runningStatus == RunningStatus::FINISH) _runningStatus = RunningStatus::RUNNING;
 
   std::vector<Entry> entries;

@@ -55,8 +55,11 @@ TEST_F(DownloaderTest, TheRetryOfAQuietDownloadIsAnnouncedOnce) {
   Server().Inject(Stored("a"), Fault::Cut());
   const auto load = AppliResourceManager::LoadAssetAsync<TextAsset>("a", false);
   StepUntil([&] { return !_errors.empty(); });
+  const Task<bool> later = Download({"b"});
+  Step(5);
   AppliResourceManager::Retry();
   Await(load);
+  Await(later);
   // A second beginning would hold the indicator, and with it every touch, for good.
   EXPECT_THAT(_events,
               ElementsAre(Event::DOWNLOAD_ERROR, Event::DOWNLOAD_RETRY, Event::DOWNLOAD_END));

@@ -2,6 +2,9 @@
 #include "shell/appli_initial_status_manager.h"
 #include "shell/overlay/appli_indicator_manager.h"
 #include "shell/overlay/appli_tooltip_manager.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/popup/connection_error_popup.h"
+#include "tests/fixtures/game_test.h"
 #include "tests/fixtures/popup_test.h"
 
 namespace ostrel {
@@ -63,6 +66,16 @@ TEST_F(Overlay, ATooltipLiesBesideItsIconAndOnTheScreen) {
   EXPECT_EQ(centreFor({100, 100}, {200, 100}), Vec2(220, 170));
   EXPECT_EQ(centreFor({1200, 700}, {200, 100}), Vec2(1080, 630));
   EXPECT_EQ(centreFor({630, 100}, {640, 100}), Vec2(640, 170));
+}
+
+using OverlayInTheGame = GameTest;
+
+TEST_F(OverlayInTheGame, AnErrorPopupCanBeAnsweredOverTheIndicator) {
+  AppliUiPopupManager::ShowErrorRetryPopup(ConnectionErrorType::RESOURCE, false);
+  Play("wait open connectionerrorpopup");
+  // As when another load begins, and waits behind the transfer that has failed.
+  Indicator::Show(false);
+  Play("tap リトライ\nwait closed connectionerrorpopup");
 }
 
 }  // namespace
