@@ -8,7 +8,6 @@
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "mypage/news/external_link_popup.h"
-#include "service/resources/appli_resource_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/base_rich_text_button.h"
 #include "widgets/card/card_unit.h"
@@ -46,12 +45,7 @@ class InformationContentUnitBanner : public BaseInformationContentUnit {
   OSTREL_COMPONENT(InformationContentUnitBanner, Component)
 
   Task<> Initialize(std::string contentText) override {
-    const std::string path = "misc/textures/banner/l1/" + GetTagRemovedText(contentText) + "_png";
-    if (AppliResourceManager::IsAssetBundleExists(path)) {
-      _image->Load(path);
-    } else {
-      GetNode().SetActive(false);
-    }
+    _image->Load("misc/textures/banner/l1/" + GetTagRemovedText(contentText) + "_png");
     return {};
   }
 

@@ -13,9 +13,8 @@ Task<std::vector<InformationBannerData>> CreateBannerData(Rows<InformationModel>
   for (const auto& notice : notices) {
     if (notice->bannerImage.empty()) continue;
     const std::string path = "misc/textures/banner/s1/" + notice->bannerImage + "_png";
-    // The news is read during maintenance too, when the title page has got no catalogue.
-    if (!AppliResourceManager::IsAssetBundleExists(path)) continue;
-    banners.push_back({notice, co_await AppliResourceManager::LoadAssetAsync<Sprite>(path, true)});
+    const auto picture = co_await AppliResourceManager::LoadAssetAsync<Sprite>(path, true);
+    if (picture) banners.push_back({notice, picture});
   }
   co_return banners;
 }
