@@ -4,10 +4,10 @@
 
 #include "account/reminders/notification_resister.h"
 #include "account/reminders/notification_settings.h"
-#include "data/master/master_data_cache.h"
 #include "data/master/system_tables.h"
 #include "data/saves/local_save_setting.h"
 #include "engine/scene/register.h"
+#include "shell/appli_initial_status_manager.h"
 
 namespace ostrel {
 
@@ -24,7 +24,7 @@ void NotificationManager::OnApplicationPause(bool isPaused) {
   if (!_notificationResister) return;
   if (!isPaused) return ClearSchedule();
   // The tables are away while the title loads them anew.
-  if (MasterDataCache::IsReady()) RegisterNotification();
+  if (AppliInitialStatusManager::instance().isEnvironmentPrepared) RegisterNotification();
 }
 
 void NotificationManager::RegisterNotification() {
