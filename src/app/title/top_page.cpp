@@ -62,7 +62,11 @@ Task<> TopPagePrefabsSceneController::OnCreate() {
 
   const bool isPrepared = co_await Attempt(EnvironmentUtil::PrepareEnvironment(true));
   _keyVisual->SetTouchMaskActive(true);
-  if (!isPrepared) co_return;
+  if (!isPrepared) {
+    // Only a preparation that gets as far as the sound ends the last page's music.
+    AppliSoundManager::instance->StopBgm();
+    co_return;
+  }
   AppliSoundManager::instance->PlayBgm(_bgmName);
   if (co_await Attempt(ChooseKeyVisual())) TryTitleVoice();
 }
