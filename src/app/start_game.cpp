@@ -3,6 +3,7 @@
 #include "app/startup/shipped_scenes.h"
 #include "engine/core/log.h"
 #include "service/core/vyn_file_path.h"
+#include "shell/page/shell_destinations.h"
 
 namespace ostrel {
 

@@ -8,6 +8,7 @@
 #include "engine/core/worker.h"
 #include "engine/input/input.h"
 #include "engine/scene/register.h"
+#include "engine/scene/scene.h"
 #include "service/core/vyn_service_connecting_delegate.h"
 #include "service/resources/appli_resource_manager.h"
 #include "shell/header/appli_header_manager.h"
@@ -18,6 +19,7 @@
 #include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/page/appli_ui_view_transition_manager.h"
 #include "shell/page/base_prefab_scene_controller.h"
+#include "shell/page/shell_destinations.h"
 #include "shell/popup/appli_popup_controller.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/popup/root_popup.h"
@@ -30,8 +32,9 @@ namespace {
 
 bool IsBackKeyIgnored() {
   const auto& pages = *AppliUiChangeSceneManager::instance;
-  return AppliIndicatorManager::IsShow() || AppliTooltipManager::instance->HasToolTip() ||
-         !pages.IsChangeSceneFinished() || !AppliResourceManager::IsDownloadFinished() ||
+  return Scene::IsLoaded(kStartUpScene) || AppliIndicatorManager::IsShow() ||
+         AppliTooltipManager::instance->HasToolTip() || !pages.IsChangeSceneFinished() ||
+         !AppliResourceManager::IsDownloadFinished() ||
          pages.CurrentSceneName == PageName::kGachaAnimation;
 }
 

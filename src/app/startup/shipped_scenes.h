@@ -8,8 +8,6 @@
 
 namespace ostrel {
 
-inline constexpr char kStartUpScene[] = "StartUpScene";
-
 // Its template is "scenes/" and its name in lower case. Throws when that has not been installed.
 void LoadShippedScene(const std::string& name, Scene::LoadMode mode);
 

@@ -6,6 +6,7 @@
 #include "service/resources/appli_resource_manager.h"
 #include "shell/appli_initial_status_manager.h"
 #include "shell/overlay/download_event_notifier.h"
+#include "shell/page/shell_destinations.h"
 #include "widgets/gauge/common_gauge.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -27,7 +28,7 @@ void AppliIndicatorManager::Show(bool isShowDownloadProgress) {
   instance->_showDownloadProgress = isShowDownloadProgress;
   ++instance->_referenceCount;
   instance->_hideTime = std::numeric_limits<double>::infinity();
-  if (!instance->_isShow && !Scene::IsLoaded("StartUpScene")) instance->SetShown(true);
+  if (!instance->_isShow && !Scene::IsLoaded(kStartUpScene)) instance->SetShown(true);
 }
 
 void AppliIndicatorManager::Hide(bool force) {

@@ -6,6 +6,7 @@
 
 namespace ostrel {
 
+inline constexpr char kStartUpScene[] = "StartUpScene";
 inline constexpr char kMainScene[] = "MainScene";
 
 void LoadMainScene(Scene::LoadMode mode);
