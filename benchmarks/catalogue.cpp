@@ -1,5 +1,7 @@
 // Bringing the download cache in line with a catalogue: into an empty cache, as at first launch,
 // and once more after a tenth of the bundles have changed.
+#include <malloc.h>
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -43,6 +45,9 @@ class Catalogue {
     double cost = 0;
     for (const Bytes& version : _versions) {
       ReplaceFile(VynFilePath::GetLocalCatalogFilePath(), version);
+      // Each stands for a launch. The small one would otherwise find all its memory left ready
+      // by the large one, and only the large one pay for fetching it from the system.
+      malloc_trim(0);
       cost += CostOf([&] { Synchronise(); });
       Require(std::ssize(*AssetBundleDownloadCache::Catalog()) == _count, "every entry is read");
     }

@@ -7,10 +7,10 @@ namespace ostrel {
 
 CatalogDataMap ParseCatalog(std::string_view json) {
   CatalogDataMap catalog;
-  for (const AssetBundleData& entry : FromJson<AssetBundleDataList>(json).data) {
-    if (IsStorageName(entry.assetBundleName)) {
-      catalog.insert_or_assign(catalog.end(), entry.assetBundleName, entry);
-    }
+  for (AssetBundleData& entry : FromJson<AssetBundleDataList>(json).data) {
+    if (!IsStorageName(entry.assetBundleName)) continue;
+    std::string name = entry.assetBundleName;
+    catalog.insert_or_assign(catalog.end(), std::move(name), std::move(entry));
   }
   return catalog;
 }
