@@ -4,6 +4,7 @@
 #include "data/stores/user_confirm.h"
 #include "data/stores/user_stores.h"
 #include "engine/core/bind.h"
+#include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "shell/header/appli_header_manager.h"
@@ -31,6 +32,12 @@ Task<> BasePrefabSceneController::Create(std::shared_ptr<BaseUISceneContext> con
   co_await PlayBgm();
   co_await OnCreate();
   co_await OnCreateComplete();
+}
+
+Task<> BasePrefabSceneController::Destroy() {
+  GetNode().DestroyNow();
+  // The wait pins the page, so freeing it does not fall in the frame that wakes the next one.
+  co_await NextFrame();
 }
 
 Task<> BasePrefabSceneController::OnClickHelp() {

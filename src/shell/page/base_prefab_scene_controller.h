@@ -18,7 +18,7 @@ class BasePrefabSceneController : public Component {
   // Runs behind the curtain: the header, the music, `OnCreate`, `OnCreateComplete`.
   Task<> Create(std::shared_ptr<BaseUISceneContext> context, SceneSettingData settingData);
   // At once, and not at the end of the frame.
-  void Destroy() { GetNode().DestroyNow(); }
+  Task<> Destroy();
 
   virtual Task<> OnClickHelp();
   // The header's back button and the back key.
