@@ -1,10 +1,9 @@
 // Bringing the download cache in line with a catalogue: into an empty cache, as at first launch,
 // and once more after a tenth of the bundles have changed.
-#include <malloc.h>
-
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "benchmarks/support/benchmark.h"
 #include "benchmarks/support/meters.h"

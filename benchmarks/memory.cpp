@@ -10,21 +10,24 @@ namespace {
 constexpr int kLives = 20;
 constexpr int kPageChanges = 200;
 
-// A live to its result, and its share of the page changes. It ends on the home page.
+// A live to its result, and its share of the page changes. It begins and ends on the music
+// selection, because the home page holds more or less by what its members happen to say.
 void PlayRound(Game& game) {
   for (int change = 0; change < kPageChanges / kLives; change += 2) {
-    game.Play(kToMusicSelection);
     game.Play(kBackHome);
+    game.Play(kToMusicSelection);
   }
   // The stamina comes back meanwhile.
-  game.Play("skip 1 hour\nlive start 1001 4");
+  game.Play("skip 30 minutes\nlive start 1001 4");
   game.Play("live play touches\nwait control NextButton\nwait seconds 5");
   OpenPage(std::make_shared<MypageScheduler>());
   game.Play("settle home");
+  game.Play(kToMusicSelection);
 }
 
 void Measure() {
   Game game;
+  game.Play(kToMusicSelection);
   double afterSecondLive = 0;
   for (int live = 1; live <= kLives; ++live) {
     PlayRound(game);

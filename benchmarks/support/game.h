@@ -14,7 +14,9 @@ namespace ostrel::bench {
 
 inline constexpr const char* kToMusicSelection =
     "tap OnClickQuest\nwait page quest_music_list\nwait idle";
-inline constexpr const char* kBackHome = "tap OnClickBack\nsettle home";
+// Past whatever the page presents on a first visit.
+inline constexpr const char* kBackHome =
+    "tap until mypage_main_content OK 閉じる OnClickClose OnClickSkip OnClickBack\nsettle home";
 
 // What each of a run of frames has cost the main thread.
 struct Frames {
