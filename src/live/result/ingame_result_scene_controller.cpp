@@ -222,7 +222,7 @@ Task<> IngameResultSceneController::CardPage() {
   co_await _cardPage->ArtistFanUpAnimation();
   if (ServerData::userMember->IsAnyMemberRankUp()) co_await AppliUiViewManager::MemberRankUp();
   if (_context->_prevUserModel->rank < _context->_userModel->rank) {
-    co_await AppliUiViewManager::ArtistRankUp();
+    co_await AppliUiViewManager::ArtistRankUp(_context->_prevUserModel->rank);
   }
   if (_response) co_await _cardPage->StoryAnimation(_response->releasedStoryIds);
   _nextButton->SetActive(true);

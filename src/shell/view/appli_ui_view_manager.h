@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/api/models/reward_models.h"
@@ -43,7 +44,8 @@ class AppliUiViewManager : public SingletonComponent<AppliUiViewManager> {
 
   // Each of these ends when the player has seen it all, the list of rewards included.
   static Task<> MemberRankUp();
-  static Task<> ArtistRankUp();
+  // Without `beforeRank` it starts from the rank before the last burst of answers.
+  static Task<> ArtistRankUp(std::optional<int> beforeRank = {});
   // Only for the cards among the rewards.
   static Task<> ShowCardRewardAnimationView(Rows<RewardModel> rewards);
 

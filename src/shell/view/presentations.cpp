@@ -15,10 +15,11 @@ Task<> AppliUiViewManager::MemberRankUp() {
   co_await Presentation::RankUpRewardList("武将ランク報酬", TempData::memberRankUpReward.Get());
 }
 
-Task<> AppliUiViewManager::ArtistRankUp() {
+Task<> AppliUiViewManager::ArtistRankUp(std::optional<int> beforeRank) {
   const Row<UserModel> user = ServerData::userInfo->user;
   const Row<UserModel> before = ServerData::userInfo->prevUser;
-  co_await Presentation::ArtistRankUpView((before ? before : user)->rank, user->rank);
+  co_await Presentation::ArtistRankUpView(beforeRank.value_or((before ? before : user)->rank),
+                                          user->rank);
   co_await Presentation::RankUpRewardList("総合武将ランク報酬", TempData::artistRankUpReward.Get());
 }
 

@@ -1,6 +1,10 @@
 // The whole result screen, after a live that is cut short on the clear line.
+#include "card/rank_up/artist_rank_up_view_controller.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
+#include "data/stores/user_stores.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "tests/fixtures/live_test.h"
 
 namespace ostrel {
@@ -33,6 +37,33 @@ TEST_F(LiveTest, TheResultCelebratesAMembersRankAndThenAReleasedStory) {
          tap NextButton
          wait page mypage)");
   EXPECT_FALSE(ServerData::userMember->IsAnyMemberRankUp());
+}
+
+TEST_F(LiveTest, TheArtistBadgeRisesFromItsRankBeforeTheLive) {
+  Add(2, 3);
+  Start();
+  PlayTo(0.5f);
+  Run("player fans 101101 5000\n player fans 101102 5000\n player fans 101103 5000");
+  MusicIngameBase::instance->DebugResult(MusicIngameBase::eTransitionType::Result);
+  Run("wait control NextButton\n wait seconds 2");
+  // As when the second report of an event's song is answered late.
+  ServerData::userInfo->Update(*ServerData::userInfo->user);
+  ServerData::userMember->ClearRankUpDataList();
+  Run(R"(tap NextButton
+         wait open rewardlistpopup
+         wait idle
+         back
+         wait closed rewardlistpopup
+         tap 閉じる
+         tap NextButton
+         wait open artistrankup
+         wait control OnClickTouchMask)");
+
+  const auto picture = [](const char* name) {
+    const auto view = Scene::Find<ArtistRankUpViewController>();
+    return view->GetNode().Find(name)->GetComponent<Image>()->GetSprite();
+  };
+  EXPECT_NE(picture("beforeImage"), picture("afterImage"));
 }
 
 }  // namespace
