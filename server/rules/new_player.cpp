@@ -55,9 +55,11 @@ void SetUpUser(Call& call) {
 }
 
 void MeetMembers(Call& call) {
+  constexpr int kDefaultTalkIconBase = 100000;
   for (const auto& member : MemberMasterAccessor::GetAvailableList(call.Now())) {
     UserMemberModel& row = call.Me().TableOf<UserMemberModel>().Add();
     row.memberId = member->id;
+    row.talkIconId = kDefaultTalkIconBase + member->id;
     row.gradeMemberRankId = Master::gradeMemberRank.All().front()->id;
   }
 }
