@@ -17,6 +17,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/template/template.h"
+#include "shell/appli_initial_status_manager.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "tests/fixtures/fresh_install.h"
 #include "tests/fixtures/master_data.h"
@@ -96,6 +97,9 @@ TEST_F(OutsideServicesTest, RemindersComeInOrderAndKeepTheQuietHours) {
   EXPECT_THAT(RemindersOfAPause(), IsEmpty());
 
   manager->Initialize();
+  // The tables cannot be read while the title page prepares.
+  EXPECT_THAT(RemindersOfAPause(), IsEmpty());
+  AppliInitialStatusManager::instance().isEnvironmentPrepared = true;
   EXPECT_THAT(RemindersOfAPause(),
               ElementsAre(HasSubstr("in 10 s: 新着トーク: しおん"), HasSubstr("スタミナ")));
 
