@@ -1,4 +1,6 @@
-// The resident memory of a long evening of play. The embedded server's is in it too.
+// The memory of a long evening of play. The embedded server's is in it too.
+#include <malloc.h>
+
 #include "benchmarks/support/benchmark.h"
 #include "benchmarks/support/game.h"
 #include "benchmarks/support/meters.h"
@@ -25,17 +27,28 @@ void PlayRound(Game& game) {
   game.Play(kToMusicSelection);
 }
 
+double AllocatedMegabytes() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
 void Measure() {
   Game game;
   game.Play(kToMusicSelection);
-  double afterSecondLive = 0;
+  double earlyAllocated = 0;
+  double earlyResident = 0;
   for (int live = 1; live <= kLives; ++live) {
     PlayRound(game);
-    if (live == 2) afterSecondLive = ResidentMegabytes();
+    if (live != 2) continue;
+    earlyAllocated = AllocatedMegabytes();
+    earlyResident = ResidentMegabytes();
   }
   Report("memory, the most at any time of 20 lives", PeakResidentMegabytes(), "MB", 250);
-  Report("memory, growth from 2 lives to 20 and 200 page changes",
-         (ResidentMegabytes() / afterSecondLive - 1) * 100, "%", 2);
+  Report("memory allocated, growth from the 2nd live to the 20th",
+         (AllocatedMegabytes() / earlyAllocated - 1) * 100, "%", 2);
+  // The allocator's free pages move this by a few per cent, as the threads happen to interleave.
+  Report("memory resident, growth from the 2nd live to the 20th",
+         (ResidentMegabytes() / earlyResident - 1) * 100, "%", 2);
 }
 
 const Benchmark kBenchmark("memory", Measure, Benchmark::Company::Any);

@@ -26,9 +26,9 @@ double Mean(const std::vector<double>& values) {
 }
 
 Game::Game()
-    : _session(
-          {.dataFolder = _folder.Path(),
-           .serverKeyFile = ContentLayout::OfThisBuild().root.parent_path() / "test_key.pem"}) {
+    : _session({.dataFolder = _folder.Path(),
+                .serverKeyFile = ContentLayout::OfThisBuild().root.parent_path() / "test_key.pem",
+                .logsRequests = false}) {
   _session.runFrame = [this](Engine& engine) { RunFrame(engine); };
   Play("include tests/journeys/common/login.steps");
 }

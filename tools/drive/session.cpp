@@ -40,7 +40,8 @@ int FramesIn(double seconds) {
 Session::Session(const SessionOptions& options)
     : _clockFile(options.dataFolder / "drive_clock.txt"),
       _serverOptions{.dataFolder = options.dataFolder / "server",
-                     .privateKeyFile = options.serverKeyFile} {
+                     .privateKeyFile = options.serverKeyFile,
+                     .logsRequests = options.logsRequests} {
   // A later session must not draw the same "random" ids again, even if this one is killed.
   const sys_seconds start = ReadClock(_clockFile);
   WriteClock(_clockFile, start + 1s);

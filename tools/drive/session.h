@@ -23,6 +23,8 @@ struct SessionOptions {
   Vec2 screenSize{1280, 720};
   // Unset, the server makes a key of its own, which takes a while.
   std::filesystem::path serverKeyFile;
+  // The steps that ask about requests need this. The log grows for as long as the server runs.
+  bool logsRequests = true;
 };
 
 // The game starts with the first frame, so steps before it set the scene.
