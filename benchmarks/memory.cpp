@@ -1,4 +1,4 @@
-// The memory of a long evening of play. The embedded server's is in it too.
+// The memory of a long evening of play, of the client alone.
 #include <malloc.h>
 
 #include "benchmarks/support/benchmark.h"
@@ -32,8 +32,15 @@ double AllocatedMegabytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
+// Without the free pages that the allocator still keeps. The game hands them back at its next page
+// change; how many there are meanwhile depends on how its threads happened to interleave.
+double HeldResidentMegabytes() {
+  malloc_trim(0);
+  return ResidentMegabytes();
+}
+
 void Measure() {
-  Game game;
+  Game game(Game::Server::Apart);
   game.Play(kToMusicSelection);
   double earlyAllocated = 0;
   double earlyResident = 0;
@@ -41,14 +48,13 @@ void Measure() {
     PlayRound(game);
     if (live != 2) continue;
     earlyAllocated = AllocatedMegabytes();
-    earlyResident = ResidentMegabytes();
+    earlyResident = HeldResidentMegabytes();
   }
   Report("memory, the most at any time of 20 lives", PeakResidentMegabytes(), "MB", 250);
   Report("memory allocated, growth from the 2nd live to the 20th",
          (AllocatedMegabytes() / earlyAllocated - 1) * 100, "%", 2);
-  // The allocator's free pages move this by a few per cent, as the threads happen to interleave.
   Report("memory resident, growth from the 2nd live to the 20th",
-         (ResidentMegabytes() / earlyResident - 1) * 100, "%", 2);
+         (HeldResidentMegabytes() / earlyResident - 1) * 100, "%", 2);
 }
 
 const Benchmark kBenchmark("memory", Measure, Benchmark::Company::Any);

@@ -25,10 +25,11 @@ double Mean(const std::vector<double>& values) {
   return Sum(values) / static_cast<double>(values.size());
 }
 
-Game::Game()
+Game::Game(Server server)
     : _session({.dataFolder = _folder.Path(),
                 .serverKeyFile = ContentLayout::OfThisBuild().root.parent_path() / "test_key.pem",
-                .logsRequests = false}) {
+                .logsRequests = false,
+                .isServerApart = server == Server::Apart}) {
   _session.runFrame = [this](Engine& engine) { RunFrame(engine); };
   Play("include tests/journeys/common/login.steps");
 }

@@ -31,7 +31,14 @@ double Mean(const std::vector<double>& values);
 // Begins on the home page of a new player.
 class Game {
  public:
-  Game();
+  enum class Server {
+    // Its steps can reach into it.
+    Within,
+    // What the process holds is the client's alone.
+    Apart,
+  };
+
+  explicit Game(Server server = Server::Within);
 
   drive::Session& Session() { return _session; }
   // Runs lines of a drive script.

@@ -7,6 +7,7 @@
 #include "tests/support/inline_template.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/drive/dump.h"
+#include "tools/drive/runner.h"
 #include "tools/drive/session.h"
 #include "tools/drive/step.h"
 
@@ -108,6 +109,22 @@ TEST_F(DriveTest, AMistypedStepIsNamedWithItsLine) {
       {"include nowhere.steps", "script:1: cannot read nowhere.steps"},
   };
   for (const auto& [script, message] : cases) EXPECT_THAT(Play(script), HasSubstr(message));
+}
+
+// The server's answers show which time it keeps: stamina comes back on the clock of the client.
+TEST(ServerApartTest, TheClientPlaysAgainstItAndItFollowsTheClientsClock) {
+  const TemporaryFolder folder;
+  Session session(
+      {.dataFolder = folder.Path(),
+       .serverKeyFile = ContentLayout::OfThisBuild().root.parent_path() / "test_key.pem",
+       .isServerApart = true});
+  EXPECT_THAT([&] { session.Server(); },
+              testing::ThrowsMessage<StepError>(HasSubstr("process of its own")));
+  constexpr const char* kLive =
+      "live start 1001 1\nlive play nothing\ntap NextButton\nwait page mypage_main_content\n";
+  RunSteps(session, std::string("include tests/journeys/common/login.steps\n") + kLive +
+                        "wait text 90/100\nskip 20 minutes\n" + kLive + "wait text 84/100");
+  session.Finish();
 }
 
 }  // namespace

@@ -46,25 +46,35 @@ Session::Session(const SessionOptions& options)
   const sys_seconds start = ReadClock(_clockFile);
   WriteClock(_clockFile, start + 1s);
   _serverOptions.seed += (start - kFirstStart).count();
+  const std::filesystem::path settingsFile = options.dataFolder / "settings.json";
+  // Before the engine's threads, which a fork would not take along.
+  if (options.isServerApart) _serverApart.emplace(_serverOptions, settingsFile, start);
   _engine.emplace(EngineOptions{.isVirtual = true,
                                 .startTime = start,
                                 .seed = _serverOptions.seed,
                                 .screenSize = options.screenSize});
-  StartServer();
-  _serverOptions.port = _server->Port();
-  BuildSettings::Use(_server->WriteClientSettings(options.dataFolder / "settings.json"));
+  if (_serverApart) {
+    BuildSettings::Use(_serverApart->ClientSettings());
+  } else {
+    StartServer();
+    _serverOptions.port = _server->Port();
+    BuildSettings::Use(_server->WriteClientSettings(settingsFile));
+  }
   SetPersistentDataFolder(options.dataFolder);
 }
 
 void Session::RunFrames(int count) {
   if (!std::exchange(_isStarted, true)) StartGame();
   for (int frame = 0; frame < count; ++frame) {
+    // The requests of a frame are answered at its time, or later.
+    if (_serverApart) _serverApart->ShowTime(Time::UtcNow());
     // As in a minimised window, no frame runs in a pause, though the day goes on.
     if (_engine->IsPaused()) {
       Time::SkipWallClock(round<milliseconds>(duration<double>(Engine::kFrameSeconds)));
     } else {
       runFrame(*_engine);
     }
+    if (_serverApart) _serverApart->ShowTime(Time::UtcNow());
     _errors.Check();
   }
 }
@@ -101,11 +111,18 @@ Ref<Node> Session::ClearStage() {
 }
 
 server::Server& Session::Server() {
+  if (_serverApart) throw StepError("the server runs in a process of its own");
   if (!_server) throw StepError("the server is stopped");
   return *_server;
 }
 
+void Session::StopServer() {
+  if (_serverApart) throw StepError("the server runs in a process of its own");
+  _server.reset();
+}
+
 void Session::StartServer() {
+  if (_serverApart) throw StepError("the server runs in a process of its own");
   if (!_server) _server.emplace(_serverOptions);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "server/server.h"
 #include "tools/drive/error_watch.h"
+#include "tools/drive/server_process.h"
 
 namespace ostrel {
 class Node;
@@ -25,6 +26,9 @@ struct SessionOptions {
   std::filesystem::path serverKeyFile;
   // The steps that ask about requests need this. The log grows for as long as the server runs.
   bool logsRequests = true;
+  // The server in a process of its own, as players have it, so that this process holds the
+  // client alone. The steps that reach into the server then fail. Only before any thread exists.
+  bool isServerApart = false;
 };
 
 // The game starts with the first frame, so steps before it set the scene.
@@ -45,9 +49,10 @@ class Session {
   // it takes the game's place.
   Ref<Node> ClearStage();
 
-  // Throws StepError while it is stopped.
+  // Throws StepError while it is stopped, and where it is apart.
   server::Server& Server();
-  void StopServer() { _server.reset(); }
+  bool IsServerApart() const { return _serverApart.has_value(); }
+  void StopServer();
   void StartServer();
 
   ErrorWatch& Errors() { return _errors; }
@@ -64,6 +69,7 @@ class Session {
   std::filesystem::path _clockFile;
   server::ServerOptions _serverOptions;
   std::optional<server::Server> _server;
+  std::optional<ServerProcess> _serverApart;
   std::optional<Engine> _engine;
   Ref<Node> _stage;
   bool _isStarted = false;

@@ -58,7 +58,8 @@ Action Start(Arguments& words) {
     // The tutorial's chart, of difficulty 0, is played as an easy live.
     const auto context = MakeLiveContext(musicId, std::max(difficulty, 1));
     FromJsonInto<InGameParameters>(settings, *context, UnknownKeys::kReject);
-    Unlock(session, *context);
+    // A server apart plays only what is already open.
+    if (!session.IsServerApart()) Unlock(session, *context);
     const Ref<MusicIngameBase> before = MusicIngameBase::instance;
     const Task<> opening = OpenLive(context, difficulty);
     const auto isReady = [&] {
@@ -128,7 +129,9 @@ Action Expect(Arguments& words) {
 
 const StepFamily kSteps{
     {"live start", "MUSIC DIFFICULTY [FIELD=VALUE…]",
-     "Unlocks and opens that live, after a login, as in: live start 1001 4 speed=12.", Start},
+     "Unlocks and opens that live, after a login, as in: live start 1001 4 speed=12. A server "
+     "in a process of its own unlocks nothing.",
+     Start},
     {"live play", "touches|keys|nothing [late SECONDS] [until SECONDS]",
      "Plays the chart up to that time of the song, or to its end.", Play},
     {"live counts", "", "Prints the live's counts.",
