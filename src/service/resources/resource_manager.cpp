@@ -33,12 +33,12 @@ const LocalSaveVersionInfo::VersionInfo& GetVersion() {
   return LocalSaveVersionInfo::GetVersionInfo();
 }
 
+}  // namespace
+
 // An asset goes with its last holder, so all that is left to do is hand the memory back.
 void ReleaseUnusedAssets() {
   RunOnWorker([] { malloc_trim(0); });
 }
-
-}  // namespace
 
 void Init() {
   AssetBundleDownloader::Init();

@@ -72,6 +72,8 @@ Task<AssetLoaderMap> LoadAssetBundleAsync(std::vector<std::string> assetBundleNa
 
 VynEnum::ResourceLoadType GetCurrentResourceLoadType();
 Task<> SetResourceLoadType(VynEnum::ResourceLoadType loadType, bool all = false);
+// Hands the memory of what nobody holds any more back to the system.
+void ReleaseUnusedAssets();
 Task<> UnloadAssetBundle(bool unloadUnusedResource, bool includeGlobal, CancellationToken ct = {});
 Task<> UnloadAssetBundle(VynEnum::ResourceLoadType loadType, bool unloadUnusedResource,
                          bool includeGlobal, CancellationToken ct = {});

@@ -102,6 +102,8 @@ Task<> AppliUiChangeSceneManager::ChangeScene() {
   if (request.IsCancelled()) co_return;
   _changeSceneStatus = ChangeSceneStatus::FINISH;
   AppliIndicatorManager::Hide(true);
+  // The page left behind has gone by now.
+  ResourceManager::ReleaseUnusedAssets();
 }
 
 Task<> AppliUiChangeSceneManager::SwapTemplate(SchedulerPtr scheduler, CancellationToken request) {
