@@ -48,6 +48,11 @@ class WorkerSystem : public System {
 
   void OnShutdown() override { StopThreads(); }
 
+  bool IsStopping() {
+    const std::scoped_lock lock(_mutex);
+    return _isStopping;
+  }
+
  private:
   // Jobs are freed by the main thread, and with them whatever they captured.
   std::vector<std::unique_ptr<Job>> TakeFinished() {
@@ -104,6 +109,16 @@ class WorkerSystem : public System {
 
 Task<> detail::RunOnWorker(std::function<void()> work) {
   return GetSystem<WorkerSystem>().Add(std::move(work));
+}
+
+void detail::Dispose(std::function<void()> drop) {
+  // Its task is dropped: nothing waits for it but, on the virtual clock, the next frame.
+  WorkerSystem* workers = Engine::Exists() ? FindSystem<WorkerSystem>() : nullptr;
+  if (workers && !workers->IsStopping()) {
+    workers->Add(std::move(drop));
+  } else {
+    drop();
+  }
 }
 
 }  // namespace ostrel

@@ -12,6 +12,7 @@ namespace ostrel {
 namespace detail {
 
 Task<> RunOnWorker(std::function<void()> work);
+void Dispose(std::function<void()> drop);
 
 }  // namespace detail
 
@@ -29,6 +30,14 @@ Task<Result> RunOnWorker(Work work) {
     co_await detail::RunOnWorker([job, result] { result->emplace((*job)()); });
     co_return std::move(**result);
   }
+}
+
+// Lets a worker destroy `garbage`, where that would stall the main thread: a large block goes back
+// to the system page by page. Once the workers have stopped, it is destroyed at once.
+template <class Garbage>
+void DisposeOnWorker(Garbage garbage) {
+  const auto held = std::make_shared<std::optional<Garbage>>(std::move(garbage));
+  detail::Dispose([held] { held->reset(); });
 }
 
 }  // namespace ostrel

@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/worker.h"
+#include "engine/os/heap.h"
+
 namespace ostrel {
 
 Texture::Texture(int width, int height, Format format)
@@ -13,6 +16,11 @@ Texture::Texture(int width, int height, Format format)
   if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::kMaxSide) {
     throw std::invalid_argument(fmt::format("a texture cannot be {} x {}", width, height));
   }
+}
+
+// A page's pictures often go together, and unmapping each of them interrupts every thread.
+Texture::~Texture() {
+  if (_pixels.size() >= kSmallestMappedBlock) DisposeOnWorker(std::move(_pixels));
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Format format) {

@@ -40,6 +40,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static std::shared_ptr<Texture> Create(int width, int height, Format format = Format::Rgba);
   // A picture that stays smooth however small it is drawn.
   static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
 
   int Width() const { return _width; }
   int Height() const { return _height; }

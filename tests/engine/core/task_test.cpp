@@ -109,6 +109,29 @@ TEST_F(TaskTest, WorkComesBackInTheNextFrameWithItsValueOrItsError) {
   EXPECT_THROW(failure.Result(), std::out_of_range);
 }
 
+// Tells which thread has destroyed it.
+struct Garbage {
+  explicit Garbage(std::shared_ptr<std::thread::id> by) : freedBy(std::move(by)) {}
+  Garbage(Garbage&&) = default;
+  ~Garbage() {
+    if (freedBy) *freedBy = std::this_thread::get_id();
+  }
+  std::shared_ptr<std::thread::id> freedBy;
+};
+
+TEST_F(TaskTest, GarbageIsDestroyedOnAWorkerOnceThereAreWorkers) {
+  const auto freedBy = std::make_shared<std::thread::id>();
+  DisposeOnWorker(Garbage{freedBy});
+  EXPECT_EQ(*freedBy, std::this_thread::get_id());
+
+  Await(RunOnWorker([] {}));
+  *freedBy = {};
+  DisposeOnWorker(Garbage{freedBy});
+  Step();
+  EXPECT_NE(*freedBy, std::thread::id());
+  EXPECT_NE(*freedBy, std::this_thread::get_id());
+}
+
 class Errand : public Object {
  public:
   Task<int> Run() {
