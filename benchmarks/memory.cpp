@@ -1,4 +1,7 @@
 // The memory of a long evening of play, of the client alone.
+#include <cstdlib>
+#include <vector>
+
 #include <malloc.h>
 
 #include "benchmarks/support/benchmark.h"
@@ -39,22 +42,39 @@ double HeldResidentMegabytes() {
   return ResidentMegabytes();
 }
 
+struct Readings {
+  std::vector<double> allocated;
+  std::vector<double> resident;
+
+  void Take() {
+    allocated.push_back(AllocatedMegabytes());
+    resident.push_back(HeldResidentMegabytes());
+  }
+};
+
+double Growth(const std::vector<double>& early, const std::vector<double>& late) {
+  return (Percentile(late, 0.5) / Percentile(early, 0.5) - 1) * 100;
+}
+
 void Measure() {
   Game game(Game::Server::Apart);
   game.Play(kToMusicSelection);
-  double earlyAllocated = 0;
-  double earlyResident = 0;
-  for (int live = 1; live <= kLives; ++live) {
+  // A point is read as the median of the lives on either side of it, since a reading moves by
+  // about a per cent with the pages that the heaps of the threads happen to keep.
+  Readings early;
+  Readings late;
+  for (int live = 1; live <= kLives + 1; ++live) {
     PlayRound(game);
-    if (live != 2) continue;
-    earlyAllocated = AllocatedMegabytes();
-    earlyResident = HeldResidentMegabytes();
+    if (std::abs(live - 2) <= 1) early.Take();
+    if (std::abs(live - kLives) <= 1) late.Take();
+    if (live == kLives) {
+      Report("memory, the most at any time of 20 lives", PeakResidentMegabytes(), "MB", 250);
+    }
   }
-  Report("memory, the most at any time of 20 lives", PeakResidentMegabytes(), "MB", 250);
   Report("memory allocated, growth from the 2nd live to the 20th",
-         (AllocatedMegabytes() / earlyAllocated - 1) * 100, "%", 2);
+         Growth(early.allocated, late.allocated), "%", 2);
   Report("memory resident, growth from the 2nd live to the 20th",
-         (HeldResidentMegabytes() / earlyResident - 1) * 100, "%", 2);
+         Growth(early.resident, late.resident), "%", 2);
 }
 
 const Benchmark kBenchmark("memory", Measure, Benchmark::Company::Any);
