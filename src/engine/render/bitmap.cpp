@@ -61,11 +61,14 @@ Owned<AVFrame> DecodeFrame(ByteView file) {
 }
 
 // Goes through a frame of the library's own, because its converters write past the end of a row.
+// Each thread keeps its converter for the next picture of the same size and format: making one
+// takes many small blocks, which would lie among the pictures that outlive the decoding.
 Owned<AVFrame> ToRgba(Owned<AVFrame> frame) {
   if (frame->format == AV_PIX_FMT_RGBA) return frame;
-  const Owned<SwsContext> converter(sws_getContext(
-      frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
-      frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+  thread_local Owned<SwsContext> converter;
+  converter.reset(sws_getCachedContext(
+      converter.release(), frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+      frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
   Owned<AVFrame> rgba(av_frame_alloc());
   if (!converter || sws_scale_frame(converter.get(), rgba.get(), frame.get()) < 0) {
     throw AssetError("the picture's colour format is not supported");

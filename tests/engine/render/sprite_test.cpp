@@ -53,10 +53,16 @@ TEST(Sprite, AnAtlasKeepsItsSpritesApart) {
   EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
 }
 
-TEST(Sprite, DamageIsAnErrorAndNeverACrash) {
-  const Bytes whole = EncodeSprite(Grey(8, 8, 1));
+// The decoders are used again, so each damaged picture is followed by a sound one.
+TEST(Sprite, DamageIsAnErrorAndNeverACrashNorHarmsTheNextPicture) {
+  const Bitmap sound = Grey(8, 8, 1);
+  const Bytes whole = EncodeSprite(sound);
+  const auto decodesSoundly = [&] {
+    return Decode<Sprite>(whole)->GetTexture()->ToBitmap().rgba == sound.rgba;
+  };
   for (std::size_t length = 0; length < whole.size() - 12; ++length) {
     EXPECT_THROW(Decode<Sprite>(ByteView(whole).first(length)), AssetError) << length;
+    EXPECT_TRUE(decodesSoundly()) << length;
   }
   for (std::size_t at = 0; at < whole.size(); ++at) {
     Bytes damaged = whole;
@@ -65,6 +71,7 @@ TEST(Sprite, DamageIsAnErrorAndNeverACrash) {
       Decode<Sprite>(damaged);
     } catch (const AssetError&) {
     }
+    EXPECT_TRUE(decodesSoundly()) << at;
   }
 }
 
