@@ -110,19 +110,23 @@ Ref<Node> Session::ClearStage() {
   return _stage;
 }
 
-server::Server& Session::Server() {
+void Session::RefuseIfApart() const {
   if (_serverApart) throw StepError("the server runs in a process of its own");
+}
+
+server::Server& Session::Server() {
+  RefuseIfApart();
   if (!_server) throw StepError("the server is stopped");
   return *_server;
 }
 
 void Session::StopServer() {
-  if (_serverApart) throw StepError("the server runs in a process of its own");
+  RefuseIfApart();
   _server.reset();
 }
 
 void Session::StartServer() {
-  if (_serverApart) throw StepError("the server runs in a process of its own");
+  RefuseIfApart();
   if (!_server) _server.emplace(_serverOptions);
 }
 

@@ -65,6 +65,8 @@ class Session {
   std::vector<std::string> history;
 
  private:
+  void RefuseIfApart() const;
+
   ErrorWatch _errors;
   std::filesystem::path _clockFile;
   server::ServerOptions _serverOptions;

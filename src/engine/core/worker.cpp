@@ -113,7 +113,7 @@ Task<> detail::RunOnWorker(std::function<void()> work) {
 
 void detail::Dispose(std::function<void()> drop) {
   // Its task is dropped: nothing waits for it but, on the virtual clock, the next frame.
-  WorkerSystem* workers = Engine::Exists() ? FindSystem<WorkerSystem>() : nullptr;
+  WorkerSystem* workers = FindSystem<WorkerSystem>();
   if (workers && !workers->IsStopping()) {
     workers->Add(std::move(drop));
   } else {
