@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -11,6 +13,7 @@ extern "C" {
 }
 
 #include "engine/core/asset.h"
+#include "engine/render/png_reader.h"
 
 namespace ostrel {
 namespace {
@@ -88,6 +91,9 @@ std::array<std::uint8_t, Bitmap::kChannels> Bitmap::At(int x, int y) const {
 }
 
 Bitmap DecodePicture(ByteView file) {
+  if (CodecOf(file) == AV_CODEC_ID_PNG) {
+    if (std::optional<Bitmap> bitmap = ReadPng(file)) return std::move(*bitmap);
+  }
   const Owned<AVFrame> frame = ToRgba(DecodeFrame(file));
   Bitmap bitmap = Bitmap::Blank(frame->width, frame->height);
   const std::ptrdiff_t row = bitmap.width * Bitmap::kChannels;

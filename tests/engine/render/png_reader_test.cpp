@@ -1,0 +1,198 @@
+#include "engine/render/png_reader.h"
+
+#include <functional>
+
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
+#include <libavutil/opt.h>
+}
+
+#include "engine/core/asset.h"
+
+namespace ostrel {
+namespace {
+
+using Rgba = std::array<std::uint8_t, 4>;
+constexpr int kWidth = 7;
+constexpr int kHeight = 5;
+
+std::uint8_t Sample(int x, int y, int channel) {
+  return static_cast<std::uint8_t>(x * 37 + y * 91 + channel * 53 + x * y * 11);
+}
+
+std::uint32_t PaletteEntry(int index) {
+  const std::uint32_t alpha = index == 0 ? 0 : 255 - 40 * index;
+  return alpha << 24 | static_cast<std::uint32_t>(Sample(index, 0, 0)) << 16 |
+         static_cast<std::uint32_t>(Sample(index, 1, 1)) << 8 | Sample(index, 2, 2);
+}
+
+struct Kind {
+  AVPixelFormat format;
+  int channels;
+  std::function<Rgba(const std::uint8_t*)> toRgba;
+};
+
+// The library writes the picture; the reader must give back what went in.
+Bytes WriteWithLibrary(const Kind& kind, const char* prediction) {
+  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_PNG);
+  AVCodecContext* context = avcodec_alloc_context3(codec);
+  AVFrame* frame = av_frame_alloc();
+  frame->width = context->width = kWidth;
+  frame->height = context->height = kHeight;
+  frame->format = context->pix_fmt = kind.format;
+  context->time_base = {1, 1};
+  av_opt_set(context->priv_data, "pred", prediction, 0);
+  EXPECT_GE(av_frame_get_buffer(frame, 0), 0);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth * kind.channels; ++x) {
+      frame->data[0][y * frame->linesize[0] + x] =
+          kind.format == AV_PIX_FMT_PAL8 ? (x + y) % 6
+                                         : Sample(x / kind.channels, y, x % kind.channels);
+    }
+  }
+  if (kind.format == AV_PIX_FMT_PAL8) {
+    for (int i = 0; i < 256; ++i)
+      reinterpret_cast<std::uint32_t*>(frame->data[1])[i] = PaletteEntry(i);
+  }
+  AVPacket* packet = av_packet_alloc();
+  EXPECT_GE(avcodec_open2(context, codec, nullptr), 0);
+  EXPECT_GE(avcodec_send_frame(context, frame), 0);
+  EXPECT_GE(avcodec_receive_packet(context, packet), 0);
+  Bytes file(packet->data, packet->data + packet->size);
+  av_packet_free(&packet);
+  av_frame_free(&frame);
+  avcodec_free_context(&context);
+  return file;
+}
+
+TEST(PngReader, ReadsEveryKindAndFilterThatTheLibraryWrites) {
+  const std::vector<std::pair<const char*, Kind>> kinds = {
+      {"grey", {AV_PIX_FMT_GRAY8, 1, [](const auto* s) { return Rgba{s[0], s[0], s[0], 255}; }}},
+      {"grey and alpha",
+       {AV_PIX_FMT_YA8, 2, [](const auto* s) { return Rgba{s[0], s[0], s[0], s[1]}; }}},
+      {"colour", {AV_PIX_FMT_RGB24, 3, [](const auto* s) { return Rgba{s[0], s[1], s[2], 255}; }}},
+      {"colour and alpha",
+       {AV_PIX_FMT_RGBA, 4, [](const auto* s) { return Rgba{s[0], s[1], s[2], s[3]}; }}},
+      {"palette",
+       {AV_PIX_FMT_PAL8, 1,
+        [](const auto* s) {
+          const std::uint32_t entry = PaletteEntry(s[0]);
+          return Rgba{static_cast<std::uint8_t>(entry >> 16), static_cast<std::uint8_t>(entry >> 8),
+                      static_cast<std::uint8_t>(entry), static_cast<std::uint8_t>(entry >> 24)};
+        }}},
+  };
+  for (const auto& [name, kind] : kinds) {
+    for (const char* prediction : {"none", "sub", "up", "avg", "paeth", "mixed"}) {
+      const std::optional<Bitmap> bitmap = ReadPng(WriteWithLibrary(kind, prediction));
+      ASSERT_TRUE(bitmap) << name << ", " << prediction;
+      ASSERT_EQ(bitmap->width, kWidth);
+      ASSERT_EQ(bitmap->height, kHeight);
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          std::array<std::uint8_t, 4> samples{};
+          for (int c = 0; c < kind.channels; ++c) {
+            samples[c] = kind.format == AV_PIX_FMT_PAL8 ? (x + y) % 6 : Sample(x, y, c);
+          }
+          EXPECT_EQ(bitmap->At(x, y), kind.toRgba(samples.data()))
+              << name << ", " << prediction << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// Writes a picture by hand, for the kinds and faults that the library never writes.
+struct HandMade {
+  int width = 1;
+  int height = 1;
+  int depth = 8;
+  int colour = 0;
+  int interlacing = 0;
+  std::vector<std::pair<std::string, Bytes>> before;
+  Bytes rows = {0, 200};
+
+  Bytes File() const {
+    Bytes file(AsBytes("\x89PNG\r\n\x1a\n").begin(), AsBytes("\x89PNG\r\n\x1a\n").end());
+    const auto put = [&](std::string_view type, ByteView data) {
+      const auto word = [&](std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8) file.push_back(value >> shift);
+      };
+      word(static_cast<std::uint32_t>(data.size()));
+      const std::size_t start = file.size();
+      file.insert(file.end(), type.begin(), type.end());
+      file.insert(file.end(), data.begin(), data.end());
+      word(crc32_z(0, file.data() + start, file.size() - start));
+    };
+    const auto big = [](std::uint32_t value) {
+      return std::array<std::uint8_t, 4>{
+          static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
+          static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+    };
+    Bytes header;
+    for (const auto part : {big(width), big(height)})
+      header.insert(header.end(), part.begin(), part.end());
+    header.insert(header.end(),
+                  {static_cast<std::uint8_t>(depth), static_cast<std::uint8_t>(colour), 0, 0,
+                   static_cast<std::uint8_t>(interlacing)});
+    put("IHDR", header);
+    for (const auto& [type, data] : before) put(type, data);
+    Bytes packed(compressBound(rows.size()));
+    uLongf packedSize = packed.size();
+    compress(packed.data(), &packedSize, rows.data(), rows.size());
+    packed.resize(packedSize);
+    put("IDAT", ByteView(packed).first(packed.size() / 2));
+    put("IDAT", ByteView(packed).subspan(packed.size() / 2));
+    put("IEND", {});
+    return file;
+  }
+};
+
+TEST(PngReader, KeysOutTheClearColourAndLeavesOtherDepthsAndInterlacingToTheLibrary) {
+  const Bytes greyKey = {0, 200};
+  const HandMade keyedGrey{.width = 2, .before = {{"tRNS", greyKey}}, .rows = {0, 200, 201}};
+  const Bitmap keyed = *ReadPng(keyedGrey.File());
+  EXPECT_EQ(keyed.At(0, 0), (Rgba{200, 200, 200, 0}));
+  EXPECT_EQ(keyed.At(1, 0), (Rgba{201, 201, 201, 255}));
+
+  const Bytes colourKey = {0, 1, 0, 2, 0, 3};
+  const HandMade keyedColour{.colour = 2, .before = {{"tRNS", colourKey}}, .rows = {0, 1, 2, 3}};
+  EXPECT_EQ(ReadPng(keyedColour.File())->At(0, 0), (Rgba{1, 2, 3, 0}));
+
+  const HandMade deep{.depth = 16, .rows = {0, 0x80, 0x00}};
+  const HandMade interlaced{.interlacing = 1};
+  for (const auto& [picture, grey] : {std::pair{deep, 0x80}, std::pair{interlaced, 200}}) {
+    EXPECT_FALSE(ReadPng(picture.File()));
+    EXPECT_EQ(DecodePicture(picture.File()).At(0, 0)[0], grey);
+  }
+}
+
+TEST(PngReader, RefusesWhatNoSoundPictureHolds) {
+  const Bytes palette = {1, 2, 3};
+  const std::vector<std::pair<std::string, HandMade>> faults = {
+      {"no width", {.width = 0}},
+      {"a depth that the colour cannot have", {.depth = 3}},
+      {"an unknown colour", {.colour = 5}},
+      {"an unknown filter", {.rows = {5, 200}}},
+      {"rows cut short", {.width = 2}},
+      {"a palette missing", {.colour = 3, .rows = {0, 0}}},
+      {"an index past the palette", {.colour = 3, .before = {{"PLTE", palette}}, .rows = {0, 1}}},
+      {"more alphas than colours",
+       {.colour = 3, .before = {{"PLTE", palette}, {"tRNS", {1, 2}}}, .rows = {0, 0}}},
+      {"an unknown critical chunk", {.before = {{"ZZZZ", {}}}}},
+  };
+  for (const auto& [name, picture] : faults) {
+    EXPECT_THROW(ReadPng(picture.File()), AssetError) << name;
+  }
+  const HandMade tall{.height = Bitmap::kMaxSide + 1};
+  EXPECT_THAT([&] { ReadPng(tall.File()); },
+              testing::ThrowsMessage<AssetError>(testing::StrEq("the picture is too large")));
+  const HandMade skipped{.before = {{"zzZz", {9}}}};
+  EXPECT_EQ(ReadPng(skipped.File())->At(0, 0)[0], 200);
+}
+
+}  // namespace
+}  // namespace ostrel
