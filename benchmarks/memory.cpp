@@ -7,6 +7,7 @@
 #include "benchmarks/support/benchmark.h"
 #include "benchmarks/support/game.h"
 #include "benchmarks/support/meters.h"
+#include "engine/os/heap.h"
 #include "mypage/mypage_scheduler.h"
 
 namespace ostrel::bench {
@@ -32,7 +33,7 @@ void PlayRound(Game& game) {
 
 double AllocatedMegabytes() {
   const auto heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+  return static_cast<double>(heap.uordblks + heap.hblkhd + MappedBytes()) / 1e6;
 }
 
 // Without the free pages that the allocator still keeps. The game hands them back at its next page

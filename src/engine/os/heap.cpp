@@ -1,8 +1,17 @@
 #include "engine/os/heap.h"
 
+#include <atomic>
+#include <new>
+
 #include <malloc.h>
+#include <sys/mman.h>
 
 namespace ostrel {
+namespace {
+
+std::atomic<std::size_t> mappedBytes{0};
+
+}  // namespace
 
 // Left to itself, the allocator raises this limit to the largest block yet freed. Pictures then lie
 // in the heap of whichever worker decoded them, and each of those heaps keeps its greatest size.
@@ -13,4 +22,29 @@ void TuneHeap() {
   mallopt(M_TRIM_THRESHOLD, kSpareKept);
 }
 
+std::size_t MappedBytes() {
+  return mappedBytes.load(std::memory_order_relaxed);
+}
+
+namespace detail {
+
+void* AllocateMapped(std::size_t size) {
+  if (size < kSmallestMappedBlock) return ::operator new(size);
+  void* const block =
+      mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (block == MAP_FAILED) throw std::bad_alloc();
+  mappedBytes.fetch_add(size, std::memory_order_relaxed);
+  return block;
+}
+
+void FreeMapped(void* block, std::size_t size) {
+  if (size < kSmallestMappedBlock) {
+    ::operator delete(block, size);
+    return;
+  }
+  munmap(block, size);
+  mappedBytes.fetch_sub(size, std::memory_order_relaxed);
+}
+
+}  // namespace detail
 }  // namespace ostrel

@@ -82,7 +82,7 @@ Owned<AVFrame> ToRgba(Owned<AVFrame> frame) {
 }  // namespace
 
 Bitmap Bitmap::Blank(int width, int height) {
-  return {width, height, Bytes(static_cast<std::size_t>(width) * height * kChannels)};
+  return {width, height, PixelBytes(static_cast<std::size_t>(width) * height * kChannels)};
 }
 
 std::array<std::uint8_t, Bitmap::kChannels> Bitmap::At(int x, int y) const {

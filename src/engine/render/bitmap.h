@@ -3,10 +3,15 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/bytes.h"
+#include "engine/os/heap.h"
 
 namespace ostrel {
+
+// Pixels outlive the work that decodes them, so they are mapped apart from the heaps.
+using PixelBytes = std::vector<std::uint8_t, MappedAllocator<std::uint8_t>>;
 
 // Rows run from the top; a pixel is red, green, blue and alpha, with the alpha not multiplied in.
 struct Bitmap {
@@ -16,7 +21,7 @@ struct Bitmap {
 
   int width = 0;
   int height = 0;
-  Bytes rgba;
+  PixelBytes rgba;
 
   static Bitmap Blank(int width, int height);
   std::array<std::uint8_t, kChannels> At(int x, int y) const;

@@ -74,7 +74,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int _height;
   Format _format;
   bool _hasMipmaps = false;
-  Bytes _pixels;
+  PixelBytes _pixels;
   mutable Rows _changed;
 };
 

@@ -31,7 +31,7 @@ Bitmap ColorConverter::ToBitmap(const AVFrame& frame) {
   Configure(_context, frame, AV_PIX_FMT_YUV420P, AV_PIX_FMT_RGBA);
   const std::array<int, 4> strides{frame.width * Bitmap::kChannels};
   const std::size_t size = static_cast<std::size_t>(strides[0]) * frame.height;
-  Bitmap bitmap{.width = frame.width, .height = frame.height, .rgba = Bytes(size + kSlack)};
+  Bitmap bitmap{.width = frame.width, .height = frame.height, .rgba = PixelBytes(size + kSlack)};
   const std::array<std::uint8_t*, 4> planes{bitmap.rgba.data()};
   sws_scale(_context, frame.data, frame.linesize, 0, frame.height, planes.data(), strides.data());
   bitmap.rgba.resize(size);
@@ -40,7 +40,7 @@ Bitmap ColorConverter::ToBitmap(const AVFrame& frame) {
 
 void ColorConverter::ToFrame(const Bitmap& bitmap, AVFrame& frame) {
   Configure(_context, frame, AV_PIX_FMT_RGBA, AV_PIX_FMT_YUV420P);
-  Bytes padded = bitmap.rgba;
+  PixelBytes padded = bitmap.rgba;
   padded.resize(padded.size() + kSlack);
   const std::array<int, 4> strides{bitmap.width * Bitmap::kChannels};
   const std::array<const std::uint8_t*, 4> planes{padded.data()};

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/worker.h"
 #include "engine/os/files.h"
+#include "engine/os/heap.h"
 #include "engine/video/movie_decoder.h"
 
 namespace ostrel {
@@ -158,18 +160,20 @@ Task<> MoviePlayer::DecodeOnWorker(int frame) {
   const std::shared_ptr<MovieDecoder> decoder = _decoder;
   _isDecoding = true;
   try {
-    const Bitmap bitmap = co_await RunOnWorker([decoder, frame] { return decoder->Decode(frame); });
+    Bitmap bitmap = co_await RunOnWorker([decoder, frame] { return decoder->Decode(frame); });
     if (decoder != _decoder) co_return;
     _isDecoding = false;
-    Show(frame, bitmap);
+    Show(frame, std::move(bitmap));
   } catch (const AssetError&) {
     if (decoder == _decoder) Fail();
   }
 }
 
-void MoviePlayer::Show(int frame, const Bitmap& bitmap) {
+void MoviePlayer::Show(int frame, Bitmap bitmap) {
   _texture->Update(bitmap.rgba);
   _textureFrame = frame;
+  // A frame's pixels are mapped on their own, and unmapping them would stall this frame.
+  if (bitmap.rgba.size() >= kSmallestMappedBlock) DisposeOnWorker(std::move(bitmap.rgba));
 }
 
 void MoviePlayer::Fail() {

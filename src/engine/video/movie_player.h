@@ -69,7 +69,7 @@ class MoviePlayer : public Object {
  private:
   Task<> Load();
   Task<> DecodeOnWorker(int frame);
-  void Show(int frame, const Bitmap& bitmap);
+  void Show(int frame, Bitmap bitmap);
   void PlayFrom(double seconds);
   void Advance(double seconds);
   void Fail();
