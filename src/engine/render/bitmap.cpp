@@ -13,6 +13,7 @@ extern "C" {
 }
 
 #include "engine/core/asset.h"
+#include "engine/core/worker.h"
 #include "engine/render/png_reader.h"
 
 namespace ostrel {
@@ -125,6 +126,10 @@ Bytes EncodePng(const Bitmap& bitmap) {
     throw std::runtime_error("the picture cannot be written as PNG");
   }
   return {packet->data, packet->data + packet->size};
+}
+
+void DisposeOfPixels(PixelBytes pixels) {
+  if (pixels.size() >= kSmallestMappedBlock) DisposeOnWorker(std::move(pixels));
 }
 
 void MultiplyAlpha(std::span<std::uint8_t> rgba) {

@@ -31,6 +31,10 @@ struct Bitmap {
 Bitmap DecodePicture(ByteView file);
 Bytes EncodePng(const Bitmap& bitmap);
 
+// Frees pixels that are mapped on their own on a worker, since unmapping them would stall the
+// main thread; smaller ones go at once.
+void DisposeOfPixels(PixelBytes pixels);
+
 void MultiplyAlpha(std::span<std::uint8_t> rgba);
 void DivideAlpha(std::span<std::uint8_t> rgba);
 

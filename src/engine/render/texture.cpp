@@ -6,9 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/worker.h"
-#include "engine/os/heap.h"
-
 namespace ostrel {
 
 Texture::Texture(int width, int height, Format format)
@@ -20,7 +17,7 @@ Texture::Texture(int width, int height, Format format)
 
 // A page's pictures often go together, and unmapping each of them interrupts every thread.
 Texture::~Texture() {
-  if (_pixels.size() >= kSmallestMappedBlock) DisposeOnWorker(std::move(_pixels));
+  DisposeOfPixels(std::move(_pixels));
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Format format) {

@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/worker.h"
 #include "engine/os/files.h"
-#include "engine/os/heap.h"
 #include "engine/video/movie_decoder.h"
 
 namespace ostrel {
@@ -172,8 +171,7 @@ Task<> MoviePlayer::DecodeOnWorker(int frame) {
 void MoviePlayer::Show(int frame, Bitmap bitmap) {
   _texture->Update(bitmap.rgba);
   _textureFrame = frame;
-  // A frame's pixels are mapped on their own, and unmapping them would stall this frame.
-  if (bitmap.rgba.size() >= kSmallestMappedBlock) DisposeOnWorker(std::move(bitmap.rgba));
+  DisposeOfPixels(std::move(bitmap.rgba));
 }
 
 void MoviePlayer::Fail() {
