@@ -16,8 +16,10 @@ std::atomic<std::size_t> mappedBytes{0};
 // Left to itself, the allocator raises this limit to the largest block yet freed. Pictures then lie
 // in the heap of whichever worker decoded them, and each of those heaps keeps its greatest size.
 void TuneHeap() {
-  // Giving the top of a heap back too eagerly makes every page change fetch it again.
-  constexpr int kSpareKept = 1024 * 1024;
+  // A thread's heap gives back the free space at its top only when that exceeds this, and only
+  // when a large block is freed; trimming the heaps leaves it alone in all but the main thread's.
+  // So each worker may keep up to this much, more or less by the order of its last jobs.
+  constexpr int kSpareKept = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, static_cast<int>(kSmallestMappedBlock));
   mallopt(M_TRIM_THRESHOLD, kSpareKept);
 }

@@ -9,7 +9,8 @@ namespace ostrel {
 // space that fits it: a heap broken up by small blocks takes large ones in as well.
 inline constexpr std::size_t kSmallestMappedBlock = 128 * 1024;
 
-// Makes large blocks, such as pictures, go back to the system when they are freed.
+// Makes large blocks, such as pictures, and the free tops of the threads' heaps go back to the
+// system when they are freed.
 void TuneHeap();
 
 // The bytes of the blocks that MappedAllocator has mapped and not yet unmapped.
