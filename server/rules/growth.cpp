@@ -4,14 +4,18 @@
 
 #include "data/api/models/card_models.h"
 #include "data/api/models/story_models.h"
+#include "data/api/models/user_models.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/id_list.h"
 #include "data/master/card_tables.h"
 #include "data/master/constant_tables.h"
 #include "data/master/grade_tables.h"
+#include "data/master/member_tables.h"
 #include "data/master/profile_tables.h"
 #include "data/master/story_tables.h"
 #include "data/rules/card_util.h"
+#include "data/rules/story_util.h"
+#include "engine/text/strings.h"
 #include "server/api/call.h"
 #include "server/rules/conditions.h"
 #include "server/rules/costs.h"
@@ -21,6 +25,9 @@ namespace ostrel::server {
 namespace {
 
 namespace Master = MasterDataAccessor;
+
+// The episode list announces the side and profile stories listed here, and then clears it.
+constexpr const char* kStoryReleasedMark = "story_released";
 using AppliEnum::ReasonType;
 
 // `levels` ascend, and each id is a level.
@@ -57,18 +64,28 @@ void AddArtistFans(Call& call, int fans) {
   }
 }
 
-void ReleaseInChapter(Call& call, int partId, int chapterId, std::vector<int>& released) {
-  const auto chapters = call.Me().TableOf<UserStoryMainModel>();
-  for (const auto& story : Master::storyMainArtist.All(chapterId)) {
-    if (!AppliDateTimeUtil::IsOver(story->releaseAt, call.Now()) ||
-        !AreConditionsMet(call.Me(), story->releaseConditions)) {
-      continue;
-    }
-    UserStoryMainModel& chapter = chapters.Obtain(&UserStoryMainModel::chapterId, chapterId);
-    if (IdList::Contains(chapter.releasedStoryIds, story->id)) continue;
-    chapter.partId = partId;
-    chapter.releasedStoryIds = IdList::Append(chapter.releasedStoryIds, std::to_string(story->id));
-    released.push_back(story->id);
+bool IsEarned(Call& call, const std::string& releaseAt, const std::string& conditions) {
+  return AppliDateTimeUtil::IsOver(releaseAt, call.Now()) &&
+         AreConditionsMet(call.Me(), conditions);
+}
+
+// Lists the story as released in the row of its chapter, which is made when it is the first.
+bool Release(Call& call, int partId, int chapterId, int storyId) {
+  UserStoryMainModel& chapter =
+      call.Me().TableOf<UserStoryMainModel>().Obtain(&UserStoryMainModel::chapterId, chapterId);
+  chapter.partId = partId;
+  if (IdList::Contains(chapter.releasedStoryIds, storyId)) return false;
+  chapter.releasedStoryIds = IdList::Append(chapter.releasedStoryIds, std::to_string(storyId));
+  return true;
+}
+
+// A side or profile story goes with its artist story's chapter.
+template <class Dto>
+void ReleaseAttached(Call& call, const Dto& story, std::vector<int>& released) {
+  if (!IsEarned(call, story.releaseAt, story.releaseConditions)) return;
+  if (Release(call, StoryUtil::GetPartId(story.artistStoryId),
+              StoryUtil::GetChapterId(story.artistStoryId), story.id)) {
+    released.push_back(story.id);
   }
 }
 
@@ -104,9 +121,29 @@ std::vector<int> ReleaseEarnedStories(Call& call) {
   std::vector<int> released;
   for (const auto& part : Master::storyMainPart.All()) {
     for (const auto& chapter : Master::storyMainChapter.All(part->id)) {
-      ReleaseInChapter(call, part->id, chapter->id, released);
+      for (const auto& story : Master::storyMainArtist.All(chapter->id)) {
+        if (IsEarned(call, story->releaseAt, story->releaseConditions) &&
+            Release(call, part->id, chapter->id, story->id)) {
+          released.push_back(story->id);
+        }
+      }
     }
   }
+  std::vector<int> attached;
+  for (const auto& side : Master::storyMainSideEpisode.All())
+    ReleaseAttached(call, *side, attached);
+  for (const auto& member : Master::member.All()) {
+    if (!Master::storyMainProfile.IsExists(member->id)) continue;
+    for (const auto& profile : Master::storyMainProfile.All(member->id)) {
+      ReleaseAttached(call, *profile, attached);
+    }
+  }
+  if (!attached.empty()) {
+    UserConfirmModel& notice =
+        call.Me().TableOf<UserConfirmModel>().Obtain(&UserConfirmModel::type, kStoryReleasedMark);
+    notice.data = IdList::Append(notice.data, Join(attached, IdList::kSeparator));
+  }
+  released.insert(released.end(), attached.begin(), attached.end());
   return released;
 }
 

@@ -18,7 +18,8 @@ void AddUserExperience(Call& call, int experience);
 void AddCardExperience(UserCardModel& card, int experience);
 void AddCardFans(Call& call, UserCardModel& card, int fans);
 
-// Releases the artist stories whose conditions are now met, and gives their ids.
+// Releases the stories whose conditions are now met, and gives their ids: the artist stories first.
+// The side and profile stories among them are also listed in the confirm entry "story_released".
 std::vector<int> ReleaseEarnedStories(Call& call);
 
 }  // namespace ostrel::server
