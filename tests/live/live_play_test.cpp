@@ -2,6 +2,8 @@
 #include "data/stores/user_stores.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
+#include "live/notes/notes_search.h"
+#include "live/notes/notes_slide_controller.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "tests/fixtures/live_test.h"
 
@@ -138,6 +140,67 @@ TEST_F(LiveTest, LongNotesCanBeDroppedTakenUpAndReleasedEarly) {
   Move(1, 3, 30);
   PlayTo(7);
   EXPECT_EQ(Judged(), (Counts{6, 1, 0, 0, 4}));
+}
+
+TEST_F(LiveTest, ALongPressedFromTheNextLaneIsReleasedAsOneOfItsOwn) {
+  AddLong({{2, 1}, {3, 1}});
+  AddLong({{3.5f, 4}, {4.5f, 4}});
+  Start();
+  // Released early enough for a Great, which only a release can give.
+  PlayTo(2);
+  Down(1, 1);
+  PlayTo(2.93f);
+  Up(1, 1);
+  PlayTo(3.5f);
+  Down(1, 3.3f);
+  PlayTo(4.43f);
+  Up(1, 3.3f);
+  PlayTo(5);
+  EXPECT_EQ(Judged(), (Counts{2, 2, 0, 0, 0}));
+  EXPECT_EQ(_combo, 4);
+}
+
+TEST_F(LiveTest, AFingerThatTookUpASlideDropsItWhenItLifts) {
+  AddLong({{2, 0}, {4, 6}});
+  AddLong({{5, 0}, {7, 6}});
+  Start();
+  PlayTo(3);
+  Down(1, 3);
+  PlayTo(3.2f);
+  Up(1, 3);
+  PlayTo(4.5f);
+  EXPECT_EQ(Judged(), (Counts{0, 0, 0, 0, 2})) << "lifted long before its end";
+
+  PlayTo(6);
+  Down(1, 3);
+  PlayTo(7.2f);
+  Up(1, 3);
+  EXPECT_EQ(Judged(), (Counts{1, 0, 0, 0, 3})) << "held to its end";
+}
+
+TEST_F(LiveTest, AHeldMiddleSparklesOnlyAfterAPartThatDoes) {
+  const auto sparkles = [](int id) { return NotesSearch::ById(id)->NoteSprite().IsLongEffect(); };
+  AddLong({{2, 0}, {3, 3}, {4, 3}});
+  AddLong({{5, 0}, {6, 3}, {7, 3}});
+  Start();
+  PlayTo(2);
+  Down(1, 0);
+  PlayTo(3.05f);
+  EXPECT_TRUE(sparkles(2));
+  PlayTo(4.1f);
+  Up(1, 3);
+
+  // A second finger takes the slide over, and the first one's lift puts out its sparkle.
+  PlayTo(5);
+  Down(1, 0);
+  PlayTo(5.5f);
+  Down(2, 2);
+  Up(1, 0);
+  PlayTo(6.05f);
+  EXPECT_FALSE(sparkles(5));
+  PlayTo(7.1f);
+  Up(2, 2);
+  EXPECT_EQ(Judged(), (Counts{6, 0, 0, 0, 0}));
 }
 
 TEST_F(LiveTest, TheTimingSettingMovesEveryNoteOfASlide) {

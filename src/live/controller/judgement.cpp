@@ -7,6 +7,7 @@
 #include "live/notes/note_links.h"
 #include "live/notes/note_rules.h"
 #include "live/notes/notes_search.h"
+#include "live/notes/notes_slide_controller.h"
 #include "shell/device/appli_vibration_manager.h"
 #include "shell/sound/appli_sound_manager.h"
 
@@ -75,7 +76,9 @@ void MusicGameController::OnPerfectNotesJudge(Notes& notes) {
   // In auto play a tiny note has been marked already, as one that no finger held.
   if (notes.IsJudge() && !_isAuto) return;
   if (notes.NotesType() == NotesType::LongMiddle) {
-    notes.StartLongEffect(notes.LineId());
+    // The sparkle goes on from the part before, and does not come back once it is put out.
+    const Notes* front = NotesSearch::FrontSlideNotes(notes);
+    if (front && front->NoteSprite().IsLongEffect()) notes.StartLongEffect(notes.LineId());
     PlaySE(NotesSEType::LongMiddle, JudgeType::Perfect);
   }
   if (_isAuto && notes.EndsWithFlick()) notes.NotesTypeChange(NotesTypeConvert(notes.LongType()));

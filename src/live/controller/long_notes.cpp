@@ -1,10 +1,12 @@
 // MusicGameController: pressing, holding, taking up again and releasing long notes and slides.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "live/controller/music_game_controller.h"
 #include "live/lanes/notes_tap_button.h"
 #include "live/notes/note_links.h"
+#include "live/notes/note_rules.h"
 #include "live/notes/notes_search.h"
 #include "live/notes/notes_slide_controller.h"
 #include "shell/sound/appli_sound_manager.h"
@@ -16,6 +18,7 @@ void MusicGameController::BeginHold(Notes& start, int index, int laneSplitIndex)
   TapNotes::SlideTapProcess(start, /*isMove=*/false);
   TapNotes::SetLongTapList(_startLongIds, start);
   _noteButtonList[laneSplitIndex]->StartSlide(start.LongId());
+  if (_tapLongNotesIds[index] == 0) _holdingLanes[index] = index;
   SetSlideRestart(start.LongId(), index);
   start.StartLongEffect(start.LineId());
 }
@@ -35,15 +38,28 @@ void MusicGameController::LongResumedMidway(int laneIndex) {
     const Notes* next = NotesSearch::NextSlideNotes(*notes);
     if (!next) return;
     const auto [left, right] = std::minmax({notes->LineId(), next->LineId()});
-    if (left <= laneIndex && laneIndex <= right) LongResumed(*notes);
+    if (left <= laneIndex && laneIndex <= right) LongResumed(*notes, laneIndex);
   }
 }
 
-void MusicGameController::LongResumed(Notes& moveNotes) {
+// The long stays entered under the lane that it set out from, but it is the touching finger's now.
+void MusicGameController::LongResumed(Notes& moveNotes, int laneIndex) {
   _tapLongNotesIds[moveNotes.LineId()] = 0;
+  _holdingLanes[moveNotes.LineId()] = laneIndex;
   moveNotes.NoteSprite().LongStart();
   SetSlideRestart(moveNotes.LongId(), moveNotes.LineId());
   TapNotes::SetLongTapList(_startLongIds, moveNotes);
+}
+
+// The longs that the finger of the touched lane carried; none of them is its any longer.
+std::vector<int> MusicGameController::DropHolds(int index) {
+  std::vector<int> dropped;
+  for (int lane = 0; lane < MusicGameUtil::DEFAULT_LANE; ++lane) {
+    if (_holdingLanes[lane] != index) continue;
+    _holdingLanes[lane] = kFree;
+    if (const int longId = std::exchange(_tapLongNotesIds[lane], 0)) dropped.push_back(longId);
+  }
+  return dropped;
 }
 
 void MusicGameController::OnSlide(Vec3 slidePosition, int /*index*/, int longId) {
@@ -51,21 +67,35 @@ void MusicGameController::OnSlide(Vec3 slidePosition, int /*index*/, int longId)
   if (end && end->EndsWithFlick()) end->SlideFlickCheck(slidePosition);
 }
 
+// A finger may have pressed a long beside its lane, or taken one up on its way: the release is
+// theirs, wherever they are entered.
 void MusicGameController::OnUpLongNotes(int index, Vec3 position) {
   EndLaneTouch(index);
   StopLongSE(index);
-  _tapLongNotesIds[index] = 0;
-  if (_startLongIds[index] == 0) return;
-  Notes* end = SlideNotes::UpTriggerSlideNotes(position, _startLongIds[index]);
-  if (!end || end->IsJudge() || end->EndsWithFlick()) return;
-  JudgeProcess(*end, NotesType::LongEnd);
-  OnLongEffectCheck(index);
+  std::vector<int> released = DropHolds(index);
+  for (const int longId : released) {
+    if (MusicGameUtil::IsMidstLong(longId)) continue;
+    if (const Notes* start = NotesSearch::SlideStartNotes(longId)) StopLongSE(start->LineId());
+    EndLongEffect(longId);
+  }
+  if (_startLongIds[index] != 0 && std::ranges::count(released, _startLongIds[index]) == 0)
+    released.push_back(_startLongIds[index]);
+  bool isJudged = false;
+  for (const int longId : released) {
+    Notes* end = SlideNotes::UpTriggerSlideNotes(position, longId);
+    if (!end || end->IsJudge() || end->EndsWithFlick()) continue;
+    JudgeProcess(*end, NotesType::LongEnd);
+    isJudged = true;
+  }
+  if (isJudged) OnLongEffectCheck(index);
 }
 
 void MusicGameController::OnLongEffectCheck(int index) {
-  const Notes* start = NotesSearch::NearLongStartNotes(index);
-  if (!start) return;
-  for (const Ref<Notes>& part : NotesSearch::PartsOf(start->LongId())) {
+  if (const Notes* start = NotesSearch::NearLongStartNotes(index)) EndLongEffect(start->LongId());
+}
+
+void MusicGameController::EndLongEffect(int longId) {
+  for (const Ref<Notes>& part : NotesSearch::PartsOf(longId)) {
     if (part->NotesType() == NotesType::LongTiny || !part->NoteSprite().IsActive()) continue;
     part->NoteSprite().LongEnd();
     return;

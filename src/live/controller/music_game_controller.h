@@ -101,7 +101,9 @@ class MusicGameController : public MusicIngameBase {
   void BeginHold(Notes& start, int index, int laneSplitIndex);
   void SetSlideRestart(int longId, int laneIndex);
   void LongResumedMidway(int laneIndex);
-  void LongResumed(Notes& moveNotes);
+  void LongResumed(Notes& moveNotes, int laneIndex);
+  std::vector<int> DropHolds(int index);
+  void EndLongEffect(int longId);
   void FinishLong(Notes& end);
   void CoercionStopLongSE();
 
@@ -196,6 +198,12 @@ class MusicGameController : public MusicIngameBase {
   PerLane<bool> _hasFlicked{};
   // The long that was last started in each lane.
   LongIds _startLongIds{};
+  // For each lane under which a held long is entered, the touched lane whose finger holds it.
+  PerLane<int> _holdingLanes = [] {
+    PerLane<int> lanes;
+    lanes.fill(kFree);
+    return lanes;
+  }();
   SoloTimes _soloTimes;
 
   // Chance time: whether it raises the score now, and when it ends (0 for never).
