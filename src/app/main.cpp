@@ -7,15 +7,20 @@
 
 #include "app/start_game.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/os/folders.h"
 #include "engine/os/frame_loop.h"
 #include "engine/os/window.h"
+#include "engine/os/window_size.h"
 #include "engine/ui/canvas.h"
 #include "service/core/build_settings.h"
 #include "service/core/debug.h"
 
 namespace ostrel {
 namespace {
+
+// In the data folder: the size that the player last gave the window.
+constexpr const char* kWindowFileName = "window.json";
 
 int Run(int argc, char** argv) {
   std::filesystem::path dataFolder;
@@ -35,12 +40,17 @@ int Run(int argc, char** argv) {
   SetPersistentDataFolder(dataFolder);
   Debug::OnRuntimeMethodLoad();
 
+  const std::filesystem::path windowFile = dataFolder / kWindowFileName;
   Window window({.title = "Ostrel",
                  .width = static_cast<int>(kDesignSize.x),
-                 .height = static_cast<int>(kDesignSize.y)});
+                 .height = static_cast<int>(kDesignSize.y),
+                 .chosen = ReadChosenWindow(windowFile)});
   Engine engine({.screenSize = window.PixelSize()});
   StartGame();
   RunFrames(engine, window);
+  if (const auto chosen = window.Chosen()) {
+    RunGuarded([&] { WriteChosenWindow(windowFile, *chosen); });
+  }
   return EXIT_SUCCESS;
 }
 

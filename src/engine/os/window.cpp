@@ -1,5 +1,6 @@
 #include "engine/os/window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -11,10 +12,29 @@
 namespace ostrel {
 namespace {
 
-constexpr int kSmallestWidth = 480;
-constexpr int kSmallestHeight = 270;
-
 Window* openWindow = nullptr;
+
+// The display that SDL centres a new window on.
+constexpr int kFirstDisplay = 0;
+
+// Where windows may go on the first display, beside its panels and docks.
+SDL_Rect UsableArea() {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(kFirstDisplay, &area) == 0 && area.w > 0 && area.h > 0) {
+    return area;
+  }
+  return {0, 0, kSmallestWindow.width, kSmallestWindow.height};
+}
+
+WindowSize SizeOf(const SDL_Rect& area) {
+  return {area.w, area.h};
+}
+
+WindowSize FirstSize(const Window::Options& options) {
+  const WindowSize shape{options.width, options.height};
+  if (options.isOffscreen) return shape;
+  return OpeningSize(shape, SizeOf(UsableArea()), options.chosen);
+}
 
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -29,13 +49,17 @@ SDL_Window* Open(const Window::Options& options) {
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-  const Uint32 kind =
+  Uint32 kind =
       options.isOffscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.chosen && options.chosen->isMaximized) kind |= SDL_WINDOW_MAXIMIZED;
+  const WindowSize size = FirstSize(options);
   SDL_Window* window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       options.width, options.height, SDL_WINDOW_OPENGL | kind);
+                       size.width, size.height, SDL_WINDOW_OPENGL | kind);
   if (!window) Fail("cannot open a window");
-  if (!options.isOffscreen) SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
+  if (!options.isOffscreen) {
+    SDL_SetWindowMinimumSize(window, kSmallestWindow.width, kSmallestWindow.height);
+  }
   return window;
 }
 
@@ -69,6 +93,41 @@ Window::Window(const Options& options)
   if (!_context) Fail("the graphics driver does not offer OpenGL ES 3");
   _renderer = std::make_unique<Renderer>();
   openWindow = this;
+  if (!options.isOffscreen) FitToDisplay(options);
+}
+
+// The frame around the window is known only once it shows, and it has to fit as well.
+void Window::FitToDisplay(const Options& options) {
+  _chosen = options.chosen;
+  const SDL_Rect area = UsableArea();
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  SDL_GetWindowBordersSize(Handle(), &top, &left, &bottom, &right);
+  const WindowSize room{area.w - left - right, area.h - top - bottom};
+  const WindowSize size = OpeningSize({options.width, options.height}, room, options.chosen);
+  const bool isMaximized = options.chosen && options.chosen->isMaximized;
+  if (!isMaximized) {
+    SDL_SetWindowSize(Handle(), size.width, size.height);
+    SDL_SetWindowPosition(Handle(), area.x + left + std::max(room.width - size.width, 0) / 2,
+                          area.y + top + std::max(room.height - size.height, 0) / 2);
+  }
+  _opened = {.size = size, .isMaximized = isMaximized};
+  _current = _opened;
+}
+
+void Window::FollowPlayer() {
+  const Uint32 flags = SDL_GetWindowFlags(Handle());
+  if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+  _current.isMaximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  if (_current.isMaximized) return;
+  SDL_GetWindowSize(Handle(), &_current.size.width, &_current.size.height);
+}
+
+std::optional<ChosenWindow> Window::Chosen() const {
+  if (_current != _opened) return _current;
+  return _chosen;
 }
 
 Window::~Window() {
@@ -94,6 +153,7 @@ void Window::Present() {
   if (const int display = SDL_GetWindowDisplayIndex(Handle()); display != _display) {
     FollowDisplay(display);
   }
+  if (_opened.size.width > 0) FollowPlayer();
   SDL_GL_SwapWindow(Handle());
 }
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/os/window_size.h"
 
 struct SDL_Window;
 
@@ -16,8 +18,12 @@ class Window {
  public:
   struct Options {
     std::string title;
+    // On a display, the window opens at the largest size of this shape that the display's usable
+    // area holds, and can then take any shape. Offscreen, this is the size.
     int width = 0;
     int height = 0;
+    // What the player left the window at last time, which comes before the shape.
+    std::optional<ChosenWindow> chosen;
     // Only a context, for drawing into memory. It needs no display.
     bool isOffscreen = false;
   };
@@ -37,6 +43,8 @@ class Window {
   void Present();
   // How often the display takes a picture from `Present`, or 0 when `Present` does not wait for it.
   double PresentsPerSecond() const { return _presentsPerSecond; }
+  // What to open at next time: empty while the player has changed nothing that the window chose.
+  std::optional<ChosenWindow> Chosen() const;
 
  private:
   struct Video {
@@ -44,7 +52,9 @@ class Window {
     ~Video();
   };
 
+  void FitToDisplay(const Options& options);
   void FollowDisplay(int display);
+  void FollowPlayer();
 
   Video _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _handle;
@@ -52,6 +62,9 @@ class Window {
   std::unique_ptr<Renderer> _renderer;
   int _display = -1;
   double _presentsPerSecond = 0;
+  std::optional<ChosenWindow> _chosen;
+  ChosenWindow _opened;
+  ChosenWindow _current;
 };
 
 }  // namespace ostrel
