@@ -1,6 +1,7 @@
 #include "music/ranking/music_ranking_view_controller.h"
 
 #include <algorithm>
+#include <span>
 
 #include "data/api/endpoints/quest_endpoints.h"
 #include "data/master/member_tables.h"
@@ -40,6 +41,10 @@ DtoPtr<DTOMusic> TakeAny(DtoVector<DTOMusic>& songs) {
   DtoPtr<DTOMusic> song = *drawn;
   songs.erase(drawn);
   return song;
+}
+
+bool IsAmong(std::span<const int> ids, int id) {
+  return std::ranges::find(ids, id) != ids.end();
 }
 
 }  // namespace
@@ -92,15 +97,23 @@ Task<> MusicRankingViewController::LoadMember() {
 }
 
 void MusicRankingViewController::ShowDecoys() {
-  const auto songs = MasterDataAccessor::music.All().Where(
-      [](const DTOMusic& song) { return song.id >= kFirstSongId; });
+  _decoyMusicIds.assign(kRowCount, {});
   for (int rank = 1; rank <= kRowCount; ++rank) {
     _placeList.at(rank - 1)->SetActive(rank <= std::ssize(_rankingMusicIds));
-    DtoVector<DTOMusic> left = songs;
-    const Caption first = CaptionOf(TakeAny(left));
-    const Caption second = CaptionOf(TakeAny(left));
-    SetText(rank, first.artist, second.artist, first.title, second.title);
+    DrawDecoys(rank);
   }
+}
+
+void MusicRankingViewController::DrawDecoys(int ranking) {
+  DtoVector<DTOMusic> left = MasterDataAccessor::music.All().Where([this](const DTOMusic& song) {
+    return song.id >= kFirstSongId && !IsAmong(_revealedMusicIds, song.id);
+  });
+  const DtoPtr<DTOMusic> first = TakeAny(left);
+  const DtoPtr<DTOMusic> second = TakeAny(left);
+  _decoyMusicIds.at(ranking - 1) = {first ? first->id : 0, second ? second->id : 0};
+  const Caption one = CaptionOf(first);
+  const Caption other = CaptionOf(second);
+  SetText(ranking, one.artist, other.artist, one.title, other.title);
 }
 
 void MusicRankingViewController::SetText(int ranking, std::string artist1, std::string artist2,
@@ -114,9 +127,13 @@ void MusicRankingViewController::SetText(int ranking, std::string artist1, std::
 
 void MusicRankingViewController::SetRankingInfo() {
   if (_setRanking <= std::ssize(_rankingMusicIds)) {
-    const Caption song =
-        CaptionOf(MasterDataAccessor::music.Find(_rankingMusicIds[_setRanking - 1]));
+    const int musicId = _rankingMusicIds[_setRanking - 1];
+    const Caption song = CaptionOf(MasterDataAccessor::music.Find(musicId));
     SetText(_setRanking, song.artist, song.artist, song.title, song.title);
+    _revealedMusicIds.push_back(musicId);
+    for (int waiting = 1; waiting < _setRanking; ++waiting) {
+      if (IsAmong(_decoyMusicIds.at(waiting - 1), musicId)) DrawDecoys(waiting);
+    }
   }
   _setRanking = std::max(_setRanking - 1, 1);
 }

@@ -1,6 +1,8 @@
-// Counts down the month's top ten songs. Until its turn, a row flickers between two other songs.
+// Counts down the month's top ten songs. Until its turn, a row flickers between two songs that are
+// not yet revealed, so that the list never seems to hold a song twice.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +35,8 @@ class MusicRankingViewController : public BasePrefabViewController {
   Task<> LoadMember();
   // Only the places that a song holds are shown.
   void ShowDecoys();
+  // Gives a waiting row two songs that no revealed row shows.
+  void DrawDecoys(int ranking);
   void SetText(int ranking, std::string artist1, std::string artist2, std::string title1,
                std::string title2);
   // Reveals the next row, from the last.
@@ -53,6 +57,9 @@ class MusicRankingViewController : public BasePrefabViewController {
   Ref<Node> _noneObj;
 
   std::vector<int> _rankingMusicIds;
+  std::vector<int> _revealedMusicIds;
+  // The two songs that each waiting row flickers between; 0 for none.
+  std::vector<std::array<int, 2>> _decoyMusicIds;
   int _setRanking = kRowCount;
   bool _isClosed = false;
   std::function<void()> _onCloseCallback;
