@@ -4,10 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/json.h"
 #include "engine/os/files.h"
 #include "server/api/api.h"
+#include "server/api/call.h"
 #include "server/http/content_site.h"
 #include "server/http/listener.h"
+#include "server/rules/news.h"
 #include "service/core/guid.h"
 
 namespace ostrel::server {
@@ -110,7 +113,13 @@ Delivery Server::Deliver(const HttpRequest& request) {
 }
 
 HttpReply Server::Answer(const HttpRequest& request) {
-  if (!request.isPost) return GetContent(request.path, _options.content, _url);
+  if (!request.isPost) {
+    return GetContent(request.path, _options.content, _url, [this](const auto& name) {
+      std::string text;
+      _api->Transact([&](Call& call) { text = ToJson(ReadPublishedNews(call, name)); });
+      return text;
+    });
+  }
   const std::string prefix = fmt::format("{}/", kApiPath);
   if (!request.path.starts_with(prefix)) return HttpReply::NotFound();
   return _api->Handle(request.path.substr(prefix.size()), request.body);

@@ -121,6 +121,7 @@ void Api::Transact(const std::function<void(Call&)>& work) {
   const MasterDataScope tables(*_master);
   Database::Transaction transaction(_database);
   Call call(_database, _clock(), _dice);
+  call.servedFolder = _servedFolder;
   work(call);
   call.Save();
   transaction.Commit();

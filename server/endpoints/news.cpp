@@ -1,30 +1,15 @@
-// The news: the notices of the static files, with dates that follow the player.
+// The news: the notices of the static files, as the title reads them.
+#include "server/rules/news.h"
+
 #include "data/api/endpoints/home_endpoints.h"
-#include "data/api/models/news_file.h"
-#include "data/common/appli_date_time_util.h"
-#include "engine/os/files.h"
 #include "engine/text/format.h"
 #include "server/api/route.h"
 
 namespace ostrel::server {
 namespace {
 
-struct NewsVisit : BaseModel {
-  std::string firstAt;
-  OSTREL_DERIVED_FIELDS(NewsVisit, BaseModel, firstAt)
-};
-
-// Sample notices would all be too old to count as new. So one with a priority is published when the
-// player first asks for the news.
 Rows<InformationModel> ReadNotices(Call& call, const std::string& name) {
-  std::string& firstAt = call.Me().TableOf<NewsVisit>().Single().firstAt;
-  if (firstAt.empty())
-    firstAt = AppliDateTimeUtil::DateTimeTostring(call.Now() - std::chrono::hours(1));
-  auto notices = FromJson<NewsFile>(ReadTextFile(call.servedFolder / "news" / name)).information;
-  for (const auto& notice : notices) {
-    if (notice->priority > 0) notice->startAt = firstAt;
-  }
-  return notices;
+  return ReadPublishedNews(call, name).information;
 }
 
 InformationListResponseData ListNotices(Call& call, const BaseAppliPostBody&) {

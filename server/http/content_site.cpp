@@ -53,6 +53,13 @@ HttpReply File(std::filesystem::path file, Segments rest) {
       .contentType = file.extension() == ".json" ? "application/json" : "application/octet-stream"};
 }
 
+HttpReply News(const ContentLayout& content, Segments rest, const NewsReader& readNews) {
+  std::filesystem::path name;
+  for (const std::string& segment : rest) name /= segment;
+  if (name.empty() || !FileExists(content.Served() / "news" / name)) return HttpReply::NotFound();
+  return {.body = readNews(name), .contentType = "application/json"};
+}
+
 HttpReply Settings(const std::string& baseUrl) {
   return {.body = ToJson(Environment{.apiServerUrl = baseUrl + std::string(kApiPath),
                                      .resourceUrl = baseUrl + "/assets",
@@ -64,7 +71,7 @@ HttpReply Settings(const std::string& baseUrl) {
 }  // namespace
 
 HttpReply GetContent(std::string_view path, const ContentLayout& content,
-                     const std::string& baseUrl) {
+                     const std::string& baseUrl, const NewsReader& readNews) {
   const std::vector<std::string> names = Split(path, "/", EmptyPieces::Drop);
   if (!std::ranges::all_of(names, IsPlainName)) return HttpReply::NotFound();
 
@@ -75,7 +82,7 @@ HttpReply GetContent(std::string_view path, const ContentLayout& content,
     return File(content.ServedAssets(), segments.subspan(3));
   if (StartsWith(segments, {"master", "*"}))
     return File(content.Served() / "master", segments.subspan(2));
-  if (StartsWith(segments, {"news"})) return File(content.Served() / "news", segments.subspan(1));
+  if (StartsWith(segments, {"news"})) return News(content, segments.subspan(1), readNews);
   if (path.starts_with(kSupportPath)) return {.body = kSupportPage, .contentType = "text/html"};
   return HttpReply::NotFound();
 }

@@ -1,3 +1,7 @@
+#include <map>
+#include <set>
+
+#include "data/api/endpoints/home_endpoints.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/rules/information_markup.h"
 #include "data/stores/user_stores.h"
@@ -77,6 +81,26 @@ TEST_F(NewsTest, StaticFilesLeaveOutPersonalNoticesAndSurviveAProxysErrorPage) {
   Await(files->UpdateList());
   EXPECT_THAT(files->informationList, IsEmpty());
   EXPECT_EQ(Await(files->GetDetail("101")), nullptr);
+}
+
+// Both lists, and the article, give each notice the date of its own; the home page's once gave
+// every one the moment of the player's first look.
+TEST_F(NewsTest, ANoticeHasOneDateWhereverItIsListed) {
+  Await(files->UpdateList());
+  LogIn();
+  Time::SkipWallClock(std::chrono::hours(30));
+  const auto asked = Post(kInformationListEndpoint);
+  ASSERT_NE(asked, nullptr);
+  std::map<std::string, std::string> dates;
+  for (const auto& notice : asked->information) dates[notice->id] = notice->startAt;
+  for (const auto& notice : files->informationList) {
+    EXPECT_EQ(dates.at(notice->id), notice->startAt) << notice->id;
+  }
+  EXPECT_EQ(Await(files->GetDetail("102"))->startAt, dates.at("102"));
+  EXPECT_EQ(Post(kInformationDetailEndpoint, {.id = "102"})->information.at(0)->startAt,
+            dates.at("102"));
+  EXPECT_THAT((std::set<std::string>{dates.at("101"), dates.at("102"), dates.at("103")}),
+              testing::SizeIs(3));
 }
 
 TEST_F(NewsTest, ANoticesIdCannotLeaveItsPathSegment) {
