@@ -9,6 +9,7 @@
 #include "mypage/mypage_scheduler.h"
 #include "mypage/setting_popup.h"
 #include "shell/view/appli_ui_view_manager.h"
+#include "story/story_list_schedulers.h"
 
 namespace ostrel::Destination {
 
@@ -24,6 +25,19 @@ void QuestMusicList(int questTypeId, int chapterId, PageOpening opening) {
   OpenPage<QuestMusicListScheduler>(
       [&](QuestMusicListSceneContext& context) {
         context.questTypeId = questTypeId;
+        context.chapterId = chapterId;
+      },
+      opening);
+}
+
+void StoryTop() {
+  OpenPage<StoryTopScheduler>();
+}
+
+void StoryEpisodeList(int partId, int chapterId, PageOpening opening) {
+  OpenPage<StoryEpisodeListScheduler>(
+      [&](StoryEpisodeListSceneContext& context) {
+        context.partId = partId;
         context.chapterId = chapterId;
       },
       opening);

@@ -88,12 +88,6 @@ void Profile() {
 void PlayerProfile(const std::string&) {
   Unbuilt();
 }
-void StoryTop() {
-  Unbuilt();
-}
-void StoryEpisodeList(int, int, PageOpening) {
-  Unbuilt();
-}
 void TalkTop(PageOpening) {
   Unbuilt();
 }

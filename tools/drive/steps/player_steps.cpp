@@ -2,6 +2,8 @@
 // with its next answer.
 #include "data/api/models/card_models.h"
 #include "data/api/models/story_models.h"
+#include "data/common/id_list.h"
+#include "data/rules/story_util.h"
 #include "server/api/call.h"
 #include "server/rules/costs.h"
 #include "server/rules/daily_lives.h"
@@ -46,10 +48,33 @@ Action AddFans(Arguments& words) {
   });
 }
 
-Action ReadStories(Arguments&) {
-  return AsPlayer([](server::Call& call) {
-    for (const auto& chapter : call.Me().TableOf<UserStoryMainModel>().All()) {
-      chapter->readStoryIds = chapter->releasedStoryIds;
+// Whether the story comes no later than the artist story `until` in the main story.
+bool IsUpTo(int storyId, int until) {
+  const int artistId = StoryUtil::GetStoryType(storyId) == AppliEnum::StoryType::ARTIST
+                           ? storyId
+                           : StoryUtil::GetStoryCommonData(storyId)->artistStoryId;
+  return artistId <= until;
+}
+
+Action ReadStories(Arguments& words) {
+  if (words.IsEmpty()) {
+    return AsPlayer([](server::Call& call) {
+      for (const auto& chapter : call.Me().TableOf<UserStoryMainModel>().All()) {
+        chapter->readStoryIds = chapter->releasedStoryIds;
+      }
+    });
+  }
+  return AsPlayer([until = words.Integer()](server::Call& call) {
+    for (bool isReading = true; isReading;) {
+      isReading = false;
+      for (const auto& chapter : call.Me().TableOf<UserStoryMainModel>().All()) {
+        for (const int storyId : IdList::Ids(chapter->releasedStoryIds)) {
+          if (IdList::Contains(chapter->readStoryIds, storyId) || !IsUpTo(storyId, until)) continue;
+          chapter->readStoryIds = IdList::Append(chapter->readStoryIds, std::to_string(storyId));
+          isReading = true;
+        }
+      }
+      if (isReading) ReleaseEarnedStories(call);
     }
   });
 }
@@ -59,7 +84,9 @@ const StepFamily kSteps{
     {"player stamina", "N", "Leaves the player N stamina, which must be no more than now.",
      SetStamina},
     {"player fans", "CARD N", "Wins that card N fans, with the ranks that they bring.", AddFans},
-    {"player read-stories", "", "Marks the released artist stories as read.", ReadStories},
+    {"player read-stories", "[STORY]",
+     "Marks the released stories as read; with an artist story, also what that releases, up to it.",
+     ReadStories},
 };
 
 }  // namespace
