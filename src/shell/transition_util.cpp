@@ -5,10 +5,10 @@
 #include "data/master/quest_tables.h"
 #include "data/master/shop_tables.h"
 #include "data/rules/release_conditions_util.h"
-#include "engine/os/desktop.h"
 #include "engine/text/format.h"
 #include "engine/text/strings.h"
 #include "shell/destinations.h"
+#include "shell/device/browser.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 
 namespace ostrel::TransitionUtil {
@@ -66,7 +66,7 @@ void OpenCircle(Data data) {
 
 Task<> Follow(SnsFollowRequest::Type type, std::string url) {
   co_await PostRequest<SnsFollowRequest>({.typeId = static_cast<int>(type)});
-  Desktop::OpenUrl(url);
+  co_await OpenInBrowser(url);
 }
 
 void FollowAccount(Data) {

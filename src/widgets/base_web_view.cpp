@@ -2,13 +2,17 @@
 
 #include "engine/scene/register.h"
 #include "engine/ui/web_view.h"
+#include "shell/device/browser.h"
+#include "shell/overlay/appli_tooltip_manager.h"
 
 namespace ostrel {
 
 OSTREL_REGISTER(BaseWebView);
 
 void BaseWebView::Initialize() {
-  if (!_webView) _webView = GetNode().AddComponent<WebView>();
+  if (_webView) return;
+  _webView = GetNode().AddComponent<WebView>();
+  _webView->onNoBrowser.Subscribe(this, [] { ShowToast(kNoBrowserToast); });
 }
 
 void BaseWebView::Load(std::string url) {

@@ -2,9 +2,9 @@
 
 #include "data/master/constant_id.h"
 #include "data/master/constant_tables.h"
-#include "engine/os/desktop.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
+#include "shell/device/browser.h"
 #include "shell/page/appli_ui_view_transition_manager.h"
 #include "shell/page/shell_destinations.h"
 #include "widgets/text/base_rich_text.h"
@@ -23,8 +23,7 @@ void MaintenancePopup::SetData(int errorCode, const std::string& errorMessage) {
 }
 
 Task<> MaintenancePopup::OnClickPositive() {
-  Desktop::OpenUrl(ConstantMasterAccessor::GetStrValue(ConstantId::kMaintenanceUrl));
-  return {};
+  return OpenInBrowser(ConstantMasterAccessor::GetStrValue(ConstantId::kMaintenanceUrl));
 }
 
 Task<> MaintenancePopup::OnClickClose() {
@@ -37,8 +36,7 @@ Task<> MaintenancePopup::OnClickClose() {
 OSTREL_REGISTER(UpdateAppPopup);
 
 Task<> UpdateAppPopup::OnClickPositive() {
-  Desktop::OpenUrl(ConstantMasterAccessor::GetStrValue(ConstantId::kAppUpdateUrl));
-  return {};
+  return OpenInBrowser(ConstantMasterAccessor::GetStrValue(ConstantId::kAppUpdateUrl));
 }
 
 OSTREL_REGISTER(UpdateResoucePopup);

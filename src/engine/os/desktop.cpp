@@ -1,14 +1,27 @@
 #include "engine/os/desktop.h"
 
 #include <algorithm>
+#include <thread>
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "engine/core/wait.h"
+
+extern char** environ;
 
 namespace ostrel::Desktop {
 namespace {
 
+// An opener that is still running then has handed the address on, most likely to a browser that it
+// waits for.
+constexpr std::chrono::seconds kOpenerPatience(5);
+
 struct Requests {
   std::string lastOpenedUrl;
+  // Unset: the display's own.
+  std::optional<std::optional<std::string>> urlOpener;
   std::string clipboard;
   bool isScreenSleepAllowed = true;
   Orientation orientation = Orientation::kLandscapeLeft;
@@ -27,6 +40,40 @@ bool IsWebAddress(const std::string& url) {
   return (hasScheme("http://") || hasScheme("https://")) && std::ranges::none_of(url, isControl);
 }
 
+std::optional<std::string> UrlOpener() {
+  if (requests.urlOpener) return *requests.urlOpener;
+  if (IsPresent()) return "xdg-open";
+  return std::nullopt;
+}
+
+// The child's pid, or none when it could not be started.
+std::optional<pid_t> Start(const std::string& program, const std::string& url) {
+  std::string name = program;
+  std::string argument = url;
+  char* const arguments[] = {name.data(), argument.data(), nullptr};
+  pid_t child = 0;
+  // No shell reads the address: it is one argument.
+  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+    return std::nullopt;
+  }
+  return child;
+}
+
+// Whether the opener ended well, or still runs at the end of its patience.
+Task<bool> Watch(pid_t child) {
+  const auto deadline = std::chrono::steady_clock::now() + kOpenerPatience;
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child) co_return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (ended < 0) co_return false;
+    co_await NextFrame();
+  }
+  // It ends when the browser does; someone has to reap it then.
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  co_return true;
+}
+
 }  // namespace
 
 bool IsPresent() {
@@ -35,12 +82,18 @@ bool IsPresent() {
   return !driver.empty() && driver != "offscreen" && driver != "dummy";
 }
 
-bool OpenUrl(std::string_view url) {
-  std::string address(url);
-  if (!IsWebAddress(address)) return false;
-  requests.lastOpenedUrl = std::move(address);
-  // SDL hands the address to xdg-open as one argument; no shell reads it.
-  return !IsPresent() || SDL_OpenURL(requests.lastOpenedUrl.c_str()) == 0;
+Task<bool> OpenUrl(std::string url) {
+  if (!IsWebAddress(url)) co_return false;
+  requests.lastOpenedUrl = url;
+  const std::optional<std::string> opener = UrlOpener();
+  if (!opener) co_return true;
+  const std::optional<pid_t> child = Start(*opener, url);
+  if (!child) co_return false;
+  co_return co_await Watch(*child);
+}
+
+void SetUrlOpener(std::optional<std::string> program) {
+  requests.urlOpener = std::move(program);
 }
 
 const std::string& LastOpenedUrl() {

@@ -3,17 +3,24 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/task.h"
 
 namespace ostrel::Desktop {
 
 // Whether the game runs on a real display.
 bool IsPresent();
 
-// Opens an http or https address in the browser. False for any other address, and on failure.
-bool OpenUrl(std::string_view url);
+// Opens an http or https address in the browser. False for any other address, and when no browser
+// could be opened: the opener is missing, or it says that it failed within a few seconds.
+Task<bool> OpenUrl(std::string url);
 const std::string& LastOpenedUrl();
+// The program that is given the address as its one argument. On a display it is "xdg-open", and
+// without one there is none: the address is only remembered.
+void SetUrlOpener(std::optional<std::string> program);
 
 void SetClipboardText(std::string_view text);
 std::string ClipboardText();

@@ -62,8 +62,11 @@ void WebView::Hide() {
   if (_page) _page->SetActive(false);
 }
 
-void WebView::OpenInBrowser() {
-  if (!Desktop::OpenUrl(_url) && _hint) _hint->SetText("ブラウザを開けませんでした。");
+Task<> WebView::OpenInBrowser() {
+  if (co_await Desktop::OpenUrl(_url)) co_return;
+  if (_hint)
+    _hint->SetText("ブラウザを開けませんでした。\n下のアドレスをブラウザで開いてください。");
+  onNoBrowser.Emit();
 }
 
 void WebView::OnDestroy() {

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "engine/core/task.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace ostrel {
 
@@ -22,7 +24,9 @@ class WebView : public Component {
   void Hide();
   bool IsShown() const { return _page && _page->ActiveSelf(); }
 
-  void OpenInBrowser();
+  Task<> OpenInBrowser();
+  // When no browser could be opened; the view says so itself as well.
+  Event<> onNoBrowser;
 
  private:
   void OnDestroy() override;

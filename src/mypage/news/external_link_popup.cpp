@@ -2,9 +2,9 @@
 
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
-#include "engine/os/desktop.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
+#include "shell/device/browser.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
@@ -19,8 +19,7 @@ void ExternalLinkPopup::SetData(const std::string& url) {
 
 // Only http and https addresses open.
 Task<> ExternalLinkPopup::OnClickPositive() {
-  Desktop::OpenUrl(_url);
-  return {};
+  return OpenInBrowser(_url);
 }
 
 }  // namespace ostrel
