@@ -311,6 +311,23 @@ TEST_F(LiveTest, AFingerPutBackDuringTheCountDownCanFlickTheEndOfItsLongNote) {
   EXPECT_EQ(Judged(), (Counts{4, 0, 0, 0, 0}));
 }
 
+TEST_F(LiveTest, AKeyOrAFingerHeldThroughAPauseLeavesItsButtonsFree) {
+  AddLong({{2, 1}, {3, 1}});
+  AddLong({{2, 5}, {3, 5}});
+  Start();
+  PlayTo(2);
+  Down(1, 1);
+  Run("key k down");
+  PlayTo(2.5f);
+  Run("tap OnClickPause\n tap 再開する\n wait seconds 3");
+  // The key that is still down goes down again with the count-down, and its release is judged.
+  PlayTo(2.93f);
+  Run("key k up");
+  PlayTo(3.5f);
+  Up(1, 1);
+  EXPECT_EQ(Judged(), (Counts{3, 1, 0, 0, 0}));
+}
+
 TEST_F(LiveTest, RetiringReportsAndGoesHome) {
   AddLong({{2, 2}, {5, 4}});
   Start();

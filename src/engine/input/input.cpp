@@ -99,6 +99,10 @@ float Input::WheelNotches() {
   return State().wheel.notches;
 }
 
+void Input::CancelTouches() {
+  State().tracker.CancelAll();
+}
+
 bool Input::IsKeyHeld(Key key) {
   return State().heldKeys.contains(key);
 }

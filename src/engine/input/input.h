@@ -19,6 +19,10 @@ int TouchCount();
 // How far the wheel turned in this frame, positive toward the end of a list.
 float WheelNotches();
 
+// Lifts every finger in the next frame, as if it had left the screen: what it pressed is told, and
+// it does nothing more until it goes down again.
+void CancelTouches();
+
 bool IsKeyHeld(Key key);
 // True for the one frame in which the back key (Escape) came up.
 bool WasBackReleased();

@@ -131,6 +131,7 @@ class MusicGameController : public MusicIngameBase {
   void TimeCounter(bool isCountDown);
   void Restart();
   void AllNotesSpeedControl(bool isPause);
+  void LeaveLanes();
   void EndOfMusic();
   Task<> Result(eTransitionType transitionType);
   void ShowResult();

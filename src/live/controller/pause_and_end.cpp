@@ -1,6 +1,7 @@
 // MusicGameController: pausing and resuming, and the two ways in which a live ends.
 #include "data/rules/quest_util.h"
 #include "engine/core/bind.h"
+#include "engine/input/input.h"
 #include "live/auto_play_manager.h"
 #include "live/controller/music_game_controller.h"
 #include "live/hud/music_ui_controller.h"
@@ -41,6 +42,7 @@ void MusicGameController::PauseForAbsence() {
 Task<> MusicGameController::Pause() {
   PauseMusic(/*isIosError=*/false);
   _ingameStatus = IngameStatus::Pause;
+  LeaveLanes();
   // A run of auto play opens a popup of its own.
   if (_isAuto && AutoPlayManager::instance->IsAutoPlay()) co_return;
   const auto answer = [this](bool isContinue) { PauseRelease(isContinue, /*isCountDown=*/true); };
@@ -83,6 +85,12 @@ void MusicGameController::AllNotesSpeedControl(bool isPause) {
   MusicUIController::instance->PauseSkill(isPause);
 }
 
+// A finger still on the lanes would keep every button of the popup or the result from taking a tap.
+// Lifted while the live is not playing, it leaves its long note held.
+void MusicGameController::LeaveLanes() {
+  Input::CancelTouches();
+}
+
 void MusicGameController::EndOfMusic() {
   CoercionStopLongSE();
   _skillCutIn->Hide();
@@ -99,6 +107,7 @@ void MusicGameController::DebugResult(eTransitionType type) {
 
 Task<> MusicGameController::Result(eTransitionType transitionType) {
   _ingameStatus = IngameStatus::End;
+  LeaveLanes();
   // A note that went on moving could be missed after the counts have been handed over.
   for (const Ref<Notes>& notes : _noteObjectPool) notes->EndTween();
   AppliSoundManager::instance->StopMusic();

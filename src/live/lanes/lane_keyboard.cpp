@@ -4,9 +4,11 @@
 
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "live/lanes/music_lane_layout.h"
+#include "live/lanes/notes_tap_button.h"
 #include "live/notes/notes_search.h"
 
 namespace ostrel {
@@ -77,6 +79,7 @@ Vec2 LaneScreenPoint(int lane) {
 }
 
 void LaneKeyboard::Awake() {
+  _lifted.fill(Key::Unknown);
   Input::OnKey().Subscribe(this, &LaneKeyboard::OnKey);
 }
 
@@ -85,6 +88,7 @@ void LaneKeyboard::OnKey(const KeyEvent& event) {
   for (int lane = 0; lane < DEFAULT_LANE; ++lane) {
     Finger& finger = _fingers[lane];
     if (!event.isDown) {
+      if (_lifted[lane] == event.key) _lifted[lane] = Key::Unknown;
       if (finger.key != event.key || finger.key == Key::Unknown) continue;
       Send(lane, TouchAction::Up);
       finger = {};
@@ -125,6 +129,8 @@ void LaneKeyboard::Send(int lane, TouchAction action) const {
 }
 
 void LaneKeyboard::Update() {
+  if (!AreLanesUncovered()) return LiftAll();
+  PutBack();
   for (int lane = 0; lane < DEFAULT_LANE; ++lane) {
     Finger& finger = _fingers[lane];
     if (finger.key == Key::Unknown) continue;
@@ -133,6 +139,30 @@ void LaneKeyboard::Update() {
     if (!ahead || *ahead == finger.lane) continue;
     finger.lane = *ahead;
     Send(lane, TouchAction::Move);
+  }
+}
+
+void LaneKeyboard::LiftAll() {
+  for (int lane = 0; lane < DEFAULT_LANE; ++lane) {
+    Finger& finger = _fingers[lane];
+    if (finger.key == Key::Unknown) continue;
+    Send(lane, TouchAction::Up);
+    _lifted[lane] = finger.key;
+    finger = {};
+  }
+}
+
+// Once the popup that covered its lane has gone.
+void LaneKeyboard::PutBack() {
+  for (int lane = 0; lane < DEFAULT_LANE; ++lane) {
+    const Key key = _lifted[lane];
+    if (key == Key::Unknown) continue;
+    const Ref<Node> target = PressTargetAt(LaneScreenPoint(lane));
+    if (!target || !target->GetComponent<NotesTapButton>()) continue;
+    _lifted[lane] = Key::Unknown;
+    if (_fingers[lane].key != Key::Unknown || !Input::IsKeyHeld(key)) continue;
+    _fingers[lane] = {.key = key, .lane = lane};
+    Send(lane, TouchAction::Down);
   }
 }
 

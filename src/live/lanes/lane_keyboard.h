@@ -4,7 +4,9 @@
 //   S D F Space J K L    tap and hold; a held key follows its slide
 //   X C V  B N  M , .    flick down
 //
-// The arrow keys flick every finger that is down.
+// The arrow keys flick every finger that is down. While the lanes are covered (a pause, the result)
+// no finger stays down, or the buttons over them would take no tap; a key that is still held when a
+// count-down uncovers them goes down again.
 #pragma once
 
 #include <array>
@@ -38,9 +40,13 @@ class LaneKeyboard : public Component {
   void Flick(int lane, Vec2 direction);
   void Send(int lane, TouchAction action) const;
   void Update() override;
+  void LiftAll();
+  void PutBack();
 
   // By the lane that each went down on.
   std::array<Finger, MusicGameUtil::DEFAULT_LANE> _fingers;
+  // The keys that were down when the lanes were covered, until they come up.
+  std::array<Key, MusicGameUtil::DEFAULT_LANE> _lifted;
 };
 
 }  // namespace ostrel

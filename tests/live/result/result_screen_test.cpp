@@ -39,6 +39,16 @@ TEST_F(LiveTest, TheResultCelebratesAMembersRankAndThenAReleasedStory) {
   EXPECT_FALSE(ServerData::userMember->IsAnyMemberRankUp());
 }
 
+TEST_F(LiveTest, AKeyOrAFingerHeldAtTheEndLeavesTheResultsButtonsFree) {
+  Add(2, 3);
+  Start();
+  PlayTo(0.5f);
+  Run("key k down");
+  Down(1, 1);
+  MusicIngameBase::instance->DebugResult(MusicIngameBase::eTransitionType::Result);
+  Run("tap NextButton\n wait open rewardlistpopup");
+}
+
 TEST_F(LiveTest, TheArtistBadgeRisesFromItsRankBeforeTheLive) {
   Add(2, 3);
   Start();
