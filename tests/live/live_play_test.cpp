@@ -6,6 +6,7 @@
 #include "live/notes/notes_slide_controller.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "tests/fixtures/live_test.h"
+#include "tests/fixtures/master_data.h"
 
 namespace ostrel {
 namespace {
@@ -326,6 +327,16 @@ TEST_F(LiveTest, AKeyOrAFingerHeldThroughAPauseLeavesItsButtonsFree) {
   PlayTo(3.5f);
   Up(1, 1);
   EXPECT_EQ(Judged(), (Counts{3, 1, 0, 0, 0}));
+}
+
+TEST_F(LiveTest, ACardWithoutItsExceedRowPlaysAsItsFirstStage) {
+  LoadSampleMasterData({{"/card/exceed/202102", "[]"},
+                        {"/card/exceed/202103", R"([{"id":1,"exceed":3,"image":"202103_2"}])"}});
+  Add(2, 3);
+  Start();
+  PlayTo(2);
+  Tap(3);
+  EXPECT_EQ(Judged(), (Counts{1, 0, 0, 0, 0}));
 }
 
 TEST_F(LiveTest, RetiringReportsAndGoesHome) {

@@ -89,6 +89,30 @@ TEST_F(DeckPagesTest, ARefusedStartOpensNoLive) {
           wait page quest_deck)");
 }
 
+TEST_F(DeckPagesTest, AChartThatCannotBeReadIsToldAndChargesNothing) {
+  OpenPage<QuestDeckScheduler>([&](QuestDeckSceneContext& context) {
+    context.questType = AppliEnum::QuestType::MAIN;
+    context.musicId = 1001;
+    context.chapterId = 11001;
+    context.version = MusicDetailVersionMasterAccessor::GetOriginal(1001)->id;
+    context.questStageMaster =
+        QuestStageMasterData(*MasterDataAccessor::questMainStage.All(11001).front());
+    context.questStageMaster.difficult = 9;
+  });
+  Play(R"(expect error no chart
+          wait page quest_deck
+          wait text 譜面を読み込めなかったため、このライブは始められません。
+          tap 閉じる
+          wait idle
+          tap OnClickStart
+          wait text 譜面を読み込めなかったため、このライブは始められません。
+          tap 閉じる
+          wait idle
+          wait page quest_deck
+          expect requests 0 quest/main/start)");
+  EXPECT_EQ(ServerData::userInfo->user->stamina, 100);
+}
+
 TEST_F(DeckPagesTest, EachTabOfTheHintsAsksOnce) {
   Confirm(1001);
   Play(R"(tap OnClickHint

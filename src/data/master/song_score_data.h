@@ -27,9 +27,11 @@ struct ScoreData {
 class SongScoreData : public Asset {
  public:
   static constexpr std::string_view kKind = "chart";
+  static constexpr int kLaneCount = 7;
 
   // The bundle that holds a chart. The tutorial's has difficulty 0.
   static std::string BundlePath(int musicId, int difficulty);
+  // Refuses a note outside the lanes.
   static AssetPtr<SongScoreData> Decode(const AssetSource& source);
 
   explicit SongScoreData(std::string name = {}) : Asset(std::move(name)) {}

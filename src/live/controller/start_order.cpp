@@ -9,6 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/bind.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -49,11 +50,16 @@ Rows<UserCardModel> CardsOfDeck(int deckNo) {
   return cards;
 }
 
-std::string ImageOf(const UserCardModel& card) {
-  const auto steps = MasterDataAccessor::cardExceed.All(card.cardId);
-  const auto shown =
-      steps.First([&](const auto& row) { return row.exceed == card.selectedExceed; });
-  return (shown ? shown : steps.front())->image;
+// A step without a row of its own shows the first stage; a card without any row, no picture.
+Task<AssetPtr<Sprite>> PictureOf(std::shared_ptr<const UserCardModel> card) {
+  const auto steps = MasterDataAccessor::cardExceed.All(card->cardId);
+  auto shown = steps.First([&](const auto& row) { return row.exceed == card->selectedExceed; });
+  if (!shown && !steps.empty()) shown = steps.front();
+  if (!shown) {
+    ReportWarning(fmt::format("card {} has no exceed steps", card->cardId));
+    co_return nullptr;
+  }
+  co_return co_await MusicGameAssetLoader::LoadCardCImage(shown->image);
 }
 
 std::map<eComboVoiceType, std::string> ComboVoicesOf(const UserCardModel& card) {
@@ -117,7 +123,7 @@ Task<> MusicGameController::SetUpDeck() {
   const int presenter = Random::Range(0, static_cast<int>(_userCardList.size()));
   MusicUIController::instance->SetResultCard(_userCardList[presenter]);
   for (const auto& card : _userCardList) {
-    _userCardSpriteList.push_back(co_await MusicGameAssetLoader::LoadCardCImage(ImageOf(*card)));
+    _userCardSpriteList.push_back(co_await PictureOf(card));
   }
   _ingameMemberUnit->SetMemberUnit({_userCardList.begin(), _userCardList.end()});
   _ingameSkillManager.InitCardSkill(_userCardList);

@@ -30,6 +30,7 @@ namespace {
 using Cards = std::vector<std::shared_ptr<const UserCardModel>>;
 
 constexpr char kResultMusic[] = "bgm_3003";
+constexpr std::size_t kDeckCards = 5;
 
 // As the stores hold them now, without the empty slots.
 Cards DeckCards(int deckNo) {
@@ -47,6 +48,16 @@ Cards CardsAfter(Cards cards, const Rows<UserCardModel>& answered) {
     if (found != answered.end()) card = *found;
   }
   return cards;
+}
+
+// The cards of the answer as the stores held them before it, so that a card shows what it gained.
+Cards CardsBefore(const Cards& after, const Cards& stored) {
+  Cards before;
+  for (const auto& card : after) {
+    const auto found = std::ranges::find(stored, card->cardId, &UserCardModel::cardId);
+    before.push_back(found != stored.end() ? *found : card);
+  }
+  return before;
 }
 
 void LeaveLive() {
@@ -102,6 +113,8 @@ Task<> IngameResultSceneController::ReadPreData() {
 // Without an answer the pages show the stored user and the deck as it was, so the player can leave.
 Task<> IngameResultSceneController::Report() {
   const Cards cards = DeckCards(Live().deckNo);
+  const auto storedCards = ServerData::userCard->All();
+  const Cards stored(storedCards.begin(), storedCards.end());
   if (_context->IsSuccess()) {
     _response = co_await QuestUtil::QuestSuccessRequest(_context->ToResultPostData(),
                                                         _context->_ingameContext);
@@ -111,6 +124,13 @@ Task<> IngameResultSceneController::Report() {
   }
   _context->_userModel = ServerData::userInfo->user;
   _context->_resultCardModelList = _response ? CardsAfter(cards, _response->user_card) : cards;
+  // The deck may have been changed on another device meanwhile: the answer's cards are the deck's.
+  if (cards.empty() && _response) {
+    Cards answered(_response->user_card.begin(), _response->user_card.end());
+    answered.resize(std::min(answered.size(), kDeckCards));
+    _context->_preData.preCardModelList = CardsBefore(answered, stored);
+    _context->_resultCardModelList = std::move(answered);
+  }
 }
 
 Task<> IngameResultSceneController::FillPages() {

@@ -10,6 +10,7 @@
 #include "data/stores/event_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/server_obverver.h"
+#include "engine/core/log.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "live/song_score_loader.h"
@@ -45,11 +46,7 @@ Task<> QuestDeckPrefabSceneController::OnCreate() {
   const auto questType = _context->questType;
   co_await LoaderBg::Load(MasterDataAccessor::questType.Get(static_cast<int>(questType))->bgId,
                           _imageBg);
-  _songScoreData = co_await SongScoreLoader::LoadSongScore(musicId, Difficult());
-  if (!_songScoreData) {
-    throw std::runtime_error(
-        Format("Song {0} has no chart of difficulty {1}", musicId, Difficult()));
-  }
+  _songScoreData = co_await LoadChart();
 
   _deckNo = _context->deckNo != 0 ? _context->deckNo
                                   : LocalSaveDeck::Instance().GetLastUsedDeckNo(musicId);
@@ -71,6 +68,28 @@ Task<> QuestDeckPrefabSceneController::OnCreate() {
   // Only now, since a run of automatic lives presses the button once it shows.
   _startButton->SetActive(!IsSpecialLive());
   _eventSpecialLiveButton->SetActive(IsSpecialLive());
+}
+
+// A chart that cannot be read is reported, and the page is built all the same, so that the player
+// is told and can go back or choose another deck; it only refuses to start.
+Task<AssetPtr<SongScoreData>> QuestDeckPrefabSceneController::LoadChart() {
+  try {
+    auto chart = co_await SongScoreLoader::LoadSongScore(_context->musicId, Difficult());
+    if (!chart) {
+      throw std::runtime_error(
+          Format("Song {0} has no chart of difficulty {1}", _context->musicId, Difficult()));
+    }
+    co_return chart;
+  } catch (const std::runtime_error& error) {
+    ReportError(error.what());
+  }
+  ShowChartError();
+  co_return nullptr;
+}
+
+Task<> QuestDeckPrefabSceneController::ShowChartError() {
+  co_await AppliUiPopupManager::ShowSimpleMessagePopup(
+      "エラー", "譜面を読み込めなかったため、このライブは始められません。");
 }
 
 int QuestDeckPrefabSceneController::Difficult() const {
@@ -142,6 +161,7 @@ int QuestDeckPrefabSceneController::CalculateBaseScore(int deckTotalScore) const
 }
 
 int QuestDeckPrefabSceneController::CalculateScore(const UserDeckModel& deck) const {
+  if (!_songScoreData) return 0;
   return EstimateScore(CalculateBaseScore(PowerOf(deck).total.total), *_songScoreData);
 }
 

@@ -56,6 +56,9 @@ class QuestDeckPrefabSceneController : public BasePrefabSceneController {
   void OnClickAuto();
   void OnChangeAutoCount(int count);
 
+  Task<AssetPtr<SongScoreData>> LoadChart();
+  Task<> ShowChartError();
+
   // In quest_deck_start.cpp.
   Task<> OnClickStart();
   Task<bool> Validate();

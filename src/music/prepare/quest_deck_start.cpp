@@ -47,6 +47,10 @@ Task<> QuestDeckPrefabSceneController::OnClickStart() {
 }
 
 Task<bool> QuestDeckPrefabSceneController::Validate() {
+  if (!_songScoreData) {
+    co_await ShowChartError();
+    co_return false;
+  }
   if (DeckUtil::IsValidDeck(*ServerData::userDeck->GetByDeckNo(_deckNo)) !=
       AppliEnum::DeckValidate::OK) {
     ShowToast(MessageClientMasterAccessor::GetMessage(MessageId::kDeckHasBlank));

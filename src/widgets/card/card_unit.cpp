@@ -4,6 +4,7 @@
 
 #include "data/api/models/card_models.h"
 #include "data/master/card_tables.h"
+#include "engine/core/log.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
 #include "engine/ui/image.h"
@@ -23,12 +24,14 @@ using AppliEnum::CardSizeType;
 constexpr int kBlackSign = 1;
 constexpr int kRainbowSign = 2;
 
+// A step without a row of its own shows the first stage; null when there is no row at all.
 template <class Row>
 DtoPtr<Row> RowOfStep(const DtoList<Row>& rows, const UserCardModel& card) {
   const auto found = std::ranges::find(rows, card.selectedExceed, &Row::exceed);
   if (found != rows.end()) return *found;
-  throw std::runtime_error(
-      fmt::format("card {} has no exceed step {}", card.cardId, card.selectedExceed));
+  if (!rows.empty()) return rows.front();
+  ReportWarning(fmt::format("card {} has no exceed step {}", card.cardId, card.selectedExceed));
+  return nullptr;
 }
 
 // An SSR has effects of its own; other cards share those of their series.
@@ -61,12 +64,14 @@ Task<> CardUnit::SetData(Data data, CancellationToken ct) {
   ClearEffects();
 
   const UserCardModel& card = *data.userCardModel;
-  const std::string picture =
-      RowOfStep(MasterDataAccessor::cardExceed.All(card.cardId), card)->image;
+  const auto step = RowOfStep(MasterDataAccessor::cardExceed.All(card.cardId), card);
+  if (!step) co_return;
+  const std::string picture = step->image;
   if (_cardSizyType != CardSizeType::LL) LoadPicture(picture, token);
   if (_cardSizyType != CardSizeType::L && _cardSizyType != CardSizeType::LL) co_return;
 
   const auto dress = RowOfStep(MasterDataAccessor::cardRelationRarity.All(_dtoCard->rarity), card);
+  if (!dress) co_return;
   co_await LoadSign(dress->sign, token);
   if (_cardSizyType != CardSizeType::LL) co_return;
   if (dress->effect != 0) {

@@ -5,6 +5,8 @@
 #include "data/stores/user_stores.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "live/result/ingame_result_scene_controller.h"
+#include "live/result/result_user_card.h"
 #include "tests/fixtures/live_test.h"
 
 namespace ostrel {
@@ -37,6 +39,22 @@ TEST_F(LiveTest, TheResultCelebratesAMembersRankAndThenAReleasedStory) {
          tap NextButton
          wait page mypage)");
   EXPECT_FALSE(ServerData::userMember->IsAnyMemberRankUp());
+}
+
+TEST_F(LiveTest, AResultWithoutItsDeckShowsTheCardsOfTheAnswer) {
+  Add(2, 3);
+  Start();
+  PlayTo(0.5f);
+  // As when another device has changed the decks meanwhile.
+  ServerData::userDeck->Update({}, /*clear=*/true);
+  MusicIngameBase::instance->DebugResult(MusicIngameBase::eTransitionType::Result);
+  Run("wait control NextButton");
+  const auto slots =
+      Scene::Find<IngameResultSceneController>()->GetNode().GetComponentsInChildren<ResultUserCard>(
+          /*includeInactive=*/true);
+  EXPECT_EQ(
+      std::ranges::count_if(slots, [](const auto& slot) { return slot->GetNode().ActiveSelf(); }),
+      5);
 }
 
 TEST_F(LiveTest, AKeyOrAFingerHeldAtTheEndLeavesTheResultsButtonsFree) {
