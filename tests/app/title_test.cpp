@@ -3,8 +3,11 @@
 #include "app/title/environment_util.h"
 #include "app/title/popups/terms_of_service_popup.h"
 #include "app/title/top_page.h"
+#include "data/saves/local_save_in_game.h"
 #include "data/saves/local_save_notation_version.h"
 #include "engine/os/files.h"
+#include "server/api/call.h"
+#include "server/rules/new_player.h"
 #include "service/core/crypto_util.h"
 #include "service/resources/download_folder.h"
 #include "service/user/local_save_player_info.h"
@@ -102,6 +105,35 @@ TEST_F(Title, ALostSaveIsToldWhileItPreparesAndWhenItStarts) {
   Tap("OnClickTouchMask");
   StepUntil([] { return drive::IsTextVisible("ERROR CODE : 108"); });
   EXPECT_THAT(TakeReports(), testing::Each(testing::HasSubstr("nor its backup can be read")));
+}
+
+TEST_F(Title, DamagedSettingsFromTheServerDoNotStopTheLogin) {
+  PlayToHome();
+  OnServer([](server::Call& call) {
+    call.Me().TableOf<server::StoredSettings>().Single().data =
+        R"({"liveSettingData":{"timing":"x"}})";
+  });
+  Destination::Title();
+  Settle();
+  Tap("OnClickTouchMask");
+  StepUntil([] { return ShownPage() == PageName::kHome; });
+  EXPECT_THAT(TakeReports(), ElementsAre(testing::HasSubstr("the settings were kept")));
+}
+
+TEST_F(Title, AFailureThatNobodyHasShownIsToldWhenItStarts) {
+  PlayToHome();
+  Destination::Title();
+  Settle();
+  // A save that cannot be written: its backup's place is taken by a folder that is not empty.
+  const std::filesystem::path blocked = LocalSaveInGame::GetBackUpFilePath();
+  RemoveFile(blocked);
+  CreateFolders(blocked);
+  ReplaceFile(blocked / "x", AsBytes("x"));
+
+  Tap("OnClickTouchMask");
+  StepUntil([] { return drive::IsTextVisible("ERROR CODE : 108"); });
+  EXPECT_EQ(ShownPage(), PageName::kTitle);
+  TakeReports();
 }
 
 TEST(DownloadParallelism, IsRoundedUpAndAtLeastOne) {

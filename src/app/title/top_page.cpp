@@ -20,8 +20,8 @@
 #include "engine/text/format.h"
 #include "engine/text/strings.h"
 #include "engine/ui/graphic.h"
+#include "service/core/vyn_service_error_delegate.h"
 #include "service/resources/appli_resource_manager.h"
-#include "service/user/local_save_error.h"
 #include "service/user/local_save_version_info.h"
 #include "shell/appli_initial_status_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -134,11 +134,16 @@ Task<> TopPagePrefabsSceneController::OnClickStart() {
   const ScopedFlag busy(_isBusy);
   AppliSoundManager::instance->PlaySe("se_tap_1");
   if (!co_await Attempt(PrepareIfNeeded(true))) co_return;
+  const int reportsBefore = VynServiceErrorDelegate::ReportCount();
   try {
     co_await StartProcess();
-  } catch (const LocalSaveError&) {
+  } catch (const Cancelled&) {
+    throw;
+  } catch (const std::exception&) {
     // Requests and downloads have popups of their own; without this the tap would do nothing.
-    EnvironmentUtil::ShowErrorPopoup(PrepareStatus::OTHER);
+    if (VynServiceErrorDelegate::ReportCount() == reportsBefore) {
+      EnvironmentUtil::ShowErrorPopoup(PrepareStatus::OTHER);
+    }
     throw;
   }
 }

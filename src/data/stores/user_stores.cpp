@@ -5,6 +5,7 @@
 #include "data/common/appli_date_time_util.h"
 #include "data/master/music_tables.h"
 #include "data/stores/server_obverver.h"
+#include "engine/core/log.h"
 #include "engine/json/json.h"
 
 namespace ostrel {
@@ -48,7 +49,14 @@ void UserCurrency::UpdateCounter(const Rows<UserShopProductCounterModel>& counte
 }
 
 void UserSetting::Update(const UserSettingModel& model) {
-  if (!model.data.empty()) _data = FromJson<UserSettingData>(model.data);
+  if (model.data.empty()) return;
+  try {
+    _data = FromJson<UserSettingData>(model.data);
+  } catch (const JsonError& error) {
+    // The answer that brought it is good otherwise, and a login must not end on it.
+    ReportWarning(std::string("the settings were kept, as the server's text cannot be read: ") +
+                  error.what());
+  }
 }
 
 float UserSetting::GetNotesSpeed(int difficult) const {

@@ -71,7 +71,7 @@ class UserCurrency {
 class UserSetting {
  public:
   UserSettingData& Data() { return _data; }
-  // An empty text keeps the settings. So does a damaged one, which throws a JsonError.
+  // An empty text keeps the settings. So does a damaged one, which is reported as a warning.
   void Update(const UserSettingModel& model);
   // The player's own speed when one is chosen, otherwise that of the difficulty.
   float GetNotesSpeed(int difficult) const;

@@ -9,6 +9,7 @@ VynServiceErrorDelegate::ResourceManagerErrorDelegate
 VynServiceErrorDelegate::ApiErrorDelegate VynServiceErrorDelegate::_apiErrorDelegate;
 VynServiceErrorDelegate::ApiErrorOperationDelegate
     VynServiceErrorDelegate::_apiErrorOperationDelegate;
+int VynServiceErrorDelegate::_reportCount = 0;
 
 // Each invoker calls a copy, because a handler may replace itself.
 
@@ -18,6 +19,7 @@ void VynServiceErrorDelegate::SetResourceErrorDelegate(ResourceManagerErrorDeleg
 
 void VynServiceErrorDelegate::InvokeResourceErrorDelegate(
     const ResourceManagerErrorObject& errorObject) {
+  ++_reportCount;
   if (const auto handler = _resourceErrorDelegate) handler(errorObject);
 }
 
@@ -26,6 +28,7 @@ void VynServiceErrorDelegate::SetApiErrorDelegate(ApiErrorDelegate handler) {
 }
 
 void VynServiceErrorDelegate::InvokeApiErrorDelegate(const ApiErrorObject& errorObject) {
+  ++_reportCount;
   if (const auto handler = _apiErrorDelegate) handler(errorObject);
 }
 

@@ -44,10 +44,15 @@ class VynServiceErrorDelegate {
   static void SetApiErrorOperationDelegate(ApiErrorOperationDelegate handler);
   static void InvokeApiErrorOperationDelegate(VynEnum::HttpErrorOperationType operationType);
 
+  // How many resource and API errors have been reported so far, so that a caller can tell whether
+  // the failure that reached it was told to the player on its way.
+  static int ReportCount() { return _reportCount; }
+
  private:
   static ResourceManagerErrorDelegate _resourceErrorDelegate;
   static ApiErrorDelegate _apiErrorDelegate;
   static ApiErrorOperationDelegate _apiErrorOperationDelegate;
+  static int _reportCount;
 };
 
 using ApiErrorObject = VynServiceErrorDelegate::ApiErrorObject;

@@ -183,9 +183,10 @@ TEST_F(StoresTest, SettingsAndHomePagesKeepWhatAnAnswerLeavesOut) {
   EXPECT_EQ(setting->GetNotesSpeed(2), 6.5f);
   setting->Update({R"({"liveSettingData":{"notesSpeedType":1}})"});
   setting->Update({});
-  EXPECT_THROW(setting->Update({R"({"liveSettingData":{"notesSpeed":1,"timing":"x"}})"}),
-               JsonError);
+  // A damaged text must not stop the login that brought it.
+  setting->Update({R"({"liveSettingData":{"notesSpeed":1,"timing":"x"}})"});
   EXPECT_EQ(setting->GetNotesSpeed(2), 10.0f);
+  EXPECT_THAT(TakeReports(), ElementsAre(testing::HasSubstr("the settings were kept")));
 
   ServerData::userMypage->Update({.pageInfo = {{.myPageNo = 1}, {.myPageNo = 2}}});
   ServerData::userMypage->Update({.pageInfo = {{.myPageNo = 2, .type = 7}}});
