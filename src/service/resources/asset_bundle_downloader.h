@@ -23,7 +23,7 @@ void SetUp(int processCount, int requestTimeout);
 Task<> Download(std::vector<DownloadInfoData> downloadInfoDataList, bool isNotifyDownload,
                 CancellationToken ct = {});
 
-// Issues the failed transfers again, and those that were still running. `ct` gives them up.
+// Issues the failed transfers again; those that still run go on. `ct` gives the failed ones up.
 void Retry(CancellationToken ct = {});
 void CancelDownload();
 

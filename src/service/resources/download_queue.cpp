@@ -60,11 +60,8 @@ void DownloadQueue::Retry(const CancellationToken& ct) {
   if (_runningStatus == RunningStatus::FINISH) return;
   _runningStatus = RunningStatus::RUNNING;
 
+  // Only the failed files start again: transfers that still run go on with what they have.
   std::vector<Entry> again = std::exchange(_downloadErrorInfoList, {});
-  for (const Entry& entry : std::vector(_activeRequests)) {
-    Abort(entry);
-    again.push_back(entry);
-  }
   std::erase_if(again, [](const Entry& entry) { return !entry->IsPending(); });
   for (const Entry& entry : again) {
     // The player has seen the error, and should see the retry's progress too.

@@ -84,16 +84,18 @@ TEST_F(DownloaderTest, ADiskOrCacheFailureIsAFailedTransfer) {
   EXPECT_THAT(TakeReports(), testing::Each(testing::HasSubstr("/served/")));
 }
 
-TEST_F(DownloaderTest, AnErrorHoldsBackTheRestAndARetryTakesRunningTransfersAlong) {
+TEST_F(DownloaderTest, AnErrorHoldsBackTheRestAndARetryLeavesRunningTransfersAlone) {
   Server().Inject(Stored("a"), Fault::HttpStatus(500));
-  Server().Inject(Stored("b"), Fault::Stall());
+  Server().Inject(Stored("b"), Fault::Delay(3));
   const Task<bool> download = Download(kNames);
   StepSeconds(1);
   EXPECT_EQ(Transfers("c"), 0u);
 
   AppliResourceManager::Retry();
-  EXPECT_TRUE(Await(download, /*seconds=*/1));
-  EXPECT_EQ(Transfers("b"), 2u);
+  EXPECT_TRUE(Await(download, /*seconds=*/4));
+  // What the slow file had received is not thrown away.
+  EXPECT_EQ(Transfers("b"), 1u);
+  EXPECT_EQ(Transfers("a"), 2u);
   EXPECT_THAT(_errors, ElementsAre(ErrorType::DOWNLOAD_ERROR));
   ExpectEveryHashRight();
 }
