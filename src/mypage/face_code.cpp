@@ -25,4 +25,11 @@ FaceCode FaceCode::Parse(std::string_view text) {
   }
 }
 
+FaceCode FaceCode::ParsePoseAndFace(std::string_view text) {
+  if (text.empty()) return {};
+  const std::vector<std::string> parts = Split(text, FaceSplitMark);
+  if (parts.size() == 1) return {.face = parts[0]};
+  return {.pose = ParseInt(parts[0]).value_or(1), .face = parts[1]};
+}
+
 }  // namespace ostrel

@@ -9,6 +9,9 @@ namespace ostrel {
 struct FaceCode {
   // A text of any other form gives the defaults.
   static FaceCode Parse(std::string_view text);
+  // As the home page reads it: the first part is the pose, the second the face, and further parts
+  // are ignored. A text without "_" is a face in the first pose.
+  static FaceCode ParsePoseAndFace(std::string_view text);
 
   int costume = 1;
   int pose = 1;

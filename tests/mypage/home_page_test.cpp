@@ -3,9 +3,15 @@
 #include "data/stores/home_stores.h"
 #include "data/stores/story_stores.h"
 #include "data/stores/user_confirm.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "mypage/design/mypage_setting_chara_preview.h"
 #include "mypage/login_bonus/login_bonus_scheduler.h"
 #include "mypage/mypage_scheduler.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/sound/appli_sound_manager.h"
+#include "story/member_unit.h"
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/rows.h"
 #include "tools/drive/target.h"
@@ -32,6 +38,24 @@ class HomePage : public GameTest {
 
   static bool CanTap(std::string_view name) {
     return drive::FindTarget(name, drive::Gesture::Press).has_value();
+  }
+
+  // Whether each figure of the characters page opens its mouth wide within `seconds`; the right
+  // figure stands first in the tree.
+  std::vector<bool> WatchMouths(const Ref<MypageSettingCharaPreview>& preview, float seconds) {
+    const auto figures = preview->GetNode().GetComponentsInChildren<MemberUnit>(true);
+    std::vector<bool> opened(figures.size());
+    for (float time = 0; time < seconds; time += 0.05f) {
+      Play("wait seconds 0.05");
+      for (std::size_t index = 0; index < figures.size(); ++index) {
+        for (const auto& image : figures[index]->GetNode().GetComponentsInChildren<Image>()) {
+          const bool isWide = image->IsActiveAndEnabled() && image->GetSprite() &&
+                              image->GetSprite()->Name() == "mouth_3";
+          opened[index] = opened[index] || isWide;
+        }
+      }
+    }
+    return opened;
   }
 };
 
@@ -60,6 +84,24 @@ TEST_F(HomePage, ALoneMemberOnTheRightGreetsAndTheEmptySideIsIgnored) {
   pages.clear();
   Arrive();
   Play("tap OnClickMemberR\nwait idle\nwait gone 紫藤 しおん");
+}
+
+TEST_F(HomePage, ANewerGreetingSilencesOneWhoseFaceStillLoads) {
+  Play("wait idle\nserver fail /Android/ delay 1 always");
+  const auto preview = Scene::Find<MypageSettingCharaPreview>();
+  ASSERT_NE(preview->MemberIdL(), 0);
+  ASSERT_NE(preview->MemberIdR(), 0);
+  // The lines are drawn at random, and only some need a face that is not downloaded yet.
+  for (int seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    Random::Seed(seed);
+    // In one frame, as if the second tap came while the first member's face still loaded.
+    preview->OnClickMemberL();
+    preview->OnClickMemberR();
+    EXPECT_THAT(WatchMouths(preview, 5), ElementsAre(true, false));
+    while (AppliSoundManager::instance->IsPlayingVoice()) Play("wait seconds 0.2");
+    Play("wait idle");
+  }
 }
 
 TEST_F(HomePage, ForcesNoticesAgainWhenTheirListChanges) {

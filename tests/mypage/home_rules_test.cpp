@@ -24,6 +24,14 @@ TEST(FaceCode, IsReadByItsNumberOfParts) {
   for (const auto& [text, code] : cases) EXPECT_EQ(FaceCode::Parse(text), code) << text;
 }
 
+TEST(FaceCode, OnTheHomePageIsAPoseAndAFace) {
+  const std::pair<const char*, FaceCode> cases[] = {
+      {"", {1, 1, "a"}},      {"b", {1, 1, "b"}},   {"2_c", {1, 2, "c"}},
+      {"3_2_d", {1, 3, "2"}}, {"x_f", {1, 1, "f"}},
+  };
+  for (const auto& [text, code] : cases) EXPECT_EQ(FaceCode::ParsePoseAndFace(text), code) << text;
+}
+
 TEST(Concierge, LinesFollowTheTypeAndTheTimeOfDay) {
   LoadSampleMasterData();
   const auto terms = [](const char* now, int memberId = 101) {

@@ -60,12 +60,16 @@ Task<> MypageSettingCharaPreview::SetMemberUnit(Ref<MemberUnit> memberUnit, int 
   return ShowFace(*memberUnit, memberId, mypageCostumeId, FaceCode());
 }
 
-Task<> MypageSettingCharaPreview::SetLipSync(MemberPosition position, std::string face) {
+Task<> MypageSettingCharaPreview::SetLipSync(MemberPosition position, std::string face,
+                                             CancellationToken ct) {
   _memberUnitL->SetLipSync(false);
   _memberUnitR->SetLipSync(false);
   const MypageSettingCharaInfo speaker = Shown(position);
   if (speaker.memberId == 0) co_return;
-  co_await ShowFace(*UnitAt(position), speaker.memberId, speaker.costumeId, FaceCode::Parse(face));
+  co_await ShowFace(*UnitAt(position), speaker.memberId, speaker.costumeId,
+                    FaceCode::ParsePoseAndFace(face));
+  // Another line may have begun while this face was loading.
+  ct.ThrowIfCancelled();
   UnitAt(position)->SetLipSync(true);
 }
 

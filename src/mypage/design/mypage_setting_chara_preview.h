@@ -29,20 +29,23 @@ class MypageSettingCharaPreview : public Component {
   Task<> UpdateBg(int bgId);
   // Needs an entry for each side.
   Task<> UpdateMember(std::vector<MypageSettingCharaInfo> charaInfo);
-  // The member on that side takes the face, a FaceCode, and moves her lips; the other falls silent.
-  Task<> SetLipSync(MemberPosition position, std::string face);
+  // The member on that side takes the face, "pose_face" or "face", and moves her lips; the other
+  // falls silent. Once `ct` is cancelled, her lips stay still.
+  Task<> SetLipSync(MemberPosition position, std::string face, CancellationToken ct = {});
 
   int MemberIdL() const { return Shown(MemberPosition::L).memberId; }
   int MemberIdR() const { return Shown(MemberPosition::R).memberId; }
   int CostumeIdL() const { return Shown(MemberPosition::L).costumeId; }
   int CostumeIdR() const { return Shown(MemberPosition::R).costumeId; }
 
+  // Taps on the figures.
+  void OnClickMemberL();
+  void OnClickMemberR();
+
  private:
   static Task<> SetMemberUnit(Ref<MemberUnit> memberUnit, int memberId, int mypageCostumeId);
   MypageSettingCharaInfo Shown(MemberPosition position) const;
   Ref<MemberUnit> UnitAt(MemberPosition position) const;
-  void OnClickMemberL();
-  void OnClickMemberR();
 
   Ref<Image> _bg;
   Ref<MemberUnit> _memberUnitL;

@@ -156,6 +156,8 @@ bool MypageBg::PlayMessage(AppliEnum::MypageConciergeType type, int memberId) {
 }
 
 Task<> MypageBg::PlayVoice(int memberId, DtoPtr<DTOConciergeMypageMember> line) {
+  // The player may leave, or greet another member, while her face loads.
+  const CancellationToken ct = _greeting.Renew({DestroyToken()});
   if (!ServerData::userInfo->IsCompleteTutorial()) {
     ClearMessage();
     co_return;
@@ -165,9 +167,9 @@ Task<> MypageBg::PlayVoice(int memberId, DtoPtr<DTOConciergeMypageMember> line) 
   _memberName->SetText(member ? member->name : "");
   _memberMessage->Play(line->message);
   if (IsOfType(CurrentPage(), MypageDesignType::CHARA))
-    co_await FrontCell()->SetLipSync(_currentPosition, line->face);
-  // The player may have left while her face was loading.
-  if (IsDestroyed() || line->voice.empty()) co_return;
+    co_await FrontCell()->SetLipSync(_currentPosition, line->face, ct);
+  ct.ThrowIfCancelled();
+  if (line->voice.empty()) co_return;
   co_await AppliSoundManager::instance->PlayVoice(line->voice);
 }
 

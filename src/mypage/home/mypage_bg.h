@@ -67,6 +67,8 @@ class MypageBg : public Component {
   MemberPosition _currentPosition = MemberPosition::L;
   bool _isExistInformation = false;
   bool _isExistPresent = false;
+  // Each greeting cancels the one before, which may still be loading its face.
+  CancellationSource _greeting;
 };
 
 }  // namespace ostrel

@@ -39,8 +39,8 @@ Task<> MypageBgCell::InitializeMember(MypageSettingSetChara setChara) {
   return _memberPreview->Initialize(std::move(setChara), _onClickMember);
 }
 
-Task<> MypageBgCell::SetLipSync(MemberPosition position, std::string face) {
-  return _memberPreview->SetLipSync(position, std::move(face));
+Task<> MypageBgCell::SetLipSync(MemberPosition position, std::string face, CancellationToken ct) {
+  return _memberPreview->SetLipSync(position, std::move(face), std::move(ct));
 }
 
 void MypageBgCell::OnClickCard() {

@@ -16,7 +16,7 @@ class MypageBgCell : public Component {
   using MemberCallback = MypageSettingCharaPreview::MemberCallback;
 
   Task<> Initialize(MypageSettingPageInfo page, MemberCallback onClickMember);
-  Task<> SetLipSync(MemberPosition position, std::string face);
+  Task<> SetLipSync(MemberPosition position, std::string face, CancellationToken ct = {});
 
  private:
   Task<> InitializeCard(const MypageSettingSetCard& setCard);
