@@ -28,13 +28,18 @@ std::string GetCardName(int cardId) {
 }
 
 bool IsAttachedStory(int cardId) {
+  // A chapter or a member need not have stories of their own.
+  const auto& artist = MasterDataAccessor::storyMainArtist;
+  const auto& profile = MasterDataAccessor::storyMainProfile;
   for (const auto& part : StoryMainPartMasterAccessor::GetAvalableList()) {
     for (const auto& chapter : StoryMainChapterMasterAccessor::GetAvalableList(part->id)) {
-      if (AnyAsksForCard(MasterDataAccessor::storyMainArtist.All(chapter->id), cardId)) return true;
+      if (artist.IsExists(chapter->id) && AnyAsksForCard(artist.All(chapter->id), cardId))
+        return true;
     }
   }
   for (const auto& member : MemberMasterAccessor::GetAvailableList()) {
-    if (AnyAsksForCard(MasterDataAccessor::storyMainProfile.All(member->id), cardId)) return true;
+    if (profile.IsExists(member->id) && AnyAsksForCard(profile.All(member->id), cardId))
+      return true;
   }
   return AnyAsksForCard(MasterDataAccessor::storyMainSideEpisode.All(), cardId);
 }

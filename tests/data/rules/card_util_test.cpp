@@ -94,6 +94,17 @@ TEST(CardUtilTest, FindsWhatACardReleases) {
   EXPECT_FALSE(IsCardVoiceReleaseCondition(404101));
 }
 
+TEST(CardUtilTest, AMemberWithoutProfileStoriesHasNoneToGive) {
+  LoadMasterTables({{"/story/main/part", "[]"},
+                    {"/member", R"([{"id":112,"releaseAt":"2020-01-01 00:00:00"},
+                       {"id":113,"releaseAt":"2020-01-01 00:00:00"}])"},
+                    {"/story/main/profile/112", R"([{"releaseConditions":"5-404112"}])"},
+                    {"/story/main/side/episode", R"([{"releaseConditions":"5-404113"}])"}});
+  EXPECT_TRUE(IsAttachedStory(404112));
+  EXPECT_TRUE(IsAttachedStory(404113));
+  EXPECT_FALSE(IsAttachedStory(404101));
+}
+
 TEST(CardUtilTest, EverySampleCardCanGrowToItsLastStep) {
   LoadSampleMasterData();
   for (const auto& row : MasterDataAccessor::card.All()) {
