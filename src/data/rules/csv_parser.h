@@ -5,6 +5,7 @@
 // order, one that names no field is skipped, and a number that cannot be read is 0.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,10 +31,11 @@ struct SeparatedTextParser {
     return records;
   }
 
+  // Nothing, whatever the failure: also for a field of a type that no column can fill.
   static std::optional<std::vector<T>> TryParse(std::string_view csv) {
     try {
       return Parse(csv);
-    } catch (const ParseFailedException&) {
+    } catch (const std::exception&) {
       return std::nullopt;
     }
   }

@@ -46,6 +46,17 @@ TEST(StoryScriptTest, ADamagedScriptIsAnError) {
   }
 }
 
+struct Switches {
+  bool isOn = false;
+  OSTREL_FIELDS(Switches, isOn)
+};
+
+TEST(StoryScriptTest, AFieldThatNoColumnCanFillIsAFailureToo) {
+  EXPECT_THROW(TSVParser<Switches>::Parse("isOn\n1"), std::logic_error);
+  EXPECT_FALSE(TSVParser<Switches>::TryParse("isOn\n1"));
+  EXPECT_FALSE(CSVParser<Switches>::TryParse("isOn\n1"));
+}
+
 TEST(StoryScriptTest, ColumnsNameTheirBundles) {
   std::vector<std::string> bundles;
   for (const auto* chara : {"101/1_1_2", "101/1_1_3", "999/mob", ""})
