@@ -9,10 +9,10 @@ std::string GetAssetBundleName(int musicId, int difficulty) {
 }
 
 Task<AssetPtr<SongScoreData>> LoadAssetFromAssetBundlePath(std::string bundlePath) {
-  // By name, so that a bundle which holds something else gives null and no error.
-  std::string assetName = bundlePath.substr(bundlePath.rfind('/') + 1);
-  return AppliResourceManager::LoadAssetAsync<SongScoreData>(
-      std::move(bundlePath), std::move(assetName), /*isNotifyDownload=*/true);
+  // By its kind, whatever the bundle calls it. A bundle without one fails with its name, or the
+  // deck page could not tell why no live starts.
+  return AppliResourceManager::LoadAssetAsync<SongScoreData>(std::move(bundlePath),
+                                                             /*isNotifyDownload=*/true);
 }
 
 Task<AssetPtr<SongScoreData>> LoadSongScore(int musicId, int difficulty) {

@@ -11,7 +11,7 @@ namespace ostrel::SongScoreLoader {
 // The tutorial's chart has the difficulty 0.
 std::string GetAssetBundleName(int musicId, int difficulty);
 
-// Null when the catalogue lacks the bundle, or what it holds is no chart.
+// Null when the catalogue lacks the bundle; an AssetError when the bundle holds no chart.
 Task<AssetPtr<SongScoreData>> LoadAssetFromAssetBundlePath(std::string bundlePath);
 Task<AssetPtr<SongScoreData>> LoadSongScore(int musicId, int difficulty);
 
