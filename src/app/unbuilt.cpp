@@ -71,10 +71,10 @@ void ForceConfirmPendingPurchase() {
   Unbuilt();
 }
 
-// These play by themselves, so they pass without a toast.
 namespace Presentation {
 
 Task<> CardRewardAnimationView(Rows<RewardModel>) {
+  Unbuilt();
   return {};
 }
 

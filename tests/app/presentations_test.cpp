@@ -58,6 +58,12 @@ TEST_F(Presentations, RewardListNamesExtraRowsFirstAndReportsAnyClose) {
   EXPECT_EQ(closes, 1);
 }
 
+TEST_F(Presentations, ACardAmongTheRewardsIsToldAsMissingAndTheListFollows) {
+  AppliUiPopupManager::ShowRewardListPopup(
+      {.rewards = JsonRows{R"([{"type":2,"masterId":404101,"number":1}])"}});
+  Play("wait text 未実装\nwait open rewardlist");
+}
+
 TEST_F(Presentations, MembersComeSixAtATime) {
   std::vector<UserMember::RankUpData> rises;
   for (int memberId = 101; memberId <= 107; ++memberId) rises.push_back({memberId, 5, 6});
