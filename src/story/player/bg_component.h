@@ -1,0 +1,70 @@
+// The stage's background: the picture a line names, faded in, shaken or scrolled. Three units take
+// the pictures in turn, each new one over the others. A transition line keeps its background back
+// until the curtain covers the stage.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/rules/story_data.h"
+#include "engine/anim/tween.h"
+#include "story/player/base_story_component.h"
+#include "story/player/story_asset_loader.h"
+
+namespace ostrel {
+
+class Animator;
+class Image;
+class Sprite;
+class Template;
+
+class BgUnit : public Component {
+  OSTREL_COMPONENT(BgUnit, Component)
+
+ public:
+  void SetSprite(const StoryData& line, AssetPtr<Sprite> sprite);
+  void BgAction(const StoryData& line);
+  const std::optional<std::string>& currentBg() const { return _currentBg; }
+
+ private:
+  Task<> FadeIn();
+
+  Ref<Image> _normalImage;
+  Ref<Image> _wideImage;
+  Ref<Animator> _animator;
+  float _scrollTime = 6;
+  Tween _tween;
+  std::optional<std::string> _currentBg;
+};
+
+class BgComponent : public BaseStoryComponent {
+  OSTREL_COMPONENT(BgComponent, BaseStoryComponent)
+
+ public:
+  static constexpr int kUnitCount = 3;
+
+  void AddLoadResource(const StoryData& line) override;
+  Task<> LoadResources() override;
+  std::vector<std::string> MissingResources() const override {
+    return _storyAssetLoader.MissingAssets();
+  }
+  void ReadyStory() override;
+  void PlayStory(const StoryData& line) override;
+
+  void SetBg(const StoryData& line);
+  void PlayWaitData();
+  // The unit on top, for tests.
+  int CurrentBgUnitIndex() const { return _currentBgUnitIndex; }
+
+ private:
+  AssetPtr<Template> _prefab;
+  std::vector<Ref<BgUnit>> _bgUnitList;
+  StoryAssetLoader<Sprite> _storyAssetLoader;
+  bool _isFirstBg = false;
+  std::optional<StoryData> _firstData;
+  int _currentBgUnitIndex = 0;
+  std::optional<StoryData> _waitData;
+};
+
+}  // namespace ostrel
