@@ -28,6 +28,8 @@ std::span<const Ref<Camera>> Camera::Stack() {
 }
 
 void Camera::AddToStack(const Ref<Camera>& camera, bool atFront) {
+  // A camera stands in the stack once, where it was put last.
+  RemoveFromStack(camera);
   _stack.insert(atFront ? _stack.begin() : _stack.end(), camera);
 }
 

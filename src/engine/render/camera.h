@@ -23,7 +23,7 @@ class Camera : public Component {
   bool IsMain() const { return _main; }
   void SetMain(bool isMain) { _main = isMain; }
 
-  // The cameras that draw after this one, over its picture. Destroyed ones drop out.
+  // The cameras that draw after this one, over its picture, each once. Destroyed ones drop out.
   std::span<const Ref<Camera>> Stack();
   void AddToStack(const Ref<Camera>& camera, bool atFront = false);
   void RemoveFromStack(const Ref<Camera>& camera);

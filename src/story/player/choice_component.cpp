@@ -3,7 +3,7 @@
 #include "data/common/id_list.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
-#include "story/player/story_script.h"
+#include "data/rules/story_script.h"
 #include "widgets/button/base_rich_text_button.h"
 
 namespace ostrel {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/rules/story_script.h"
 #include "data/rules/story_text.h"
 #include "engine/anim/animator.h"
 #include "engine/core/bind.h"
@@ -22,16 +23,6 @@ constexpr int kShake = 3;
 OSTREL_REGISTER(MessageBoxComponent, _boxWrapper, _bgBoxType1, _bgBoxType2, _boxAnimator,
                 _namePlate, _textName, _message, _nextIcon, _autoObj, _autoImageColorSetting,
                 _situationDescription, _messageSituationDescription);
-
-std::string MessageBoxComponent::SizedMessage(const StoryData& line) {
-  switch (line.messageSize) {
-    case 2:
-      return fmt::format("<size=43>{}</size>", line.message);
-    case 3:
-      return fmt::format("<size=58>{}</size>", line.message);
-  }
-  return line.message;
-}
 
 void MessageBoxComponent::Initialize(const StoryPlaySceneContext& /*context*/) {
   Hide();
@@ -66,7 +57,7 @@ void MessageBoxComponent::PlayStory(const StoryData& line) {
   _bgBoxType1->SetActive(line.messageType != kSecondStyle);
   _bgBoxType2->SetActive(line.messageType == kSecondStyle);
 
-  const std::string message = SizedMessage(line);
+  const std::string message = StoryScript::SizedMessage(line);
   if (!_isMessageBox) return PlayMessage(_messageSituationDescription, message);
 
   _namePlate->SetActive(!line.name.empty());

@@ -20,9 +20,6 @@ class MessageBoxComponent : public BaseStoryComponent {
   OSTREL_COMPONENT(MessageBoxComponent, BaseStoryComponent)
 
  public:
-  // The text of a line, with its size tags.
-  static std::string SizedMessage(const StoryData& line);
-
   void Initialize(const StoryPlaySceneContext& context) override;
   void PlayStory(const StoryData& line) override;
 

@@ -9,7 +9,7 @@
 #include "shell/sound/appli_sound_manager.h"
 #include "shell/sound/raw_resource_manager.h"
 #include "story/player/story_play_popups.h"
-#include "story/player/story_script.h"
+#include "data/rules/story_script.h"
 #include "story/story_play_scheduler.h"
 
 namespace ostrel {
@@ -81,6 +81,10 @@ void MovieComponent::EndProcess() {
   _wrapper->SetActive(false);
   _ui->SetActive(false);
   if (const auto end = _onMovieEndCallback) end();
+}
+
+std::filesystem::path MovieComponent::ShownFile() const {
+  return _movieController->Player().File();
 }
 
 void MovieComponent::OnClickTouchMask() {

@@ -2,6 +2,7 @@
 // when it ends.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -35,6 +36,8 @@ class MovieComponent : public BaseStoryComponent {
     _onMovieEndCallback = std::move(callback);
   }
   bool IsPlaying() const { return _currentPlayData != nullptr; }
+  // The file on the movie surface.
+  std::filesystem::path ShownFile() const;
 
   void OnPlayEnd(const AppliMovieManager::PlayDataPtr& data);
   void EndProcess();

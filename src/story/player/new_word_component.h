@@ -18,10 +18,6 @@ class NewWordComponent : public BaseStoryComponent {
  public:
   static constexpr char kGlossary[] = "misc/story/glossary_txt";
 
-  // The shortest text between the first "《" and the "》" after it; empty when it is not closed.
-  static std::string FindNewWord(std::string_view message);
-  static std::map<std::string, std::string, std::less<>> ReadGlossary(std::string_view text);
-
   void Initialize(const StoryPlaySceneContext& context) override;
   Task<> LoadResources() override;
   void PlayStory(const StoryData& line) override;

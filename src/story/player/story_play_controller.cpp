@@ -27,7 +27,7 @@
 #include "story/player/scene_change_component.h"
 #include "story/player/sound_component.h"
 #include "story/player/story_log_popup.h"
-#include "story/player/story_script.h"
+#include "data/rules/story_script.h"
 #include "story/player/story_title_component.h"
 #include "story/story_play_scheduler.h"
 
@@ -42,6 +42,14 @@ OSTREL_REGISTER(StoryPlayController, _frontCamera, _frontCanvas, _blurImage, _me
 
 Task<> StoryPlayController::Initialize(std::shared_ptr<StoryPlaySceneContext> context,
                                        std::function<void()> callback) {
+  SetUp(std::move(context), std::move(callback));
+  std::vector<StoryData> lines = co_await StoryUtil::LoadCsv(
+      static_cast<AppliEnum::StoryType>(_context->typeId), _context->episodeId);
+  co_await Prepare(std::move(lines));
+}
+
+void StoryPlayController::SetUp(std::shared_ptr<StoryPlaySceneContext> context,
+                                std::function<void()> callback) {
   _context = std::move(context);
   _onStoryEndCallback = std::move(callback);
 
@@ -76,9 +84,17 @@ Task<> StoryPlayController::Initialize(std::shared_ptr<StoryPlaySceneContext> co
     layer->SetTapNextLockCallback(Bind(this, &Self::LockNext));
     layer->SetTapNextUnLockCallback(Bind(this, &Self::UnLockNext));
   }
+}
 
-  _storyDataList = co_await StoryUtil::LoadCsv(
-      static_cast<AppliEnum::StoryType>(_context->typeId), _context->episodeId);
+Task<> StoryPlayController::Initialize(std::shared_ptr<StoryPlaySceneContext> context,
+                                       std::function<void()> callback,
+                                       std::vector<StoryData> lines) {
+  SetUp(std::move(context), std::move(callback));
+  co_await Prepare(std::move(lines));
+}
+
+Task<> StoryPlayController::Prepare(std::vector<StoryData> lines) {
+  _storyDataList = std::move(lines);
   StoryScript::Check(_storyDataList);
 
   for (const StoryData& line : _storyDataList) {

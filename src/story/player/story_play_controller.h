@@ -44,6 +44,9 @@ class StoryPlayController : public Component {
   // Ends when the first line can be played: the script is read and checked, and everything that
   // any line names is loaded. Throws StoryScriptError for a script that cannot be played.
   Task<> Initialize(std::shared_ptr<StoryPlaySceneContext> context, std::function<void()> callback);
+  // The same with lines already read.
+  Task<> Initialize(std::shared_ptr<StoryPlaySceneContext> context, std::function<void()> callback,
+                    std::vector<StoryData> lines);
   // The title, and then the first line.
   void StartStory();
   void Next(bool isCheckGoToId);
@@ -73,8 +76,12 @@ class StoryPlayController : public Component {
   int CurrentIndex() const { return _currentIndex; }
   const StoryData* CurrentLine() const;
   const std::vector<StoryData>& LogList() const { return _logList; }
+  Ref<MovieComponent> Movie() const { return _movieComponent; }
+  Ref<ChoiceComponent> Choice() const { return _choiceComponent; }
 
  private:
+  void SetUp(std::shared_ptr<StoryPlaySceneContext> context, std::function<void()> callback);
+  Task<> Prepare(std::vector<StoryData> lines);
   void PlayStories(const StoryData& line);
   void UpdateAutoPlay();
   // A scene change or a movie moves on by itself.

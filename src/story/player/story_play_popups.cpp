@@ -20,8 +20,8 @@ std::string NextReadMessage(const StoryPlaySceneContext& next) {
   if (static_cast<AppliEnum::StoryType>(next.typeId) == AppliEnum::StoryType::ARTIST) {
     const auto& chapters = MasterDataAccessor::storyMainChapter;
     const auto& artists = MasterDataAccessor::storyMainArtist;
-    if (chapters.IsExistsId(next.partId, next.chapterId) &&
-        artists.IsExistsId(next.chapterId, next.episodeId)) {
+    if (chapters.IsExists(next.partId) && chapters.IsExistsId(next.partId, next.chapterId) &&
+        artists.IsExists(next.chapterId) && artists.IsExistsId(next.chapterId, next.episodeId)) {
       const auto chapter = chapters.Find(next.partId, next.chapterId);
       const auto story = artists.Find(next.chapterId, next.episodeId);
       return MessageClientMasterAccessor::GetFormatMessage(MessageId::kReadNextStory,

@@ -18,7 +18,7 @@
 #include "shell/sound/appli_sound_manager.h"
 #include "story/player/story_play_controller.h"
 #include "story/player/story_play_popups.h"
-#include "story/player/story_script.h"
+#include "data/rules/story_script.h"
 #include "story/player/user_story_data.h"
 #include "story/story_play_scheduler.h"
 

@@ -50,6 +50,20 @@ TEST_F(AppliMovieManagerTest, AStopDuringTheSeekDoesNotStartTheMovieAgain) {
   EXPECT_THAT(_ended, testing::IsEmpty());
 }
 
+// A story starts its movies just after 0, which seeks to the first frame; a stop then ends the
+// movie without its end.
+TEST_F(AppliMovieManagerTest, AStartJustAfterZeroSeeksToTheFirstFrameAndAStopIsNoEnd) {
+  const auto data = Record("short", 0.00001f);
+  ASSERT_TRUE(Await(_movies->Load(data)));
+  _movies->PlayStart(data);
+  Step(12);
+  EXPECT_NEAR(_movies->GetTime(data), 0.2f, 0.051f);
+  _movies->Stop(data);
+  StepSeconds(1);
+  EXPECT_THAT(_ended, testing::IsEmpty());
+  EXPECT_EQ(_controller->Player().Status(), MovieStatus::Stop);
+}
+
 TEST_F(AppliMovieManagerTest, RecordsThatShareAControllerEachPlayTheirOwnMovie) {
   const auto first = Record("short");
   ASSERT_TRUE(Await(_movies->Load(first)));

@@ -9,6 +9,7 @@
 #include "shell/page/scene_context.h"
 #include "shell/sound/appli_movie_manager.h"
 #include "shell/sound/appli_sound_manager.h"
+#include "engine/core/wait.h"
 #include "tests/fixtures/launch_test.h"
 
 namespace ostrel {
@@ -77,6 +78,19 @@ TEST_F(RawDownloadTest, EachDownloadOfASongIsLoggedOnceAndAFailedLogDisturbsNobo
   LocalSaveDownloadedJasrac::Load();
   EXPECT_THAT(LocalSaveDownloadedJasrac::Instance().downloadedIds,
               ElementsAre(100120100, 100320100, 100520100));
+  EXPECT_THAT(CurrentGameStatus().popups, testing::IsEmpty());
+}
+
+// A story loads every sheet that its lines name at once, and a voice may be named twice.
+TEST_F(RawDownloadTest, SheetsLoadTogetherAndOneAskedForTwiceIsFetchedOnce) {
+  constexpr char kVoice[] = "voice/vo_s1010101_07";
+  AppliSoundManager& sound = *AppliSoundManager::instance;
+  Await(WhenAll(sound.Load(kVoice), sound.Load(kVoice), sound.Load("bgm/bgm_2001")));
+  Settle();
+  EXPECT_NE(GetSystem<AudioSystem>().FindCueSheet(kVoice), nullptr);
+  EXPECT_NE(GetSystem<AudioSystem>().FindCueSheet("bgm/bgm_2001"), nullptr);
+  EXPECT_THAT(Server().Requests(CryptoUtil::AssetBundleNameToHash("raw/audio/voice/vo_s1010101_07_acb")),
+              testing::SizeIs(1));
   EXPECT_THAT(CurrentGameStatus().popups, testing::IsEmpty());
 }
 

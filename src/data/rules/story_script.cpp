@@ -1,4 +1,4 @@
-#include "story/player/story_script.h"
+#include "data/rules/story_script.h"
 
 #include <algorithm>
 #include <set>
@@ -33,6 +33,38 @@ std::vector<std::optional<int>> ReadChoiceGotoIds(std::string_view gotoId) {
   std::vector<std::optional<int>> ids;
   for (const std::string& part : Split(gotoId, IdList::kSeparator)) ids.push_back(ParseInt(part));
   return ids;
+}
+
+std::string SizedMessage(const StoryData& line) {
+  switch (line.messageSize) {
+    case 2:
+      return fmt::format("<size=43>{}</size>", line.message);
+    case 3:
+      return fmt::format("<size=58>{}</size>", line.message);
+  }
+  return line.message;
+}
+
+std::string FindNewWord(std::string_view message) {
+  constexpr std::string_view kOpen = "《";
+  constexpr std::string_view kClose = "》";
+  const std::size_t open = message.find(kOpen);
+  if (open == std::string_view::npos) return {};
+  const std::size_t begin = open + kOpen.size();
+  const std::size_t close = message.find(kClose, begin);
+  // The word has one character at least.
+  if (close == std::string_view::npos || close == begin) return {};
+  return std::string(message.substr(begin, close - begin));
+}
+
+std::map<std::string, std::string, std::less<>> ReadGlossary(std::string_view text) {
+  std::map<std::string, std::string, std::less<>> glossary;
+  for (const std::string& row : Split(text, "\n", EmptyPieces::Drop)) {
+    const std::size_t tab = row.find('\t');
+    if (tab == std::string::npos || row.starts_with("//")) continue;
+    glossary.insert_or_assign(row.substr(0, tab), row.substr(tab + 1));
+  }
+  return glossary;
 }
 
 std::optional<std::string> FindFault(const std::vector<StoryData>& lines) {

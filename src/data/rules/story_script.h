@@ -3,6 +3,7 @@
 // lines, and a jump that leads nowhere.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,13 @@ SceneChange ReadFrontImg(std::string_view frontImg);
 std::optional<int> ReadGotoId(std::string_view gotoId);
 // One id for each choice; none for a part that is no number.
 std::vector<std::optional<int>> ReadChoiceGotoIds(std::string_view gotoId);
+
+// A line's text with its size tags.
+std::string SizedMessage(const StoryData& line);
+// The shortest text between a message's first "《" and the "》" after it; empty when unclosed.
+std::string FindNewWord(std::string_view message);
+// What the new words mean: lines of a word, a tab and its explanation.
+std::map<std::string, std::string, std::less<>> ReadGlossary(std::string_view text);
 
 // The script's first fault, with its line's id, or nothing.
 std::optional<std::string> FindFault(const std::vector<StoryData>& lines);
