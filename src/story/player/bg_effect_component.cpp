@@ -26,7 +26,7 @@ constexpr float kFigureOffset = 300;
 
 OSTREL_REGISTER(ImageSet, _imageList, _spriteList, _memberUnitList, _memberUnitList2);
 OSTREL_REGISTER(Stamp, _image);
-OSTREL_REGISTER(BgEffectComponent, _effectLayer);
+OSTREL_REGISTER(BgEffectComponent, _effectLayer, LockTapNext, UnLockTapNext, OnTapMaskWhenNextLock);
 
 void ImageSet::SetImage(int index) {
   if (index < 0 || index >= std::ssize(_spriteList)) return;
@@ -161,10 +161,18 @@ void BgEffectComponent::PlayOut(const Ref<Node>& bgEffectGo, int play) {
   _onLockAction = nullptr;
   const Ref<AnimationController> controller = bgEffectGo->GetComponent<AnimationController>();
   controller->AnimationStart("end", Bind(this, [this, play] {
-    if (play != _play || !_isHolding) return;
-    _isHolding = false;
-    if (const auto unlock = _nextTapUnLockCallback) unlock(true);
-  }));
+                               if (play != _play || !_isHolding) return;
+                               _isHolding = false;
+                               if (const auto unlock = _nextTapUnLockCallback) unlock(true);
+                             }));
+}
+
+void BgEffectComponent::LockTapNext() {
+  if (const auto lock = _nextTapLockCallback) lock();
+}
+
+void BgEffectComponent::UnLockTapNext() {
+  if (const auto unlock = _nextTapUnLockCallback) unlock(true);
 }
 
 void BgEffectComponent::OnTapMaskWhenNextLock() {

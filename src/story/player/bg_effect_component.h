@@ -69,6 +69,9 @@ class BgEffectComponent : public BaseStoryComponent {
     _nextTapUnLockCallback = std::move(callback);
   }
   const std::string& GetBgEffectData(const StoryData& line) const;
+  // For the events of an effect's own animation: hold the taps, and let them go with the next line.
+  void LockTapNext();
+  void UnLockTapNext();
   // Runs the pending dismiss action of a holding effect, if there is one.
   void OnTapMaskWhenNextLock();
   // The next line takes the stage, and no effect of the last one may move on for it.

@@ -1,9 +1,9 @@
 #include "story/player/choice_component.h"
 
 #include "data/common/id_list.h"
+#include "data/rules/story_script.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
-#include "data/rules/story_script.h"
 #include "widgets/button/base_rich_text_button.h"
 
 namespace ostrel {

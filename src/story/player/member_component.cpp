@@ -7,8 +7,8 @@
 #include "engine/core/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/register.h"
-#include "engine/ui/image.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "story/member_unit.h"
 #include "story/story_play_scheduler.h"
 
@@ -36,7 +36,8 @@ OSTREL_REGISTER(MemberComponent, _memberUnitList, _otherImageList, _durationSlid
 void StoryFigureLoader::AddAssetPath(const std::string& chara) {
   if (chara.empty()) return;
   if (!StoryUtil::IsMemberData(chara)) {
-    _storyAssetLoaderSprite.AddNeedAsset(StoryUtil::GetStoryMemberOtherSpriteBundleName(chara, true));
+    _storyAssetLoaderSprite.AddNeedAsset(
+        StoryUtil::GetStoryMemberOtherSpriteBundleName(chara, true));
     return;
   }
   std::string atlas = StoryUtil::GetStoryMemberSpriteAtlasAssetBundleName(chara, true);
@@ -69,8 +70,9 @@ std::vector<std::string> StoryFigureLoader::MissingResources() const {
 
 AssetPtr<SpriteAtlas> StoryFigureLoader::GetAtlas(const std::string& chara) const {
   const auto found = _spriteAtlasMap.find(chara);
-  return found == _spriteAtlasMap.end() ? nullptr
-                                        : _storyAssetLoaderSpriteAtlas.GetLoadedAsset(found->second);
+  return found == _spriteAtlasMap.end()
+             ? nullptr
+             : _storyAssetLoaderSpriteAtlas.GetLoadedAsset(found->second);
 }
 
 AssetPtr<Sprite> StoryFigureLoader::GetBase(const std::string& chara) const {
@@ -181,10 +183,11 @@ void MemberComponent::PlayCharacter(int position, const std::optional<MemberUnit
       unit->FadeOut(kFadeTime);
       break;
     case JUMP:
-      motion = Sequence(node)
-                   .Append(TweenLocalPosition(node, {0, _jumpHeight, 0}, _durationJump)
-                               .SetEase(Ease::InSine))
-                   .Append(TweenLocalPosition(node, {0, 0, 0}, _durationJump).SetEase(Ease::OutSine));
+      motion =
+          Sequence(node)
+              .Append(TweenLocalPosition(node, {0, _jumpHeight, 0}, _durationJump)
+                          .SetEase(Ease::InSine))
+              .Append(TweenLocalPosition(node, {0, 0, 0}, _durationJump).SetEase(Ease::OutSine));
       break;
     case SLIDE_IN_LEFT:
       slide(-width, 0);

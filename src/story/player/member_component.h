@@ -56,9 +56,7 @@ class MemberComponent : public BaseStoryComponent {
   void Initialize(const StoryPlaySceneContext& context) override;
   void AddLoadResource(const StoryData& line) override;
   Task<> LoadResources() override { return _figures.LoadResources(); }
-  std::vector<std::string> MissingResources() const override {
-    return _figures.MissingResources();
-  }
+  std::vector<std::string> MissingResources() const override { return _figures.MissingResources(); }
   void PlayStory(const StoryData& line) override;
   void OnEndMessage() override;
 

@@ -23,7 +23,9 @@ class MessageBoxComponent : public BaseStoryComponent {
   void Initialize(const StoryPlaySceneContext& context) override;
   void PlayStory(const StoryData& line) override;
 
-  void SetMessageEndCallback(std::function<void()> callback) { _onEndMessage = std::move(callback); }
+  void SetMessageEndCallback(std::function<void()> callback) {
+    _onEndMessage = std::move(callback);
+  }
   void SetAutoModeView(bool isAutoMode);
   void PlayMessage(const Ref<MessageComponent>& messageComponent, const std::string& message);
   void ShowAllMessage();

@@ -1,6 +1,7 @@
 #include "story/player/movie_component.h"
 
 #include "data/rules/story_data.h"
+#include "data/rules/story_script.h"
 #include "engine/core/bind.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
@@ -9,7 +10,6 @@
 #include "shell/sound/appli_sound_manager.h"
 #include "shell/sound/raw_resource_manager.h"
 #include "story/player/story_play_popups.h"
-#include "data/rules/story_script.h"
 #include "story/story_play_scheduler.h"
 
 namespace ostrel {
@@ -94,15 +94,16 @@ void MovieComponent::OnClickTouchMask() {
 Task<> MovieComponent::OnClickSkipButton() {
   const AppliMovieManager::PlayDataPtr asked = _currentPlayData;
   if (!asked) co_return;
-  co_await AppliUiPopupManager::Show<StorySkipPopup>(
-      kSkipPopup, [this, asked](StorySkipPopup& popup) {
-        popup.SetData(Bind(this, [this, asked] {
-          // The movie may have ended under the popup, and its line passed on already.
-          if (asked != _currentPlayData) return;
-          AppliMovieManager::instance->Stop(asked);
-          EndProcess();
-        }));
-      });
+  co_await AppliUiPopupManager::Show<StorySkipPopup>(kSkipPopup,
+                                                     [this, asked](StorySkipPopup& popup) {
+                                                       popup.SetData(Bind(this, [this, asked] {
+                                                         // The movie may have ended under the
+                                                         // popup, and its line passed on already.
+                                                         if (asked != _currentPlayData) return;
+                                                         AppliMovieManager::instance->Stop(asked);
+                                                         EndProcess();
+                                                       }));
+                                                     });
 }
 
 void SoundComponent::Initialize(const StoryPlaySceneContext& context) {
@@ -122,7 +123,8 @@ void SoundComponent::AddAssetPath(AudioPaths::AudioType audioType, const std::st
 
 Task<> SoundComponent::LoadResources() {
   std::vector<Task<>> loads;
-  for (const std::string& path : _loadList) loads.push_back(AppliSoundManager::instance->Load(path));
+  for (const std::string& path : _loadList)
+    loads.push_back(AppliSoundManager::instance->Load(path));
   co_await WhenAll(std::move(loads));
 }
 

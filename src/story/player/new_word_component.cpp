@@ -40,8 +40,8 @@ void NewWordComponent::OnClickInfo() {
   if (_balloon->ActiveSelf()) return _balloon->SetActive(false);
   _textNewWord->SetText(_currentNewWord);
   const auto found = _glossary.find(_currentNewWord);
-  _textDescription->SetText(found == _glossary.end() ? std::string("この言葉の説明はまだありません。")
-                                                     : found->second);
+  _textDescription->SetText(
+      found == _glossary.end() ? std::string("この言葉の説明はまだありません。") : found->second);
   _balloon->SetActive(true);
 }
 

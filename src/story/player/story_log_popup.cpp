@@ -56,8 +56,8 @@ void StoryLogCellView::SetData(const Data& data) {
       return _messageBoxType2->SetView(data.storyData);
     case Type::DESCRIPTION:
       _type3->SetActive(true);
-      return _textDescription->SetText(StoryUtil::ReplaceBreak(
-          StoryUtil::ReplaceUserName(data.storyData.message)));
+      return _textDescription->SetText(
+          StoryUtil::ReplaceBreak(StoryUtil::ReplaceUserName(data.storyData.message)));
     case Type::MESSAGE:
       _type4->SetActive(true);
       return _messageBoxType4->SetView(data.storyData);

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "data/rules/story_loader.h"
+#include "data/rules/story_script.h"
+#include "data/rules/story_text.h"
 #include "data/rules/story_util.h"
 #include "data/saves/local_save_setting.h"
-#include "data/rules/story_text.h"
 #include "engine/core/bind.h"
 #include "engine/core/wait.h"
 #include "engine/render/camera.h"
@@ -27,7 +28,6 @@
 #include "story/player/scene_change_component.h"
 #include "story/player/sound_component.h"
 #include "story/player/story_log_popup.h"
-#include "data/rules/story_script.h"
 #include "story/player/story_title_component.h"
 #include "story/story_play_scheduler.h"
 
@@ -36,9 +36,8 @@ namespace ostrel {
 OSTREL_REGISTER(StoryPlayController, _frontCamera, _frontCanvas, _blurImage, _menuController,
                 _uiShowMask, _storyTitleComponent, _bgComponent, _memberComponent,
                 _messageBoxComponent, _backButtonComponent, _bgEffectBackComponent,
-                _bgEffectFrontComponent, _newWordComponent, _choiceComponent,
-                _sceneChangeComponent, _movieComponent, _soundComponent, OnClickNextMask,
-                OnClickBack, OnClickUIShowMask);
+                _bgEffectFrontComponent, _newWordComponent, _choiceComponent, _sceneChangeComponent,
+                _movieComponent, _soundComponent, OnClickNextMask, OnClickBack, OnClickUIShowMask);
 
 Task<> StoryPlayController::Initialize(std::shared_ptr<StoryPlaySceneContext> context,
                                        std::function<void()> callback) {
@@ -116,10 +115,10 @@ Task<> StoryPlayController::Prepare(std::vector<StoryData> lines) {
 }
 
 void StoryPlayController::AddStoryComponentList() {
-  _storyComponentList = {_storyTitleComponent,   _bgComponent,           _memberComponent,
-                         _messageBoxComponent,   _backButtonComponent,   _bgEffectBackComponent,
-                         _bgEffectFrontComponent, _newWordComponent,     _choiceComponent,
-                         _sceneChangeComponent,  _movieComponent,        _soundComponent};
+  _storyComponentList = {_storyTitleComponent,    _bgComponent,         _memberComponent,
+                         _messageBoxComponent,    _backButtonComponent, _bgEffectBackComponent,
+                         _bgEffectFrontComponent, _newWordComponent,    _choiceComponent,
+                         _sceneChangeComponent,   _movieComponent,      _soundComponent};
 }
 
 void StoryPlayController::StartStory() {

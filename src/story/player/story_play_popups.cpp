@@ -24,9 +24,8 @@ std::string NextReadMessage(const StoryPlaySceneContext& next) {
         artists.IsExists(next.chapterId) && artists.IsExistsId(next.chapterId, next.episodeId)) {
       const auto chapter = chapters.Find(next.partId, next.chapterId);
       const auto story = artists.Find(next.chapterId, next.episodeId);
-      return MessageClientMasterAccessor::GetFormatMessage(MessageId::kReadNextStory,
-                                                           chapter->chapter, story->storyNo,
-                                                           story->title);
+      return MessageClientMasterAccessor::GetFormatMessage(
+          MessageId::kReadNextStory, chapter->chapter, story->storyNo, story->title);
     }
   }
   return "続けて読みますか？";

@@ -22,8 +22,7 @@ class StoryNextReadPopup : public BasePopup {
   OSTREL_COMPONENT(StoryNextReadPopup, BasePopup)
 
  public:
-  static constexpr char kPrefab[] =
-      "misc/prefabs/page/story/play/popup/storynextreadpopup_prefab";
+  static constexpr char kPrefab[] = "misc/prefabs/page/story/play/popup/storynextreadpopup_prefab";
 
   // Any close but the positive button's runs `cancelCallback`.
   void SetData(const StoryPlaySceneContext& nextStoryInfo, Callback cancelCallback,

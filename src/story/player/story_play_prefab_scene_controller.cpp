@@ -5,6 +5,7 @@
 #include "data/api/requests/story_requests.h"
 #include "data/common/appli_string_util.h"
 #include "data/master/story_tables.h"
+#include "data/rules/story_script.h"
 #include "data/rules/story_util.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
@@ -18,7 +19,6 @@
 #include "shell/sound/appli_sound_manager.h"
 #include "story/player/story_play_controller.h"
 #include "story/player/story_play_popups.h"
-#include "data/rules/story_script.h"
 #include "story/player/user_story_data.h"
 #include "story/story_play_scheduler.h"
 
@@ -36,8 +36,8 @@ Task<> StoryPlayPrefabSceneController::OnCreate() {
 
   std::string failure;
   try {
-    co_await _storyPlayController->Initialize(_context,
-                                              Bind(this, &StoryPlayPrefabSceneController::OnStoryEnd));
+    co_await _storyPlayController->Initialize(
+        _context, Bind(this, &StoryPlayPrefabSceneController::OnStoryEnd));
   } catch (const StoryScriptError& error) {
     failure = error.what();
   } catch (const ParseFailedException&) {
@@ -110,7 +110,8 @@ std::shared_ptr<StoryPlaySceneContext> StoryPlayPrefabSceneController::GetNextSt
   if (static_cast<AppliEnum::StoryType>(_context->typeId) != AppliEnum::StoryType::ARTIST) {
     return nullptr;
   }
-  const auto story = MasterDataAccessor::storyMainArtist.Find(_context->chapterId, _context->episodeId);
+  const auto story =
+      MasterDataAccessor::storyMainArtist.Find(_context->chapterId, _context->episodeId);
   if (story->nextStoryId == 0) return nullptr;
   const int partId = StoryUtil::GetPartId(story->nextStoryId);
   const int chapterId = StoryUtil::GetChapterId(story->nextStoryId);

@@ -4,11 +4,11 @@
 
 #include "data/master/story_tables.h"
 #include "data/rules/story_data.h"
+#include "data/rules/story_script.h"
 #include "data/rules/story_util.h"
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
-#include "data/rules/story_script.h"
 #include "story/story_play_scheduler.h"
 #include "widgets/animation_controller.h"
 #include "widgets/text/base_rich_text.h"
@@ -36,7 +36,8 @@ void StoryTitleAnimation::Initialize(const StoryPlaySceneContext& context) {
 void StoryTitleAnimation::InitArtist(const StoryPlaySceneContext& context) {
   const auto& chapters = MasterDataAccessor::storyMainChapter;
   const auto& artists = MasterDataAccessor::storyMainArtist;
-  if (!chapters.IsExists(context.partId) || !chapters.IsExistsId(context.partId, context.chapterId) ||
+  if (!chapters.IsExists(context.partId) ||
+      !chapters.IsExistsId(context.partId, context.chapterId) ||
       !artists.IsExists(context.chapterId) ||
       !artists.IsExistsId(context.chapterId, context.episodeId)) {
     return;

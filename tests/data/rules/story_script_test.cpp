@@ -12,7 +12,8 @@ using testing::HasSubstr;
 using testing::Optional;
 
 std::vector<StoryData> Script(std::string_view rows) {
-  return CSVParser<StoryData>::Parse(fmt::format("id,message,frontImg,bgEffectFront,choice,gotoId\n{}", rows));
+  return CSVParser<StoryData>::Parse(
+      fmt::format("id,message,frontImg,bgEffectFront,choice,gotoId\n{}", rows));
 }
 
 TEST(StoryScript, AScriptThatCannotBePlayedNamesItsFirstFaultyLine) {

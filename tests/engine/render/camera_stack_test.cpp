@@ -1,5 +1,4 @@
 #include "engine/render/camera.h"
-
 #include "engine/ui/blur.h"
 #include "engine/ui/panel.h"
 #include "tests/support/drawing_test.h"

@@ -3,13 +3,13 @@
 #include "data/api/endpoints/account_endpoints.h"
 #include "data/saves/local_save_downloaded_jasrac.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/wait.h"
 #include "engine/json/json.h"
 #include "engine/video/movie_controller.h"
 #include "service/core/crypto_util.h"
 #include "shell/page/scene_context.h"
 #include "shell/sound/appli_movie_manager.h"
 #include "shell/sound/appli_sound_manager.h"
-#include "engine/core/wait.h"
 #include "tests/fixtures/launch_test.h"
 
 namespace ostrel {
@@ -89,8 +89,9 @@ TEST_F(RawDownloadTest, SheetsLoadTogetherAndOneAskedForTwiceIsFetchedOnce) {
   Settle();
   EXPECT_NE(GetSystem<AudioSystem>().FindCueSheet(kVoice), nullptr);
   EXPECT_NE(GetSystem<AudioSystem>().FindCueSheet("bgm/bgm_2001"), nullptr);
-  EXPECT_THAT(Server().Requests(CryptoUtil::AssetBundleNameToHash("raw/audio/voice/vo_s1010101_07_acb")),
-              testing::SizeIs(1));
+  EXPECT_THAT(
+      Server().Requests(CryptoUtil::AssetBundleNameToHash("raw/audio/voice/vo_s1010101_07_acb")),
+      testing::SizeIs(1));
   EXPECT_THAT(CurrentGameStatus().popups, testing::IsEmpty());
 }
 

@@ -1,6 +1,5 @@
-#include "story/player/story_play_controller.h"
-
 #include "data/rules/story_data.h"
+#include "data/rules/story_script.h"
 #include "engine/template/template.h"
 #include "shell/page/load_template.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -8,7 +7,7 @@
 #include "shell/sound/raw_resource_manager.h"
 #include "story/player/choice_component.h"
 #include "story/player/movie_component.h"
-#include "data/rules/story_script.h"
+#include "story/player/story_play_controller.h"
 #include "story/story_play_scheduler.h"
 #include "tests/fixtures/game_test.h"
 
@@ -155,7 +154,8 @@ std::filesystem::path MovieFile(const std::string& path) {
 
 // All movies share one surface, which used to hold the last one loaded for every movie line.
 TEST_F(StoryPlayer, EachMovieLinePlaysItsOwnMovie) {
-  Start({{.id = 1, .movie = "story/dome_open"}, {.id = 2, .movie = "story/first_light"},
+  Start({{.id = 1, .movie = "story/dome_open"},
+         {.id = 2, .movie = "story/first_light"},
          Say(3, "おしまい")});
   Play("wait seconds 1");
   EXPECT_EQ(player->Movie()->ShownFile(), MovieFile("story/dome_open"));
