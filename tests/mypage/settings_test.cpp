@@ -2,12 +2,14 @@
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/json/json.h"
 #include "engine/scene/scene.h"
 #include "live/in_game_scene_context.h"
 #include "live/music_ingame_base.h"
 #include "live/preview_note.h"
 #include "mypage/notes_speed_viewer.h"
+#include "mypage/setting_popup.h"
 #include "mypage/settings/value_set_unit.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "tests/fixtures/game_test.h"
@@ -44,6 +46,22 @@ TEST_F(Settings, AVolumeAppliesAtOnceAndLeavesZeroForItsUsualValue) {
   EXPECT_EQ(bgm, 0);
   Play("tap soundSettingBgm/slider");
   EXPECT_EQ(bgm, 0.8f);
+}
+
+TEST_F(Settings, TheSoundTabSaysWhenThereIsNoDevice) {
+  const auto isNoticed = [] {
+    return Scene::Find<SettingPopup>()->GetNode().Find("noDeviceNotice")->ActiveSelf();
+  };
+  Play("tap OnClickSetting\nwait text ムービー");
+  EXPECT_FALSE(isNoticed());
+  Play("tap OnClickCloseIcon\nwait closed settingpopup");
+
+  GetSystem<AudioSystem>().UseDevice(nullptr);
+  Play("tap OnClickSetting\nwait text サウンドデバイスが見つかりません");
+  EXPECT_TRUE(isNoticed());
+  // The volumes are kept all the same, for the next start.
+  Play("tap soundSettingBgm/slider");
+  EXPECT_EQ(LocalSaveSetting::Instance().bgm, 0.5f);
 }
 
 TEST_F(Settings, TheSamplesRepeatAndEndWithThePopup) {

@@ -2,13 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace ostrel {
 
 AudioSystem::AudioSystem() {
-  if (!Time::IsVirtual()) _output = OpenDeviceOutput();
-  if (!_output) _output = MakeSilentOutput(Time::Now(Clock::Unscaled));
+  if (Time::IsVirtual()) {
+    _output = MakeSilentOutput(Time::Now(Clock::Unscaled));
+  } else {
+    UseDevice(OpenDeviceOutput());
+  }
+}
+
+void AudioSystem::UseDevice(std::unique_ptr<AudioOutput> device) {
+  _isDeviceMissing = !device;
+  if (device) return SetOutput(std::move(device));
+  ReportWarning("no sound device was found, so the game plays without sound");
+  SetOutput(MakeSilentOutput(Time::Now(Clock::Unscaled)));
 }
 
 AudioSystem::~AudioSystem() {

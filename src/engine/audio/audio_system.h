@@ -27,6 +27,10 @@ class AudioSystem final : public System {
 
   // Stops everything and sends later sounds to `output`.
   void SetOutput(std::unique_ptr<AudioOutput> output);
+  // Plays on the sound device, or, without one, silently, and says so once.
+  void UseDevice(std::unique_ptr<AudioOutput> device);
+  // Whether a device was wanted and none was found; the virtual clock wants none.
+  bool IsDeviceMissing() const { return _isDeviceMissing; }
 
   void RegisterProject(AudioProject project);
   void UnregisterProject() { RegisterProject({}); }
@@ -60,6 +64,7 @@ class AudioSystem final : public System {
   void StopAll();
 
   std::unique_ptr<AudioOutput> _output;
+  bool _isDeviceMissing = false;
   AudioProject _project;
   std::map<std::string, CueSheet, std::less<>> _sheets;
   // Oldest first.

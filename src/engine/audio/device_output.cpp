@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/audio/mixed_output.h"
 
@@ -59,9 +60,38 @@ class DeviceOutput final : public MixedOutput {
   std::jthread _refiller;
 };
 
+// While SDL looks for a device, the sound library that it tries on the way prints each of its
+// failures on the terminal. The game says once that it found none instead.
+class QuietSoundLibrary {
+ public:
+  using Handler = void (*)(const char* file, int line, const char* function, int error,
+                           const char* format, ...);
+
+  QuietSoundLibrary() : _library(dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+    if (_library) _setHandler = dlsym(_library, "snd_lib_error_set_handler");
+    SetHandler(&Ignore);
+  }
+  QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+  ~QuietSoundLibrary() {
+    SetHandler(nullptr);
+    if (_library) dlclose(_library);
+  }
+
+ private:
+  static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+  void SetHandler(Handler handler) const {
+    if (_setHandler) reinterpret_cast<int (*)(Handler)>(_setHandler)(handler);
+  }
+
+  void* _library;
+  void* _setHandler = nullptr;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenDeviceOutput() {
+  const QuietSoundLibrary quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   auto output = std::make_unique<DeviceOutput>();
   if (!output->Open()) return nullptr;

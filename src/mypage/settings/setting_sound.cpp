@@ -1,6 +1,7 @@
 #include "mypage/settings/setting_sound.h"
 
 #include "data/saves/local_save_setting.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
 #include "mypage/settings/sound_value_setting.h"
@@ -32,11 +33,12 @@ SoundValueSetting::InitData VolumeRow(float LocalSaveSetting::* field, int switc
 }  // namespace
 
 OSTREL_REGISTER(SettingSound, _soundSettingBgm, _soundSettingSe, _soundSettingVoice,
-                _soundSettingMovie, _sampleSe, _sampleSeInterval, _sampleVoice,
+                _soundSettingMovie, _noDeviceNotice, _sampleSe, _sampleSeInterval, _sampleVoice,
                 _sampleVoiceInterval);
 
 void SettingSound::Initialize() {
   SettingBase::Initialize();
+  _noDeviceNotice->SetActive(GetSystem<AudioSystem>().IsDeviceMissing());
   _soundSettingBgm->Initialize(VolumeRow(&LocalSaveSetting::bgm, kUsualBgm,
                                          [](float volume) { Sound().SetVolumeBgm(volume); }));
 

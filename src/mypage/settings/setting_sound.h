@@ -24,6 +24,8 @@ class SettingSound : public SettingBase {
   Ref<SoundValueSetting> _soundSettingSe;
   Ref<SoundValueSetting> _soundSettingVoice;
   Ref<SoundValueSetting> _soundSettingMovie;
+  // Shown when the game plays without sound for want of a device.
+  Ref<Node> _noDeviceNotice;
   // The samples' cues, and the least seconds between two of each.
   std::string _sampleSe;
   float _sampleSeInterval = 0;
