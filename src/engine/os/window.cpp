@@ -14,6 +14,9 @@ namespace {
 
 Window* openWindow = nullptr;
 
+// How long a window manager may take to put its frame around the window.
+constexpr int kFramesToFitFrame = 120;
+
 // The display that SDL centres a new window on.
 constexpr int kFirstDisplay = 0;
 
@@ -96,18 +99,20 @@ Window::Window(const Options& options)
   if (!options.isOffscreen) FitToDisplay(options);
 }
 
-// The frame around the window is known only once it shows, and it has to fit as well.
+// The frame around the window has to fit as well. The window manager tells its size only some
+// frames after the window shows, so it is fitted again then, unless the player was quicker.
 void Window::FitToDisplay(const Options& options) {
+  _shape = {options.width, options.height};
   _chosen = options.chosen;
+  _framesToFitFrame = kFramesToFitFrame;
+  FitWithin(0, 0, 0, 0);
+}
+
+void Window::FitWithin(int top, int left, int bottom, int right) {
   const SDL_Rect area = UsableArea();
-  int top = 0;
-  int left = 0;
-  int bottom = 0;
-  int right = 0;
-  SDL_GetWindowBordersSize(Handle(), &top, &left, &bottom, &right);
   const WindowSize room{area.w - left - right, area.h - top - bottom};
-  const WindowSize size = OpeningSize({options.width, options.height}, room, options.chosen);
-  const bool isMaximized = options.chosen && options.chosen->isMaximized;
+  const WindowSize size = OpeningSize(_shape, room, _chosen);
+  const bool isMaximized = _chosen && _chosen->isMaximized;
   if (!isMaximized) {
     SDL_SetWindowSize(Handle(), size.width, size.height);
     SDL_SetWindowPosition(Handle(), area.x + left + std::max(room.width - size.width, 0) / 2,
@@ -115,6 +120,18 @@ void Window::FitToDisplay(const Options& options) {
   }
   _opened = {.size = size, .isMaximized = isMaximized};
   _current = _opened;
+}
+
+void Window::FitFrame() {
+  --_framesToFitFrame;
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(Handle(), &top, &left, &bottom, &right) != 0) return;
+  if (top + left + bottom + right == 0) return;
+  _framesToFitFrame = 0;
+  if (_current == _opened) FitWithin(top, left, bottom, right);
 }
 
 void Window::FollowPlayer() {
@@ -153,6 +170,7 @@ void Window::Present() {
   if (const int display = SDL_GetWindowDisplayIndex(Handle()); display != _display) {
     FollowDisplay(display);
   }
+  if (_framesToFitFrame > 0) FitFrame();
   if (_opened.size.width > 0) FollowPlayer();
   SDL_GL_SwapWindow(Handle());
 }

@@ -53,6 +53,9 @@ class Window {
   };
 
   void FitToDisplay(const Options& options);
+  // Borders in pixels, as the window manager draws them.
+  void FitWithin(int top, int left, int bottom, int right);
+  void FitFrame();
   void FollowDisplay(int display);
   void FollowPlayer();
 
@@ -62,7 +65,9 @@ class Window {
   std::unique_ptr<Renderer> _renderer;
   int _display = -1;
   double _presentsPerSecond = 0;
+  WindowSize _shape;
   std::optional<ChosenWindow> _chosen;
+  int _framesToFitFrame = 0;
   ChosenWindow _opened;
   ChosenWindow _current;
 };
