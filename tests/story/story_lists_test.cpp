@@ -1,0 +1,113 @@
+#include "data/stores/user_stores.h"
+#include "engine/scene/scene.h"
+#include "shell/view/base_prefab_view_controller.h"
+#include "story/lists/episode_cell.h"
+#include "story/lists/story_chapter_list_page.h"
+#include "story/lists/story_episode_list_page.h"
+#include "story/lists/story_mission_view.h"
+#include "story/story_list_schedulers.h"
+#include "tests/fixtures/game_test.h"
+#include "tests/fixtures/widget_test.h"
+#include "widgets/button/base_button.h"
+#include "widgets/scroll/scroll_rect_view.h"
+
+namespace ostrel {
+namespace {
+
+class StoryLists : public GameTest {
+ protected:
+  static Ref<StoryEpisodeListPrefabSceneController> Page() {
+    return Scene::Find<StoryEpisodeListPrefabSceneController>();
+  }
+
+  // The favourite toggles of the list's visible units, from the top.
+  static std::vector<Ref<BaseImageButton>> Favourites() {
+    return Scene::Find<ScrollRectView>()->GetNode().GetComponentsInChildren<BaseImageButton>();
+  }
+
+  void OpenEpisodes() {
+    Play("tap OnClickStory\ntap OnClickMain\nwait page story_episode_list\nwait idle");
+  }
+
+  // Reads the first part, as far as it is out, and logs in again to hear of it.
+  void ReadFirstPart(const std::string& more = "") {
+    Play("player read-stories 1010203\n" + more +
+         "tap OnClickMenu\ntap タイトルへ\nwait page top_main_content\ntap OnClickTouchMask\n"
+         "settle home");
+    OpenEpisodes();
+    Play("wait open storyreleasedpopup\ntap 閉じる\nwait closed storyreleasedpopup");
+  }
+};
+
+// An answer replaces the chapter's row in the store; a cell drawn again must not show the old one.
+TEST_F(StoryLists, AFavouriteStaysMarkedWhenItsCellIsDrawnAgain) {
+  OpenEpisodes();
+  ASSERT_FALSE(Favourites().front()->isOn);
+  Play("tap buttonFavorite\nwait request story/main/favorite\nwait idle");
+  EXPECT_TRUE(Favourites().front()->isOn);
+
+  Scene::Find<ScrollRectView>()->RefreshView();
+  EXPECT_TRUE(Favourites().front()->isOn);
+  Play("tap buttonFavorite\nwait idle");
+  Scene::Find<ScrollRectView>()->RefreshView();
+  EXPECT_FALSE(Favourites().front()->isOn);
+  Play("expect requests 2 story/main/favorite");
+}
+
+// A part read through opens on its own last chapter, whose side stories and rewards are still
+// there; a chapter read through in the middle of a part leads on to the next.
+TEST_F(StoryLists, APartIsChosenOnItsLastChapterReadAndOnlyLeadsOnWithinItself) {
+  ReadFirstPart();
+  EXPECT_EQ(Page()->PartId(), 102) << "the chapter after the last one read";
+  EXPECT_EQ(Page()->ChapterId(), 10201);
+
+  Page()->OnSelectPart(101);
+  EXPECT_EQ(Page()->PartId(), 101);
+  EXPECT_EQ(Page()->ChapterId(), 10102);
+  Play("wait text 初ステージまであと七日");
+}
+
+// The next part asks for 300 fans besides the last story of the first: told once for each story.
+TEST_F(StoryLists, TheFansThatTheNextStoryNeedsAreToldOnce) {
+  ReadFirstPart();
+  Play("wait open storymissionviewcontent\nwait text ファン数があと300人必要です");
+  Play("tap 閉じる\nwait closed storymissionviewcontent");
+
+  Play("back\ntap OnClickMain\nwait page story_episode_list\nwait idle\nwait seconds 1");
+  EXPECT_FALSE(Scene::Find<StoryMissionViewController>());
+}
+
+// Fans won while the release has not been counted yet leave nothing to ask for.
+TEST_F(StoryLists, APlayerWhoHasTheFansIsNotToldThatSheNeedsMore) {
+  ReadFirstPart("player fans 303101 200\nplayer fans 202102 200\n");
+  ASSERT_GE(ServerData::userInfo->user->totalFan, 300);
+  Play("wait seconds 1");
+  EXPECT_FALSE(Scene::Find<StoryMissionViewController>());
+}
+
+// On the map a chapter opens once every artist story of the one before it is read, across parts.
+TEST_F(StoryLists, TheMapOpensAChapterWhenTheOneBeforeIsReadThrough) {
+  const auto openMap = [this] {
+    OpenPage<StoryChapterListScheduler>();
+    Play("wait page story_chapter_list\nwait idle");
+    return Scene::Find<StoryChapterListPrefabSceneController>();
+  };
+  auto map = openMap();
+  ASSERT_EQ(map->ChapterUnits().size(), 8u);
+  EXPECT_TRUE(map->ChapterUnits()[0]->IsReleased());
+  EXPECT_FALSE(map->ChapterUnits()[1]->IsReleased());
+  EXPECT_EQ(map->CurrentChapterId(), 10101);
+  EXPECT_GE(map->ContentWidth(), 1280);
+
+  Play(
+      "player read-stories 1010203\ntap OnClickMenu\ntap タイトルへ\nwait page top_main_content\n"
+      "tap OnClickTouchMask\nsettle home");
+  map = openMap();
+  EXPECT_TRUE(map->ChapterUnits()[2]->IsReleased()) << "the first chapter of the second part";
+  EXPECT_FALSE(map->ChapterUnits()[3]->IsReleased());
+  EXPECT_EQ(map->CurrentPartId(), 102);
+  EXPECT_EQ(map->CurrentChapterId(), 10201);
+}
+
+}  // namespace
+}  // namespace ostrel
