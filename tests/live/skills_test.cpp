@@ -1,7 +1,12 @@
 #include "data/common/audio_paths.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "live/lanes/music_lane_layout.h"
 #include "live/music_game_util.h"
 #include "live/skills/ingame_skill_manager.h"
+#include "live/skills/skill_cut_in.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "tests/fixtures/live_test.h"
 #include "tests/fixtures/master_data.h"
@@ -124,6 +129,42 @@ TEST_F(LiveTest, ASkillsVoiceYieldsOnlyToAnotherSkillsThatCanBeHeard) {
   skills.PlaySkillVoice("vo_101_skill");
   EXPECT_TRUE(sound.IsPlayingVoice()) << "after an empty cue";
 }
+
+class SkillCutInPlaces : public LiveTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(SkillCutInPlaces, NeitherFigureCoversALaneAtAnyTimeOfItsSweep) {
+  Run("size " + GetParam());
+  Add(5, 3);
+  Start();
+  PlayTo(1);
+  const MusicIngameBase& live = *MusicIngameBase::instance;
+  const auto& pads = live.LaneLayout()->GetLineList();
+  const Vec3 half{live.SplitSize() / 2, 0, 0};
+  std::vector<Vec2> edges;
+  for (float z = 0; z <= MusicGameUtil::NOTES_INIT_POSITION; z += 2) {
+    for (const Vec3 outer :
+         {pads.front()->WorldPosition() - half, pads.back()->WorldPosition() + half})
+      edges.push_back(live.IngameCamera()->WorldToScreen(outer + Vec3{0, 0, z}).Xy());
+  }
+
+  const Ref<SkillCutIn> cutIn = Scene::Find<SkillCutIn>();
+  cutIn->SetAnimation(nullptr);
+  cutIn->SetAnimation(nullptr);
+  for (int frame = 0; frame < 100; ++frame) {
+    for (const char* name : {"figure0", "streak0", "figure1", "streak1"}) {
+      const Rect box = ScreenRect(*cutIn->GetNode().Find(name));
+      for (const Vec2 point : edges) {
+        ASSERT_FALSE(box.min.x < point.x && point.x < box.max.x && box.min.y < point.y &&
+                     point.y < box.max.y)
+            << name << " at frame " << frame << " covers " << point.x << ", " << point.y;
+      }
+    }
+    Run("wait frames 1");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SkillCutInPlaces,
+                         testing::Values("1024x768", "1280x720", "1600x720"));
 
 }  // namespace
 }  // namespace ostrel

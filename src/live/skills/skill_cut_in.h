@@ -3,9 +3,11 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/asset.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace ostrel {
@@ -26,12 +28,18 @@ class SkillCutInImage : public Component {
   bool IsPlay() const { return _isPlay; }
 
  private:
+  // Makes the place smaller, towards its side of the screen, until it covers no lane.
+  void FitBesideLanes();
+
   Ref<Animator> _skillAnimation;
   Ref<AnimationController> _animationController;
   Ref<CardCUnit> _sprite;
+  Ref<Node> _streak;
 
   bool _isPlay = false;
   bool _isStop = false;
+  // The streak and the figure at rest, in the space of the side that holds them.
+  std::optional<Rect> _bounds;
 };
 
 class SkillCutIn : public Component {
