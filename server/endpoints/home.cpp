@@ -2,8 +2,10 @@
 #include <algorithm>
 
 #include "data/api/endpoints/home_endpoints.h"
+#include "data/api/models/story_models.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/login_bonus_tables.h"
+#include "data/rules/talk_rules.h"
 #include "server/api/route.h"
 #include "server/rules/game_day.h"
 #include "server/rules/rewards.h"
@@ -59,6 +61,9 @@ HomeGetResponse Get(Call& call, const BaseAppliPostBody&) {
   badges->presentCount = static_cast<int>(
       std::ranges::count_if(call.Me().TableOf<UserPresentModel>().All(),
                             [](const auto& present) { return present->receivedAt.empty(); }));
+  badges->hasUnReadTalk = static_cast<int>(std::ranges::count_if(
+      call.Me().TableOf<UserTalkModel>().All(),
+      [](const auto& talk) { return TalkRules::IsUnread(*talk); }));
   return {.home_badge = {badges},
           .misc_notice = {Notice("1", 1, "banner_home_songs", "LIVE_MAIN"),
                           Notice("2", 2, "banner_home_gacha", "GACHA"),
