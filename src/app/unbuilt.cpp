@@ -88,12 +88,6 @@ void Profile() {
 void PlayerProfile(const std::string&) {
   Unbuilt();
 }
-void TalkTop(PageOpening) {
-  Unbuilt();
-}
-void TalkRoom(int, int) {
-  Unbuilt();
-}
 void CardList(PageOpening) {
   Unbuilt();
 }

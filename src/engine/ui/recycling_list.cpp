@@ -28,6 +28,17 @@ void RecyclingList::ReloadData(float normalizedPosition) {
   Remeasure();
 }
 
+void RecyclingList::AppendData() {
+  const int count = _source ? _source->GetNumberOfCells(*this) : 0;
+  if (count <= RowCount()) return;
+  float start = _rows.empty() ? _paddingHead : _rows.back().start + _rows.back().length + _spacing;
+  for (int i = RowCount(); i < count; ++i) {
+    _rows.push_back({start, _source->GetCellViewSize(*this, i)});
+    start += _rows.back().length + _spacing;
+  }
+  Remeasure();
+}
+
 void RecyclingList::RefreshActiveCellViews() {
   for (const Entry& entry : std::vector(_pool)) {
     if (entry.isTaken && entry.cell) entry.cell->RefreshCellView();

@@ -37,6 +37,9 @@ class RecyclingList : public Scroller {
   void SetDataSource(Ref<RecyclingListSource> source) { _source = std::move(source); }
   // Asks the source anew for everything, and goes to `normalizedPosition`.
   void ReloadData(float normalizedPosition = 0);
+  // Asks the source only for the rows beyond those that the list knows, which keep their lengths,
+  // their cells and the offset. For a list that only grows at its end, such as a chat.
+  void AppendData();
   void RefreshActiveCellViews();
   int RowCount() const { return static_cast<int>(_rows.size()); }
 

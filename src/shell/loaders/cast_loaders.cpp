@@ -104,20 +104,36 @@ std::string LoaderTalk::GetTalkPictureAssetPath(std::string_view filename) {
   return Png("picture", filename);
 }
 
+std::string LoaderTalk::GetTalkPictureThumbnailAssetPath(std::string_view filename) {
+  return Png("picture/thumbnail", filename);
+}
+
+std::string LoaderTalk::GetTalkStampAssetPath(std::string_view filename) {
+  return Png("talkstamp", filename);
+}
+
+std::string LoaderTalk::GetTalkIconAssetPath(int iconId) {
+  return Png("talkicon", iconId);
+}
+
+std::string LoaderTalk::GetTalkThemeBgAssetPath(int themeId) {
+  return Png("talktheme", fmt::format("{}/bg_talk", themeId));
+}
+
 Task<> LoaderTalk::LoadTalkPicture(std::string_view filename, Ref<Image> targetImage) {
   return Into(targetImage, GetTalkPictureAssetPath(filename));
 }
 
 Task<> LoaderTalk::LoadTalkPictureThumbnail(std::string_view filename, Ref<Image> targetImage) {
-  return Into(targetImage, Png("picture/thumbnail", filename));
+  return Into(targetImage, GetTalkPictureThumbnailAssetPath(filename));
 }
 
 Task<> LoaderTalk::LoadTalkStamp(std::string_view filename, Ref<Image> targetImage) {
-  return Into(targetImage, Png("talkstamp", filename));
+  return Into(targetImage, GetTalkStampAssetPath(filename));
 }
 
 Task<> LoaderTalk::LoadTalkIcon(int iconId, Ref<Image> targetImage) {
-  return Into(targetImage, Png("talkicon", iconId));
+  return Into(targetImage, GetTalkIconAssetPath(iconId));
 }
 
 Task<> LoaderTalk::LoadTalkIconDefault(int memberId, Ref<Image> targetImage) {
@@ -125,7 +141,7 @@ Task<> LoaderTalk::LoadTalkIconDefault(int memberId, Ref<Image> targetImage) {
 }
 
 Task<> LoaderTalk::LoadTalkThemeBg(int themeId, Ref<Image> targetImage) {
-  return Into(targetImage, Png("talktheme", fmt::format("{}/bg_talk", themeId)));
+  return Into(targetImage, GetTalkThemeBgAssetPath(themeId));
 }
 
 Task<> LoaderTalk::LoadTalkThemeHeader(int themeId, Ref<Image> targetImage) {

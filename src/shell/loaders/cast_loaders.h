@@ -36,6 +36,11 @@ struct LoaderMember {
 
 struct LoaderTalk {
   static std::string GetTalkPictureAssetPath(std::string_view filename);
+  // For an <async-image> in a cell, whose latest load wins.
+  static std::string GetTalkPictureThumbnailAssetPath(std::string_view filename);
+  static std::string GetTalkStampAssetPath(std::string_view filename);
+  static std::string GetTalkIconAssetPath(int iconId);
+  static std::string GetTalkThemeBgAssetPath(int themeId);
   static Task<> LoadTalkPicture(std::string_view filename, Ref<Image> targetImage);
   static Task<> LoadTalkPictureThumbnail(std::string_view filename, Ref<Image> targetImage);
   static Task<> LoadTalkStamp(std::string_view filename, Ref<Image> targetImage);
