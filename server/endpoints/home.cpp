@@ -61,9 +61,9 @@ HomeGetResponse Get(Call& call, const BaseAppliPostBody&) {
   badges->presentCount = static_cast<int>(
       std::ranges::count_if(call.Me().TableOf<UserPresentModel>().All(),
                             [](const auto& present) { return present->receivedAt.empty(); }));
-  badges->hasUnReadTalk = static_cast<int>(std::ranges::count_if(
-      call.Me().TableOf<UserTalkModel>().All(),
-      [](const auto& talk) { return TalkRules::IsUnread(*talk); }));
+  badges->hasUnReadTalk = static_cast<int>(
+      std::ranges::count_if(call.Me().TableOf<UserTalkModel>().All(),
+                            [](const auto& talk) { return TalkRules::IsUnread(*talk); }));
   return {.home_badge = {badges},
           .misc_notice = {Notice("1", 1, "banner_home_songs", "LIVE_MAIN"),
                           Notice("2", 2, "banner_home_gacha", "GACHA"),

@@ -14,10 +14,10 @@
 #include "data/common/appli_enum.h"
 #include "data/common/id_list.h"
 #include "data/master/talk_tables.h"
+#include "data/rules/talk_rules.h"
 #include "server/api/route.h"
 #include "server/rules/new_player.h"
 #include "server/rules/rewards.h"
-#include "data/rules/talk_rules.h"
 
 namespace ostrel::server {
 namespace {
@@ -145,8 +145,8 @@ TalkListResponse GetRoom(Call& call, const TalkListPost& body) {
   for (const auto& talk : call.Me().TableOf<UserTalkModel>().All()) {
     if (talk->talkRoomId == body.talkRoomId) answer.user_talk.push_back(talk);
   }
-  const auto room =
-      call.Me().TableOf<UserTalkRoomModel>().FindBy(&UserTalkRoomModel::talkRoomId, body.talkRoomId);
+  const auto room = call.Me().TableOf<UserTalkRoomModel>().FindBy(&UserTalkRoomModel::talkRoomId,
+                                                                  body.talkRoomId);
   if (room) answer.user_talk_room.push_back(room);
   return answer;
 }
@@ -266,9 +266,9 @@ BaseAppliResponse UpdateTheme(Call& call, const TalkThemeUpdatePost& body) {
 }
 
 const Route kRoutes[] = {
-    {kTalkInfoEndpoint, GetTalks},          {kTalkListEndpoint, GetRoom},
-    {kTalkUpdateEndpoint, UpdateTalk},      {kTalkReadyEndpoint, MakeReady},
-    {kTalkIconUpdateEndpoint, UpdateIcon},  {kTalkThemeUpdateEndpoint, UpdateTheme},
+    {kTalkInfoEndpoint, GetTalks},         {kTalkListEndpoint, GetRoom},
+    {kTalkUpdateEndpoint, UpdateTalk},     {kTalkReadyEndpoint, MakeReady},
+    {kTalkIconUpdateEndpoint, UpdateIcon}, {kTalkThemeUpdateEndpoint, UpdateTheme},
 };
 
 }  // namespace

@@ -157,8 +157,7 @@ TEST_F(TalkServer, OnlyOwnedFacesAndThemesOfferedInTheRoomCanBeChosen) {
   EXPECT_EQ(theme->user_talk_room.at(0)->themeId, 4);
   EXPECT_EQ(Post(kTalkThemeUpdateEndpoint, {.roomId = 101, .themeId = 4}), nullptr)
       << "not offered in that room";
-  EXPECT_EQ(Post(kTalkThemeUpdateEndpoint, {.roomId = 101, .themeId = 3}), nullptr)
-      << "not owned";
+  EXPECT_EQ(Post(kTalkThemeUpdateEndpoint, {.roomId = 101, .themeId = 3}), nullptr) << "not owned";
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ Task<> AppliTalkManager::CheckTalk() {
   std::vector<int> dueIds;
   for (const auto& talk : ServerData::userTalk->All()) {
     const auto status = static_cast<AppliEnum::TalkStatus>(talk->status);
-    const bool isReserved = status == AppliEnum::TalkStatus::RESERVED ||
-                            status == AppliEnum::TalkStatus::RE_RESERVED;
+    const bool isReserved =
+        status == AppliEnum::TalkStatus::RESERVED || status == AppliEnum::TalkStatus::RE_RESERVED;
     if (isReserved && AppliDateTimeUtil::IsOver(talk->reservedAt)) dueIds.push_back(talk->talkId);
   }
   if (dueIds.empty()) co_return;

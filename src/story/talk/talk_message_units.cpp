@@ -3,8 +3,8 @@
 #include "data/common/appli_date_time_util.h"
 #include "data/master/member_tables.h"
 #include "data/rules/story_text.h"
-#include "data/stores/server_obverver.h"
 #include "data/stores/card_stores.h"
+#include "data/stores/server_obverver.h"
 #include "engine/anim/animator.h"
 #include "engine/core/wait.h"
 #include "engine/render/sprite.h"
@@ -77,8 +77,7 @@ void TalkListCell::Bind(TalkRowPtr row) {
 // --- Bubbles ---
 
 std::string BaseTalkMessageUnit::GetDisplayMessage(const DTOTalkMessage& master) {
-  const std::string text =
-      StoryUtil::ReplaceUserName(StoryUtil::ReplaceBreak(master.message));
+  const std::string text = StoryUtil::ReplaceUserName(StoryUtil::ReplaceBreak(master.message));
   std::vector<std::string> pieces;
   for (const std::string& line : Split(text, "\n")) {
     const std::u16string units = ToUtf16(line);
@@ -240,15 +239,14 @@ void TalkMessageStampUnit::OnDraw(const TalkRow& row) {
 // --- Lines ---
 
 void TalkDateUnit::Initialize(const std::string& date) {
-  _dateText->SetText(AppliDateTimeUtil::DateTimeTostring(AppliDateTimeUtil::StringToDateTime(date),
-                                                         DATE_FORMAT));
+  _dateText->SetText(
+      AppliDateTimeUtil::DateTimeTostring(AppliDateTimeUtil::StringToDateTime(date), DATE_FORMAT));
 }
 
 void TalkMemberUnit::Awake() {
-  ServerObverver::UserMember::UpdateSubject.Subscribe(
-      this, [this](const Rows<UserMemberModel>&) {
-        if (_dtoMember) MemberIconSetting();
-      });
+  ServerObverver::UserMember::UpdateSubject.Subscribe(this, [this](const Rows<UserMemberModel>&) {
+    if (_dtoMember) MemberIconSetting();
+  });
 }
 
 void TalkMemberUnit::Initialize(int memberId) {

@@ -3,8 +3,8 @@
 //
 // A conversation may run to a thousand rows, so its list keeps cells only for those in sight and
 // hands them from row to row as it scrolls. What a row is, and how far its show has come, lies in
-// its TalkRow, which outlives the cells. A bubble's show runs on the template of its kind, which the
-// conversation keeps aside, and draws through the row on whichever cell shows it then.
+// its TalkRow, which outlives the cells. A bubble's show runs on the template of its kind, which
+// the conversation keeps aside, and draws through the row on whichever cell shows it then.
 #pragma once
 
 #include <functional>

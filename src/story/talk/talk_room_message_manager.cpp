@@ -264,12 +264,11 @@ void TalkRoomMessageManager::ShowReplyWindow(int firstChoiceMessageId, TalkRowPt
                                              std::function<void()> selectEndAction) {
   HideReplyWindow(true);
   const CancellationToken ct = _cancellation.Token();
-  _replyWindow->Initialize(
-      GetChoiceList(firstChoiceMessageId),
-      Bind(this, [this, firstChoiceMessageId, unit, selectEndAction, ct](
-                     DtoPtr<DTOTalkMessage> row, int index) {
-        OnSelect(row, index, firstChoiceMessageId, unit, selectEndAction, ct);
-      }));
+  _replyWindow->Initialize(GetChoiceList(firstChoiceMessageId),
+                           Bind(this, [this, firstChoiceMessageId, unit, selectEndAction, ct](
+                                          DtoPtr<DTOTalkMessage> row, int index) {
+                             OnSelect(row, index, firstChoiceMessageId, unit, selectEndAction, ct);
+                           }));
   const float fromHeight = _scrollRect->GetNode().SizeDelta().y;
   const float fromY = _replyWindow->GetNode().AnchoredPosition().y;
   _sequence = Tween(this, _windowModeDuration, [=, this](float progress) {
@@ -323,8 +322,8 @@ void TalkRoomMessageManager::SetScrollToBottom() {
 // --- The talk's rows ---
 
 DtoPtr<DTOTalkMessage> TalkRoomMessageManager::FindMessage(int messageId) const {
-  const auto found = std::ranges::find_if(
-      _allMessage, [&](const auto& row) { return row->id == messageId; });
+  const auto found =
+      std::ranges::find_if(_allMessage, [&](const auto& row) { return row->id == messageId; });
   return found == _allMessage.end() ? nullptr : *found;
 }
 
@@ -337,8 +336,8 @@ DtoPtr<DTOTalkMessage> TalkRoomMessageManager::GetNextMessage(int messageId) con
 std::vector<DtoPtr<DTOTalkMessage>> TalkRoomMessageManager::GetChoiceList(
     int firstChoiceMessageId) const {
   std::vector<DtoPtr<DTOTalkMessage>> choices;
-  auto at = std::ranges::find_if(
-      _allMessage, [&](const auto& row) { return row->id == firstChoiceMessageId; });
+  auto at = std::ranges::find_if(_allMessage,
+                                 [&](const auto& row) { return row->id == firstChoiceMessageId; });
   for (; at != _allMessage.end() && IsOfType(**at, Type::USER_MESSAGE); ++at)
     choices.push_back(*at);
   return choices;

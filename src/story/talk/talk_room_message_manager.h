@@ -96,8 +96,8 @@ class TalkRoomMessageManager : public Component, public RecyclingListSource {
   Task<> OnTalkEnd();
   void AddDateUnit(std::string date);
   void AddMemberIconUnit(int memberId);
-  TalkRowPtr AddMessageUnit(DtoPtr<DTOTalkMessage> master, bool isSectionFirst,
-                            bool waitUserInput, float animationDuration);
+  TalkRowPtr AddMessageUnit(DtoPtr<DTOTalkMessage> master, bool isSectionFirst, bool waitUserInput,
+                            float animationDuration);
   Ref<BaseTalkMessageUnit> UnitOf(TalkRow::Kind kind) const;
   const AssetPtr<Template>& PrefabOf(TalkRow::Kind kind) const;
   void MoveWindow(float progress, float fromHeight, float fromY, float toHeight, float toY);

@@ -256,9 +256,10 @@ Task<> TalkRoomSettingViewController::OnCreate() {
   }
   names.push_back(_themeTabName);
   _contentList.push_back(_themeContent);
-  _tabController->Initialize({.tabButtonNameList = names,
-                              .initIndex = _context->initContentIndex,
-                              .onClickTab = Bind(this, &TalkRoomSettingViewController::OnClickTab)});
+  _tabController->Initialize(
+      {.tabButtonNameList = names,
+       .initIndex = _context->initContentIndex,
+       .onClickTab = Bind(this, &TalkRoomSettingViewController::OnClickTab)});
   for (const auto& content : _contentList) content->Initialize(_context->talkRoomId);
   OnClickTab(_context->initContentIndex);
   return {};

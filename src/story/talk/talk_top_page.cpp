@@ -4,8 +4,8 @@
 
 #include "data/common/appli_date_time_util.h"
 #include "data/master/talk_tables.h"
-#include "data/stores/story_stores.h"
 #include "data/stores/server_obverver.h"
+#include "data/stores/story_stores.h"
 #include "engine/scene/register.h"
 #include "shell/destinations.h"
 #include "shell/loaders/cast_loaders.h"
@@ -52,10 +52,10 @@ void TalkRoomUnit::UpdateContent(const std::shared_ptr<GridViewItemData>& itemDa
   _iconImage->Load(LoadIcon(roomId));
   _nameText->SetText(room->name);
   _previewText->SetText(talk->preview);
-  _dateText->SetText(userTalk ? AppliDateTimeUtil::DateTimeTostring(
-                                    AppliDateTimeUtil::StringToDateTime(userTalk->startAt),
-                                    DATE_FORMAT)
-                              : "");
+  _dateText->SetText(userTalk
+                         ? AppliDateTimeUtil::DateTimeTostring(
+                               AppliDateTimeUtil::StringToDateTime(userTalk->startAt), DATE_FORMAT)
+                         : "");
   _favoriteIcon->SetActive(_data->isFavorite);
   const auto status = static_cast<AppliEnum::TalkRoomStatus>(userRoom->status);
   _newBadgeIcon->SetActive(status == AppliEnum::TalkRoomStatus::NEW_TALK);
@@ -72,12 +72,12 @@ void TalkRoomUnit::OnClick() {
 }
 
 std::vector<Row<UserTalkRoomModel>> TalkTopPrefabSceneController::SortRooms(
-    Rows<UserTalkRoomModel> rooms) {
+    const RowList<UserTalkRoomModel>& rooms) {
   std::vector<Row<UserTalkRoomModel>> sorted(rooms.begin(), rooms.end());
   const auto keyOf = [](const Row<UserTalkRoomModel>& room) {
     const auto talk = ServerData::userTalk->GetByMasterId(room->lastTalkId);
-    return std::pair(OrderOf(talk), talk ? AppliDateTimeUtil::StringToDateTime(talk->startAt)
-                                         : DateTime{});
+    return std::pair(OrderOf(talk),
+                     talk ? AppliDateTimeUtil::StringToDateTime(talk->startAt) : DateTime{});
   };
   std::ranges::stable_sort(sorted, std::greater{}, keyOf);
   return sorted;
@@ -93,9 +93,7 @@ Task<> TalkTopPrefabSceneController::OnCreate() {
 }
 
 void TalkTopPrefabSceneController::UpdateGridView() {
-  // The store's list is a snapshot that other holders share: it is copied before sorting.
-  const auto rooms = SortRooms(Rows<UserTalkRoomModel>(ServerData::userTalkRoom->All().begin(),
-                                                       ServerData::userTalkRoom->All().end()));
+  const auto rooms = SortRooms(ServerData::userTalkRoom->All());
   std::vector<int> roomIds;
   std::vector<TalkRoomUnit::Data> items;
   for (const auto& room : rooms) {
@@ -116,8 +114,8 @@ void TalkTopPrefabSceneController::UpdateGridView() {
 }
 
 void TalkTopPrefabSceneController::OnClickTalkRoomUnit(int talkRoomId) {
-  OpenPage<TalkRoomScheduler>([&](TalkRoomSceneContext& context) { context.talkRoomId = talkRoomId; },
-                              PageOpening::Stack);
+  OpenPage<TalkRoomScheduler>(
+      [&](TalkRoomSceneContext& context) { context.talkRoomId = talkRoomId; }, PageOpening::Stack);
 }
 
 void TalkTopPrefabSceneController::OnClickHome() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/api/models/story_models.h"
+#include "data/stores/row_list.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "widgets/scroll/grid_view.h"
 
@@ -47,8 +48,8 @@ class TalkTopPrefabSceneController : public BasePrefabSceneController {
 
  public:
   // Rooms whose latest talk waits for the player first, then reruns under way, then the rest;
-  // later starts first among equals.
-  static std::vector<Row<UserTalkRoomModel>> SortRooms(Rows<UserTalkRoomModel> rooms);
+  // later starts first among equals. The store's snapshot, which others share, is left as it is.
+  static std::vector<Row<UserTalkRoomModel>> SortRooms(const RowList<UserTalkRoomModel>& rooms);
 
   void UpdateGridView();
 

@@ -1,0 +1,166 @@
+#include <fmt/format.h>
+
+#include "data/api/requests/talk_requests.h"
+#include "data/stores/story_stores.h"
+#include "engine/scene/scene.h"
+#include "shell/page/scene_scheduler.h"
+#include "story/talk/talk_message_units.h"
+#include "story/talk/talk_room_message_manager.h"
+#include "story/talk/talk_room_page.h"
+#include "story/talk/talk_schedulers.h"
+#include "story/talk/talk_top_page.h"
+#include "tests/fixtures/game_test.h"
+#include "tests/fixtures/master_data.h"
+#include "tests/fixtures/rows.h"
+
+namespace ostrel {
+namespace {
+
+// Hikari's first talk asks at row 5: row 6 leads to rows 8 and 9, row 7 to rows 10 and 11.
+constexpr int kHikariRoom = 101;
+constexpr int kHikariTalk = 10101;
+constexpr int kAkaneTalk = 10201;
+
+class Talk : public GameTest {
+ protected:
+  void OpenRoom(int talkRoomId, int talkId = 0) {
+    OpenPage<TalkRoomScheduler>([&](TalkRoomSceneContext& context) {
+      context.talkRoomId = talkRoomId;
+      context.talkId = talkId;
+    });
+    Play("wait page talk_room");
+  }
+
+  static Ref<TalkRoomMessageManager> Conversation() {
+    return Scene::Find<TalkRoomMessageManager>();
+  }
+
+  // The texts of the bubbles in sight.
+  static std::vector<std::string> Bubbles() {
+    std::vector<std::string> texts;
+    for (const auto& cell : Scene::FindAll<TalkListCell>()) {
+      const auto& row = cell->BoundRow();
+      if (cell->Index() >= 0 && row && row->data.master) texts.push_back(row->data.master->message);
+    }
+    return texts;
+  }
+
+  static void SetTalk(int talkId, int status, const std::string& replies = "") {
+    ServerData::userTalk->Merge(JsonRows{fmt::format(
+        R"([{{"id":"t{0}","talkId":{0},"talkRoomId":{1},"status":{2},"replyMessageIds":"{3}",
+             "startAt":"2027-01-15 12:00:00"}}])",
+        talkId, talkId / 100, status, replies)});
+  }
+};
+
+TEST_F(Talk, DisplayLinesHoldFifteenCharactersAndHeightsFollowThem) {
+  const auto lines = [](std::string message) {
+    return BaseTalkMessageUnit::GetDisplayMessage({.message = std::move(message)});
+  };
+  EXPECT_EQ(lines("あいうえおかきくけこさしすせそ"), "あいうえおかきくけこさしすせそ");
+  EXPECT_EQ(lines("あいうえおかきくけこさしすせそた"), "あいうえおかきくけこさしすせそ\nた");
+  EXPECT_EQ(lines("あ<br><br>い"), "あ\nい") << "empty lines vanish";
+  EXPECT_EQ(lines(std::string(32, 'x')),
+            std::string(15, 'x') + "\n" + std::string(15, 'x') + "\nxx");
+
+  OpenRoom(kHikariRoom);
+  Play("wait text ピカピカでしょ？");
+  Ref<TalkMessageTextUnit> unit;
+  for (const auto& cell : Scene::FindAll<TalkListCell>()) {
+    if (const auto text = cell.As<TalkMessageTextUnit>()) unit = text;
+  }
+  ASSERT_TRUE(unit);
+  const auto one = std::make_shared<DTOTalkMessage>(DTOTalkMessage{.message = "はい"});
+  const auto two =
+      std::make_shared<DTOTalkMessage>(DTOTalkMessage{.message = std::string(16, 'x')});
+  EXPECT_FLOAT_EQ(unit->Measure({.master = one}), 93.6f);
+  EXPECT_FLOAT_EQ(unit->Measure({.master = two}), 118.61f);
+}
+
+TEST_F(Talk, RoomsAndTalksWaitingForThePlayerComeFirstAndTiesGoToTheLatest) {
+  SetTalk(10101, 3);
+  SetTalk(10201, 5);
+  SetTalk(10301, 2);
+  SetTalk(10401, 1);
+  ServerData::userTalk->Merge(JsonRows{
+      R"([{"id":"t10402","talkId":10402,"talkRoomId":104,"status":1,"startAt":"2027-01-16 09:00:00"}])"});
+  ServerData::userTalkRoom->Replace(JsonRows{R"([
+      {"id":"a","talkRoomId":101,"lastTalkId":10101},
+      {"id":"b","talkRoomId":102,"lastTalkId":10201},
+      {"id":"c","talkRoomId":103,"lastTalkId":10301},
+      {"id":"d","talkRoomId":104,"lastTalkId":10402}])"});
+  std::vector<int> order;
+  for (const auto& room : TalkTopPrefabSceneController::SortRooms(ServerData::userTalkRoom->All()))
+    order.push_back(room->talkRoomId);
+  EXPECT_EQ(order, (std::vector<int>{104, 103, 102, 101}));
+
+  // In a room, a finished talk goes below one that waits, and one without its row comes last.
+  const auto listed = [] {
+    std::vector<int> talks;
+    for (const auto& talk : TalkRoomPrefabSceneController::ListedTalks(112))
+      talks.push_back(talk->id);
+    return talks;
+  };
+  SetTalk(11201, 1);
+  SetTalk(11203, 1);
+  EXPECT_EQ(listed(), (std::vector<int>{11201, 11203, 11202})) << "ties keep table order";
+  SetTalk(11201, 3);
+  EXPECT_EQ(listed(), (std::vector<int>{11203, 11201, 11202}));
+}
+
+// The answer to a reply comes back while another talk is being read: it ends there, and never
+// reaches into the rows or the bubbles of the new talk.
+TEST_F(Talk, AnAnswerThatComesBackAfterAnotherTalkWasChosenStopsThere) {
+  OpenRoom(kHikariRoom);
+  Play("tap 客席が星でいっぱいのライブ\nwait text +10");
+  Conversation()->ShowTalk(kAkaneTalk);
+  Play("wait text 今日のわたしのターン\nwait control 完璧だったよ\nwait seconds 2");
+  EXPECT_EQ(Conversation()->ShownTalkId(), kAkaneTalk);
+  for (const auto& text : Bubbles()) EXPECT_NE(text, "それ、ぜったいかなえます！");
+  EXPECT_EQ(ServerData::userTalk->GetReplyMessageIds(kHikariTalk), (std::vector<int>{6}));
+
+  Play("tap 完璧だったよ\nwait text ……そういうの、いいから");
+}
+
+TEST_F(Talk, WhenTheServerDoesNotListTheReplyTheTalkGoesOnFromTheOneTapped) {
+  OpenRoom(kHikariRoom);
+  Play("tap ひかりが思いきり走れるライブ\nwait text +10");
+  // The server's row has come and lacks the reply.
+  SetTalk(kHikariTalk, 2);
+  Play("wait text えへへ、ステージの端から端");
+  EXPECT_THAT(Bubbles(), testing::Contains("ひかりが思いきり走れるライブ"));
+}
+
+TEST_F(Talk, AThousandRowsShowWithTheCellsOfOneScreen) {
+  std::string rows = "[";
+  for (int id = 1; id <= 1000; ++id) {
+    rows += fmt::format(
+        R"({}{{"id":{},"memberId":{},"messageType":{},"message":"{}","jumpTo":{}}})",
+        id == 1 ? "" : ",", id, id % 3 ? 101 : 0, id % 50 ? 1 : 4,
+        id % 50 ? fmt::format("{}通目のメッセージ", id) : "101_1", id == 1000 ? 0 : id + 1);
+  }
+  LoadSampleMasterData({{"/talk/message/10101", rows + "]"}});
+  SetTalk(kHikariTalk, 3);
+  OpenRoom(kHikariRoom);
+  Play("wait text 999通目のメッセージ\nwait idle");
+  EXPECT_GT(Conversation()->RowCount(), 1000);
+  const auto cells = Scene::FindAll<TalkListCell>();
+  EXPECT_LT(cells.size(), 40u);
+
+  Play("wheel scrollRect -400\nwait idle");
+  EXPECT_THAT(Bubbles(), testing::Not(testing::Contains("999通目のメッセージ")));
+  EXPECT_LT(Scene::FindAll<TalkListCell>().size(), 40u);
+}
+
+TEST_F(Talk, DueTalksGoInOneRequestAndEachArrivesWithABanner) {
+  PostRequest<TalkUpdateRequest>({.talkId = 10101, .status = 3});
+  PostRequest<TalkUpdateRequest>({.talkId = 10201, .status = 3});
+  Play("wait idle\nskip 29 minutes\nwait seconds 2");
+  Play("expect requests 0 talk/ready");
+  Play("skip 1 minutes\nwait request talk/ready");
+  Play("wait text いま坂の下まで走ってきました！\nwait text さっきの動画、見た？");
+  Play("expect requests 1 talk/ready");
+}
+
+}  // namespace
+}  // namespace ostrel
