@@ -3,6 +3,7 @@
 #include "data/api/requests/talk_requests.h"
 #include "data/stores/story_stores.h"
 #include "engine/scene/scene.h"
+#include "shell/page/base_prefab_scene_controller.h"
 #include "shell/page/scene_scheduler.h"
 #include "story/talk/talk_message_units.h"
 #include "story/talk/talk_room_message_manager.h"
@@ -12,6 +13,7 @@
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"
+#include "widgets/scroll/grid_view.h"
 
 namespace ostrel {
 namespace {
@@ -160,6 +162,29 @@ TEST_F(Talk, DueTalksGoInOneRequestAndEachArrivesWithABanner) {
   Play("skip 1 minutes\nwait request talk/ready");
   Play("wait text いま坂の下まで走ってきました！\nwait text さっきの動画、見た？");
   Play("expect requests 1 talk/ready");
+}
+
+// Every answer announces the rooms, even without rows: the grid stays where the player left it.
+TEST_F(Talk, TheTopStaysWhereItWasAfterAnswersThatChangeNoOrder) {
+  OpenPage<TalkTopScheduler>();
+  Play("wait page talk_top\nwheel talkRoomGridView 20\nwait idle");
+  const auto grid =
+      Scene::Find<TalkTopPrefabSceneController>()->GetNode().GetComponentInChildren<GridView>();
+  const float offset = grid->Offset();
+  ASSERT_GT(offset, 0);
+  PostRequest<TalkListRequest>({.talkRoomId = kHikariRoom});
+  Play("wait request talk/list\nwait idle");
+  EXPECT_EQ(grid->Offset(), offset);
+}
+
+TEST_F(Talk, NoTalkIsReportedReadyWhileThePageHidesBanners) {
+  PostRequest<TalkUpdateRequest>({.talkId = kHikariTalk, .status = 3});
+  Play("wait idle");
+  const auto page = Scene::Find<BasePrefabSceneController>();
+  page->SetNotification(false);
+  Play("skip 2 hours\nwait seconds 3\nexpect requests 0 talk/ready");
+  page->SetNotification(true);
+  Play("wait request talk/ready\nwait text いま坂の下まで");
 }
 
 }  // namespace
