@@ -3,6 +3,9 @@
 
 #include "app/menu/menu_view_controller.h"
 #include "app/title/top_page_scheduler.h"
+#include "card/card_detail_scheduler.h"
+#include "data/stores/card_stores.h"
+#include "data/stores/server_data.h"
 #include "live/auto_play_manager.h"
 #include "music/quest_music_list_scheduler.h"
 #include "mypage/in_game_setting_popup.h"
@@ -41,6 +44,13 @@ void StoryEpisodeList(int partId, int chapterId, PageOpening opening) {
         context.chapterId = chapterId;
       },
       opening);
+}
+
+// A card that the player does not hold has no page, so the jump does nothing.
+void CardDetail(int cardId, PageOpening opening) {
+  if (!ServerData::userCard->GetByMasterId(cardId)) return;
+  OpenPage<CardDetailScheduler>([&](CardDetailSceneContext& context) { context.cardId = cardId; },
+                                opening);
 }
 
 void Menu() {

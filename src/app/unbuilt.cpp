@@ -1,7 +1,6 @@
 // Stands in for the parts of the game that do not exist yet. This file only shrinks.
 #include "account/account_screens.h"
 #include "account/tutorial_manager.h"
-#include "card/card_screens.h"
 #include "data/api/answer_effects.h"
 #include "gacha/gacha_screens.h"
 #include "mypage/mypage_screens.h"
@@ -12,7 +11,6 @@
 #include "shell/view/presentations.h"
 #include "shop/pending_purchases.h"
 #include "shop/store.h"
-#include "widgets/card/card_detail_unit.h"
 
 namespace ostrel {
 namespace {
@@ -91,9 +89,6 @@ void PlayerProfile(const std::string&) {
 void CardList(PageOpening) {
   Unbuilt();
 }
-void CardDetail(int, PageOpening) {
-  Unbuilt();
-}
 void CardArtistRank() {
   Unbuilt();
 }
@@ -159,14 +154,6 @@ Task<> ShowShopBuyItemConfirmPopup(ShopPurchase) {
 Task<> ShowRoomTopItemBuyPopup(ShopPurchase, std::function<void()>) {
   Unbuilt();
   return {};
-}
-
-void OpenCardDetail(int, Rows<UserCardModel>) {
-  Unbuilt();
-}
-
-void UpdateCardDetailBaseInfo(const Ref<Node>& panel, const DTOCard&, const UserCardModel&) {
-  panel->SetActive(false);
 }
 
 // Nobody taps for these, so they pass without a toast.

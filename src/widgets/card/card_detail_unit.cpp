@@ -7,6 +7,7 @@
 #include "data/master/member_tables.h"
 #include "data/rules/card_util.h"
 #include "engine/scene/register.h"
+#include "engine/template/template.h"
 #include "widgets/card/card_unit.h"
 #include "widgets/gauge/common_gauge.h"
 #include "widgets/text/base_rich_text.h"
@@ -58,8 +59,8 @@ std::vector<int> StepsWithOwnPicture(int cardId, int highestStep) {
 }  // namespace
 
 OSTREL_REGISTER(CardDetailUnit, _seriesNameText, _charaNameText, _attributeIcons, _iconStory,
-                _iconVoice, _iconMovie, _cardUnit, _fanGauge, _cardDetailBaseIndo, _cautionObj,
-                OnClickSwitchingButton);
+                _iconVoice, _iconMovie, _cardUnit, _fanGauge, _cardDetailBaseIndo, _baseInfoPrefab,
+                _cautionObj, OnClickSwitchingButton);
 
 void CardDetailUnit::UpdateView(int cardId) {
   SetData(FullyGrown(*MasterDataAccessor::card.Get(cardId)));
@@ -101,6 +102,9 @@ void CardDetailUnit::Redraw() {
   _iconMovie->SetActive(CardUtil::IsAttachedMovie(card.id));
   ShowCard();
   _fanGauge->SetValue(0, _cardData.maxFan, _cardData.userCardModel.fan);
+  if (_baseInfoPrefab && _cardDetailBaseIndo->ChildCount() == 0) {
+    _baseInfoPrefab->Instantiate(_cardDetailBaseIndo);
+  }
   UpdateCardDetailBaseInfo(_cardDetailBaseIndo, card, _cardData.userCardModel);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/api/models/card_models.h"
+#include "engine/core/asset.h"
 #include "engine/scene/component.h"
 
 namespace ostrel {
@@ -12,9 +13,11 @@ namespace ostrel {
 class BaseRichText;
 class CardUnit;
 class CommonGauge;
+class Template;
 struct DTOCard;
 
-// Shows a card's level, status and skills in `panel`. The card screens define it.
+// Shows a card's level, status and skills in `panel`, which holds the card screens' template of
+// them. The card screens define it.
 void UpdateCardDetailBaseInfo(const Ref<Node>& panel, const DTOCard& card,
                               const UserCardModel& userCard);
 
@@ -54,6 +57,8 @@ class CardDetailUnit : public Component {
   Ref<CardUnit> _cardUnit;
   Ref<CommonGauge> _fanGauge;
   Ref<Node> _cardDetailBaseIndo;
+  // What fills `_cardDetailBaseIndo`.
+  AssetPtr<Template> _baseInfoPrefab;
   // Says that the figures are those of a fully grown card.
   Ref<Node> _cautionObj;
 

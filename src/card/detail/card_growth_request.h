@@ -1,0 +1,25 @@
+// Sends one growth of a card. The server may refuse it with a result of its own, which the card
+// screens answer by showing its text and going on as before: no effect, nothing charged.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/task.h"
+
+namespace ostrel {
+
+// Shows why the server refused, or a general word when it gave no reason.
+void ShowGrowthRefusal(const std::string& reason);
+
+// True when the card has grown. The stores hold the new card and items by then.
+template <class Request>
+Task<bool> PostCardGrowth(typename Request::Body body) {
+  const auto request = std::make_shared<Request>();
+  request->requestBody = std::move(body);
+  co_await request->Post();
+  if (!request->ok) ShowGrowthRefusal(request->GetResultCommon().ed);
+  co_return request->ok;
+}
+
+}  // namespace ostrel
