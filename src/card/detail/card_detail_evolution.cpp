@@ -333,7 +333,7 @@ Task<> CardDetailEvolutionConfirmPopup::OnClickPositive() {
 OSTREL_REGISTER(CardDetailEvolutionPrefabViewController, _cardUnit, _evolutionCardAnimator,
                 _evolutionCardController, _signObj, _signLevel3ColorImage, _signLevel3WhiteImage,
                 _signLevel4ColorImage, _signLevel4WhiteImage, _evolutionRightAnimator,
-                _evolutionRightController, OnClickClose);
+                _evolutionRightController, _closeButton, OnClickClose);
 
 Task<> CardDetailEvolutionPrefabViewController::Initialize(UserCardModel userCard, int afterExceed,
                                                            std::function<void()> onCardChange,
@@ -406,6 +406,7 @@ void CardDetailEvolutionPrefabViewController::OnSignEnd() {
 
 void CardDetailEvolutionPrefabViewController::EndEvolution() {
   _isAnimationEnd = true;
+  if (_closeButton) _closeButton->SetActive(true);
   if (_onEvolutionEnd) _onEvolutionEnd();
 }
 

@@ -180,6 +180,8 @@ class CardDetailEvolutionPrefabViewController : public BasePrefabViewController 
   Ref<Image> _signLevel4WhiteImage;
   Ref<Animator> _evolutionRightAnimator;
   Ref<AnimationController> _evolutionRightController;
+  // Shown once the evolution has played to its end.
+  OptionalRef<Node> _closeButton;
 
   UserCardModel _userCard;
   int _afterExceed = 0;

@@ -1,0 +1,170 @@
+#include "card/card_screens.h"
+#include "card/card_select_footer.h"
+#include "card/detail/card_detail_base_info.h"
+#include "card/detail/card_detail_prefab_scene_controller.h"
+#include "data/stores/card_stores.h"
+#include "data/stores/item_stores.h"
+#include "data/stores/server_data.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "shell/destinations.h"
+#include "shell/notification/appli_notification_manager.h"
+#include "shell/page/appli_ui_change_scene_manager.h"
+#include "shell/view/appli_ui_view_manager.h"
+#include "tests/fixtures/game_test.h"
+#include "tests/fixtures/widget_test.h"
+#include "widgets/number/selection_input_number_unit.h"
+
+namespace ostrel {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int kCoin = 140001001;
+constexpr int kStarter = 303101;  // The SR of every new player.
+constexpr char kShortage[] = "アイテム・コインが不足しています";
+
+class CardDetail : public GameTest {
+ protected:
+  Row<UserCardModel> Card(int cardId) { return ServerData::userCard->GetByMasterId(cardId); }
+  int Held(int itemId) { return ServerData::userItem->GetNumberByItemId(itemId); }
+
+  // The starting SR and two more of the new player's cards, to leaf through.
+  void Open(int cardId = kStarter) {
+    OpenCardDetail(cardId, {Card(kStarter), Card(202102), Card(202103)});
+    Play("wait page card_detail\nwait idle");
+  }
+  std::vector<std::string> Texts() {
+    return WidgetTest::TextsOf(Scene::Find<CardDetailPrefabSceneController>());
+  }
+  bool BannersPaused() { return AppliNotificationManager::instance->IsPause(); }
+};
+
+TEST_F(CardDetail, OnlyTheCardsThatThePlayerHoldsHaveAPage) {
+  for (const int cardId : {0, 404105}) {
+    Destination::CardDetail(cardId);
+    OpenCardDetail(cardId, {});
+    Play("wait idle");
+    EXPECT_FALSE(Scene::Find<CardDetailPrefabSceneController>()) << cardId;
+  }
+  // Without a list the strip is empty, and the card and its tabs are there all the same.
+  OpenCardDetail(kStarter, {});
+  Play(
+      "wait page card_detail\nwait idle\ntap handle\nwait text カードはありません\ntap "
+      "OnClickArrowRight");
+  EXPECT_THAT(Texts(), Contains("朝比奈 ひかり"));
+}
+
+// The server may refuse any growth with a result of its own. The page then shows why, charges
+// nothing, celebrates nothing, and takes the next tap.
+TEST_F(CardDetail, ARefusedGrowthShowsItsReasonAndLeavesAllAsItWas) {
+  Open();
+  const UserCardModel before = *Card(kStarter);
+  const int coins = Held(kCoin);
+  const auto refuse = [&](const std::string& path) {
+    Play("server fail " + path + " code 602001 \"" + kShortage + "\"");
+  };
+
+  refuse("card/level/up");
+  Play("tap OnClickLevelUp\nwait open level_up\ntap omakase\ntap decision");
+  Play(std::string("wait text ") + kShortage + "\nwait idle");
+  EXPECT_THAT(Texts(), Not(Contains("LEVEL UP!")));
+  Play("tap 閉じる\nwait closed level_up");
+
+  refuse("card/status/rank/up");
+  Play("tap ランク\nwait idle\ntap decision");
+  Play(std::string("wait text ") + kShortage + "\nwait idle");
+  EXPECT_THAT(Texts(), Not(Contains("RANK UP!")));
+  EXPECT_FALSE(BannersPaused());
+
+  refuse("card/skill/level/up");
+  Play("tap スキル\nwait idle\ntap omakase\ntap decision");
+  Play(std::string("wait text ") + kShortage + "\nwait idle");
+  EXPECT_THAT(Texts(), Not(Contains("SKILL UP!")));
+  EXPECT_FALSE(BannersPaused());
+
+  // The card's own series items pay for its first stage, so nothing asks first.
+  refuse("card/exceed");
+  Play("tap 進化\nwait idle\ntap decision");
+  Play(std::string("wait text ") + kShortage + "\nwait idle");
+  EXPECT_FALSE(AppliUiViewManager::instance->HasOpen());
+  EXPECT_FALSE(BannersPaused());
+
+  const UserCardModel after = *Card(kStarter);
+  EXPECT_EQ(after.experience, before.experience);
+  EXPECT_EQ(after.statusRankAttribute1, before.statusRankAttribute1);
+  EXPECT_EQ(after.skillLevel, before.skillLevel);
+  EXPECT_EQ(after.exceed, before.exceed);
+  EXPECT_EQ(Held(kCoin), coins);
+
+  // Still usable: the same growth goes through once the server agrees.
+  Play("tap ランク\nwait idle\ntap decision\nwait text RANK UP!\nwait gone RANK UP!");
+  EXPECT_EQ(Card(kStarter)->statusRankAttribute1, 1);
+}
+
+TEST_F(CardDetail, ARefusedChangeOfTheShownStageKeepsTheViewOpen) {
+  Open();
+  Play("tap 進化\nwait idle\ntap decision");
+  Play("wait open carddetailevolution\nwait control close\nwait seconds 4\ntap close");
+  Play("wait idle\ntap switching\nwait open exceedselect\nwait idle");
+  Play("server fail card/exceed/select code 602003 \"まだ進化していない段階です\"");
+  Play("tap exceedSelectCells[1]\ntap change\nwait text まだ進化していない段階です\nwait idle");
+  EXPECT_TRUE(AppliUiViewManager::instance->HasOpen());
+  EXPECT_EQ(Card(kStarter)->selectedExceed, 1);
+  Play("tap change\nwait closed exceedselect");
+  EXPECT_EQ(Card(kStarter)->selectedExceed, 0);
+}
+
+TEST_F(CardDetail, TheSkillTabForgetsItsChoiceWithTheCardAndChoosesWithOneKindAlone) {
+  Open();
+  const auto counts = [] {
+    std::vector<int> numbers;
+    for (const auto& unit : Scene::FindAll<SelectionInputNumberUnit>()) {
+      numbers.push_back(unit->GetNumberInteger());
+    }
+    return numbers;
+  };
+  Play("tap スキル\nwait idle\ntap increaseButton[1]\nwait idle");
+  EXPECT_EQ(counts(), (std::vector{1, 0}));
+  // Another card, of another rarity: nothing is chosen for it yet.
+  Play("tap handle\nwait idle\ntap footerCard[2]\nwait idle\ntap handle\nwait idle");
+  EXPECT_EQ(counts(), (std::vector{0, 0}));
+
+  // All of the card's own scores chosen, but common ones left: the automatic choice still works,
+  // and pays what the coin allows with one common score.
+  for (int tap = 0; tap < 5; ++tap) Play("tap increaseButton[1]\nwait idle");
+  Play("tap omakase\nwait idle");
+  EXPECT_EQ(counts(), (std::vector{5, 1}));
+}
+
+TEST_F(CardDetail, ARankOfZeroShowsTheBlankRankIconAgain) {
+  Open();
+  const auto rankIcon = [] {
+    const auto info = Scene::Find<CardDetailBaseInfo>();
+    return info->GetNode().Find("passionNowRank")->GetComponent<Image>()->GetSprite();
+  };
+  const auto blank = rankIcon();
+  Play("tap ランク\nwait idle\ntap decision\nwait text RANK UP!\nwait gone RANK UP!");
+  Play("tap 基本情報\nwait idle");
+  EXPECT_NE(rankIcon(), blank);
+  Play("tap handle\nwait idle\ntap footerCard[2]\nwait idle");
+  EXPECT_EQ(rankIcon(), blank);
+}
+
+TEST(CardSelectFooterIndex, StaysWithinTheStripWhateverItsLength) {
+  struct Case {
+    float position;
+    int count;
+    int index;
+  };
+  // Cells of 144 with a head of 8, in a strip that shows seven and a half of them.
+  const Case cases[] = {{0, 0, 0}, {3, 1, 0}, {0, 12, 0}, {11, 12, 4}, {40, 12, 11}, {-5, 12, 0}};
+  for (const Case& test : cases) {
+    EXPECT_EQ(CardSelectFooterIndex(test.position, 8, 144, 1080, test.count), test.index)
+        << test.position << " of " << test.count;
+  }
+}
+
+}  // namespace
+}  // namespace ostrel
