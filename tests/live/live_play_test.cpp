@@ -164,6 +164,7 @@ TEST_F(LiveTest, ALongPressedFromTheNextLaneIsReleasedAsOneOfItsOwn) {
 TEST_F(LiveTest, AFingerThatTookUpASlideDropsItWhenItLifts) {
   AddLong({{2, 0}, {4, 6}});
   AddLong({{5, 0}, {7, 6}});
+  AddLong({{8, 0}, {10, 6}});
   Start();
   PlayTo(3);
   Down(1, 3);
@@ -177,6 +178,15 @@ TEST_F(LiveTest, AFingerThatTookUpASlideDropsItWhenItLifts) {
   PlayTo(7.2f);
   Up(1, 3);
   EXPECT_EQ(Judged(), (Counts{1, 0, 0, 0, 3})) << "held to its end";
+
+  // A tap across a slide that its own finger holds takes nothing from that finger.
+  PlayTo(8);
+  Down(1, 0);
+  PlayTo(8.5f);
+  Tap(2);
+  PlayTo(10.2f);
+  Up(1, 0);
+  EXPECT_EQ(Judged(), (Counts{3, 0, 0, 0, 3}));
 }
 
 TEST_F(LiveTest, AHeldMiddleSparklesOnlyAfterAPartThatDoes) {

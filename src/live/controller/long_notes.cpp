@@ -42,10 +42,19 @@ void MusicGameController::LongResumedMidway(int laneIndex) {
   }
 }
 
-// The long stays entered under the lane that it set out from, but it is the touching finger's now.
+// The long is entered again under the lane that it set out from, as the touching finger's. While
+// another finger holds it there, this one holds it as well, under its own lane.
 void MusicGameController::LongResumed(Notes& moveNotes, int laneIndex) {
-  _tapLongNotesIds[moveNotes.LineId()] = 0;
-  _holdingLanes[moveNotes.LineId()] = laneIndex;
+  const int lane = moveNotes.LineId();
+  const bool isHeldByAnother =
+      _tapLongNotesIds[lane] == moveNotes.LongId() && _holdingLanes[lane] != laneIndex;
+  if (!isHeldByAnother) {
+    _tapLongNotesIds[lane] = 0;
+    _holdingLanes[lane] = laneIndex;
+  } else if (_tapLongNotesIds[laneIndex] == 0) {
+    _tapLongNotesIds[laneIndex] = moveNotes.LongId();
+    _holdingLanes[laneIndex] = laneIndex;
+  }
   moveNotes.NoteSprite().LongStart();
   SetSlideRestart(moveNotes.LongId(), moveNotes.LineId());
   TapNotes::SetLongTapList(_startLongIds, moveNotes);
