@@ -50,6 +50,14 @@ Task<> StoryPlayPrefabSceneController::OnCreate() {
     co_return;
   }
   if (AppliSoundManager::exists()) AppliSoundManager::instance->StopBgm();
+  StartWhenShown();
+}
+
+Task<> StoryPlayPrefabSceneController::StartWhenShown() {
+  // The title would play out behind the curtain of the page change.
+  const auto pages = AppliUiChangeSceneManager::instance;
+  constexpr auto kFinish = AppliUiChangeSceneManager::ChangeSceneStatus::FINISH;
+  co_await WaitUntil([&] { return pages->GetChangeSceneStatus() == kFinish; }, DestroyToken());
   _storyPlayController->StartStory();
 }
 

@@ -34,6 +34,7 @@ class StoryPlayPrefabSceneController : public BasePrefabSceneController {
   void OnDestroy() override;
 
  private:
+  Task<> StartWhenShown();
   void OnStoryEnd();
   Task<> RunStoryEnd();
   Task<std::shared_ptr<StoryMainReadResponse>> PostStoryRead();
