@@ -7,6 +7,7 @@
 #include "shell/sound/raw_resource_manager.h"
 #include "story/player/choice_component.h"
 #include "story/player/movie_component.h"
+#include "story/player/story_play_popups.h"
 #include "story/player/story_play_controller.h"
 #include "story/story_play_scheduler.h"
 #include "tests/fixtures/game_test.h"
@@ -189,6 +190,23 @@ TEST_F(StoryPlayer, AMissingPictureStopsThePlayerBeforeItsFirstLine) {
   while (!setUp.IsDone()) Play("wait frames 1");
   EXPECT_THAT([&] { setUp.Result(); },
               testing::ThrowsMessage<StoryScriptError>(testing::HasSubstr("nowhere")));
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST(StoryDataDownloadPopup, SaysHowMuchIsStillToDownload) {
+  EXPECT_EQ(StoryDataDownloadPopup::DownloadSizeText(0), "ダウンロードなし");
+  EXPECT_EQ(StoryDataDownloadPopup::DownloadSizeText(1'572'864), "およそ 1.50MB");
+}
+
+TEST(StoryNextReadPopup, AsksByChapterAndTitleOnlyForTheMainStory) {
+  StoryPlaySceneContext next;
+  next.typeId = static_cast<int>(AppliEnum::StoryType::SIDE);
+  EXPECT_EQ(NextReadMessage(next), "続けて読みますか？");
 }
 
 }  // namespace
