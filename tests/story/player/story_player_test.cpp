@@ -4,11 +4,12 @@
 #include "shell/page/load_template.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_movie_manager.h"
+#include "shell/sound/appli_sound_manager.h"
 #include "shell/sound/raw_resource_manager.h"
 #include "story/player/choice_component.h"
 #include "story/player/movie_component.h"
-#include "story/player/story_play_popups.h"
 #include "story/player/story_play_controller.h"
+#include "story/player/story_play_popups.h"
 #include "story/story_play_scheduler.h"
 #include "tests/fixtures/game_test.h"
 
@@ -31,10 +32,11 @@ class StoryPlayer : public GameTest {
     return task.Result();
   }
 
-  void Start(std::vector<StoryData> lines) {
+  void Start(std::vector<StoryData> lines, bool isFullVoice = false) {
     const AssetPtr<Template> prefab = Wait(LoadTemplate(StoryPlayController::kPrefab));
     player = prefab->Instantiate<StoryPlayController>();
     auto context = std::make_shared<StoryPlaySceneContext>();
+    context->isFullVoice = isFullVoice;
     context->typeId = 1;
     context->partId = 101;
     context->chapterId = 10101;
@@ -179,6 +181,35 @@ TEST_F(StoryPlayer, ASkipConfirmedAfterItsMovieEndedDoesNothing) {
   player->Movie()->OnClickSkipButton();
   Play("tap OnClickPositive\nwait closed storyskippopup");
   EXPECT_EQ(LineId(), 2);
+}
+
+// The wait after a message is 1.55 s at the default page speed.
+TEST_F(StoryPlayer, AutoWaitsAfterTheMessageAndInAFullyVoicedStoryAfterTheVoice) {
+  const auto voiced = [] {
+    StoryData line = Say(1, "はじめまして！　朝比奈ひかりです！");
+    line.voice1 = "vo_s1010101_07";
+    return std::vector<StoryData>{line, Say(2, "二"), Say(3, "三")};
+  };
+  for (const bool isFullVoice : {false, true}) {
+    SCOPED_TRACE(isFullVoice ? "fully voiced" : "voiced");
+    if (player) player->GetNode().DestroyNow();
+    Start(voiced(), isFullVoice);
+    player->OnClickAuto();
+    EXPECT_EQ(LineId(), 1) << "a message that still types is waited for";
+    player->OnClickNextMask();
+    Play("wait seconds 1.7");
+    EXPECT_EQ(LineId(), isFullVoice ? 1 : 2);
+    while (AppliSoundManager::instance->IsPlayingVoice()) Play("wait frames 1");
+    if (isFullVoice) {
+      Play("wait seconds 1.4");
+      EXPECT_EQ(LineId(), 1);
+      Play("wait seconds 0.3");
+      EXPECT_EQ(LineId(), 2);
+    }
+    player->OnClickAuto();
+    Play("wait seconds 3");
+    EXPECT_EQ(LineId(), 2) << "auto is off again";
+  }
 }
 
 TEST_F(StoryPlayer, AMissingPictureStopsThePlayerBeforeItsFirstLine) {
