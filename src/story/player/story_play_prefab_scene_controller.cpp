@@ -118,8 +118,13 @@ std::shared_ptr<StoryPlaySceneContext> StoryPlayPrefabSceneController::GetNextSt
   if (static_cast<AppliEnum::StoryType>(_context->typeId) != AppliEnum::StoryType::ARTIST) {
     return nullptr;
   }
-  const auto story =
-      MasterDataAccessor::storyMainArtist.Find(_context->chapterId, _context->episodeId);
+  // A story missing from its chapter's table has no next one; the player must still be let out.
+  const auto& artists = MasterDataAccessor::storyMainArtist;
+  if (!artists.IsExists(_context->chapterId) ||
+      !artists.IsExistsId(_context->chapterId, _context->episodeId)) {
+    return nullptr;
+  }
+  const auto story = artists.Find(_context->chapterId, _context->episodeId);
   if (story->nextStoryId == 0) return nullptr;
   const int partId = StoryUtil::GetPartId(story->nextStoryId);
   const int chapterId = StoryUtil::GetChapterId(story->nextStoryId);
