@@ -10,6 +10,7 @@
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/core/bind.h"
+#include "engine/core/cancellation.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
@@ -80,7 +81,23 @@ void StoryPlayPrefabSceneController::OnStoryEnd() {
 }
 
 Task<> StoryPlayPrefabSceneController::RunStoryEnd() {
-  const std::shared_ptr<StoryMainReadResponse> answer = co_await PostStoryRead();
+  std::shared_ptr<StoryMainReadResponse> answer;
+  bool isRefused = false;
+  try {
+    answer = co_await PostStoryRead();
+  } catch (const Cancelled&) {
+    isRefused = true;
+  }
+  if (isRefused) {
+    // The player closed the error and stays: the story has ended, so the page lets them out.
+    co_await NextFrame(DestroyToken());
+    const auto pages = AppliUiChangeSceneManager::instance;
+    const bool isStill =
+        pages->GetChangeSceneStatus() == AppliUiChangeSceneManager::ChangeSceneStatus::FINISH &&
+        pages->CurrentSceneName == StoryPlayScheduler::kPage;
+    if (isStill) co_await NextScene();
+    co_return;
+  }
   const bool hasRewards = answer && !answer->reward.empty();
   const auto next = ServerData::userInfo->IsCompleteTutorial() ? GetNextStoryInfo() : nullptr;
   const auto decline = Bind(this, [this] { NextScene(); });
