@@ -166,6 +166,8 @@ void StoryPlayController::PlayStories(const StoryData& line) {
   _bgEffectFrontComponent->ClearLockAction();
 
   for (const Ref<BaseStoryComponent>& component : _storyComponentList) component->PlayStory(line);
+  // Auto goes on while the interface is hidden, and the box must not come back with the line.
+  if (_uiShowMask->ActiveSelf()) SetInterfaceShown(false);
   _blurImage->SetActive(line.zoom > 1);
   if (line.frontImg.empty()) _idStack.push(line.id);
 
