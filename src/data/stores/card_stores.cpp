@@ -3,19 +3,19 @@
 namespace ostrel {
 
 void UserCard::Update(const Rows<UserCardModel>& list, bool clear) {
-  if (!list.empty() && _prevUpdateTime.HasPassed()) RecordSkillUps(list);
+  if (!list.empty()) RecordSkillUps(list, _prevUpdateTime.HasPassed());
   _prevUpdateTime.Restart();
   PublishingLocalData::Update(list, clear);
 }
 
-void UserCard::RecordSkillUps(const Rows<UserCardModel>& list) {
-  _skillUpDataList.clear();
+void UserCard::RecordSkillUps(const Rows<UserCardModel>& list, bool replaceWithNone) {
+  std::vector<SkillUpData> rises;
   for (const auto& card : list) {
     const auto stored = GetById(card->id);
     const int before = stored ? stored->skillLevel : 0;
-    if (before < card->skillLevel)
-      _skillUpDataList.push_back({card->cardId, before, card->skillLevel});
+    if (before < card->skillLevel) rises.push_back({card->cardId, before, card->skillLevel});
   }
+  if (!rises.empty() || replaceWithNone) _skillUpDataList = std::move(rises);
 }
 
 void UserMember::Update(const Rows<UserMemberModel>& list, bool clear) {

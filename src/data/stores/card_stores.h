@@ -22,12 +22,13 @@ class UserCard : public PublishingLocalData<UserCardModel, &UserCardModel::cardI
     bool operator==(const SkillUpData&) const = default;
   };
 
-  // Within a second of the previous update the recorded rises stay as they are.
+  // An answer whose cards rose replaces the recorded rises. One without rises empties them, except
+  // within a second of the previous update, when the rises of that answer are still being shown.
   void Update(const Rows<UserCardModel>& list, bool clear) override;
   std::vector<SkillUpData> GetSkillUpDataList() const { return _skillUpDataList; }
 
  private:
-  void RecordSkillUps(const Rows<UserCardModel>& list);
+  void RecordSkillUps(const Rows<UserCardModel>& list, bool replaceWithNone);
 
   std::vector<SkillUpData> _skillUpDataList;
   BurstWindow _prevUpdateTime;

@@ -104,7 +104,7 @@ TEST_F(StoresTest, ThePreviousUserIsTheOneBeforeTheLastBurstOfAnswers) {
   EXPECT_EQ(info->prevUser->level, 3);
 }
 
-TEST_F(StoresTest, SkillRisesAreRecordedOnlyASecondAfterThePreviousAnswer) {
+TEST_F(StoresTest, EveryAnswerWithCardsThatRoseRecordsItsRises) {
   const auto cards = ServerData::userCard.Get();
   cards->Merge(JsonRows{R"([{"id":"x","cardId":1,"skillLevel":2}])"});
   Wait(5000);
@@ -113,11 +113,20 @@ TEST_F(StoresTest, SkillRisesAreRecordedOnlyASecondAfterThePreviousAnswer) {
   const std::vector<UserCard::SkillUpData> rises{{1, 2, 4}, {2, 0, 1}};
   EXPECT_EQ(cards->GetSkillUpDataList(), rises);
 
-  Wait(5000);
-  cards->Merge({});
-  Wait(500);
-  cards->Merge(JsonRows{R"([{"id":"x","cardId":1,"skillLevel":5}])"});
+  // A quick answer that only carries the same cards again leaves the rises to be shown.
+  cards->Merge(JsonRows{R"([{"id":"x","cardId":1,"skillLevel":4}])"});
   EXPECT_EQ(cards->GetSkillUpDataList(), rises);
+
+  // A quick draw right after: its new card and its rise are not hidden behind the last ones.
+  Wait(500);
+  cards->Merge(
+      JsonRows{R"([{"id":"x","cardId":1,"skillLevel":5},{"id":"z","cardId":3,"skillLevel":1}])"});
+  const std::vector<UserCard::SkillUpData> quick{{1, 4, 5}, {3, 0, 1}};
+  EXPECT_EQ(cards->GetSkillUpDataList(), quick);
+
+  Wait(5000);
+  cards->Merge(JsonRows{R"([{"id":"x","cardId":1,"skillLevel":5}])"});
+  EXPECT_TRUE(cards->GetSkillUpDataList().empty());
 }
 
 TEST_F(StoresTest, EveryMemberMergeReplacesTheRankRises) {
