@@ -132,10 +132,15 @@ StoryMainReadResponse ReadStory(Call& call, const StoryMainReadPost& body) {
   return answer;
 }
 
+// A locked story may be a favourite, but only in a chapter that the player has reached: every row
+// lists a released story.
 BaseAppliResponse Favor(Call& call, const StoryMainFavoritePost& body) {
   const auto story = FindStory(body.storyId);
   Require(story && static_cast<int>(story->storyType) == body.typeId, "no such story");
-  UserStoryMainModel& chapter = ChapterOf(call, *story);
+  const auto row = call.Me().TableOf<UserStoryMainModel>().FindBy(
+      &UserStoryMainModel::chapterId, StoryUtil::GetChapterId(story->storyType, story->id));
+  Require(row != nullptr, "the chapter is not reached yet");
+  UserStoryMainModel& chapter = *row;
   const bool isFavorite = IdList::Contains(chapter.favoriteStoryIds, story->id);
   if (body.isFavorite != 0 && !isFavorite) {
     chapter.favoriteStoryIds = IdList::Append(chapter.favoriteStoryIds, std::to_string(story->id));

@@ -94,6 +94,8 @@ TEST_F(Stories, FavouritesAreSetAndTakenBackOnTheStorysChapter) {
   ASSERT_EQ(off->user_story_main.size(), 1u);
   EXPECT_EQ(off->user_story_main[0]->favoriteStoryIds, "2101001");
   EXPECT_EQ(favor(9999999, 1, 1), nullptr);
+  EXPECT_EQ(favor(1020101, 1, 1), nullptr) << "a chapter not reached has no row to hold it";
+  OnServer([&](Call& call) { EXPECT_EQ(ChapterRow(call, 10201).chapterId, 0); });
 }
 
 TEST_F(Stories, AChaptersRewardsWaitForItsReadCountAndArePaidOnce) {

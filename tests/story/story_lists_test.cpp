@@ -85,6 +85,12 @@ TEST_F(StoryLists, APlayerWhoHasTheFansIsNotToldThatSheNeedsMore) {
   EXPECT_FALSE(Scene::Find<StoryMissionViewController>());
 }
 
+// The night before the festival is when ねむ's song is written, and reading it releases the song.
+TEST_F(StoryLists, AStoryThatReleasesASongNamesIt) {
+  EXPECT_EQ(GetReleasedMusicIds(1040102), std::vector<int>{1006});
+  EXPECT_TRUE(GetReleasedMusicIds(1010101).empty());
+}
+
 // On the map a chapter opens once every artist story of the one before it is read, across parts.
 TEST_F(StoryLists, TheMapOpensAChapterWhenTheOneBeforeIsReadThrough) {
   const auto openMap = [this] {

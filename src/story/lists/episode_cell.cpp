@@ -44,21 +44,28 @@ void LineParts::SetView(bool isActive, bool isEnable) {
   }
 }
 
-std::vector<int> GetReleasedMusicIds(int storyId) {
-  std::vector<int> musicIds;
+std::vector<SongReleasingStory> GetSongReleasingStories() {
+  std::vector<SongReleasingStory> songs;
   for (const auto& music : MasterDataAccessor::music.All()) {
     for (const auto& version : MasterDataAccessor::musicDetailVersion.All(music->id)) {
       for (const auto& group :
            ReleaseConditionsUtil::GetReleaseConditionDataList(version->releaseConditions)) {
         for (const auto& one : group.releaseConditionSubDatas) {
           if (one.releaseConditionType != AppliEnum::ReleaseConditionType::Story) continue;
+          // The story is the third number of the condition.
           const auto pieces = Split(one.releaseCondition, "-");
-          if (pieces.size() > 2 && ParseInt(pieces[2]).value_or(0) == storyId) {
-            musicIds.push_back(music->id);
-          }
+          if (pieces.size() > 2) songs.push_back({music->id, ParseInt(pieces[2]).value_or(0)});
         }
       }
     }
+  }
+  return songs;
+}
+
+std::vector<int> GetReleasedMusicIds(int storyId) {
+  std::vector<int> musicIds;
+  for (const SongReleasingStory& song : GetSongReleasingStories()) {
+    if (song.storyId == storyId) musicIds.push_back(song.musicId);
   }
   return musicIds;
 }

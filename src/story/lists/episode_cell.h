@@ -92,6 +92,12 @@ EpisodeUnit::Data MakeEpisodeUnitData(int partId, DtoPtr<DTOStoryMainChapter> ch
                                       const StoryUtil::StoryCommonData& story, int memberId,
                                       bool isMusicIcon);
 
+// A song, and a story whose reading releases one of its versions: one for each such condition.
+struct SongReleasingStory {
+  int musicId = 0;
+  int storyId = 0;
+};
+std::vector<SongReleasingStory> GetSongReleasingStories();
 // The songs whose versions a story's reading releases, once for each such condition.
 std::vector<int> GetReleasedMusicIds(int storyId);
 

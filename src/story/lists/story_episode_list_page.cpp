@@ -39,9 +39,6 @@ namespace {
 
 using Page = StoryEpisodeListPrefabSceneController;
 
-// Where a row lists the ids of its chapter's stories.
-constexpr char kStoryConditionSeparator[] = "-";
-
 // The chapter to show for a row: the next one once all of its artist stories are read. With
 // `partId`, only a next chapter within that part.
 std::pair<int, int> ChapterToShow(const UserStoryMainModel& row, std::optional<int> partId = {}) {
@@ -50,24 +47,6 @@ std::pair<int, int> ChapterToShow(const UserStoryMainModel& row, std::optional<i
     if (next && (!partId || next->partId == *partId)) return {next->partId, next->chapterId};
   }
   return {row.partId, row.chapterId};
-}
-
-// The stories that release a song, once for each story condition of each of its versions.
-std::vector<int> SongReleasingStories() {
-  std::vector<int> storyIds;
-  for (const auto& music : MasterDataAccessor::music.All()) {
-    for (const auto& version : MasterDataAccessor::musicDetailVersion.All(music->id)) {
-      for (const auto& group :
-           ReleaseConditionsUtil::GetReleaseConditionDataList(version->releaseConditions)) {
-        for (const auto& one : group.releaseConditionSubDatas) {
-          if (one.releaseConditionType != AppliEnum::ReleaseConditionType::Story) continue;
-          const auto pieces = Split(one.releaseCondition, kStoryConditionSeparator);
-          if (pieces.size() > 2) storyIds.push_back(ParseInt(pieces[2]).value_or(0));
-        }
-      }
-    }
-  }
-  return storyIds;
 }
 
 }  // namespace
@@ -96,7 +75,9 @@ Task<> Page::OnCreate() {
   const LocalSaveDocument& documents = LocalSaveDocument::Instance();
   _badgeDocument->SetActive(!documents.memberPersonal.empty() ||
                             !documents.memberRelationship.empty());
-  *_releasedMusicStoryIdList = SongReleasingStories();
+  for (const SongReleasingStory& song : GetSongReleasingStories()) {
+    _releasedMusicStoryIdList->push_back(song.storyId);
+  }
 
   UpdateEpisodeList();
   UpdateChapterList();
