@@ -5,6 +5,7 @@
 #include "data/stores/server_data.h"
 #include "data/stores/story_stores.h"
 #include "engine/core/bind.h"
+#include "engine/core/cancellation.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -82,11 +83,23 @@ Task<> MenuController::OnClickFavorite() {
   _isFavorite = !_isFavorite;
   UpdateButtonFavorite();
   const auto& context = *_initData.context;
-  co_await PostRequest<StoryMainFavoriteRequest>({.typeId = context.typeId,
-                                                  .partId = context.partId,
-                                                  .chapterId = context.chapterId,
-                                                  .storyId = context.episodeId,
-                                                  .isFavorite = _isFavorite ? 1 : 0});
+  bool isRefused = false;
+  try {
+    co_await PostRequest<StoryMainFavoriteRequest>({.typeId = context.typeId,
+                                                    .partId = context.partId,
+                                                    .chapterId = context.chapterId,
+                                                    .storyId = context.episodeId,
+                                                    .isFavorite = _isFavorite ? 1 : 0});
+  } catch (const Cancelled&) {
+    isRefused = true;
+  }
+  // What the server keeps decides, also when it refused the change.
+  if (const auto row =
+          ServerData::userStoryMain->GetByPartChapter(context.partId, context.chapterId)) {
+    _isFavorite = StoryUtil::IsFavorite(*row, context.episodeId);
+  } else if (isRefused) {
+    _isFavorite = !_isFavorite;
+  }
   UpdateButtonFavorite();
 }
 
