@@ -44,18 +44,25 @@ bool CardDetailCheckRankUp::IsRankUp(const UserCardModel* userCard) {
 }
 
 bool CardDetailCheckRankUp::IsRankUp(int attribute, const UserCardModel* userCard) {
-  if (!userCard || attribute < 1 || attribute > 4) return false;
-  const int rank = CardGrowth::GetStatusRank(*userCard, attribute);
-  if (rank >= CardGrowth::kStatusRankMax) return false;
+  if (!userCard) return false;
   const auto card = MasterDataAccessor::card.Get(userCard->cardId);
-  const auto next =
-      MasterDataAccessor::cardStatusrank.All().First([&](const DTOCardStatusrank& row) {
-        return row.rarity == card->rarity && row.rank == rank + 1;
-      });
+  return IsRankUpArribute(attribute,
+                          CardGrowth::IdOf(CardGrowth::GetStatusRankAttributeItem(attribute)),
+                          CardGrowth::IdOf(CardGrowth::GetStatusRankMemberItem(card->memberId)),
+                          CardGrowth::CoinItemId(), *card, *userCard);
+}
+
+bool CardDetailCheckRankUp::IsRankUpArribute(int attributeId, int attributeItemId,
+                                             int memberItemId, int coinItemId, const DTOCard& card,
+                                             const UserCardModel& userCard) {
+  if (attributeId < 1 || attributeId > 4) return false;
+  const int rank = CardGrowth::GetStatusRank(userCard, attributeId);
+  if (rank >= CardGrowth::kStatusRankMax) return false;
+  const auto next = MasterDataAccessor::cardStatusrank.All().First(
+      [&](const DTOCardStatusrank& row) { return row.rarity == card.rarity && row.rank == rank + 1; });
   if (!next) return false;
-  return Held(CardGrowth::GetStatusRankAttributeItem(attribute)) >= next->costAttribute &&
-         Held(CardGrowth::GetStatusRankMemberItem(card->memberId)) >= next->costMember &&
-         Held(CardGrowth::CoinItemId()) >= next->costCoin;
+  return Held(attributeItemId) >= next->costAttribute && Held(memberItemId) >= next->costMember &&
+         Held(coinItemId) >= next->costCoin;
 }
 
 bool CardDetailCheckSkillkUp::IsSkillUp(const UserCardModel* userCard) {

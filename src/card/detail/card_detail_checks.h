@@ -4,6 +4,7 @@
 
 namespace ostrel {
 
+struct DTOCard;
 struct UserCardModel;
 
 class CardDetailCheckLevelUp {
@@ -17,6 +18,9 @@ class CardDetailCheckRankUp {
   // For any of the four attributes.
   static bool IsRankUp(const UserCardModel* userCard);
   static bool IsRankUp(int attribute, const UserCardModel* userCard);
+  // With the items found; an absent item has the id 0.
+  static bool IsRankUpArribute(int attributeId, int attributeItemId, int memberItemId,
+                               int coinItemId, const DTOCard& card, const UserCardModel& userCard);
 };
 
 class CardDetailCheckSkillkUp {
