@@ -52,14 +52,16 @@ bool CardDetailCheckRankUp::IsRankUp(int attribute, const UserCardModel* userCar
                           CardGrowth::CoinItemId(), *card, *userCard);
 }
 
-bool CardDetailCheckRankUp::IsRankUpArribute(int attributeId, int attributeItemId,
-                                             int memberItemId, int coinItemId, const DTOCard& card,
+bool CardDetailCheckRankUp::IsRankUpArribute(int attributeId, int attributeItemId, int memberItemId,
+                                             int coinItemId, const DTOCard& card,
                                              const UserCardModel& userCard) {
   if (attributeId < 1 || attributeId > 4) return false;
   const int rank = CardGrowth::GetStatusRank(userCard, attributeId);
   if (rank >= CardGrowth::kStatusRankMax) return false;
-  const auto next = MasterDataAccessor::cardStatusrank.All().First(
-      [&](const DTOCardStatusrank& row) { return row.rarity == card.rarity && row.rank == rank + 1; });
+  const auto next =
+      MasterDataAccessor::cardStatusrank.All().First([&](const DTOCardStatusrank& row) {
+        return row.rarity == card.rarity && row.rank == rank + 1;
+      });
   if (!next) return false;
   return Held(attributeItemId) >= next->costAttribute && Held(memberItemId) >= next->costMember &&
          Held(coinItemId) >= next->costCoin;

@@ -115,8 +115,11 @@ void TalkRoomSettingIconContent::UpdateGridView() {
 }
 
 Task<> TalkRoomSettingIconContent::OnClickIcon(int iconId) {
-  co_await PostRequest<TalkIconUpdateRequest>(
-      {.memberId = _dtoTalkRoom->memberId, .iconId = iconId});
+  // A refusal that this screen is left to answer changed nothing, so nothing is said.
+  const auto request = std::make_shared<TalkIconUpdateRequest>();
+  request->requestBody = {.memberId = _dtoTalkRoom->memberId, .iconId = iconId};
+  co_await request->Post();
+  if (!request->ok) co_return;
   co_await Tell("アイコンを変更しました");
 }
 
@@ -191,7 +194,10 @@ void TalkRoomSettingThemeContent::UpdateGridView() {
 }
 
 Task<> TalkRoomSettingThemeContent::OnClickTheme(int themeId) {
-  co_await PostRequest<TalkThemeUpdateRequest>({.roomId = _dtoTalkRoom->id, .themeId = themeId});
+  const auto request = std::make_shared<TalkThemeUpdateRequest>();
+  request->requestBody = {.roomId = _dtoTalkRoom->id, .themeId = themeId};
+  co_await request->Post();
+  if (!request->ok) co_return;
   co_await Tell("背景を変更しました");
 }
 
