@@ -18,21 +18,17 @@
 #include "server/api/route.h"
 #include "server/rules/new_player.h"
 #include "server/rules/rewards.h"
+#include "server/rules/talks.h"
 
 namespace ostrel::server {
 namespace {
 
 namespace Master = MasterDataAccessor;
 using Status = AppliEnum::TalkStatus;
-using RoomStatus = AppliEnum::TalkRoomStatus;
 constexpr auto kReason = AppliEnum::ReasonType::TALK_FINISHED;
 
 // A rerun of a looping talk comes the next day.
 constexpr std::chrono::hours kRerunDelay{24};
-
-bool Is(const UserTalkModel& talk, Status status) {
-  return talk.status == static_cast<int>(status);
-}
 
 // "HH:mm:ss". A blank text is no delay, and a field that is no number counts 0.
 std::chrono::seconds ParseDelay(std::string_view text) {
@@ -58,33 +54,6 @@ bool IsRunning(const DTOTalk& talk, DateTime now) {
 bool IsLoop(const DTOTalk& talk) {
   return talk.groupId != 0 && Master::talkGroup.IsExistsId(talk.roomId, talk.groupId) &&
          Master::talkGroup.Find(talk.roomId, talk.groupId)->isLoop > 0;
-}
-
-UserTalkRoomModel& RoomOf(Player& player, int roomId) {
-  return player.TableOf<UserTalkRoomModel>().Obtain(&UserTalkRoomModel::talkRoomId, roomId);
-}
-
-Row<UserTalkModel> TalkOf(Player& player, int talkId) {
-  return player.TableOf<UserTalkModel>().FindBy(&UserTalkModel::talkId, talkId);
-}
-
-// The room now shows this talk first.
-void Point(Player& player, const UserTalkModel& talk) {
-  UserTalkRoomModel& room = RoomOf(player, talk.talkRoomId);
-  room.lastTalkId = talk.talkId;
-  room.status = static_cast<int>(Is(talk, Status::RE_INIT) ? RoomStatus::LOOP_TALK
-                                 : Is(talk, Status::INIT)  ? RoomStatus::NEW_TALK
-                                                           : RoomStatus::READ_TALK);
-}
-
-UserTalkModel& Give(Call& call, const DTOTalk& master, Status status) {
-  UserTalkModel& talk =
-      call.Me().TableOf<UserTalkModel>().Obtain(&UserTalkModel::talkId, master.id);
-  talk.talkRoomId = master.roomId;
-  talk.talkGroupId = master.groupId;
-  talk.status = static_cast<int>(status);
-  talk.startAt = call.NowText();
-  return talk;
 }
 
 void Reserve(Call& call, const DTOTalk& master, Status status, std::chrono::seconds delay) {

@@ -16,6 +16,7 @@
 #include "data/rules/data_convert_util.h"
 #include "server/api/call.h"
 #include "server/rules/holdings.h"
+#include "server/rules/talks.h"
 
 namespace ostrel::server {
 namespace {
@@ -94,6 +95,8 @@ void AddHolding(Call& call, const RewardModel& reward) {
                         Master::selectticket.Get(id)->endAt);
     case RewardType::ROOMITEM:
       return AddRoomItem(player, id, number);
+    case RewardType::TALK:
+      return GrantTalk(call, id);
     case RewardType::TALKICON:
       return AddId(player.TableOf<UserTalkItemModel>().Single().iconIds, id);
     case RewardType::TALKTHEME:

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "server/api/call.h"
 #include "server/rules/holdings.h"
+#include "server/rules/rewards.h"
 #include "tests/fixtures/server_test.h"
 
 namespace ostrel::server {
@@ -128,6 +129,24 @@ TEST_F(TalkServer, ALoopingTalkComesBackTheNextDayWithoutItsReplies) {
             static_cast<int>(AppliEnum::TalkRoomStatus::LOOP_TALK));
   EXPECT_EQ(Update(kLoopTalk, Status::RE_TALKING, 5)->user_talk.at(0)->status,
             static_cast<int>(Status::RE_TALKING));
+}
+
+TEST_F(TalkServer, ATalkGivenAsARewardStartsAtOnceAndOnlyOnce) {
+  OnServer([](Call& call) {
+    Grant(call, RewardType::TALK, kNextTalk, 1, AppliEnum::ReasonType::TALK_FINISHED);
+  });
+  const auto talk = Talk(kNextTalk);
+  ASSERT_NE(talk, nullptr);
+  EXPECT_EQ(talk->status, static_cast<int>(Status::INIT));
+  Update(kNextTalk, Status::TALKING, 5);
+  OnServer([](Call& call) {
+    Grant(call, RewardType::TALK, kNextTalk, 1, AppliEnum::ReasonType::TALK_FINISHED);
+  });
+  EXPECT_EQ(Talk(kNextTalk)->replyMessageIds, "5") << "a talk had already is not begun again";
+  const auto info = Post(kTalkInfoEndpoint);
+  for (const auto& room : info->user_talk_room) {
+    if (room->talkRoomId == 101) EXPECT_EQ(room->lastTalkId, kNextTalk);
+  }
 }
 
 TEST_F(TalkServer, WhatATalkCannotSendIsRefused) {

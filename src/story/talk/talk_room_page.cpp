@@ -125,6 +125,8 @@ Task<> TalkRoomPrefabSceneController::OnCreate() {
 Task<> TalkRoomPrefabSceneController::ThemeSetting() {
   const auto room = ServerData::userTalkRoom->GetByMasterId(_context->talkRoomId);
   const int themeId = room ? room->themeId : 0;
+  // Every answer announces the rooms: only a new theme is loaded again.
+  if (std::exchange(_shownThemeId, themeId) == themeId) co_return;
   co_await WhenAll(_bgImage->Load(LoaderTalk::GetTalkThemeBgAssetPath(themeId)),
                    LoaderTalk::LoadTalkThemeHeader(themeId, _headerImage));
 }

@@ -68,6 +68,7 @@ class TalkRoomPrefabSceneController : public BasePrefabSceneController {
   Ref<ScrollRectView> _talkListScrollView;
   Ref<TalkRoomMessageManager> _messageManager;
   std::shared_ptr<TalkRoomSceneContext> _context;
+  int _shownThemeId = -1;
 };
 
 }  // namespace ostrel
