@@ -123,5 +123,21 @@ TEST_F(Stories, AChaptersRewardsWaitForItsReadCountAndArePaidOnce) {
   OnServer([&](Call& call) { EXPECT_EQ(ChapterRow(call, kFirstChapter).receivedMission, "2$5"); });
 }
 
+// A member's favourite thing waits for her own story, whose first reading tells it.
+TEST_F(Stories, AMembersOwnStoryOpensHerDocument) {
+  LogIn();
+  Post(kStoryMainReadEndpoint, Artist(1010101));
+  Post(kStoryMainReadEndpoint, Artist(1010102));
+  const auto first = Post(kStoryMainReadEndpoint, Artist(1010103));
+  EXPECT_TRUE(first->user_member_personal.empty());
+  const auto own = Post(kStoryMainReadEndpoint, {.typeId = 2, .episodeId = 2101001});
+  ASSERT_NE(own, nullptr);
+  ASSERT_EQ(own->user_member_personal.size(), 1u);
+  EXPECT_EQ(own->user_member_personal[0]->memberId, 101);
+  EXPECT_EQ(own->user_member_personal[0]->personalId, 1013);
+  EXPECT_TRUE(Post(kStoryMainReadEndpoint, {.typeId = 2, .episodeId = 2101001})
+                  ->user_member_personal.empty());
+}
+
 }  // namespace
 }  // namespace ostrel::server
