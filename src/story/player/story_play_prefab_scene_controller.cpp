@@ -68,7 +68,7 @@ Task<> StoryPlayPrefabSceneController::EndWithError(std::string reason) {
   constexpr auto kFinish = AppliUiChangeSceneManager::ChangeSceneStatus::FINISH;
   co_await WaitUntil([&] { return pages->GetChangeSceneStatus() == kFinish; }, DestroyToken());
   co_await Tell("ストーリーを再生できません",
-                fmt::format("このお話のデータに誤りがあるため、\n再生を終了します。"
+                fmt::format("このお話のデータに誤りがあるため、\n再生を終了します。\n"
                             "読んだ記録はこれまでのまま残ります。\n（{}）",
                             reason));
   co_await NextScene();
