@@ -11,6 +11,7 @@
 #include "data/rules/card_growth.h"
 #include "data/rules/card_util.h"
 #include "server/api/route.h"
+#include "server/rules/album_marks.h"
 #include "server/rules/costs.h"
 #include "server/rules/growth.h"
 #include "server/rules/holdings.h"
@@ -156,6 +157,7 @@ BaseAppliResponse Evolve(Call& call, const CardEvolutionPostData& body) {
   for (const int id : ids) costs.emplace_back(id, uses.Of(id));
   costs.emplace_back(CardGrowth::CoinItemId(), cost.coin);
   Pay(call, costs);
+  MarkNewPictures(call.Me(), card.cardId, card.exceed, *stage);
   card.exceed = card.selectedExceed = *stage;
   return {};
 }

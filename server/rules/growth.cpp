@@ -17,6 +17,7 @@
 #include "data/rules/story_util.h"
 #include "engine/text/strings.h"
 #include "server/api/call.h"
+#include "server/rules/album_marks.h"
 #include "server/rules/conditions.h"
 #include "server/rules/costs.h"
 #include "server/rules/rewards.h"
@@ -76,6 +77,7 @@ bool Release(Call& call, int partId, int chapterId, int storyId) {
   chapter.partId = partId;
   if (IdList::Contains(chapter.releasedStoryIds, storyId)) return false;
   chapter.releasedStoryIds = IdList::Append(chapter.releasedStoryIds, std::to_string(storyId));
+  MarkNewStory(call.Me(), storyId);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "data/master/room_tables.h"
 #include "data/rules/data_convert_util.h"
 #include "server/api/call.h"
+#include "server/rules/album_marks.h"
 #include "server/rules/holdings.h"
 #include "server/rules/talks.h"
 
@@ -41,6 +42,7 @@ void AddCard(Call& call, int cardId, int number) {
   UserCardModel& card = call.Me().TableOf<UserCardModel>().Obtain(&UserCardModel::cardId,
                                                                   Master::card.Get(cardId)->id);
   if (card.totalCount == 0) {
+    MarkNewPictures(call.Me(), card.cardId, -1, 0);
     card.level = 1;
     card.skillLevel = 1;
     card.createdAt = call.NowText();
@@ -122,6 +124,7 @@ void AddHolding(Call& call, const RewardModel& reward) {
     case RewardType::VOICE:
       Own(player, &UserMemberVoiceModel::memberVoiceId, id).memberId =
           Master::memberVoice.Get(id)->memberId;
+      MarkNewVoice(player, id);
       return;
     default:
       throw std::logic_error(fmt::format("no rule grants rewards of type {}", reward.type));

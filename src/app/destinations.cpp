@@ -4,6 +4,8 @@
 #include "app/menu/menu_view_controller.h"
 #include "app/title/top_page_scheduler.h"
 #include "card/card_detail_scheduler.h"
+#include "card/member_top_scheduler.h"
+#include "card/music_list/music_list_scheduler.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
 #include "live/auto_play_manager.h"
@@ -31,6 +33,14 @@ void QuestMusicList(int questTypeId, int chapterId, PageOpening opening) {
         context.chapterId = chapterId;
       },
       opening);
+}
+
+void MemberTop(int memberId) {
+  OpenPage<MemberTopScheduler>([&](MemberTopSceneContext& context) { context.memberId = memberId; });
+}
+
+void MusicList() {
+  OpenPage<MusicListScheduler>();
 }
 
 void StoryTop() {

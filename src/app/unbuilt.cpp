@@ -1,6 +1,7 @@
 // Stands in for the parts of the game that do not exist yet. This file only shrinks.
 #include "account/account_screens.h"
 #include "account/tutorial_manager.h"
+#include "card/card_screens.h"
 #include "data/api/answer_effects.h"
 #include "gacha/gacha_screens.h"
 #include "mypage/mypage_screens.h"
@@ -65,6 +66,14 @@ Task<> ShowMypageSettingPopup(MypageSettingModel, std::function<void()>) {
 void InitializeStore() {}
 void ShopUtil::ShowLimitedSaleView() {}
 
+Task<> ShowMemberRankRewardPopup(int, int) {
+  Unbuilt();
+  return {};
+}
+void OpenDocumentTop(int, int) {
+  Unbuilt();
+}
+
 void ForceConfirmPendingPurchase() {
   Unbuilt();
 }
@@ -90,12 +99,6 @@ void CardList(PageOpening) {
   Unbuilt();
 }
 void CardArtistRank() {
-  Unbuilt();
-}
-void MemberTop() {
-  Unbuilt();
-}
-void MusicList() {
   Unbuilt();
 }
 void DocumentTop() {

@@ -26,7 +26,8 @@ void TalkRoom(int talkRoomId, int talkId);
 void CardList(PageOpening opening = kUsual);
 void CardDetail(int cardId, PageOpening opening = kUsual);
 void CardArtistRank();
-void MemberTop();
+// On that member, or with 0 on the first.
+void MemberTop(int memberId = 0);
 void MusicList();
 void DocumentTop();
 void Item();

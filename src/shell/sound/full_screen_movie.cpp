@@ -7,7 +7,7 @@
 
 namespace ostrel {
 
-OSTREL_REGISTER(FullScreenMovie, _canvas, _movieController);
+OSTREL_REGISTER(FullScreenMovie, _canvas, _movieController, _stopButton, OnClickStop);
 
 Task<> FullScreenMovie::Load(std::string moviePath) {
   _moviePlayData = std::make_shared<AppliMovieManager::PlayData>(AppliMovieManager::PlayData{
@@ -38,7 +38,16 @@ void FullScreenMovie::Pause(bool isPause) {
 void FullScreenMovie::Stop() {
   AppliMovieManager::instance->Stop(_moviePlayData);
   _canvas->SetActive(false);
+  _stopButton->SetActive(false);
   _moviePlayData = nullptr;
+}
+
+void FullScreenMovie::SetStopOnTap(bool isStopOnTap) {
+  _stopButton->SetActive(isStopOnTap);
+}
+
+void FullScreenMovie::OnClickStop() {
+  Stop();
 }
 
 }  // namespace ostrel

@@ -21,10 +21,14 @@ class FullScreenMovie : public SingletonComponent<FullScreenMovie> {
   Task<> Play(Ref<RawImage> rawImage);
   void Pause(bool isPause);
   void Stop();
+  // A movie that the player started ends at a tap on it; others play on until they are stopped.
+  void SetStopOnTap(bool isStopOnTap);
+  void OnClickStop();
 
  private:
   Ref<Canvas> _canvas;
   Ref<MovieController> _movieController;
+  Ref<Node> _stopButton;
   AppliMovieManager::PlayDataPtr _moviePlayData;
 };
 
