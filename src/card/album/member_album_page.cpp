@@ -24,7 +24,7 @@ MemberBasePrefabSceneController::FilterType MemberBasePrefabSceneController::Nex
   }
 }
 
-std::string MemberBasePrefabSceneController::NoneListText(FilterType type, std::string_view noun) {
+std::string MemberBasePrefabSceneController::NoneListMessage(FilterType type, std::string_view noun) {
   switch (type) {
     case FilterType::RELEASE:
       return Format(NoneReleaseFrormat, noun);
@@ -57,7 +57,7 @@ void MemberBasePrefabSceneController::UpdateNoneDescription(const Ref<BaseRichTe
                                                             bool isListData,
                                                             std::string_view noun) const {
   text->SetActive(!isListData);
-  text->SetText(NoneListText(_filterType, noun));
+  text->SetText(NoneListMessage(_filterType, noun));
 }
 
 Task<> MemberBasePrefabSceneController::BackClearingConfirms(std::string type,

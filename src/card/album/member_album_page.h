@@ -30,7 +30,7 @@ class MemberBasePrefabSceneController : public BasePrefabSceneController {
 
   FilterType filterType() const { return _filterType; }
   static FilterType NextFilterType(FilterType type);
-  static std::string NoneListText(FilterType type, std::string_view noun);
+  static std::string NoneListMessage(FilterType type, std::string_view noun);
 
  protected:
   Task<> OnCreate() override { return {}; }
