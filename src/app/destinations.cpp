@@ -36,7 +36,8 @@ void QuestMusicList(int questTypeId, int chapterId, PageOpening opening) {
 }
 
 void MemberTop(int memberId) {
-  OpenPage<MemberTopScheduler>([&](MemberTopSceneContext& context) { context.memberId = memberId; });
+  OpenPage<MemberTopScheduler>(
+      [&](MemberTopSceneContext& context) { context.memberId = memberId; });
 }
 
 void MusicList() {

@@ -48,9 +48,8 @@ class MemberAlbumRules : public testing::Test {
 };
 
 TEST_F(MemberAlbumRules, ARepeatedPictureCountsOnceAndOnlyCollectedPicturesAreNew) {
-  EXPECT_THAT(GetCardPictures(101),
-              ElementsAre(FieldsAre(901, 0), FieldsAre(901, 2), FieldsAre(901, 3),
-                          FieldsAre(902, 0)));
+  EXPECT_THAT(GetCardPictures(101), ElementsAre(FieldsAre(901, 0), FieldsAre(901, 2),
+                                                FieldsAre(901, 3), FieldsAre(902, 0)));
   // Stage 2 collects the pictures of stages 0 and 2; the card that is not owned adds only to
   // the total. No marks sent: nothing is new.
   EXPECT_EQ(GetMemberCardInfo(101), (CollectionInfo{2, 4, false}));

@@ -47,7 +47,9 @@ TEST_F(Album, TheAlbumGrantsTheLinesThatAreEarnedMarksThemNewOnceAndKeepsTheOthe
   EXPECT_EQ(Marks("voice"), "");
 
   OnServer([&](Call& call) {
-    call.Me().TableOf<UserMemberModel>().Obtain(&UserMemberModel::memberId, kHikari)
+    call.Me()
+        .TableOf<UserMemberModel>()
+        .Obtain(&UserMemberModel::memberId, kHikari)
         .gradeMemberRankId = 3;
   });
   const auto later = Post(kAlbumVoiceEndpoint);

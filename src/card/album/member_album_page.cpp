@@ -24,7 +24,8 @@ MemberBasePrefabSceneController::FilterType MemberBasePrefabSceneController::Nex
   }
 }
 
-std::string MemberBasePrefabSceneController::NoneListMessage(FilterType type, std::string_view noun) {
+std::string MemberBasePrefabSceneController::NoneListMessage(FilterType type,
+                                                             std::string_view noun) {
   switch (type) {
     case FilterType::RELEASE:
       return Format(NoneReleaseFrormat, noun);
@@ -61,7 +62,7 @@ void MemberBasePrefabSceneController::UpdateNoneDescription(const Ref<BaseRichTe
 }
 
 Task<> MemberBasePrefabSceneController::BackClearingConfirms(std::string type,
-                                                            std::vector<std::string> entries) {
+                                                             std::vector<std::string> entries) {
   if (!entries.empty()) co_await ServerData::userConfirm->ClearData(type, entries);
   co_await BasePrefabSceneController::OnClickBack();
 }

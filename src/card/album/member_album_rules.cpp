@@ -106,7 +106,8 @@ CollectionInfo GetMemberStoryInfo(int memberId) {
     ++info.collected;
     if (!info.isNew) info.isNew = Holds(confirms, std::to_string(storyId));
   };
-  for (const auto& row : MemberUtil::GetProfileStories(memberId)) count(row->artistStoryId, row->id);
+  for (const auto& row : MemberUtil::GetProfileStories(memberId))
+    count(row->artistStoryId, row->id);
   for (const auto& row : MemberUtil::GetSideEpisodeStories(memberId)) {
     count(row->artistStoryId, row->id);
   }

@@ -48,8 +48,7 @@ UserMemberModel GetUserMember(int memberId, const Rows<UserMemberModel>& userMem
 int GetNextRankFans(int fan, const DtoVector<DTOGradeMemberRank>& memberRanks);
 // The member that a page opened without one shows: that of the player's first row, or the first
 // listed one when the player has no rows yet. 0 when there is nobody to show.
-int GetFirstMemberId(const Rows<UserMemberModel>& userMembers,
-                     const DtoVector<DTOMember>& members);
+int GetFirstMemberId(const Rows<UserMemberModel>& userMembers, const DtoVector<DTOMember>& members);
 
 // The stages of a card's favourite pictures: decimal numbers joined by "|".
 std::vector<int> convertFavoriteToList(std::string_view favorite);

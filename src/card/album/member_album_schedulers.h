@@ -27,17 +27,13 @@ inline constexpr char kCard[] = "misc/prefabs/page/member/card/member_card_conte
 inline constexpr char kVoice[] = "misc/prefabs/page/member/voice/member_voice_content_prefab";
 inline constexpr char kStory[] = "misc/prefabs/page/member/story/member_story_content_prefab";
 inline constexpr char kMovie[] = "misc/prefabs/page/member/movie/member_movie_content_prefab";
-inline constexpr char kProfile[] =
-    "misc/prefabs/page/member/profile/member_profile_content_prefab";
+inline constexpr char kProfile[] = "misc/prefabs/page/member/profile/member_profile_content_prefab";
 }  // namespace MemberAlbumPage
 
 using MemberCardScheduler = MemberAlbumScheduler<MemberCardSceneContext, MemberAlbumPage::kCard>;
-using MemberVoiceScheduler =
-    MemberAlbumScheduler<MemberVoiceSceneContext, MemberAlbumPage::kVoice>;
-using MemberStoryScheduler =
-    MemberAlbumScheduler<MemberStorySceneContext, MemberAlbumPage::kStory>;
-using MemberMovieScheduler =
-    MemberAlbumScheduler<MemberMovieSceneContext, MemberAlbumPage::kMovie>;
+using MemberVoiceScheduler = MemberAlbumScheduler<MemberVoiceSceneContext, MemberAlbumPage::kVoice>;
+using MemberStoryScheduler = MemberAlbumScheduler<MemberStorySceneContext, MemberAlbumPage::kStory>;
+using MemberMovieScheduler = MemberAlbumScheduler<MemberMovieSceneContext, MemberAlbumPage::kMovie>;
 using MemberProfileScheduler =
     MemberAlbumScheduler<MemberProfileSceneContext, MemberAlbumPage::kProfile>;
 

@@ -62,15 +62,14 @@ Task<> MemberCardCell::OnClickPicture() {
   }
   // Without the card even its first picture is locked: owning it is the condition.
   if (stage < 1) {
-    co_await AppliUiPopupManager::ShowReleaseConditionPopup(Format(
-        "{0}-{1}", static_cast<int>(AppliEnum::ReleaseConditionType::Card), cardId));
+    co_await AppliUiPopupManager::ShowReleaseConditionPopup(
+        Format("{0}-{1}", static_cast<int>(AppliEnum::ReleaseConditionType::Card), cardId));
     co_return;
   }
   ReleaseConditionsUtil::ReleaseConditionSubData jump{
       .transitionStringData = Format("{0}|{1}", kCardDetailJump, cardId)};
   ReleaseConditionsUtil::ReleaseConditionData condition{
-      .description =
-          Format("{0}を才能開歌Lv{1}以上にする", CardUtil::GetCardName(cardId), stage),
+      .description = Format("{0}を才能開歌Lv{1}以上にする", CardUtil::GetCardName(cardId), stage),
       .releaseConditionSubDatas = {jump}};
   // Two places to go make the popup's button give up: a card not owned has no detail to open.
   if (!ServerData::userCard->GetByMasterId(cardId)) {
@@ -111,10 +110,10 @@ void MemberCardPrefabSceneController::InitializeCardList(int memberId) {
     MemberCardCellData& entry = _cardCells.emplace_back(static_cast<int>(_cardCells.size()));
     entry.userCard = std::move(userCard);
     entry.isRelease = owned && owned->exceed >= picture.exceed;
-    entry.isNew = entry.isRelease &&
-                  std::ranges::find(_confirms, MemberAlbum::PhotoEntry(
-                                                   picture.cardId, picture.exceed)) !=
-                      _confirms.end();
+    entry.isNew =
+        entry.isRelease &&
+        std::ranges::find(_confirms, MemberAlbum::PhotoEntry(picture.cardId, picture.exceed)) !=
+            _confirms.end();
     entry.isFavorite = HasStage(favourites, picture.exceed);
     entry.onFavorite = Bind(this, &Self::OnFavoriteCard);
   }
@@ -138,9 +137,9 @@ void MemberCardPrefabSceneController::UpdateList() {
 }
 
 void MemberCardPrefabSceneController::UpdateNoDiscriptionText(bool isListData) {
-  UpdateNoneDescription(_noneDescriptionText, isListData,
-                        _currentTabIndex == static_cast<int>(TabType::STILL) ? NoneFavoriteStill
-                                                                             : NoneFavoriteCard);
+  UpdateNoneDescription(
+      _noneDescriptionText, isListData,
+      _currentTabIndex == static_cast<int>(TabType::STILL) ? NoneFavoriteStill : NoneFavoriteCard);
 }
 
 void MemberCardPrefabSceneController::OnClickTab(int index) {

@@ -1,5 +1,5 @@
-// The movie and profile pages of the album, which hold little of their own: the movie page shows the
-// member and plays the album's movie, and the profile page is all its template.
+// The movie and profile pages of the album, which hold little of their own: the movie page shows
+// the member and plays the album's movie, and the profile page is all its template.
 #pragma once
 
 #include <memory>

@@ -103,7 +103,8 @@ Task<> MemberStoryListCell::OnClickDetail() {
   }
   const StoryUtil::StoryCommonData story = *_data.storyCommonData;
   const StoryType type = _data.storyType;
-  const auto popup = co_await AppliUiPopupManager::Show<StoryDetailPopup>(StoryDetailPopup::kPrefab);
+  const auto popup =
+      co_await AppliUiPopupManager::Show<StoryDetailPopup>(StoryDetailPopup::kPrefab);
   if (!popup) co_return;
   StoryDetailPopup::Data detail;
   if (type == StoryType::ARTIST || type == StoryType::PROFILE || type == StoryType::SIDE) {
@@ -154,8 +155,8 @@ void MemberStoryListController::AppendBlock(ListedType type, int memberId,
     entry.storyTitle = row->title;
     entry.releaseConditions = row->releaseConditions;
     entry.isRelease = StoryUtil::IsReleased(entry.partId, entry.chapterId, row->id);
-    entry.isNew = entry.isRelease &&
-                  std::ranges::find(_confirms, std::to_string(row->id)) != _confirms.end();
+    entry.isNew =
+        entry.isRelease && std::ranges::find(_confirms, std::to_string(row->id)) != _confirms.end();
     const auto chapter = ServerData::userStoryMain->GetByPartChapter(entry.partId, entry.chapterId);
     entry.isFavorite = chapter && StoryUtil::IsFavorite(*chapter, row->id);
     entry.onClickFavorite = Bind(this, &Self::OnClickFavorite);
@@ -265,10 +266,10 @@ Task<> MemberStoryListController::OnClickFavorite(int storyId) {
   // The cells hold copies: hand the shown ones theirs again, where they are.
   _scroller->ReloadData(_scroller->NormalizedPosition());
   co_await PostRequest<StoryMainFavoriteRequest>({.typeId = static_cast<int>(entry.storyType),
-                                                   .partId = entry.partId,
-                                                   .chapterId = entry.chapterId,
-                                                   .storyId = storyId,
-                                                   .isFavorite = entry.isFavorite ? 1 : 0});
+                                                  .partId = entry.partId,
+                                                  .chapterId = entry.chapterId,
+                                                  .storyId = storyId,
+                                                  .isFavorite = entry.isFavorite ? 1 : 0});
   const float offset = _scroller->Offset();
   UpdateStory(_nowFilterType);
   _scroller->SetOffset(offset);
@@ -282,11 +283,9 @@ Task<> MemberStoryPrefabSceneController::OnCreate() {
                                    Bind(this, &Self::UpdateNoDiscriptionText));
 }
 
-void MemberStoryPrefabSceneController::UpdateNoDiscriptionText(FilterType filter,
-                                                               bool isListData) {
+void MemberStoryPrefabSceneController::UpdateNoDiscriptionText(FilterType filter, bool isListData) {
   _noneDescriptionText->SetActive(!isListData);
-  _noneDescriptionText->SetText(
-      NoneListMessage(filter, NoneListText));
+  _noneDescriptionText->SetText(NoneListMessage(filter, NoneListText));
 }
 
 void MemberStoryPrefabSceneController::OnClickFilter() {

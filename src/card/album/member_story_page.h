@@ -11,8 +11,8 @@
 
 #include "card/album/member_album_page.h"
 #include "data/common/appli_enum.h"
-#include "data/rules/story_util.h"
 #include "data/master/master_accessor.h"
+#include "data/rules/story_util.h"
 #include "engine/core/asset.h"
 #include "engine/ui/recycling_list.h"
 

@@ -71,8 +71,8 @@ void MemberTopPrefabSceneController::InitializeMemberList() {
     MemberTopCellData& cell = _memberTopCells.emplace_back(n - 1);
     cell.sortId = n++;
     cell.member = member;
-    cell.memberRank = MemberAlbum::GetUserMember(member->id, _userMembers, _memberRanks)
-                          .gradeMemberRankId;
+    cell.memberRank =
+        MemberAlbum::GetUserMember(member->id, _userMembers, _memberRanks).gradeMemberRankId;
     cell.isBadge = IsMemberConfirm(member->id);
     cell.onClickCell = Bind(this, &Self::OnClickMemberCell);
   }

@@ -28,9 +28,8 @@ Row<UserMemberVoiceModel> OwnedVoice(int memberVoiceId) {
 
 }  // namespace
 
-OSTREL_REGISTER(MemberVoiceCell, _playIconObj, _playingIconObj, _voiceNameObj,
-                _favoriteOffIconObj, _favoriteOnIconObj, _newObj, _disableObj, OnClickVoice,
-                OnClickFavorite);
+OSTREL_REGISTER(MemberVoiceCell, _playIconObj, _playingIconObj, _voiceNameObj, _favoriteOffIconObj,
+                _favoriteOnIconObj, _newObj, _disableObj, OnClickVoice, OnClickFavorite);
 OSTREL_REGISTER(MemberVoicePrefabSceneController, _memberName, _memberMessage, _scrollRectView,
                 _noneDescriptionText, OnClickFilter);
 
@@ -132,10 +131,8 @@ Task<> MemberVoicePrefabSceneController::OnPlayVoice(int index) {
     co_await _memberUnit->ChangeFace(voice->memberId, 1, 1, face);
     _memberUnit->SetLipSync(true);
     _memberMessage->Play(voice->text);
-    co_await AppliSoundManager::instance->PlayVoice(voice->voice, true,
-                                                     Bind(this, [this, index] {
-                                                       OnPlayEndVoice(index);
-                                                     }));
+    co_await AppliSoundManager::instance->PlayVoice(
+        voice->voice, true, Bind(this, [this, index] { OnPlayEndVoice(index); }));
   } catch (const Cancelled&) {
     throw;
   } catch (const std::exception&) {
@@ -161,8 +158,7 @@ Task<> MemberVoicePrefabSceneController::OnFavorite(int index) {
       {.userMemberVoiceId = owned->id, .isFavorite = owned->isFavorite ? 0 : 1});
 }
 
-void MemberVoicePrefabSceneController::OnSubscribeFavorite(
-    const Rows<UserMemberVoiceModel>& rows) {
+void MemberVoicePrefabSceneController::OnSubscribeFavorite(const Rows<UserMemberVoiceModel>& rows) {
   if (rows.empty()) return;
   for (const auto& row : rows) {
     const auto entry = std::ranges::find_if(_memberVoiceCells, [&](const auto& candidate) {

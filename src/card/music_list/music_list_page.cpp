@@ -64,9 +64,8 @@ std::vector<MusicListUnitData> MusicListPrefabSceneController::FilterByMembers(
     const auto version = MusicDetailVersionMasterAccessor::GetOriginal(song.musicId);
     if (!version) continue;
     const auto singers = MusicUtil::GetSingerMemberIdList(*version);
-    if (std::ranges::any_of(singers, [&](int id) {
-          return std::ranges::find(memberIds, id) != memberIds.end();
-        })) {
+    if (std::ranges::any_of(
+            singers, [&](int id) { return std::ranges::find(memberIds, id) != memberIds.end(); })) {
       kept.push_back(song);
     }
   }
@@ -81,8 +80,7 @@ Task<> MusicListPrefabSceneController::OnCreate() {
 }
 
 void MusicListPrefabSceneController::UpdateScroll() {
-  _filterButton->SetCurrentValue(_filterInfo && _filterInfo->IsFiltered() ? kFilterOn
-                                                                          : kFilterOff);
+  _filterButton->SetCurrentValue(_filterInfo && _filterInfo->IsFiltered() ? kFilterOn : kFilterOff);
   _gridView->SetPrefabCellSize();
   const std::vector<MusicListUnitData> kept =
       _filterInfo ? FilterByMembers(_allItemList,
@@ -141,8 +139,8 @@ void MusicListInfoPopup::SetData(Data data) {
   }
   _artistMemberText->SetText(members);
   _artistInfoButton->SetText(_isGroup ? "ユニット資料" : "武将資料");
-  _releaseDateText->SetText(ReleaseDateText(
-      AppliDateTimeUtil::StringToDateTime(version->releaseAt), RELEASE_DATE_FORMAT));
+  _releaseDateText->SetText(ReleaseDateText(AppliDateTimeUtil::StringToDateTime(version->releaseAt),
+                                            RELEASE_DATE_FORMAT));
 }
 
 Task<> MusicListInfoPopup::OnOpen() {
