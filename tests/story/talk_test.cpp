@@ -187,5 +187,15 @@ TEST_F(Talk, NoTalkIsReportedReadyWhileThePageHidesBanners) {
   Play("wait request talk/ready\nwait text いま坂の下まで");
 }
 
+TEST_F(Talk, APictureGoesAgainWithTheNextUpdateWhenOneIsRefused) {
+  OpenRoom(kHikariRoom);
+  Play("wait control 客席が星でいっぱいのライブ\nserver fail talk/update code 600001");
+  Play(
+      "tap 客席が星でいっぱいのライブ\nwait text それ、ぜったいかなえます\nwait request "
+      "talk/update");
+  Play("wait open rewardlistpopup");
+  EXPECT_EQ(ServerData::userTalk->GetImageIds(kHikariTalk), (std::vector<std::string>{"dome_day"}));
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -37,8 +37,10 @@ Task<> AppliTalkManager::CheckTalk() {
   if (dueIds.empty()) co_return;
 
   // A failed request ends this check quietly; the next tick tries again.
-  const auto answer = co_await PostRequest<TalkReadyRequest>({.talkIds = Join(dueIds, "|")});
-  if (!answer || !AppliNotificationManager::exists()) co_return;
+  const auto request = std::make_shared<TalkReadyRequest>();
+  request->requestBody = {.talkIds = Join(dueIds, "|")};
+  const auto answer = co_await request->Post();
+  if (!request->ok || !answer || !AppliNotificationManager::exists()) co_return;
   for (const auto& talk : answer->user_talk)
     AppliNotificationManager::instance->ResistTalkNotification({talk->talkId});
 }

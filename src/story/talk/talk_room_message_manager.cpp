@@ -244,10 +244,14 @@ Task<Rows<RewardModel>> TalkRoomMessageManager::UpdateTalk(Status status, int re
   for (const std::string& name : _displayedImageCache) {
     if (std::ranges::find(reported, name) == reported.end()) imageIds.push_back(name);
   }
-  const auto answer = co_await PostRequest<TalkUpdateRequest>({.talkId = _talkId,
-                                                               .imageIds = Join(imageIds, "|"),
-                                                               .status = static_cast<int>(status),
-                                                               .replyMessageId = replyMessageId});
+  const auto request = std::make_shared<TalkUpdateRequest>();
+  request->requestBody = {.talkId = _talkId,
+                          .imageIds = Join(imageIds, "|"),
+                          .status = static_cast<int>(status),
+                          .replyMessageId = replyMessageId};
+  const auto answer = co_await request->Post();
+  // The pictures go again with the next update, until one has been taken.
+  if (!request->ok) co_return Rows<RewardModel>{};
   _displayedImageCache.clear();
   co_return answer ? answer->reward : Rows<RewardModel>{};
 }
