@@ -41,6 +41,17 @@ Task<> MemberBasePrefabSceneController::ChangeMemberUnit(int memberId) {
   co_await SpriteLoader::member.LoadImageName(memberId, _memberNameImage, DestroyToken());
 }
 
+bool MemberBasePrefabSceneController::IsKept(bool isRelease, bool isFavorite) const {
+  switch (_filterType) {
+    case FilterType::RELEASE:
+      return isRelease;
+    case FilterType::FAVORITE:
+      return isFavorite;
+    default:
+      return true;
+  }
+}
+
 void MemberBasePrefabSceneController::UpdateFilterType() {
   if (!_filterText) return;
   switch (_filterType) {

@@ -29,6 +29,8 @@ class MemberBasePrefabSceneController : public BasePrefabSceneController {
   static constexpr char FilterFavoriteText[] = "お気に入り";
 
   FilterType filterType() const { return _filterType; }
+  // Whether the filter keeps an entry: all of them, the released ones or the favourites.
+  bool IsKept(bool isRelease, bool isFavorite) const;
   static FilterType NextFilterType(FilterType type);
   static std::string NoneListMessage(FilterType type, std::string_view noun);
 

@@ -33,7 +33,7 @@ bool HasStage(const std::vector<int>& stages, int stage) {
 }  // namespace
 
 OSTREL_REGISTER(MemberCardCell, _cardUnit, _favoriteOffIconObj, _favoriteOnIconObj, _newObj,
-                _disableObj, OnClickPicture, OnClickFavorite);
+                _disableObj, OnClickCell, OnClickFavorite);
 OSTREL_REGISTER(MemberCardPrefabSceneController, _tabController, _gridView, _noneDescriptionText,
                 OnClickFilter, OnClickTab);
 
@@ -46,11 +46,11 @@ void MemberCardCell::Show(const Data& data) {
 
 Task<> MemberCardCell::LoadPictures(Data data) {
   co_await _cardUnit->SetData(
-      {.userCardModel = data.userCard, .onClick = Bind(this, [this] { OnClickPicture(); })},
+      {.userCardModel = data.userCard, .onClick = Bind(this, [this] { OnClickCell(); })},
       DestroyToken());
 }
 
-Task<> MemberCardCell::OnClickPicture() {
+Task<> MemberCardCell::OnClickCell() {
   const Data data = item();
   const int cardId = data.userCard->cardId;
   const int stage = data.userCard->exceed;
@@ -123,9 +123,7 @@ void MemberCardPrefabSceneController::UpdateList() {
   _gridView->SetPrefabCellSize();
   std::vector<MemberCardCellData> shown;
   for (const auto& entry : _cardCells) {
-    if (_filterType == FilterType::RELEASE && !entry.isRelease) continue;
-    if (_filterType == FilterType::FAVORITE && !entry.isFavorite) continue;
-    shown.push_back(entry);
+    if (IsKept(entry.isRelease, entry.isFavorite)) shown.push_back(entry);
   }
   const bool isListData = !shown.empty();
   // The records keep their indices in the whole list, by which a favourite finds its entry.

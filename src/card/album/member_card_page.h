@@ -34,7 +34,7 @@ class MemberCardCell : public GridCell<MemberCardCellData> {
  public:
   using Data = MemberCardCellData;
 
-  Task<> OnClickPicture();
+  Task<> OnClickCell();
   void OnClickFavorite();
 
  private:

@@ -24,7 +24,7 @@ std::string FansText(int fans) {
 }  // namespace
 
 OSTREL_REGISTER(MemberTopCell, _memberIconAsyncImage, _memberNameText, _memberRankImage,
-                _favoriteObj, _newObj, _badgeObj, OnClickMember);
+                _favoriteObj, _newObj, _badgeObj, OnClickCell);
 OSTREL_REGISTER(MemberTopPrefabSceneController, _scrollRectView, _sortTypeMemberObj,
                 _sortTypeFavoriteObj, _memberUnit, _memberNameImage, _memberRankImage,
                 _memberFanNumText, _memberNextNumText, _voiceNumText, _voiceNewObj, _photoNumText,
@@ -45,7 +45,7 @@ Task<> MemberTopCell::LoadPictures(Data data) {
   co_await LoaderCommon::LoadMemberRankIcon(data.memberRank, _memberRankImage, DestroyToken());
 }
 
-void MemberTopCell::OnClickMember() {
+void MemberTopCell::OnClickCell() {
   const Data& data = item();
   if (data.onClickCell) data.onClickCell(Index(), data.member->id);
 }

@@ -37,7 +37,8 @@ class MemberTopCell : public ListCell<MemberTopCellData> {
  public:
   using Data = MemberTopCellData;
 
-  void OnClickMember();
+  // Tells the page which member was chosen.
+  void OnClickCell();
 
  private:
   void Show(const Data& data) override;

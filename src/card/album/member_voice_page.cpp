@@ -29,7 +29,7 @@ Row<UserMemberVoiceModel> OwnedVoice(int memberVoiceId) {
 }  // namespace
 
 OSTREL_REGISTER(MemberVoiceCell, _playIconObj, _playingIconObj, _voiceNameObj, _favoriteOffIconObj,
-                _favoriteOnIconObj, _newObj, _disableObj, OnClickVoice, OnClickFavorite);
+                _favoriteOnIconObj, _newObj, _disableObj, OnClickCell, OnClickFavorite);
 OSTREL_REGISTER(MemberVoicePrefabSceneController, _memberName, _memberMessage, _scrollRectView,
                 _noneDescriptionText, OnClickFilter);
 
@@ -43,7 +43,7 @@ void MemberVoiceCell::Show(const Data& data) {
   _disableObj->SetActive(!data.isRelease);
 }
 
-Task<> MemberVoiceCell::OnClickVoice() {
+Task<> MemberVoiceCell::OnClickCell() {
   const Data data = item();
   if (data.isRelease) {
     if (data.onPlayVoice) data.onPlayVoice(data.index);
@@ -91,9 +91,9 @@ void MemberVoicePrefabSceneController::UpdateVoiceList() {
   _scrollRectView->SetPrefabCellSize();
   CellItems items;
   for (const auto& entry : _memberVoiceCells) {
-    if (_filterType == FilterType::RELEASE && !entry.isRelease) continue;
-    if (_filterType == FilterType::FAVORITE && !entry.isFavorite) continue;
-    items.push_back(std::make_shared<MemberVoiceCellData>(entry));
+    if (IsKept(entry.isRelease, entry.isFavorite)) {
+      items.push_back(std::make_shared<MemberVoiceCellData>(entry));
+    }
   }
   const bool isListData = !items.empty();
   _scrollRectView->UpdateContents(std::move(items));

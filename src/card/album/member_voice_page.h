@@ -34,7 +34,7 @@ class MemberVoiceCell : public ListCell<MemberVoiceCellData> {
  public:
   using Data = MemberVoiceCellData;
 
-  Task<> OnClickVoice();
+  Task<> OnClickCell();
   void OnClickFavorite();
 
  private:
