@@ -11,6 +11,7 @@
 #include "server/api/call.h"
 #include "server/rules/growth.h"
 #include "server/rules/live.h"
+#include "server/rules/missions.h"
 #include "server/rules/rewards.h"
 
 namespace ostrel::server {
@@ -187,6 +188,7 @@ QuestEndResponse RewardClear(Call& call, const StartedLive& live, const QuestEnd
     GrantStage(call, live, *Master::questMainStage.Find(live.chapterId, live.stageId), result);
   }
   if (live.questType == QuestType::EVENT) GrantEventShare(call, live);
+  AdvanceMissions(call, "LiveClear", 1, std::to_string(live.musicId));
 
   // The result pages read these from the answer, changed or not.
   QuestEndResponse answer;

@@ -1,0 +1,20 @@
+// The player's missions: progress that the other endpoints advance, and the daily and weekly
+// resets.
+#pragma once
+
+#include <string_view>
+
+namespace ostrel::server {
+
+class Call;
+
+// Starts the day's daily missions and the week's weekly ones afresh once a new one has come.
+// The reset rows reach the answer as changed rows.
+void RenewMissions(Call& call);
+
+// Adds `amount` to every open mission whose content counts `contentType`. A mission that names a
+// music, member, attribute, story or shop counts only what `condition` names.
+void AdvanceMissions(Call& call, std::string_view contentType, int amount,
+                     std::string_view condition = {});
+
+}  // namespace ostrel::server
