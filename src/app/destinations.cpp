@@ -8,6 +8,7 @@
 #include "card/music_list/music_list_scheduler.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
+#include "gacha/gacha_top_scheduler.h"
 #include "live/auto_play_manager.h"
 #include "music/quest_music_list_scheduler.h"
 #include "mypage/in_game_setting_popup.h"
@@ -62,6 +63,11 @@ void CardDetail(int cardId, PageOpening opening) {
   if (!ServerData::userCard->GetByMasterId(cardId)) return;
   OpenPage<CardDetailScheduler>([&](CardDetailSceneContext& context) { context.cardId = cardId; },
                                 opening);
+}
+
+void GachaTop(int initGachaId, PageOpening opening) {
+  OpenPage<GachaTopScheduler>(
+      [&](GachaTopSceneContext& context) { context.initGachaId = initGachaId; }, opening);
 }
 
 void Menu() {

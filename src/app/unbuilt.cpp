@@ -107,9 +107,6 @@ void DocumentTop() {
 void Item() {
   Unbuilt();
 }
-void GachaTop(int, PageOpening) {
-  Unbuilt();
-}
 void Shop(int, int, PageOpening) {
   Unbuilt();
 }
@@ -146,9 +143,8 @@ void Registered() {
 
 }  // namespace Destination
 
-Task<> ShowGachaInfoPopup(int) {
+void ShowGachaAnimation(int, int, bool, Rows<RewardModel>, std::string) {
   Unbuilt();
-  return {};
 }
 Task<> ShowShopBuyItemConfirmPopup(ShopPurchase) {
   Unbuilt();

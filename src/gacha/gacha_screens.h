@@ -1,11 +1,18 @@
-// The gacha's popups that other features open.
+// The gacha's screens that other features, and the draw itself, open.
 #pragma once
 
+#include <string>
+
+#include "data/api/models/reward_models.h"
 #include "engine/core/task.h"
 
 namespace ostrel {
 
 // The odds and the description.
 Task<> ShowGachaInfoPopup(int gachaId);
+
+// The page that reveals what a draw has brought. Outside the page history.
+void ShowGachaAnimation(int gachaId, int gachaDetailId, bool isFree, Rows<RewardModel> rewards,
+                        std::string transactionId);
 
 }  // namespace ostrel

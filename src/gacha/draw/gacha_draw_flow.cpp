@@ -1,0 +1,67 @@
+#include "gacha/draw/gacha_draw_flow.h"
+
+#include "data/api/requests/gacha_requests.h"
+#include "gacha/draw/gacha_draw_confirm_popup.h"
+#include "gacha/gacha_options.h"
+#include "gacha/gacha_screens.h"
+#include "shell/destinations.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+
+namespace ostrel::GachaUtil {
+
+Task<> ShowGachaConfirmPopup(int gachaId, int gachaDetailId, bool isFree) {
+  const auto gacha = MasterDataAccessor::gacha.Find(gachaId);
+  const auto option = GetDtoGachaDetail(gachaId, gachaDetailId);
+  if (!gacha || !option) co_return;
+  const auto popup = co_await ShowPopup<GachaDrawConfirmPopup>();
+  if (!popup) co_return;
+  // Counted again now: the holdings may have changed while the popup opened.
+  const auto consume = GetConsumeData(*gacha, *option);
+  popup->SetData({.gachaName = gacha->title,
+                  .times = option->times,
+                  .consumeTicketId = option->ticketId,
+                  .consumeTicketCount = consume.tickets,
+                  .consumeCurrencyCount = consume.currency,
+                  .isPaid = option->isPaid > 0,
+                  .gachaCoinMasterId = option->addGachaPoint,
+                  .gachaCoinCount = option->times,
+                  .rewards = option->rewards,
+                  .drawCallback = [=] { DrawGacha(gachaId, gachaDetailId, isFree); },
+                  .shopCallback = [] { TransitionToShop(); }});
+}
+
+Task<> DrawGacha(int gachaId, int gachaDetailId, bool isFree) {
+  const auto gacha = MasterDataAccessor::gacha.Find(gachaId);
+  if (!gacha) co_return;
+  if (gacha->isRedraw == 0) {
+    const auto answer = co_await PostDraw(gachaId, gachaDetailId, isFree);
+    if (!answer) co_return;
+    GoToGachaAnimation(gachaId, gachaDetailId, isFree, answer->reward, "");
+  } else {
+    const auto answer = co_await PostRetryDraw(gachaId, gachaDetailId, isFree);
+    if (!answer) co_return;
+    GoToGachaAnimation(gachaId, gachaDetailId, isFree, answer->reward, answer->transactionId);
+  }
+}
+
+Task<std::shared_ptr<GachaDrawResponse>> PostDraw(int gachaId, int gachaDetailId, bool isFree) {
+  return PostRequest<GachaDrawRequest>(
+      {.gachaId = gachaId, .gachaDetailId = gachaDetailId, .isFree = isFree});
+}
+
+Task<std::shared_ptr<GachaRetryDrawResponse>> PostRetryDraw(int gachaId, int gachaDetailId,
+                                                            bool isFree) {
+  return PostRequest<GachaRetryDrawRequest>(
+      {.gachaId = gachaId, .gachaDetailId = gachaDetailId, .isFree = isFree});
+}
+
+void GoToGachaAnimation(int gachaId, int gachaDetailId, bool isFree, Rows<RewardModel> rewards,
+                        std::string transactionId) {
+  ShowGachaAnimation(gachaId, gachaDetailId, isFree, std::move(rewards), std::move(transactionId));
+}
+
+void TransitionToShop() {
+  Destination::ShopPay();
+}
+
+}  // namespace ostrel::GachaUtil
