@@ -3,7 +3,9 @@
 
 #include "card/rank_up/artist_rank_up_view_controller.h"
 #include "card/rank_up/member_rank_up_view_controller.h"
+#include "engine/core/completion_source.h"
 #include "live/auto_play_manager.h"
+#include "mission/card_reward_animation_view_controller.h"
 #include "mission/reward_list_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
@@ -34,6 +36,16 @@ Task<> ArtistRankUpView(int beforeRank, int afterRank) {
   context->beforeRank = beforeRank;
   context->afterRank = afterRank;
   return RunView<ArtistRankUpViewController>(context);
+}
+
+Task<> CardRewardAnimationView(Rows<RewardModel> cards) {
+  const auto context = std::make_shared<CardRewardAnimationViewController::Context>();
+  context->rewards = std::move(cards);
+  const CompletionSource<> ended;
+  context->onAnimationEnd = [ended] { ended.SetResult(); };
+  co_await OpenView<CardRewardAnimationViewController>(CardRewardAnimationViewController::kPrefab,
+                                                       context);
+  co_await ended.GetTask();
 }
 
 Task<> RankUpRewardList(std::string title, Rows<RewardModel> rewards) {

@@ -9,7 +9,6 @@
 #include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
-#include "shell/view/presentations.h"
 #include "shop/pending_purchases.h"
 #include "shop/store.h"
 
@@ -77,15 +76,6 @@ void OpenDocumentTop(int, int) {
 void ForceConfirmPendingPurchase() {
   Unbuilt();
 }
-
-namespace Presentation {
-
-Task<> CardRewardAnimationView(Rows<RewardModel>) {
-  Unbuilt();
-  return {};
-}
-
-}  // namespace Presentation
 
 namespace Destination {
 

@@ -58,10 +58,11 @@ TEST_F(Presentations, RewardListNamesExtraRowsFirstAndReportsAnyClose) {
   EXPECT_EQ(closes, 1);
 }
 
-TEST_F(Presentations, ACardAmongTheRewardsIsToldAsMissingAndTheListFollows) {
+TEST_F(Presentations, ACardAmongTheRewardsIsRevealedAndTheListFollows) {
   AppliUiPopupManager::ShowRewardListPopup(
       {.rewards = JsonRows{R"([{"type":2,"masterId":404101,"number":1}])"}});
-  Play("wait text 未実装\nwait open rewardlist");
+  Play("wait open cardrewardanimation\nwait text 朝比奈\nwait closed cardrewardanimation");
+  Play("wait open rewardlist");
 }
 
 TEST_F(Presentations, MembersComeSixAtATime) {
