@@ -133,9 +133,6 @@ void Registered() {
 
 }  // namespace Destination
 
-void ShowGachaAnimation(int, int, bool, Rows<RewardModel>, std::string) {
-  Unbuilt();
-}
 Task<> ShowShopBuyItemConfirmPopup(ShopPurchase) {
   Unbuilt();
   return {};

@@ -1,0 +1,487 @@
+#include "gacha/animation/gacha_animation_page.h"
+
+#include <algorithm>
+
+#include "data/api/requests/gacha_requests.h"
+#include "data/common/reward_type.h"
+#include "data/master/card_skill_tables.h"
+#include "data/master/card_tables.h"
+#include "data/master/constant_id.h"
+#include "data/master/constant_tables.h"
+#include "data/stores/card_stores.h"
+#include "data/stores/item_stores.h"
+#include "data/stores/server_data.h"
+#include "data/stores/shop_stores.h"
+#include "data/stores/user_stores.h"
+#include "engine/core/random.h"
+#include "engine/core/wait.h"
+#include "engine/scene/register.h"
+#include "gacha/animation/gacha_redraw_popups.h"
+#include "gacha/draw/gacha_draw_flow.h"
+#include "gacha/gacha_animation_card.h"
+#include "gacha/gacha_options.h"
+#include "gacha/gacha_screens.h"
+#include "gacha/gacha_top_scheduler.h"
+#include "mission/reward_list_popup.h"
+#include "shell/destinations.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "widgets/animation_controller.h"
+#include "widgets/card/card_unit.h"
+#include "widgets/icon/icon_unit_component.h"
+#include "widgets/text/base_rich_text.h"
+
+namespace ostrel {
+
+OSTREL_REGISTER(GachaAnimationFolder, _animationController, _folderRoot, _rarityLooks, _cardRoot,
+                _cardUnit, _convertItemRoot, _convertItem, _skillRoot, _skillLevelText,
+                _skillMaxIcon, _skillLvUpIcon, _newIcon, OnClickFolder);
+OSTREL_REGISTER(GachaAnimation, _startAnimation, _whiteOut, _cardAnimation, _raiseAnimation,
+                _folders1, _folders10, _folders1Root, _folders10Root, _openAllButton, _skipButton,
+                _selectFolderTextRoot, _redrawResultButtonRoot, _commonResultButtonRoot,
+                _oneMoreButton, _cautionObj, OnClickOpenAllButton, OnClickSkipButton,
+                OnClickRedrawButton, OnClickToTopButton, OnClickRetryButton, OnClickConfirmButton);
+OSTREL_REGISTER(GachaAnimationPrefabSceneController, _animation);
+
+namespace {
+
+namespace Master = MasterDataAccessor;
+using State = GachaAnimation::GachaAnimState::State;
+constexpr int kCard = static_cast<int>(RewardType::CARD);
+
+}  // namespace
+
+// --- A folder ---
+
+void GachaAnimationFolder::ShowRarity(int rarity) {
+  for (std::size_t i = 0; i < _rarityLooks.size(); ++i) {
+    _rarityLooks[i]->SetActive(static_cast<int>(i) + 1 == std::clamp(rarity, 1, 4));
+  }
+}
+
+Task<> GachaAnimationFolder::Initialize(Data data) {
+  isRaised = isOpened = false;
+  _data = std::move(data);
+  _folderRoot->SetActive(true);
+  _cardRoot->SetActive(false);
+  _convertItemRoot->SetActive(false);
+  ShowRarity(_data.displayRarity);
+  _newIcon->SetActive(_data.isNew);
+  _skillRoot->SetActive(_data.showSkillLevel);
+  if (_data.showSkillLevel) UpdateSkillLevel(_data.beforeSkillLevel);
+  if (_data.convertItemId > 0) {
+    _convertItem->SetData({.rewardType = static_cast<RewardType>(_data.convertItemRewardType),
+                           .masterId = _data.convertItemId,
+                           .count = _data.convertItemCount});
+  }
+  auto card = std::make_shared<UserCardModel>();
+  card->cardId = _data.cardId;
+  co_await _cardUnit->SetData({.userCardModel = card, .onLongTap = Bind(this, [this] {
+                                                        if (_data.onLongTapCard)
+                                                          _data.onLongTapCard(_data.index);
+                                                      })});
+}
+
+Task<> GachaAnimationFolder::ShowRaiseAnimation(CancellationToken ct) {
+  ShowRarity(_data.cardRarity);
+  _animationController->AnimationStart("Raise", {});
+  co_await Delay(0.6, ct);
+  isRaised = true;
+}
+
+void GachaAnimationFolder::ShowCard() {
+  _folderRoot->SetActive(false);
+  _cardRoot->SetActive(true);
+  isOpened = true;
+}
+
+void GachaAnimationFolder::UpdateSkillLevel(int after) {
+  if (!_data.showSkillLevel) return;
+  _skillLevelText->SetFormatText(SKILL_LEVEL_FORMAT, after, _data.maxSkillLevel);
+  _skillMaxIcon->SetActive(after == _data.maxSkillLevel && after == _data.beforeSkillLevel);
+  _skillLvUpIcon->SetActive(_data.beforeSkillLevel < after);
+}
+
+void GachaAnimationFolder::StartCoverItemFade() {
+  _convertItemRoot->SetActive(_data.convertItemId > 0);
+}
+
+void GachaAnimationFolder::OnClickFolder() {
+  if (!isOpened && _data.onClickFolder) _data.onClickFolder(_data.index);
+}
+
+// --- The page ---
+
+bool GachaAnimation::IsRaise(int rarity, int raiseRate, int index, int specialBundleId, int roll) {
+  if (rarity < 4) return false;
+  if (index == 9 && specialBundleId >= 1) {
+    int lower = 0;
+    for (const int below : {1, 2, 3}) {
+      for (const auto& row : Master::gachaOddsRarity.All(specialBundleId)) {
+        if (row->rarity == below) {
+          lower += below;
+          break;
+        }
+      }
+    }
+    if (lower == 0) return false;
+  }
+  return roll < raiseRate;
+}
+
+std::vector<GachaAnimationFolder::Data> GachaAnimation::GetGachaAnimationFolderDataList() {
+  const auto gacha = Master::gacha.Find(_context->gachaId);
+  const auto option = GachaUtil::GetDtoGachaDetail(_context->gachaId, _context->detailId);
+  const bool redraw = gacha && gacha->isRedraw >= 1;
+  const int raiseRate = ConstantMasterAccessor::GetIntValue(ConstantId::kGachaRaisePercent);
+  const auto rises = ServerData::userCard->GetSkillUpDataList();
+  std::vector<GachaAnimationFolder::Data> list;
+  for (std::size_t index = 0; index < _context->rewards.size(); ++index) {
+    const RewardModel& reward = *_context->rewards[index];
+    const bool plain = reward.type == kCard;
+    const int cardId = plain ? reward.masterId : reward.masterIdConverted;
+    if (cardId < 1 || (!plain && reward.typeConverted != kCard)) continue;
+    const auto card = Master::card.Find(cardId);
+    if (!card) continue;
+    GachaAnimationFolder::Data data;
+    data.index = static_cast<int>(index);
+    data.cardId = cardId;
+    data.cardRarity = std::min(card->rarity, 4);
+    data.convertItemRewardType = reward.type;
+    data.convertItemId = redraw || plain ? 0 : reward.masterId;
+    data.convertItemCount = reward.number;
+    const auto owned = ServerData::userCard->GetByMasterId(cardId);
+    if (redraw) {
+      data.isNew = !owned;
+    } else if (const auto rise = std::ranges::find(rises, cardId, &UserCard::SkillUpData::cardId);
+               rise != rises.end()) {
+      data.beforeSkillLevel = rise->beforeSkillLevel;
+      data.isNew = rise->beforeSkillLevel == 0;
+    } else {
+      data.beforeSkillLevel = owned ? owned->skillLevel : 0;
+    }
+    data.showSkillLevel = !redraw;
+    const auto maxLevel = CardSkillIngameLiveLevelMasterAccessor::GetMaxSkillLevelData(*card);
+    data.maxSkillLevel = maxLevel ? maxLevel->level : 0;
+    const int roll = data.cardRarity >= 4 ? Random::Range(0, 100) : 100;
+    data.isRaise =
+        IsRaise(data.cardRarity, raiseRate, data.index, option ? option->specialBundleId : 0, roll);
+    data.displayRarity = data.isRaise ? 3 : data.cardRarity;
+    data.onClickFolder = Bind(this, [this](int i) { OnClickFolder(i); });
+    data.onLongTapCard = Bind(this, &Self::OnLongTapCard);
+    list.push_back(std::move(data));
+  }
+  return list;
+}
+
+Task<> GachaAnimation::Initialize(std::shared_ptr<GachaAnimationSceneContext> context) {
+  _context = std::move(context);
+  auto records = GetGachaAnimationFolderDataList();
+  const bool ten = records.size() == 10;
+  if (!ten && records.size() > 1) records.resize(1);
+  _targetFolders = ten ? _folders10 : _folders1;
+  _folders10Root->SetActive(ten);
+  _folders1Root->SetActive(!ten);
+  std::vector<int> cardIds;
+  for (const auto& record : records) cardIds.push_back(record.cardId);
+  _startAnimation->AddCustomCallback("State2End", Bind(this, &Self::OnIntroEnd));
+  co_await _cardAnimation->Initialize(cardIds, DestroyToken());
+  _raiseAnimation->SetActive(false);
+  std::vector<Task<>> loads;
+  for (std::size_t i = 0; i < _targetFolders.size(); ++i) {
+    _targetFolders[i]->SetActive(i < records.size());
+    if (i < records.size()) loads.push_back(_targetFolders[i]->Initialize(records[i]));
+  }
+  for (const auto& rise : ServerData::userCard->GetSkillUpDataList()) {
+    _tempSkillLevel[rise.cardId] = rise.beforeSkillLevel;
+  }
+  _openAllButton->SetActive(false);
+  UpdateResultUI();
+  co_await WhenAll(std::move(loads));
+}
+
+void GachaAnimation::StartIntroAnimation() {
+  _gachaAnimState.ChangeState(State::Intro);
+  _startAnimation->AnimationStart("Start", {});
+}
+
+void GachaAnimation::OnIntroEnd() {
+  if (_gachaAnimState.currentState != State::Intro) return;
+  _gachaAnimState.ChangeState(State::Result);
+  _openAllButton->SetActive(!AllOpened());
+}
+
+Ref<GachaAnimationFolder> GachaAnimation::FolderAt(int index) const {
+  for (const auto& folder : _targetFolders) {
+    if (folder->GetNode().ActiveSelf() && folder->data().index == index) return folder;
+  }
+  return {};
+}
+
+bool GachaAnimation::AllOpened() const {
+  return std::ranges::all_of(_targetFolders, [](const auto& folder) {
+    return !folder->GetNode().ActiveSelf() || folder->isOpened;
+  });
+}
+
+Task<> GachaAnimation::OnClickFolder(int index) {
+  const auto folder = FolderAt(index);
+  if (!folder || folder->isOpened || State() != State::Result || IsSequenceRunning()) co_return;
+  _currentOpenSequenceCts = CancellationSource::Linked({DestroyToken()});
+  const CancellationToken ct = _currentOpenSequenceCts->Token();
+  try {
+    if (folder->data().isRaise && !folder->isRaised) co_await ShowRaiseAnimation({index}, ct);
+    co_await ShowCardAnimation({index}, ct);
+    UpdateResultUI();
+  } catch (const Cancelled&) {
+  }
+  if (!ct.IsCancelled()) _currentOpenSequenceCts.reset();
+}
+
+void GachaAnimation::OnClickOpenAllButton() {
+  if (AllOpened() || State() != State::Result || IsSequenceRunning()) return;
+  OpenAll();
+}
+
+Task<> GachaAnimation::OpenAll() {
+  _currentOpenSequenceCts = CancellationSource::Linked({DestroyToken()});
+  const CancellationToken ct = _currentOpenSequenceCts->Token();
+  std::vector<int> raise, open;
+  for (const auto& folder : _targetFolders) {
+    if (!folder->GetNode().ActiveSelf() || folder->isOpened) continue;
+    if (folder->data().isRaise && !folder->isRaised) raise.push_back(folder->data().index);
+    open.push_back(folder->data().index);
+  }
+  try {
+    co_await ShowRaiseAnimation(raise, ct);
+    co_await ShowCardAnimation(open, ct);
+    UpdateResultUI();
+  } catch (const Cancelled&) {
+  }
+  if (!ct.IsCancelled()) _currentOpenSequenceCts.reset();
+}
+
+Task<> GachaAnimation::ShowRaiseAnimation(std::vector<int> indexList, CancellationToken ct) {
+  if (indexList.empty()) co_return;
+  _gachaAnimState.ChangeState(State::Raise);
+  std::vector<Task<>> raises;
+  for (const int index : indexList) {
+    if (const auto folder = FolderAt(index)) raises.push_back(folder->ShowRaiseAnimation(ct));
+  }
+  co_await WhenAll(std::move(raises));
+}
+
+Task<> GachaAnimation::ShowCardAnimation(std::vector<int> indexList, CancellationToken ct) {
+  if (indexList.empty()) co_return;
+  const auto gacha = Master::gacha.Find(_context->gachaId);
+  _gachaAnimState.ChangeState(State::Card);
+  try {
+    for (const int index : indexList) {
+      const auto folder = FolderAt(index);
+      if (!folder) continue;
+      const auto& record = folder->data();
+      int from = record.beforeSkillLevel, to = from;
+      if (const auto found = _tempSkillLevel.find(record.cardId); found != _tempSkillLevel.end()) {
+        from = found->second;
+        to = std::min(from + 1, record.maxSkillLevel);
+      }
+      GachaAnimationCard::Data data{.cardId = record.cardId,
+                                    .isNew = record.isNew,
+                                    .hideSkillLevel = gacha && gacha->isRedraw >= 1,
+                                    .skillLevelFrom = from,
+                                    .skillLevelTo = to,
+                                    .converted = record.convertItemId > 0};
+      co_await _cardAnimation->Load(std::move(data));
+      SwitchFolderToCard(index);
+      co_await _cardAnimation->ShowAnimation({}, ct);
+    }
+  } catch (const Cancelled&) {
+    // A skip: the reveal on screen ends at once, and the skip goes on from there.
+    _cardAnimation->ForceEndAnimation();
+    _gachaAnimState.ChangeState(State::Result);
+    throw;
+  }
+  _gachaAnimState.ChangeState(State::Result);
+}
+
+void GachaAnimation::SwitchFolderToCard(int index) {
+  const auto folder = FolderAt(index);
+  if (!folder || folder->isOpened) return;
+  const int cardId = folder->data().cardId;
+  if (const auto found = _tempSkillLevel.find(cardId);
+      found != _tempSkillLevel.end() && found->second < folder->data().maxSkillLevel) {
+    ++found->second;
+    for (const auto& other : _targetFolders) {
+      if (other->data().cardId == cardId) other->UpdateSkillLevel(found->second);
+    }
+  }
+  folder->ShowCard();
+}
+
+void GachaAnimation::OnClickSkipButton() {
+  if (AllOpened() || State() == State::Skip) return;
+  if (State() == State::Intro) {
+    _startAnimation->SetTrigger("Skip");
+    OnIntroEnd();
+    return;
+  }
+  Skip();
+}
+
+Task<> GachaAnimation::Skip() {
+  _gachaAnimState.ChangeState(State::Skip, true);
+  const CancellationSource source = CancellationSource::Linked({DestroyToken()});
+  if (_currentOpenSequenceCts) {
+    _currentOpenSequenceCts->Cancel();
+    _currentOpenSequenceCts.reset();
+    co_await _cardAnimation->WaitEnd(source.Token());
+  }
+  std::vector<int> raise, rare;
+  for (const auto& folder : _targetFolders) {
+    if (!folder->GetNode().ActiveSelf() || folder->isOpened) continue;
+    if (folder->data().isRaise && !folder->isRaised) raise.push_back(folder->data().index);
+    if (folder->data().cardRarity > 3) rare.push_back(folder->data().index);
+  }
+  co_await ShowRaiseAnimation(raise, source.Token());
+  // The rarest cards are still revealed in full.
+  co_await ShowCardAnimation(rare, source.Token());
+  for (const auto& folder : _targetFolders) SwitchFolderToCard(folder->data().index);
+  UpdateResultUI();
+  _gachaAnimState.ChangeState(State::Result, true);
+}
+
+void GachaAnimation::UpdateResultUI() {
+  const bool done = AllOpened();
+  _selectFolderTextRoot->SetActive(!done);
+  if (!done) {
+    _redrawResultButtonRoot->SetActive(false);
+    _commonResultButtonRoot->SetActive(false);
+    _cautionObj->SetActive(false);
+    return;
+  }
+  _openAllButton->SetActive(false);
+  _skipButton->SetActive(false);
+  const auto gacha = Master::gacha.Find(_context->gachaId);
+  const auto option = GachaUtil::GetDtoGachaDetail(_context->gachaId, _context->detailId);
+  const bool redraw = gacha && gacha->isRedraw >= 1;
+  _redrawResultButtonRoot->SetActive(redraw);
+  _commonResultButtonRoot->SetActive(!redraw);
+  _cautionObj->SetActive(!redraw);
+  bool oneMore = false;
+  if (gacha && option) {
+    const int draws = ServerData::userGachaCount->GetDrawCount(gacha->id, option->id);
+    if (gacha->type == "Step") {
+      oneMore = option->step < 1 || option->isLoop >= 1 ||
+                std::ranges::any_of(
+                    GachaUtil::GetDtoGachaDetailList(*gacha),
+                    [&](const auto& row) { return row->step == option->step + 1; });
+    } else if (gacha->type == "Ticket") {
+      oneMore = ServerData::userTicket->GetTicketCount(option->ticketId) >= option->times;
+    } else {
+      oneMore = option->limit < 1 || draws < option->limit;
+      if (_context->isFree && option->freeLimit >= 1) {
+        oneMore = oneMore && ServerData::userGachaCount->GetFreeDrawCount(gacha->id, option->id) <
+                                 option->freeLimit;
+      }
+    }
+  }
+  _oneMoreButton->SetActive(oneMore);
+  for (const auto& folder : _targetFolders) folder->StartCoverItemFade();
+
+  Rows<RewardModel> others;
+  for (const auto& reward : _context->rewards) {
+    if (reward->type == kCard || reward->masterIdConverted != 0) continue;
+    if (option && reward->masterId == option->addGachaPoint) continue;
+    others.push_back(reward);
+  }
+  if (!others.empty()) AppliUiPopupManager::ShowRewardListPopup({.rewards = others});
+}
+
+void GachaAnimation::OnClickRedrawButton() {
+  const auto gacha = Master::gacha.Find(_context->gachaId);
+  auto option = GachaUtil::GetDtoGachaDetail(_context->gachaId, _context->detailId);
+  if (!gacha || !option) return;
+  if (gacha->type == "Step" && option->step > 0 && option->isLoop == 0) {
+    DtoPtr<BaseDtoGachaDetail> next;
+    for (const auto& row : GachaUtil::GetDtoGachaDetailList(*gacha)) {
+      if (row->step == option->step + 1) next = row;
+    }
+    if (!next) return;
+    option = next;
+  }
+  const auto consume = GachaUtil::GetConsumeData(*gacha, *option);
+  GachaUtil::ShowGachaConfirmPopup(gacha->id, option->id, consume.IsFree());
+}
+
+void GachaAnimation::GoToGachaTop() {
+  const auto scheduler = std::make_shared<GachaTopScheduler>();
+  scheduler->GetSceneContext()->initGachaId = _context->gachaId;
+  scheduler->clearHistory = true;
+  OpenPage(scheduler);
+}
+
+void GachaAnimation::OnClickToTopButton() {
+  GoToGachaTop();
+}
+
+void GachaAnimation::OnClickRetryButton() {
+  const auto gacha = Master::gacha.Find(_context->gachaId);
+  ShowPopup<GachaRedrawRetryPopup>(
+      GachaRedrawRetryPopup::Data{.isTutorial = gacha && gacha->type == "Tutorial",
+                                  .onClickPositive = Bind(this, [this] { Retry(); })});
+}
+
+// Goes on after the popup and the page are gone.
+Task<> GachaAnimation::Retry() {
+  const auto context = _context;
+  const auto answer =
+      co_await GachaUtil::PostRetryDraw(context->gachaId, context->detailId, context->isFree);
+  if (!answer) co_return;
+  GachaUtil::GoToGachaAnimation(context->gachaId, context->detailId, context->isFree,
+                                answer->reward, answer->transactionId);
+}
+
+void GachaAnimation::OnClickConfirmButton() {
+  ShowPopup<GachaRedrawConfirmPopup>(Bind(this, [this] { Commit(); }));
+}
+
+Task<> GachaAnimation::Commit() {
+  const auto context = _context;
+  const auto answer =
+      co_await PostRequest<GachaRetryCommitRequest>({.gachaId = context->gachaId,
+                                                     .gachaDetailId = context->detailId,
+                                                     .transactionId = context->transactionId});
+  if (!answer) co_return;
+  const auto scheduler = std::make_shared<GachaTopScheduler>();
+  scheduler->GetSceneContext()->initGachaId = context->gachaId;
+  scheduler->clearHistory = true;
+  OpenPage(scheduler);
+}
+
+void GachaAnimation::OnLongTapCard(int index) {
+  const auto gacha = Master::gacha.Find(_context->gachaId);
+  if ((gacha && gacha->isRedraw >= 1) || !AllOpened()) return;
+  if (const auto folder = FolderAt(index)) Destination::CardDetail(folder->data().cardId);
+}
+
+void ShowGachaAnimation(int gachaId, int gachaDetailId, bool isFree, Rows<RewardModel> rewards,
+                        std::string transactionId) {
+  const auto scheduler = std::make_shared<GachaAnimationScheduler>();
+  auto& context = *scheduler->GetSceneContext();
+  context.gachaId = gachaId;
+  context.detailId = gachaDetailId;
+  context.isFree = isFree;
+  context.rewards = std::move(rewards);
+  context.transactionId = std::move(transactionId);
+  scheduler->recordHistory = false;
+  // Forced, so that a retry builds the page afresh.
+  OpenPage(scheduler, PageOpening::Rebuild);
+}
+
+Task<> GachaAnimationPrefabSceneController::OnCreate() {
+  auto context = GetSceneContext<GachaAnimationSceneContext>();
+  if (!context) context = std::make_shared<GachaAnimationSceneContext>();
+  co_await _animation->Initialize(context);
+  _animation->StartIntroAnimation();
+}
+
+}  // namespace ostrel

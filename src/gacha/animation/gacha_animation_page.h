@@ -1,0 +1,168 @@
+// The page after a draw: an intro, one closed folder for each card drawn, and the reveal of each
+// card as its folder opens, by a tap, all at once or by a skip. Then the ways on: draw once more,
+// back to the gachas, or for a gacha that may be drawn again, again or commit.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/api/models/reward_models.h"
+#include "engine/core/cancellation.h"
+#include "shell/page/base_prefab_scene_controller.h"
+#include "shell/page/scene_scheduler.h"
+
+namespace ostrel {
+
+class AnimationController;
+class BaseRichText;
+class CardUnit;
+class GachaAnimationCard;
+class IconUnitComponent;
+
+struct GachaAnimationSceneContext : BaseUISceneContext {
+  int gachaId = 0;
+  int detailId = 0;
+  bool isFree = false;
+  Rows<RewardModel> rewards;
+  // Of a draw that waits for its commit; empty otherwise.
+  std::string transactionId;
+};
+
+class GachaAnimationScheduler : public BaseChangeSceneTaskScheduler<GachaAnimationSceneContext> {
+ public:
+  SceneSettingData GetSceneSettingData() const override { return {PageName::kGachaAnimation}; }
+};
+
+// One card of the draw, closed until it is opened.
+class GachaAnimationFolder : public Component {
+  OSTREL_COMPONENT(GachaAnimationFolder, Component)
+
+ public:
+  struct Data {
+    int index = 0;
+    int cardId = 0;
+    int cardRarity = 0;
+    int convertItemRewardType = 0;
+    int convertItemId = 0;
+    int convertItemCount = 0;
+    bool isNew = false;
+    bool showSkillLevel = false;
+    int beforeSkillLevel = 0;
+    int maxSkillLevel = 0;
+    int displayRarity = 0;
+    bool isRaise = false;
+    std::function<void(int)> onClickFolder;
+    std::function<void(int)> onLongTapCard;
+  };
+  static constexpr char SKILL_LEVEL_FORMAT[] = "<color=#00acf8>{0}</color><size=22> /{1}</size>";
+
+  Task<> Initialize(Data data);
+  Task<> ShowRaiseAnimation(CancellationToken ct);
+  void ShowCard();
+  void UpdateSkillLevel(int afterSkillLevel);
+  void StartCoverItemFade();
+  void OnClickFolder();
+
+  const Data& data() const { return _data; }
+  bool isRaised = false;
+  bool isOpened = false;
+
+ private:
+  void ShowRarity(int rarity);
+
+  Ref<AnimationController> _animationController;
+  Ref<Node> _folderRoot;
+  std::vector<Ref<Node>> _rarityLooks;
+  Ref<Node> _cardRoot;
+  Ref<CardUnit> _cardUnit;
+  Ref<Node> _convertItemRoot;
+  Ref<IconUnitComponent> _convertItem;
+  Ref<Node> _skillRoot;
+  Ref<BaseRichText> _skillLevelText;
+  Ref<Node> _skillMaxIcon;
+  Ref<Node> _skillLvUpIcon;
+  Ref<Node> _newIcon;
+  Data _data;
+};
+
+class GachaAnimation : public Component {
+  OSTREL_COMPONENT(GachaAnimation, Component)
+
+ public:
+  struct GachaAnimState {
+    enum class State { Intro = 0, Result = 1, Raise = 2, Card = 3, Skip = 4 };
+    State currentState = State::Intro;
+    void ChangeState(State state, bool isForce = false) {
+      if (currentState != State::Skip || isForce) currentState = state;
+    }
+  };
+
+  Task<> Initialize(std::shared_ptr<GachaAnimationSceneContext> context);
+  void StartIntroAnimation();
+
+  void OnClickOpenAllButton();
+  void OnClickSkipButton();
+  void OnClickRedrawButton();
+  void OnClickToTopButton();
+  void OnClickRetryButton();
+  void OnClickConfirmButton();
+
+  GachaAnimState::State State() const { return _gachaAnimState.currentState; }
+  const std::vector<Ref<GachaAnimationFolder>>& Folders() const { return _targetFolders; }
+  bool IsSequenceRunning() const { return _currentOpenSequenceCts.has_value(); }
+
+  // The rarest cards are raised from SR at this percentage, except the guaranteed tenth card of a
+  // bundle that gives no lower rarity.
+  static bool IsRaise(int rarity, int raiseRate, int index, int specialBundleId, int roll);
+
+ private:
+  std::vector<GachaAnimationFolder::Data> GetGachaAnimationFolderDataList();
+  void OnIntroEnd();
+  Task<> OnClickFolder(int index);
+  void OnLongTapCard(int index);
+  Task<> OpenAll();
+  Task<> Skip();
+  Task<> ShowRaiseAnimation(std::vector<int> indexList, CancellationToken ct);
+  Task<> ShowCardAnimation(std::vector<int> indexList, CancellationToken ct);
+  void SwitchFolderToCard(int index);
+  void UpdateResultUI();
+  void GoToGachaTop();
+  Task<> Commit();
+  Task<> Retry();
+  Ref<GachaAnimationFolder> FolderAt(int index) const;
+  bool AllOpened() const;
+
+  Ref<AnimationController> _startAnimation;
+  Ref<Node> _whiteOut;
+  Ref<GachaAnimationCard> _cardAnimation;
+  Ref<AnimationController> _raiseAnimation;
+  std::vector<Ref<GachaAnimationFolder>> _folders1;
+  std::vector<Ref<GachaAnimationFolder>> _folders10;
+  Ref<Node> _folders1Root;
+  Ref<Node> _folders10Root;
+  Ref<Node> _openAllButton;
+  Ref<Node> _skipButton;
+  Ref<Node> _selectFolderTextRoot;
+  Ref<Node> _redrawResultButtonRoot;
+  Ref<Node> _commonResultButtonRoot;
+  Ref<Node> _oneMoreButton;
+  Ref<Node> _cautionObj;
+
+  std::vector<Ref<GachaAnimationFolder>> _targetFolders;
+  GachaAnimState _gachaAnimState;
+  std::optional<CancellationSource> _currentOpenSequenceCts;
+  std::map<int, int> _tempSkillLevel;
+  std::shared_ptr<GachaAnimationSceneContext> _context;
+};
+
+class GachaAnimationPrefabSceneController : public BasePrefabSceneController {
+  OSTREL_COMPONENT(GachaAnimationPrefabSceneController, BasePrefabSceneController)
+
+ private:
+  Task<> OnCreate() override;
+  Ref<GachaAnimation> _animation;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,45 @@
+// The two questions of a gacha that may be drawn again: draw again, or keep these cards.
+#pragma once
+
+#include <functional>
+
+#include "shell/popup/base_popup.h"
+
+namespace ostrel {
+
+class GachaRedrawConfirmPopup : public BasePopup {
+  OSTREL_COMPONENT(GachaRedrawConfirmPopup, BasePopup)
+
+ public:
+  static constexpr char kPrefab[] =
+      "misc/prefabs/page/gacha/animation/popup/gacharedrawconfirmpopup_prefab";
+  void Initialize(std::function<void()> onClickPositive) { SetData(std::move(onClickPositive)); }
+  void SetData(std::function<void()> onClickPositive) {
+    _onClickPositive = std::move(onClickPositive);
+  }
+
+ private:
+  Task<> OnClickPositive() override;
+  std::function<void()> _onClickPositive;
+};
+
+class GachaRedrawRetryPopup : public BasePopup {
+  OSTREL_COMPONENT(GachaRedrawRetryPopup, BasePopup)
+
+ public:
+  static constexpr char kPrefab[] =
+      "misc/prefabs/page/gacha/animation/popup/gacharedrawretrypopup_prefab";
+  struct Data {
+    bool isTutorial = false;
+    std::function<void()> onClickPositive;
+  };
+  void Initialize(Data data) { SetData(std::move(data)); }
+  void SetData(Data data);
+
+ private:
+  Task<> OnClickPositive() override;
+  Ref<Node> _tutorialCaution;
+  Data _data;
+};
+
+}  // namespace ostrel
