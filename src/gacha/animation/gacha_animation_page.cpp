@@ -200,6 +200,7 @@ Task<> GachaAnimation::Initialize(std::shared_ptr<GachaAnimationSceneContext> co
 }
 
 void GachaAnimation::StartIntroAnimation() {
+  _isReady = true;
   _gachaAnimState.ChangeState(State::Intro);
   _startAnimation->AnimationStart("Start", {});
 }
@@ -318,7 +319,8 @@ void GachaAnimation::SwitchFolderToCard(int index) {
 }
 
 void GachaAnimation::OnClickSkipButton() {
-  if (AllOpened() || State() == State::Skip) return;
+  // Before the folders are ready there is nothing to skip to.
+  if (!_isReady || AllOpened() || State() == State::Skip) return;
   if (State() == State::Intro) {
     _startAnimation->SetTrigger("Skip");
     OnIntroEnd();

@@ -155,6 +155,7 @@ class GachaAnimation : public Component {
   std::optional<CancellationSource> _currentOpenSequenceCts;
   std::map<int, int> _tempSkillLevel;
   std::shared_ptr<GachaAnimationSceneContext> _context;
+  bool _isReady = false;
 };
 
 class GachaAnimationPrefabSceneController : public BasePrefabSceneController {
