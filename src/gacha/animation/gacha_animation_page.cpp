@@ -75,6 +75,7 @@ Task<> GachaAnimationFolder::Initialize(Data data) {
   }
   auto card = std::make_shared<UserCardModel>();
   card->cardId = _data.cardId;
+  card->level = 1;
   co_await _cardUnit->SetData({.userCardModel = card, .onLongTap = Bind(this, [this] {
                                                         if (_data.onLongTapCard)
                                                           _data.onLongTapCard(_data.index);

@@ -8,6 +8,7 @@
 #include "server/rules/costs.h"
 #include "server/rules/daily_lives.h"
 #include "server/rules/growth.h"
+#include "server/rules/holdings.h"
 #include "service/user/local_save_player_info.h"
 #include "tools/drive/session.h"
 #include "tools/drive/step.h"
@@ -29,6 +30,13 @@ Action AsPlayer(std::function<void(server::Call&)> work) {
 Action SetDailyPlays(Arguments& words) {
   return AsPlayer(
       [count = words.Integer()](server::Call& call) { TodaysLives(call).plays->count = count; });
+}
+
+Action SetCurrency(Arguments& words) {
+  return AsPlayer([paid = words.Integer(), free = words.Integer()](server::Call& call) {
+    server::CurrencyOf(call.Me()).paid = paid;
+    server::CurrencyOf(call.Me()).free = free;
+  });
 }
 
 Action SetStamina(Arguments& words) {
@@ -83,6 +91,10 @@ const StepFamily kSteps{
     {"player daily-plays", "N", "Leaves the player N daily lives for today.", SetDailyPlays},
     {"player stamina", "N", "Leaves the player N stamina, which must be no more than now.",
      SetStamina},
+    {"player currency", "PAID FREE",
+     "Leaves the player that currency; the client learns of it with the next answer that spends "
+     "some.",
+     SetCurrency},
     {"player fans", "CARD N", "Wins that card N fans, with the ranks that they bring.", AddFans},
     {"player read-stories", "[STORY]",
      "Marks the released stories as read; with an artist story, also what that releases, up to it.",
