@@ -15,4 +15,8 @@ Task<> ShowGachaInfoPopup(int gachaId);
 void ShowGachaAnimation(int gachaId, int gachaDetailId, bool isFree, Rows<RewardModel> rewards,
                         std::string transactionId);
 
+// Shows again a draw whose page did not reach its end, when the game was killed; false when there
+// is none.
+bool ResumeUnfinishedGachaDraw();
+
 }  // namespace ostrel

@@ -8,6 +8,7 @@
 #include "data/master/card_tables.h"
 #include "data/master/constant_id.h"
 #include "data/master/constant_tables.h"
+#include "data/saves/local_save_gacha_draw.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
@@ -23,6 +24,7 @@
 #include "gacha/gacha_screens.h"
 #include "gacha/gacha_top_scheduler.h"
 #include "mission/reward_list_popup.h"
+#include "service/user/local_save_player_info.h"
 #include "shell/destinations.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/animation_controller.h"
@@ -366,6 +368,8 @@ void GachaAnimation::UpdateResultUI() {
   const auto gacha = Master::gacha.Find(_context->gachaId);
   const auto option = GachaUtil::GetDtoGachaDetail(_context->gachaId, _context->detailId);
   const bool redraw = gacha && gacha->isRedraw >= 1;
+  // Every card has been seen; a redraw waits for its commit.
+  if (!redraw) LocalSaveGachaDraw::Forget();
   _redrawResultButtonRoot->SetActive(redraw);
   _commonResultButtonRoot->SetActive(!redraw);
   _cautionObj->SetActive(!redraw);
@@ -454,6 +458,7 @@ Task<> GachaAnimation::Commit() {
                                                      .gachaDetailId = context->detailId,
                                                      .transactionId = context->transactionId});
   if (!answer) co_return;
+  LocalSaveGachaDraw::Forget();
   const auto scheduler = std::make_shared<GachaTopScheduler>();
   scheduler->GetSceneContext()->initGachaId = context->gachaId;
   scheduler->clearHistory = true;
@@ -468,6 +473,9 @@ void GachaAnimation::OnLongTapCard(int index) {
 
 void ShowGachaAnimation(int gachaId, int gachaDetailId, bool isFree, Rows<RewardModel> rewards,
                         std::string transactionId) {
+  // Until the player has seen them all, or committed them, the cards wait on the device too.
+  LocalSaveGachaDraw::Keep(LocalSavePlayerInfo::Instance().playerId, gachaId, gachaDetailId, isFree,
+                           rewards, transactionId);
   const auto scheduler = std::make_shared<GachaAnimationScheduler>();
   auto& context = *scheduler->GetSceneContext();
   context.gachaId = gachaId;
@@ -478,6 +486,13 @@ void ShowGachaAnimation(int gachaId, int gachaDetailId, bool isFree, Rows<Reward
   scheduler->recordHistory = false;
   // Forced, so that a retry builds the page afresh.
   OpenPage(scheduler, PageOpening::Rebuild);
+}
+
+bool ResumeUnfinishedGachaDraw() {
+  const LocalSaveGachaDraw& save = LocalSaveGachaDraw::Instance();
+  if (!save.IsPending(LocalSavePlayerInfo::Instance().playerId)) return false;
+  ShowGachaAnimation(save.gachaId, save.detailId, save.isFree, save.rewards, save.transactionId);
+  return true;
 }
 
 Task<> GachaAnimationPrefabSceneController::OnCreate() {

@@ -8,6 +8,7 @@
 #include "data/saves/local_save_information.h"
 #include "data/stores/user_confirm.h"
 #include "engine/core/wait.h"
+#include "gacha/gacha_screens.h"
 #include "mypage/home/content_release_view_controller.h"
 #include "mypage/home/force_info_view.h"
 #include "mypage/home/mypage_page.h"
@@ -55,6 +56,8 @@ bool IsUnannounced(const DTOReleaseContent& content) {
 }  // namespace
 
 Task<> Page::ShowMypagePopups(CancellationToken token) {
+  // A draw that a killed game left unseen comes before anything else.
+  if (ResumeUnfinishedGachaDraw()) co_return;
   co_await ShowFirstTransitionTipsPopup(token);
   co_await ShowForcePopup(token);
   co_await ShowInformation(token);

@@ -1,0 +1,23 @@
+#include "data/saves/local_save_gacha_draw.h"
+
+namespace ostrel {
+
+void LocalSaveGachaDraw::Keep(std::string playerId, int gachaId, int detailId, bool isFree,
+                              Rows<RewardModel> rewards, std::string transactionId) {
+  LocalSaveGachaDraw& save = Instance();
+  save.playerId = std::move(playerId);
+  save.gachaId = gachaId;
+  save.detailId = detailId;
+  save.isFree = isFree;
+  save.rewards = std::move(rewards);
+  save.transactionId = std::move(transactionId);
+  Save();
+}
+
+void LocalSaveGachaDraw::Forget() {
+  if (Instance().gachaId == 0) return;
+  Instance() = {};
+  Save();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,32 @@
+// A draw whose cards the player has not seen to the end, or whose redraw is not committed yet. A
+// game that is killed meanwhile shows them again at its next home page.
+#pragma once
+
+#include <string>
+
+#include "data/api/models/reward_models.h"
+#include "service/user/local_save_singleton.h"
+
+namespace ostrel {
+
+struct LocalSaveGachaDraw : LocalSaveSingleton<LocalSaveGachaDraw> {
+  static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveGachaDraw";
+
+  std::string playerId;
+  int gachaId = 0;
+  int detailId = 0;
+  bool isFree = false;
+  Rows<RewardModel> rewards;
+  std::string transactionId;
+  OSTREL_FIELDS(LocalSaveGachaDraw, playerId, gachaId, detailId, isFree, rewards, transactionId)
+
+  bool IsPending(const std::string& forPlayerId) const {
+    return gachaId != 0 && playerId == forPlayerId;
+  }
+  // Both save.
+  static void Keep(std::string playerId, int gachaId, int detailId, bool isFree,
+                   Rows<RewardModel> rewards, std::string transactionId);
+  static void Forget();
+};
+
+}  // namespace ostrel
