@@ -40,8 +40,9 @@ OSTREL_REGISTER(GachaAnimationFolder, _animationController, _folderRoot, _rarity
 OSTREL_REGISTER(GachaAnimation, _startAnimation, _whiteOut, _cardAnimation, _raiseAnimation,
                 _folders1, _folders10, _folders1Root, _folders10Root, _openAllButton, _skipButton,
                 _selectFolderTextRoot, _redrawResultButtonRoot, _commonResultButtonRoot,
-                _oneMoreButton, _cautionObj, OnClickOpenAllButton, OnClickSkipButton,
-                OnClickRedrawButton, OnClickToTopButton, OnClickRetryButton, OnClickConfirmButton);
+                _oneMoreButton, _cautionObj, _gachaCoinRoot, _gachaCoinIcon, _gachaCoinCount,
+                OnClickOpenAllButton, OnClickSkipButton, OnClickRedrawButton, OnClickToTopButton,
+                OnClickRetryButton, OnClickConfirmButton);
 OSTREL_REGISTER(GachaAnimationPrefabSceneController, _animation);
 
 namespace {
@@ -197,9 +198,22 @@ Task<> GachaAnimation::Initialize(std::shared_ptr<GachaAnimationSceneContext> co
   for (const auto& rise : ServerData::userCard->GetSkillUpDataList()) {
     _tempSkillLevel[rise.cardId] = rise.beforeSkillLevel;
   }
+  RewardGachaCoinSetting();
   _openAllButton->SetActive(false);
   UpdateResultUI();
   co_await WhenAll(std::move(loads));
+}
+
+// What the draw's gacha point now comes to, shown with the result.
+void GachaAnimation::RewardGachaCoinSetting() {
+  const auto option = GachaUtil::GetDtoGachaDetail(_context->gachaId, _context->detailId);
+  const int itemId = option ? option->addGachaPoint : 0;
+  const auto held = itemId ? ServerData::userItem->GetByMasterId(itemId) : nullptr;
+  _showGachaCoin = held != nullptr;
+  if (!held) return;
+  _gachaCoinIcon->SetData(
+      {.rewardType = RewardType::ITEM, .masterId = itemId, .isShowCount = false});
+  _gachaCoinCount->SetText(held->number);
 }
 
 void GachaAnimation::StartIntroAnimation() {
@@ -361,6 +375,7 @@ void GachaAnimation::UpdateResultUI() {
     _redrawResultButtonRoot->SetActive(false);
     _commonResultButtonRoot->SetActive(false);
     _cautionObj->SetActive(false);
+    _gachaCoinRoot->SetActive(false);
     return;
   }
   _openAllButton->SetActive(false);
@@ -373,6 +388,7 @@ void GachaAnimation::UpdateResultUI() {
   _redrawResultButtonRoot->SetActive(redraw);
   _commonResultButtonRoot->SetActive(!redraw);
   _cautionObj->SetActive(!redraw);
+  _gachaCoinRoot->SetActive(!redraw && _showGachaCoin);
   bool oneMore = false;
   if (gacha && option) {
     const int draws = ServerData::userGachaCount->GetDrawCount(gacha->id, option->id);

@@ -128,6 +128,7 @@ class GachaAnimation : public Component {
   Task<> ShowCardAnimation(std::vector<int> indexList, CancellationToken ct);
   void SwitchFolderToCard(int index);
   void UpdateResultUI();
+  void RewardGachaCoinSetting();
   void GoToGachaTop();
   Task<> Commit();
   Task<> Retry();
@@ -149,6 +150,10 @@ class GachaAnimation : public Component {
   Ref<Node> _commonResultButtonRoot;
   Ref<Node> _oneMoreButton;
   Ref<Node> _cautionObj;
+  Ref<Node> _gachaCoinRoot;
+  Ref<IconUnitComponent> _gachaCoinIcon;
+  Ref<BaseRichText> _gachaCoinCount;
+  bool _showGachaCoin = false;
 
   std::vector<Ref<GachaAnimationFolder>> _targetFolders;
   GachaAnimState _gachaAnimState;
