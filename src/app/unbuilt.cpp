@@ -109,6 +109,9 @@ void ChallengeTop(ChallengeDataUtil::ChallengeType, PageOpening) {
 void ChallengeBeginner() {
   Unbuilt();
 }
+void EventBasicTop(int) {
+  Unbuilt();
+}
 void EventAlbumTop() {
   Unbuilt();
 }

@@ -36,6 +36,8 @@ void Shop(int shopId = 0, int shopCommonId = 0, PageOpening opening = kUsual);
 void ShopPay(PageOpening opening = kUsual);
 void ChallengeTop(ChallengeDataUtil::ChallengeType initType, PageOpening opening = kUsual);
 void ChallengeBeginner();
+// The top page of a "basic" event.
+void EventBasicTop(int eventId);
 void EventAlbumTop();
 // The circle's home for a member, and otherwise the plaza.
 void Guild();
