@@ -15,6 +15,7 @@
 #include "server/rules/costs.h"
 #include "server/rules/growth.h"
 #include "server/rules/holdings.h"
+#include "server/rules/missions.h"
 
 namespace ostrel::server {
 namespace {
@@ -93,6 +94,7 @@ BaseAppliResponse LevelUp(Call& call, const CardLevelUpPostData& body) {
   Refuse(experience > 0, "消費するアイテムを選択してください", kNothingChosen);
   Pay(call, costs);
   AddCardExperience(card, static_cast<int>(std::min<std::int64_t>(experience, INT32_MAX)));
+  AdvanceMissions(call, "CardGrowth", 1);
   return {};
 }
 
@@ -111,6 +113,7 @@ BaseAppliResponse StatusRankUp(Call& call, const CardStatusRankUpPostData& body)
        {CardGrowth::IdOf(CardGrowth::GetStatusRankMemberItem(master->memberId)), cost.member},
        {CardGrowth::CoinItemId(), cost.coin}});
   CardGrowth::SetStatusRank(card, body.attributeNo, rank + body.count);
+  AdvanceMissions(call, "CardGrowth", 1);
   return {};
 }
 
@@ -135,6 +138,7 @@ BaseAppliResponse SkillLevelUp(Call& call, const CardLiveSkillUpPostData& body) 
              {commonId, commonId != rarityId ? uses.Of(commonId) : 0},
              {CardGrowth::CoinItemId(), coin}});
   card.skillLevel += levels;
+  AdvanceMissions(call, "CardGrowth", 1);
   return {};
 }
 
@@ -159,6 +163,7 @@ BaseAppliResponse Evolve(Call& call, const CardEvolutionPostData& body) {
   Pay(call, costs);
   MarkNewPictures(call.Me(), card.cardId, card.exceed, *stage);
   card.exceed = card.selectedExceed = *stage;
+  AdvanceMissions(call, "CardGrowth", 1);
   return {};
 }
 

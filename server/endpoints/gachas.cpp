@@ -21,6 +21,7 @@
 #include "server/rules/gacha_odds.h"
 #include "server/rules/game_day.h"
 #include "server/rules/holdings.h"
+#include "server/rules/missions.h"
 #include "server/rules/rewards.h"
 
 namespace ostrel::server {
@@ -231,7 +232,9 @@ GachaDrawResponse Draw(Call& call, const GachaDrawPostData& body) {
   Require(drawing.gacha->isRedraw == 0, "this gacha is drawn until committed");
   GachaDrawResponse answer;
   Pay(call, drawing, Price(call, drawing, body.isFree), answer);
-  GrantCards(call, DrawCards(call, *drawing.option));
+  const std::vector<int> cardIds = DrawCards(call, *drawing.option);
+  GrantCards(call, cardIds);
+  AdvanceMissions(call, "GachaDraw", static_cast<int>(cardIds.size()));
   GrantExtras(call, *drawing.option);
   answer.user_gacha_count = call.Me().TableOf<UserGachaCountModel>().Changed();
   return answer;
@@ -273,6 +276,7 @@ GachaDrawResponse Commit(Call& call, const GachaRetryCommitPostData& body) {
   GachaDrawResponse answer;
   Pay(call, drawing, Price(call, drawing, open.isFree), answer);
   GrantCards(call, open.cardIds);
+  AdvanceMissions(call, "GachaDraw", static_cast<int>(open.cardIds.size()));
   GrantExtras(call, *drawing.option);
   open.transactionId.clear();
   open.cardIds.clear();

@@ -16,6 +16,7 @@
 #include "server/api/route.h"
 #include "server/rules/conditions.h"
 #include "server/rules/growth.h"
+#include "server/rules/missions.h"
 #include "server/rules/rewards.h"
 #include "server/rules/songs.h"
 
@@ -122,6 +123,7 @@ StoryMainReadResponse ReadStory(Call& call, const StoryMainReadPost& body) {
   if (IdList::Contains(chapter.readStoryIds, story->id)) return answer;
 
   chapter.readStoryIds = IdList::Append(chapter.readStoryIds, std::to_string(story->id));
+  AdvanceMissions(call, "StoryRead", 1, std::to_string(story->id));
   GrantAll(call, story->rewards, AppliEnum::ReasonType::STORY_FIRST_READ);
   ReleaseEarnedStories(call);
   for (const int musicId : ReleaseEarnedSongs(call)) {

@@ -1,9 +1,15 @@
+#include "data/api/endpoints/card_endpoints.h"
 #include "data/api/endpoints/challenge_endpoints.h"
+#include "data/api/endpoints/gacha_endpoints.h"
 #include "data/api/endpoints/quest_endpoints.h"
+#include "data/api/endpoints/story_endpoints.h"
 #include "data/api/models/challenge_models.h"
+#include "data/master/card_tables.h"
 #include "data/master/quest_tables.h"
+#include "data/rules/card_growth.h"
 #include "engine/core/time.h"
 #include "server/api/call.h"
+#include "server/rules/holdings.h"
 #include "tests/fixtures/server_test.h"
 
 namespace ostrel::server {
@@ -67,6 +73,38 @@ TEST_F(Missions, ALiveAdvancesTheDailyMissionWhichPaysOnceAndStartsAfreshTheNext
   ASSERT_TRUE(renewed.has_value());
   EXPECT_EQ(renewed->value, 0);
   EXPECT_EQ(renewed->receivedStep, 0);
+}
+
+// Each kind of play that the weekly missions count, and how much one play of it adds.
+TEST_F(Missions, ReadingGrowingAndDrawingAdvanceTheirWeeklyMissions) {
+  LogIn();
+  std::string userCardId;
+  CardLevelUpPostData levelUp;
+  OnServer([&](Call& call) {
+    const auto card = call.Me().TableOf<UserCardModel>().FindBy(&UserCardModel::cardId, 303101);
+    const auto items = CardGrowth::GetExperienceItems(*MasterDataAccessor::card.Get(card->cardId));
+    ItemOf(call.Me(), CardGrowth::IdOf(items.m)).number = 3;
+    CurrencyOf(call.Me()).free = 100'000;
+    levelUp = {.userCardId = card->id,
+               .consumeItems = {{CardGrowth::IdOf(items.s), 0},
+                                {CardGrowth::IdOf(items.m), 1},
+                                {CardGrowth::IdOf(items.l), 0}}};
+  });
+  const auto weekly = [](const BaseAppliResponse* answer, int missionId) {
+    if (answer == nullptr) return -1;
+    const auto row = ProgressOf(answer->user_challenge_achieve_weekly,
+                                &UserChallengeAchieveWeeklyModel::challengeWeeklyId, missionId);
+    return row ? row->value : -1;
+  };
+
+  const auto story = Post(kStoryMainReadEndpoint,
+                          {.typeId = 1, .partId = 101, .chapterId = 10101, .episodeId = 1010101});
+  EXPECT_EQ(weekly(story.get(), 2), 1);
+  EXPECT_EQ(weekly(Post(kCardLevelUpEndpoint, levelUp).get(), 3), 1);
+  const auto ten = Post(kGachaDrawEndpoint, {.gachaId = 1001, .gachaDetailId = 100102});
+  EXPECT_EQ(weekly(ten.get(), 4), 10);
+  // Nothing else is counted by a kind it does not belong to.
+  EXPECT_EQ(weekly(ten.get(), 2), -1);
 }
 
 }  // namespace
