@@ -52,10 +52,6 @@ Task<> ShowUserRegisterConfirmPopup(std::string, std::string, std::string) {
   return {};
 }
 
-Task<> OpenPresentBox(std::function<void(int)>) {
-  Unbuilt();
-  return {};
-}
 Task<> ShowMypageSettingPopup(MypageSettingModel, std::function<void()>) {
   Unbuilt();
   return {};
