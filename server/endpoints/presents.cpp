@@ -37,7 +37,8 @@ struct SamplePresent {
 
 // A newcomer finds a few gifts waiting: one nearly due, one long due, one without an end.
 constexpr SamplePresent kWelcomeGifts[] = {
-    {Reason::TUTORIAL, RewardType::CURRENCY, 110001001, 500, "ようこそ、新しいプロデューサーさん！", 30, 24 * 30},
+    {Reason::TUTORIAL, RewardType::CURRENCY, 110001001, 500, "ようこそ、新しいプロデューサーさん！",
+     30, 24 * 30},
     {Reason::LOGIN_BONUS, RewardType::ITEM, 140001001, 10000, "", 20, 47},
     {Reason::CHALLENGE, RewardType::RECOVERY, 130001001, 3, "", 10, 0},
     {Reason::SHOP_PRODUCT, RewardType::ITEM, 140003012, 2, "", 8, 24 * 7},
@@ -79,7 +80,8 @@ std::set<int> Numbers(std::string_view list) {
 // A filter row names a reward type; the row of type 0 takes every type that no other row names.
 bool IsInCategory(const UserPresentModel& present, const std::set<int>& filterIds) {
   std::set<int> namedTypes;
-  for (const auto& row : MasterDataAccessor::presentFilter.All()) namedTypes.insert(row->rewardTypeId);
+  for (const auto& row : MasterDataAccessor::presentFilter.All())
+    namedTypes.insert(row->rewardTypeId);
   for (const int id : filterIds) {
     const auto row = MasterDataAccessor::presentFilter.Find(id);
     if (!row) continue;
@@ -123,8 +125,10 @@ UserPresentListResponseData ListPresents(Call& call, const UserPresentListPostDa
     if (a->expiredAt != b->expiredAt) return a->expiredAt < b->expiredAt;
     return latestFirst(a, b);
   };
-  if (body.sort == 1) std::ranges::stable_sort(listed, nearestFirst);
-  else std::ranges::stable_sort(listed, latestFirst);
+  if (body.sort == 1)
+    std::ranges::stable_sort(listed, nearestFirst);
+  else
+    std::ranges::stable_sort(listed, latestFirst);
   if (listed.size() > kPageSize) listed.resize(kPageSize);
   return {.user_present = std::move(listed)};
 }
@@ -164,9 +168,8 @@ UserPresentHistoryResponseData PresentHistory(Call& call, const BaseAppliPostBod
   for (const auto& present : call.Me().TableOf<UserPresentModel>().All()) {
     if (!present->receivedAt.empty()) received.push_back(present);
   }
-  std::ranges::stable_sort(received, [](const auto& a, const auto& b) {
-    return a->receivedAt > b->receivedAt;
-  });
+  std::ranges::stable_sort(
+      received, [](const auto& a, const auto& b) { return a->receivedAt > b->receivedAt; });
   if (received.size() > kPageSize) received.resize(kPageSize);
   return {.user_present = std::move(received)};
 }

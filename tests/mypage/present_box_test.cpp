@@ -39,7 +39,8 @@ TEST_F(PresentBoxCellTest, TheExpiryTurnsPinkBelowTwoWholeDays) {
 }
 
 TEST_F(PresentBoxCellTest, TheReasonTextNeedsItsRowAndPrefersThePresentsOwn) {
-  LoadMasterTables({{"/reason", R"([{"id":2,"name":"ログインボーナス","message":"毎日のごほうびです"}])"}});
+  LoadMasterTables(
+      {{"/reason", R"([{"id":2,"name":"ログインボーナス","message":"毎日のごほうびです"}])"}});
   Cell::Data data;
   data.reasonId = 2;
   EXPECT_EQ(Cell::ReasonText(data), "毎日のごほうびです");

@@ -56,8 +56,8 @@ std::string PresentBoxCell::LimitText(const Data& data) {
 
 bool PresentBoxCell::IsLimitNear(const Data& data) {
   if (data.expiredAt.empty()) return false;
-  const auto left = AppliDateTimeUtil::StringToDateTime(data.expiredAt) -
-                    AppliDateTimeUtil::GetServerDateTime();
+  const auto left =
+      AppliDateTimeUtil::StringToDateTime(data.expiredAt) - AppliDateTimeUtil::GetServerDateTime();
   return std::chrono::floor<std::chrono::days>(left).count() < kNearDays;
 }
 
@@ -67,10 +67,9 @@ void PresentBoxCell::Show(const Data& data) {
                   .masterId = data.masterId,
                   .count = data.rewardNumber,
                   .eventId = data.eventId});
-  _textName->SetText(Format("{0} x {1}",
-                            RewardUtil::GetRewardName(type, data.masterId, data.eventId,
-                                                      data.relationId),
-                            data.rewardNumber));
+  _textName->SetText(Format(
+      "{0} x {1}", RewardUtil::GetRewardName(type, data.masterId, data.eventId, data.relationId),
+      data.rewardNumber));
   _textReasonMessage->SetText(ReasonText(data));
   if (_textDateTime) _textDateTime->SetText(ShortTime(data.rewardAddedAt));
   if (_textLimite) {

@@ -13,8 +13,7 @@ class PresentBoxHistoryPopup : public BasePopup {
   OSTREL_COMPONENT(PresentBoxHistoryPopup, BasePopup)
 
  public:
-  static constexpr char kPrefab[] =
-      "common/prefabs/popup/presentbox/presentboxhistorypopup_prefab";
+  static constexpr char kPrefab[] = "common/prefabs/popup/presentbox/presentboxhistorypopup_prefab";
 
   void Initialize(Rows<UserPresentModel> presents);
 

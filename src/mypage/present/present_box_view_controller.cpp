@@ -78,9 +78,9 @@ void PresentBoxViewController::SetFilterButton() {
 
 Task<> PresentBoxViewController::FetchAndUpdate() {
   const auto& save = LocalSavePresent::Instance();
-  const auto answer = co_await PostRequest<UserPresentListRequest>(
-      {.sort = save.sortType == Sort::DEADLINE ? 1 : 0,
-       .category = save.GetFilterIdListForString()});
+  const auto answer =
+      co_await PostRequest<UserPresentListRequest>({.sort = save.sortType == Sort::DEADLINE ? 1 : 0,
+                                                    .category = save.GetFilterIdListForString()});
   if (!answer || IsDestroyed()) co_return;
   _presentList = answer->user_present;
   UpdateList();
