@@ -23,10 +23,9 @@ void StoryTopPrefabSceneController::OnClickEvent() {
   Destination::EventAlbumTop();
 }
 
-// The members' own shelves of stories.
-void StoryTopPrefabSceneController::OnClickCharacter() {
-  OpenPage<StoryMemberTopScheduler>();
-}
+// The button stands for the members' own shelves of stories, which are read from the album for
+// now, so it leads nowhere yet.
+void StoryTopPrefabSceneController::OnClickCharacter() {}
 
 void StoryTopPrefabSceneController::OnClickAlbum() {
   Destination::MemberTop();
