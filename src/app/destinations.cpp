@@ -6,6 +6,8 @@
 #include "card/card_detail_scheduler.h"
 #include "card/member_top_scheduler.h"
 #include "card/music_list/music_list_scheduler.h"
+#include "card/card_page_schedulers.h"
+#include "card/card_top.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
 #include "gacha/gacha_top_scheduler.h"
@@ -70,8 +72,20 @@ void GachaTop(int initGachaId, PageOpening opening) {
       [&](GachaTopSceneContext& context) { context.initGachaId = initGachaId; }, opening);
 }
 
+void CardList(PageOpening opening) {
+  OpenPage<CardListScheduler>(opening);
+}
+
+void CardArtistRank() {
+  OpenPage<CardArtistRankScheduler>();
+}
+
 void Menu() {
   OpenView(MenuViewController::kPrefab);
+}
+
+void CardTop() {
+  OpenCardTop();
 }
 
 void Setting() {

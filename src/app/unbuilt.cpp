@@ -81,12 +81,6 @@ void Profile() {
 void PlayerProfile(const std::string&) {
   Unbuilt();
 }
-void CardList(PageOpening) {
-  Unbuilt();
-}
-void CardArtistRank() {
-  Unbuilt();
-}
 void DocumentTop() {
   Unbuilt();
 }
@@ -121,9 +115,6 @@ void DataTransfer(PageOpening) {
   Unbuilt();
 }
 void OtherPage() {
-  Unbuilt();
-}
-void CardTop() {
   Unbuilt();
 }
 void Registered() {
