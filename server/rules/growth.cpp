@@ -41,7 +41,7 @@ int LevelAt(const DtoList<Level>& levels, int experience) {
   return reached;
 }
 
-void AddMemberFans(Call& call, int memberId, int fans) {
+void AddFansOfMember(Call& call, int memberId, int fans) {
   UserMemberModel& member =
       call.Me().TableOf<UserMemberModel>().Obtain(&UserMemberModel::memberId, memberId);
   member.fan += fans;
@@ -116,7 +116,11 @@ void AddCardFans(Call& call, UserCardModel& card, int fans) {
   if (gained <= 0) return;
   card.fan += gained;
   AddMemberFans(call, Master::card.Get(card.cardId)->memberId, gained);
-  AddArtistFans(call, gained);
+}
+
+void AddMemberFans(Call& call, int memberId, int fans) {
+  AddFansOfMember(call, memberId, fans);
+  AddArtistFans(call, fans);
 }
 
 std::vector<int> ReleaseEarnedStories(Call& call) {

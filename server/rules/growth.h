@@ -17,6 +17,8 @@ void AddUserExperience(Call& call, int experience);
 // and each rank that these reach grants its rewards.
 void AddCardExperience(UserCardModel& card, int experience);
 void AddCardFans(Call& call, UserCardModel& card, int fans);
+// Fans that a member gains without a card, which are the artist's too.
+void AddMemberFans(Call& call, int memberId, int fans);
 
 // Releases the stories whose conditions are now met, and gives their ids: the artist stories first.
 // The side and profile stories among them are also listed in the confirm entry "story_released".
