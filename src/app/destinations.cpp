@@ -80,6 +80,10 @@ void CardArtistRank() {
   OpenPage<CardArtistRankScheduler>();
 }
 
+void Item() {
+  OpenPage<ItemScheduler>();
+}
+
 void Menu() {
   OpenView(MenuViewController::kPrefab);
 }

@@ -84,9 +84,6 @@ void PlayerProfile(const std::string&) {
 void DocumentTop() {
   Unbuilt();
 }
-void Item() {
-  Unbuilt();
-}
 void Shop(int, int, PageOpening) {
   Unbuilt();
 }
