@@ -84,6 +84,10 @@ void Item() {
   OpenPage<ItemScheduler>();
 }
 
+void DocumentTop() {
+  OpenPage<DocumentTopScheduler>();
+}
+
 void Menu() {
   OpenView(MenuViewController::kPrefab);
 }
