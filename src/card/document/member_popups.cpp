@@ -15,7 +15,8 @@ OSTREL_REGISTER(MemberRankRewardItemCell, _iconUnit);
 Task<> MemberRankRewardItemCell::Initialize(std::optional<DataConvertUtil::RewardData> reward) {
   IconUnitComponent::Data data{.rewardType = RewardType::ITEM, .masterId = 0, .count = 0};
   if (reward) {
-    data = {.rewardType = reward->rewardType, .masterId = reward->masterId, .count = reward->number};
+    data = {
+        .rewardType = reward->rewardType, .masterId = reward->masterId, .count = reward->number};
   }
   _iconUnit->SetActive(true);
   try {

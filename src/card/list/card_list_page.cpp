@@ -1,8 +1,8 @@
 #include "card/list/card_list_page.h"
 
+#include "card/card_detail_scheduler.h"
 #include "card/card_list_component.h"
 #include "card/card_list_switching_buttons_component.h"
-#include "card/card_screens.h"
 #include "data/saves/local_save_card_list_setting.h"
 #include "engine/scene/register.h"
 
@@ -43,8 +43,17 @@ void CardListPrefabSceneController::OnClickCard(CardListCell& cell) {
   ShowCardDetail(cell);
 }
 
+// Stacked over the list, so that going back returns to it; the detail leafs through the cards in
+// the order shown.
 void CardListPrefabSceneController::ShowCardDetail(CardListCell& cell) {
-  OpenCardDetail(cell.GetUserCardModel()->cardId, _cardListComponent->GetUserCardModelList());
+  const int cardId = cell.GetUserCardModel()->cardId;
+  auto list = _cardListComponent->GetUserCardModelList();
+  OpenPage<CardDetailScheduler>(
+      [&](CardDetailSceneContext& context) {
+        context.cardId = cardId;
+        context.userCardModelList = std::move(list);
+      },
+      PageOpening::Stack);
 }
 
 }  // namespace ostrel
