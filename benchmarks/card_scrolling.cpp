@@ -1,4 +1,5 @@
-// Scrolling the card grid, whose cost must not depend on how many cards the player has.
+// Scrolling the card grid, alone and on the card list page, whose cost must not depend on how many
+// cards the player has.
 #include <fmt/format.h>
 
 #include "benchmarks/support/benchmark.h"
@@ -7,6 +8,9 @@
 #include "card/card_list_component.h"
 #include "data/master/card_tables.h"
 #include "data/stores/card_stores.h"
+#include "shell/page/appli_prefabs_scene_controller.h"
+#include "shell/page/appli_ui_change_scene_manager.h"
+#include "shell/page/base_prefab_scene_controller.h"
 #include "tests/support/inline_widgets.h"
 
 namespace ostrel::bench {
@@ -61,6 +65,26 @@ const Benchmark kBenchmark("cards", [] {
     return cost;
   };
   Report("scrolling 10,000 cards, a frame against 100 cards",
+         CostRatio([&] { return costWith(10'000); }, [&] { return costWith(100); }), "times", 1.2);
+});
+
+// The page reached by tapping, which follows the store as the player's cards change.
+const Benchmark kPageBenchmark("card-list", [] {
+  Game game;
+  game.Play("tap OnClickCharacter\ntap OnClickList\nwait page card_list\nwait idle");
+  const auto page = AppliUiChangeSceneManager::instance->GetController()->GetCurrentPage();
+  Require(static_cast<bool>(page), "the card list is open");
+  const auto grid = page->GetNode().GetComponentInChildren<GridView>();
+
+  const auto costWith = [&](int count) {
+    ServerData::userCard->Replace(MakeCards(count));
+    game.Play("wait seconds 1");
+    Require(grid->ItemCount() == count, "the page lists every card");
+    const double cost = Mean(game.Measure([&] { Scroll(game, *grid); }).milliseconds);
+    Require(grid->Offset() > 0, "the page scrolls");
+    return cost;
+  };
+  Report("scrolling 10,000 cards on the card list, a frame against 100 cards",
          CostRatio([&] { return costWith(10'000); }, [&] { return costWith(100); }), "times", 1.2);
 });
 

@@ -267,9 +267,9 @@ void ItemPrefabSceneController::UpdateItemDetail() {
   std::string label = "使用する";
   const int masterId = entry->masterId;
   const auto useInShop = [masterId](RewardType type, std::string missing) {
-    const auto tab = ShopUtil::SearchShopCommon(type, masterId);
-    if (tab.shopId != 0 && tab.shopCommonId != 0) {
-      Destination::Shop(tab.shopId, tab.shopCommonId);
+    const auto [shopId, shopCommonId] = GetTargetShopCommon(type, masterId);
+    if (shopId != 0 && shopCommonId != 0) {
+      Destination::Shop(shopId, shopCommonId);
     } else {
       Tooltip(std::move(missing));
     }
@@ -316,6 +316,12 @@ void ItemPrefabSceneController::UpdateItemDetail() {
   _sellOrUseButtonAction = action;
   _sellOrUseButton->SetText(label);
   _sellOrUseButton->SetActive(static_cast<bool>(action));
+}
+
+std::pair<int, int> ItemPrefabSceneController::GetTargetShopCommon(RewardType rewardType,
+                                                                   int masterId) {
+  const auto tab = ShopUtil::SearchShopCommon(rewardType, masterId);
+  return {tab.shopId, tab.shopCommonId};
 }
 
 void ItemPrefabSceneController::OnClickSellOrUseButton() {

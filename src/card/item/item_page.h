@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/common/reward_type.h"
@@ -64,6 +65,9 @@ class ItemPrefabSceneController : public BasePrefabSceneController {
   // The lists of both tabs, from the stores; each tab numbers its own entries from 0.
   static std::map<TabType, std::vector<ItemListUnitData>> GenerateItemListMap(
       std::function<void(int)> onClick = {});
+
+  // The exchange shop and its tab that take this; zeros for none.
+  static std::pair<int, int> GetTargetShopCommon(RewardType rewardType, int masterId);
 
   void OnClickTab(int index);
   void OnClickItemListUnit(int index);
