@@ -61,14 +61,6 @@ Task<> ShowMypageSettingPopup(MypageSettingModel, std::function<void()>) {
 void InitializeStore() {}
 void ShopUtil::ShowLimitedSaleView() {}
 
-Task<> ShowMemberRankRewardPopup(int, int) {
-  Unbuilt();
-  return {};
-}
-void OpenDocumentTop(int, int) {
-  Unbuilt();
-}
-
 void ForceConfirmPendingPurchase() {
   Unbuilt();
 }
@@ -79,9 +71,6 @@ void Profile() {
   Unbuilt();
 }
 void PlayerProfile(const std::string&) {
-  Unbuilt();
-}
-void DocumentTop() {
   Unbuilt();
 }
 void Shop(int, int, PageOpening) {

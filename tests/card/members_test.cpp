@@ -2,6 +2,7 @@
 #include "card/list/card_artist_rank_fan_up_page.h"
 #include "card/list/member_select_footer.h"
 #include "card/member_util.h"
+#include "data/master/story_tables.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
 #include "tests/fixtures/widget_test.h"

@@ -134,8 +134,8 @@ TEST_F(Members, TheDocumentsListOnlyTheEntriesThatReadingHasOpened) {
   answer = Post(kMemberPersonalEndpoint, {.memberId = kHikari});
   ASSERT_NE(answer, nullptr);
   ASSERT_EQ(answer->user_member_personal.size(), 2);
-  EXPECT_EQ(answer->user_member_personal[0]->personalId, 10106);
-  EXPECT_EQ(answer->user_member_personal[1]->personalId, 10107);
+  EXPECT_EQ(answer->user_member_personal[0]->personalId, 1016);
+  EXPECT_EQ(answer->user_member_personal[1]->personalId, 1017);
   EXPECT_EQ(answer->user_member_relationship.size(), 2);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "card/card_page_schedulers.h"
+#include "card/card_screens.h"
 #include "card/list/member_select_footer.h"
 #include "data/api/requests/card_requests.h"
 #include "data/common/appli_date_time_util.h"
@@ -394,6 +395,13 @@ Task<> DocumentTopPrefabSceneController::OnClickBack() {
   home->clearHistory = true;
   OpenPage(home);
   return {};
+}
+
+void OpenDocumentTop(int memberId, int unitId) {
+  OpenPage<DocumentTopScheduler>([&](DocumentTopSceneContext& context) {
+    context.memberId = memberId;
+    context.unitId = unitId;
+  });
 }
 
 }  // namespace ostrel

@@ -1,10 +1,12 @@
 #include "card/document/member_popups.h"
 
+#include "card/card_screens.h"
 #include "data/common/reward_type.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/common_loaders.h"
+#include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/icon/icon_unit_component.h"
 
 namespace ostrel {
@@ -89,6 +91,12 @@ void MemberSelectConfirmPopup::Initialize(int memberId, std::function<void()> ca
 Task<> MemberSelectConfirmPopup::OnClickPositive() {
   if (_callback) _callback();
   return {};
+}
+
+Task<> ShowMemberRankRewardPopup(int memberId, int nowRank) {
+  co_await AppliUiPopupManager::Show<MemberRankRewardPopup>(
+      MemberRankRewardPopup::kPrefab,
+      [memberId, nowRank](MemberRankRewardPopup& popup) { popup.Initialize(memberId, nowRank); });
 }
 
 }  // namespace ostrel
