@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -92,9 +91,7 @@ std::array<std::uint8_t, Bitmap::kChannels> Bitmap::At(int x, int y) const {
 }
 
 Bitmap DecodePicture(ByteView file) {
-  if (CodecOf(file) == AV_CODEC_ID_PNG) {
-    if (std::optional<Bitmap> bitmap = ReadPng(file)) return std::move(*bitmap);
-  }
+  if (CodecOf(file) == AV_CODEC_ID_PNG) return ReadPng(file);
   const Owned<AVFrame> frame = ToRgba(DecodeFrame(file));
   Bitmap bitmap = Bitmap::Blank(frame->width, frame->height);
   const std::ptrdiff_t row = bitmap.width * Bitmap::kChannels;

@@ -1,202 +1,43 @@
 #include "engine/render/png_reader.h"
 
-#include <algorithm>
 #include <array>
+#include <csetjmp>
 #include <cstdlib>
+#include <cstring>
 #include <new>
-#include <string_view>
-#include <utility>
-#include <vector>
+#include <string>
 
-#include <zlib.h>
+#include <png.h>
+#include <sanitizer/asan_interface.h>
 
 #include "engine/core/asset.h"
 
 namespace ostrel {
 namespace {
 
-using namespace std::string_view_literals;
-
-constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n"sv;
-constexpr std::size_t kHeaderLength = 13;
-constexpr int kReadDepth = 8;
-// Length, type and CRC.
-constexpr std::size_t kChunkFrame = 12;
 // Deflate never makes more than this many bytes of one. A file too short to hold its rows is
 // refused before its bitmap is made, so that a few bytes cannot claim a large block.
 constexpr std::size_t kMostInflation = 1032;
 
-enum class Colour : std::uint8_t {
-  kGrey = 0,
-  kTrue = 2,
-  kIndexed = 3,
-  kGreyAlpha = 4,
-  kTrueAlpha = 6,
-};
-
-enum class Filter : std::uint8_t { kNone, kSub, kUp, kAverage, kPaeth };
-
-[[noreturn]] void Damaged() {
-  throw AssetError("the picture is damaged");
-}
-
-std::uint32_t BigEndian(const std::uint8_t* bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-         std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
-
-struct Chunk {
-  std::string_view type;
-  ByteView data;
-
-  // A reader must refuse a critical chunk that it does not know; it may skip the others.
-  bool IsCritical() const { return (type[0] & 0x20) == 0; }
-};
-
-// Hands out the chunks in turn, each one's CRC checked.
-class Chunks {
+// Where libpng takes its blocks from, after a row of palette indices. The library frees all of
+// them by the end of each picture, so they are laid out from the start again for the next. What
+// does not fit goes to the heap.
+class Scratch {
  public:
-  explicit Chunks(ByteView rest) : rest_(rest) {}
+  static constexpr std::size_t kIndexRow = Bitmap::kMaxSide;
+  // Two rows as wide as the widest picture, with 16 bits to each of four samples, and the rest of
+  // the library's state, its inflater's window the largest part: about 200 KB at most.
+  static constexpr std::size_t kSize =
+      kIndexRow + 2 * 8 * std::size_t{Bitmap::kMaxSide} + 96 * 1024;
+  static constexpr std::size_t kAlignment = alignof(std::max_align_t);
 
-  Chunk Next() {
-    if (rest_.size() < kChunkFrame) Damaged();
-    const std::size_t length = BigEndian(rest_.data());
-    if (length > rest_.size() - kChunkFrame) Damaged();
-    const ByteView typed = rest_.subspan(4, 4 + length);
-    if (crc32_z(0, typed.data(), typed.size()) != BigEndian(typed.data() + typed.size())) {
-      Damaged();
-    }
-    rest_ = rest_.subspan(kChunkFrame + length);
-    return {AsText(typed.first(4)), typed.subspan(4)};
+  Scratch() : start_(static_cast<std::uint8_t*>(detail::AllocateMapped(kSize))) {
+    ASAN_POISON_MEMORY_REGION(start_ + kIndexRow, kSize - kIndexRow);
   }
-
- private:
-  ByteView rest_;
-};
-
-struct Header {
-  int width = 0;
-  int height = 0;
-  Colour colour = Colour::kGrey;
-
-  // Of the inflated rows, each with its filter.
-  std::size_t Bytes() const {
-    return (1 + static_cast<std::size_t>(width) * Channels()) * static_cast<std::size_t>(height);
+  ~Scratch() {
+    ASAN_UNPOISON_MEMORY_REGION(start_, kSize);
+    detail::FreeMapped(start_, kSize);
   }
-
-  int Channels() const {
-    switch (colour) {
-      case Colour::kTrue:
-        return 3;
-      case Colour::kGreyAlpha:
-        return 2;
-      case Colour::kTrueAlpha:
-        return 4;
-      case Colour::kGrey:
-      case Colour::kIndexed:
-        return 1;
-    }
-    std::abort();
-  }
-};
-
-bool IsAllowedDepth(Colour colour, int depth) {
-  switch (colour) {
-    case Colour::kGrey:
-      return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
-    case Colour::kIndexed:
-      return depth == 1 || depth == 2 || depth == 4 || depth == 8;
-    case Colour::kTrue:
-    case Colour::kGreyAlpha:
-    case Colour::kTrueAlpha:
-      return depth == 8 || depth == 16;
-  }
-  return false;
-}
-
-// Empty for a sound header of a kind that this reader leaves to the library.
-std::optional<Header> ReadHeader(const Chunk& chunk) {
-  if (chunk.type != "IHDR" || chunk.data.size() != kHeaderLength) Damaged();
-  const std::uint8_t* field = chunk.data.data();
-  const std::uint32_t width = BigEndian(field);
-  const std::uint32_t height = BigEndian(field + 4);
-  const int depth = field[8];
-  const auto colour = static_cast<Colour>(field[9]);
-  const int compression = field[10];
-  const int filtering = field[11];
-  const int interlacing = field[12];
-  if (width == 0 || height == 0 || !IsAllowedDepth(colour, depth) || compression != 0 ||
-      filtering != 0 || interlacing > 1) {
-    Damaged();
-  }
-  if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide) {
-    throw AssetError("the picture is too large");
-  }
-  if (depth != kReadDepth || interlacing != 0) return std::nullopt;
-  return Header{static_cast<int>(width), static_cast<int>(height), colour};
-}
-
-// How samples turn into red, green, blue and alpha.
-struct Colours {
-  using Rgba = std::array<std::uint8_t, Bitmap::kChannels>;
-
-  std::array<Rgba, 256> palette{};
-  std::size_t paletteSize = 0;
-  bool hasPalette = false;
-  // The one colour that stands for a clear pixel, in a picture without alpha.
-  std::optional<Rgba> clear;
-
-  void ReadPalette(ByteView data) {
-    if (hasPalette || data.empty() || data.size() % 3 != 0 || data.size() > 3 * palette.size()) {
-      Damaged();
-    }
-    hasPalette = true;
-    paletteSize = data.size() / 3;
-    for (std::size_t i = 0; i < paletteSize; ++i) {
-      palette[i] = {data[3 * i], data[3 * i + 1], data[3 * i + 2], 255};
-    }
-  }
-
-  void ReadTransparency(Colour colour, ByteView data) {
-    // A sample of 16 bits matches an 8-bit pixel only when its high byte is naught.
-    const auto sample = [&](std::size_t at) -> std::optional<std::uint8_t> {
-      if (data[at] != 0) return std::nullopt;
-      return data[at + 1];
-    };
-    switch (colour) {
-      case Colour::kIndexed:
-        if (!hasPalette || data.size() > paletteSize) Damaged();
-        for (std::size_t i = 0; i < data.size(); ++i) palette[i][3] = data[i];
-        return;
-      case Colour::kGrey:
-        if (data.size() != 2) Damaged();
-        if (const auto grey = sample(0)) clear = Rgba{*grey, *grey, *grey, 255};
-        return;
-      case Colour::kTrue:
-        if (data.size() != 6) Damaged();
-        if (const auto red = sample(0), green = sample(2), blue = sample(4); red && green && blue) {
-          clear = Rgba{*red, *green, *blue, 255};
-        }
-        return;
-      case Colour::kGreyAlpha:
-      case Colour::kTrueAlpha:
-        return;  // Their alpha says it already.
-    }
-  }
-};
-
-// What each thread keeps from one picture to the next.
-struct Scratch {
-  static constexpr std::size_t kLongestRow = 1 + std::size_t{Bitmap::kMaxSide} * Bitmap::kChannels;
-
-  z_stream stream{};
-  std::vector<std::uint8_t> previous = std::vector<std::uint8_t>(kLongestRow);
-  std::vector<std::uint8_t> current = std::vector<std::uint8_t>(kLongestRow);
-
-  Scratch() {
-    if (inflateInit(&stream) != Z_OK) throw std::bad_alloc();
-  }
-  ~Scratch() { inflateEnd(&stream); }
   Scratch(const Scratch&) = delete;
   Scratch& operator=(const Scratch&) = delete;
 
@@ -204,161 +45,224 @@ struct Scratch {
     thread_local Scratch scratch;
     return scratch;
   }
-};
 
-std::uint8_t Paeth(int left, int above, int aboveLeft) {
-  const int estimate = left + above - aboveLeft;
-  const int toLeft = std::abs(estimate - left);
-  const int toAbove = std::abs(estimate - above);
-  const int toAboveLeft = std::abs(estimate - aboveLeft);
-  if (toLeft <= toAbove && toLeft <= toAboveLeft) return static_cast<std::uint8_t>(left);
-  if (toAbove <= toAboveLeft) return static_cast<std::uint8_t>(above);
-  return static_cast<std::uint8_t>(aboveLeft);
-}
-
-// Undoes the filter of `row` in place, from the row above, already undone.
-void Unfilter(std::uint8_t filter, std::span<std::uint8_t> row, const std::uint8_t* above,
-              std::size_t pixelBytes) {
-  const std::size_t size = row.size();
-  std::uint8_t* const x = row.data();
-  switch (static_cast<Filter>(filter)) {
-    case Filter::kNone:
-      return;
-    case Filter::kSub:
-      for (std::size_t i = pixelBytes; i < size; ++i) x[i] += x[i - pixelBytes];
-      return;
-    case Filter::kUp:
-      for (std::size_t i = 0; i < size; ++i) x[i] += above[i];
-      return;
-    case Filter::kAverage:
-      for (std::size_t i = 0; i < size; ++i) {
-        const int left = i >= pixelBytes ? x[i - pixelBytes] : 0;
-        x[i] += static_cast<std::uint8_t>((left + above[i]) / 2);
-      }
-      return;
-    case Filter::kPaeth:
-      for (std::size_t i = 0; i < size; ++i) {
-        const bool hasLeft = i >= pixelBytes;
-        x[i] +=
-            Paeth(hasLeft ? x[i - pixelBytes] : 0, above[i], hasLeft ? above[i - pixelBytes] : 0);
-      }
-      return;
-  }
-  Damaged();
-}
-
-// Inflates the data chunks as they come, and lays each row into the bitmap once it is whole.
-class Rows {
- public:
-  Rows(const Header& header, const Colours& colours, Scratch& scratch)
-      : header_(header),
-        colours_(colours),
-        scratch_(scratch),
-        rowBytes_(header.Bytes() / header.height),
-        bitmap_(Bitmap::Blank(header.width, header.height)) {
-    inflateReset(&scratch_.stream);
-    std::fill_n(scratch_.previous.begin(), rowBytes_, 0);
+  void* Allocate(std::size_t size) {
+    // A block's end is followed by a gap, so that the address sanitiser sees a write past it.
+    const std::size_t end = used_ + size + kAlignment;
+    if (size > kSize || end > kSize) return std::malloc(size);
+    std::uint8_t* const block = start_ + used_;
+    used_ = (end + kAlignment - 1) / kAlignment * kAlignment;
+    ASAN_UNPOISON_MEMORY_REGION(block, size);
+    return block;
   }
 
-  void Feed(ByteView data) {
-    z_stream& stream = scratch_.stream;
-    stream.next_in = const_cast<Bytef*>(data.data());
-    stream.avail_in = static_cast<uInt>(data.size());
-    while (stream.avail_in > 0 && !hasEnded_ && row_ < header_.height) {
-      stream.next_out = scratch_.current.data() + filled_;
-      stream.avail_out = static_cast<uInt>(rowBytes_ - filled_);
-      const int status = inflate(&stream, Z_NO_FLUSH);
-      if (status != Z_OK && status != Z_STREAM_END) Damaged();
-      hasEnded_ = status == Z_STREAM_END;
-      filled_ = rowBytes_ - stream.avail_out;
-      if (filled_ == rowBytes_) LayRow();
-    }
+  void Free(void* block) {
+    if (!IsMine(block)) std::free(block);
   }
 
-  bool IsWhole() const { return row_ == header_.height; }
-  Bitmap Take() && { return std::move(bitmap_); }
+  void Reset() {
+    ASAN_POISON_MEMORY_REGION(start_ + kIndexRow, used_ - kIndexRow);
+    used_ = kIndexRow;
+  }
+
+  std::uint8_t* IndexRow() const { return start_; }
 
  private:
-  void LayRow() {
-    const std::span<std::uint8_t> samples(scratch_.current.data() + 1, rowBytes_ - 1);
-    Unfilter(scratch_.current[0], samples, scratch_.previous.data() + 1,
-             static_cast<std::size_t>(header_.Channels()));
-    std::uint8_t* out =
-        bitmap_.rgba.data() + static_cast<std::size_t>(row_) * header_.width * Bitmap::kChannels;
-    const auto put = [&](const Colours::Rgba& pixel) {
-      out = std::copy(pixel.begin(), pixel.end(), out);
-    };
-    const auto keyed = [&](Colours::Rgba pixel) {
-      if (pixel == colours_.clear) pixel[3] = 0;
-      return pixel;
-    };
-    const std::uint8_t* in = samples.data();
-    const std::uint8_t* const end = in + samples.size();
-    switch (header_.colour) {
-      case Colour::kGrey:
-        for (; in < end; ++in) put(keyed({in[0], in[0], in[0], 255}));
-        break;
-      case Colour::kTrue:
-        for (; in < end; in += 3) put(keyed({in[0], in[1], in[2], 255}));
-        break;
-      case Colour::kIndexed:
-        for (; in < end; ++in) {
-          if (*in >= colours_.paletteSize) Damaged();
-          put(colours_.palette[*in]);
-        }
-        break;
-      case Colour::kGreyAlpha:
-        for (; in < end; in += 2) put({in[0], in[0], in[0], in[1]});
-        break;
-      case Colour::kTrueAlpha:
-        std::copy(in, end, out);
-        break;
-    }
-    std::swap(scratch_.current, scratch_.previous);
-    filled_ = 0;
-    ++row_;
+  bool IsMine(const void* block) const {
+    const auto at = reinterpret_cast<std::uintptr_t>(block);
+    const auto start = reinterpret_cast<std::uintptr_t>(start_);
+    return at >= start + kIndexRow && at < start + kSize;
   }
 
-  const Header header_;
-  const Colours& colours_;
+  std::uint8_t* const start_;
+  std::size_t used_ = kIndexRow;
+};
+
+// Goes with the library's calls into this file's callbacks.
+struct Reading {
+  ByteView file;
+  std::size_t at = 0;
+  // The library's message, when it gives up.
+  std::array<char, 128> fault{};
+};
+
+// The library's callbacks run inside its own frames, which its errors jump over: none of them may
+// hold anything that has a destructor.
+png_voidp Allocate(png_structp png, png_alloc_size_t size) {
+  return static_cast<Scratch*>(png_get_mem_ptr(png))->Allocate(size);
+}
+
+void Free(png_structp png, png_voidp block) {
+  static_cast<Scratch*>(png_get_mem_ptr(png))->Free(block);
+}
+
+void ReadBytes(png_structp png, png_bytep out, std::size_t length) {
+  Reading& reading = *static_cast<Reading*>(png_get_io_ptr(png));
+  if (length > reading.file.size() - reading.at) png_error(png, "the file ends early");
+  std::memcpy(out, reading.file.data() + reading.at, length);
+  reading.at += length;
+}
+
+[[noreturn]] void GiveUp(png_structp png, png_const_charp message) {
+  Reading& reading = *static_cast<Reading*>(png_get_error_ptr(png));
+  std::strncpy(reading.fault.data(), message, reading.fault.size() - 1);
+  png_longjmp(png, 1);
+}
+
+// The exception says what is wrong.
+void IgnoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+enum class Outcome : std::uint8_t { kRead, kDamaged, kTooLarge, kClaimsTooMuch };
+
+// The functions below run between the library's calls, which may jump back to the start of
+// Decode: none of them holds anything with a destructor while the library runs.
+
+// Grey, colour, with or without alpha or a transparent colour, at any depth: the library makes
+// them red, green, blue and alpha, pass by pass into the bitmap's rows.
+void ReadSamples(png_structp png, png_infop info, Bitmap& bitmap) {
+  png_set_expand(png);
+  png_set_scale_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xFFFF, PNG_FILLER_AFTER);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  const std::size_t stride = std::size_t{png_get_image_width(png, info)} * Bitmap::kChannels;
+  if (png_get_rowbytes(png, info) != stride) png_error(png, "its colours cannot be read");
+
+  bitmap = Bitmap::Blank(static_cast<int>(png_get_image_width(png, info)),
+                         static_cast<int>(png_get_image_height(png, info)));
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int y = 0; y < bitmap.height; ++y) {
+      png_read_row(png, bitmap.rgba.data() + y * stride, nullptr);
+    }
+  }
+}
+
+// Indices into a palette, which this reader looks up itself: expanding them, the library lets any
+// index past the palette's end through as black. So an interlaced picture comes pass by pass.
+void ReadIndices(png_structp png, png_infop info, std::uint8_t* indices, Bitmap& bitmap) {
+  png_colorp palette = nullptr;
+  int size = 0;
+  png_get_PLTE(png, info, &palette, &size);
+  png_bytep alphas = nullptr;
+  int alphaCount = 0;
+  png_get_tRNS(png, info, &alphas, &alphaCount, nullptr);
+  std::array<std::array<std::uint8_t, Bitmap::kChannels>, 256> colours{};
+  for (int i = 0; i < size; ++i) {
+    colours[i] = {palette[i].red, palette[i].green, palette[i].blue,
+                  i < alphaCount ? alphas[i] : std::uint8_t{255}};
+  }
+  // One index to a byte, at any depth.
+  png_set_packing(png);
+  png_read_update_info(png, info);
+
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  const bool isInterlaced = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7;
+  bitmap = Bitmap::Blank(static_cast<int>(width), static_cast<int>(height));
+  for (int pass = 0; pass < (isInterlaced ? 7 : 1); ++pass) {
+    const png_uint_32 columns = isInterlaced ? PNG_PASS_COLS(width, pass) : width;
+    const png_uint_32 rows = isInterlaced ? PNG_PASS_ROWS(height, pass) : height;
+    if (columns == 0) continue;
+    for (png_uint_32 row = 0; row < rows; ++row) {
+      png_read_row(png, indices, nullptr);
+      const png_uint_32 y = isInterlaced ? PNG_ROW_FROM_PASS_ROW(row, pass) : row;
+      std::uint8_t* const out = bitmap.rgba.data() + std::size_t{y} * width * Bitmap::kChannels;
+      for (png_uint_32 column = 0; column < columns; ++column) {
+        if (indices[column] >= size) png_error(png, "a pixel's index is past the palette");
+        const png_uint_32 x = isInterlaced ? PNG_COL_FROM_PASS_COL(column, pass) : column;
+        std::memcpy(out + std::size_t{x} * Bitmap::kChannels, colours[indices[column]].data(),
+                    Bitmap::kChannels);
+      }
+    }
+  }
+}
+
+// Reads the picture into `bitmap`. An error in the library jumps back to the start.
+Outcome Decode(png_structp png, png_infop info, Reading& reading, Scratch& scratch,
+               Bitmap& bitmap) {
+  if (setjmp(png_jmpbuf(png)) != 0) return Outcome::kDamaged;
+
+  png_set_read_fn(png, &reading, ReadBytes);
+  // Any chunk whose CRC is wrong, a stream whose checksum is wrong, and whatever the library would
+  // only warn of refuse the picture.
+  png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+  png_set_option(png, PNG_IGNORE_ADLER32, /*onoff=*/0);
+  png_set_benign_errors(png, 0);
+  // Skips every chunk but those that make the pixels, so that none takes memory.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  // The sizes are held against the texture below, with a message of their own.
+  png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+
+  png_read_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide) return Outcome::kTooLarge;
+  // The rows as stored, each with its filter; interlacing only adds to them.
+  const std::size_t stored = (png_get_rowbytes(png, info) + 1) * height;
+  if (stored > kMostInflation * reading.file.size()) return Outcome::kClaimsTooMuch;
+
+  if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
+    ReadIndices(png, info, scratch.IndexRow(), bitmap);
+  } else {
+    ReadSamples(png, info, bitmap);
+  }
+  // Reads to the end, checking the stream's checksum and the last chunks.
+  png_read_end(png, nullptr);
+  return Outcome::kRead;
+}
+
+// The library's state for one picture, which gives its blocks back to the scratch region.
+class Library {
+ public:
+  Library(Reading& reading, Scratch& scratch)
+      : scratch_(scratch),
+        png_(png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &reading, GiveUp, IgnoreWarning,
+                                      &scratch, Allocate, Free)),
+        info_(png_ ? png_create_info_struct(png_) : nullptr) {
+    if (!info_) {
+      png_destroy_read_struct(&png_, nullptr, nullptr);
+      scratch_.Reset();
+      throw std::bad_alloc();
+    }
+  }
+  ~Library() {
+    png_destroy_read_struct(&png_, &info_, nullptr);
+    scratch_.Reset();
+  }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
+  png_structp Png() const { return png_; }
+  png_infop Info() const { return info_; }
+
+ private:
   Scratch& scratch_;
-  const std::size_t rowBytes_;
-  Bitmap bitmap_;
-  std::size_t filled_ = 0;
-  int row_ = 0;
-  bool hasEnded_ = false;
+  png_structp png_;
+  png_infop info_;
 };
 
 }  // namespace
 
-std::optional<Bitmap> ReadPng(ByteView file) {
-  if (!AsText(file).starts_with(kSignature)) Damaged();
-  Chunks chunks(file.subspan(kSignature.size()));
-  const std::optional<Header> header = ReadHeader(chunks.Next());
-  if (!header) return std::nullopt;
-
-  Colours colours;
-  std::optional<Rows> rows;
-  for (Chunk chunk = chunks.Next(); chunk.type != "IEND"; chunk = chunks.Next()) {
-    if (chunk.type == "IDAT") {
-      if (!rows) {
-        if (header->colour == Colour::kIndexed && !colours.hasPalette) Damaged();
-        if (header->Bytes() > kMostInflation * file.size()) Damaged();
-        rows.emplace(*header, colours, Scratch::OfThisThread());
-      }
-      rows->Feed(chunk.data);
-    } else if (rows && (chunk.type == "PLTE" || chunk.type == "tRNS")) {
-      Damaged();
-    } else if (chunk.type == "PLTE") {
-      colours.ReadPalette(chunk.data);
-    } else if (chunk.type == "tRNS") {
-      colours.ReadTransparency(header->colour, chunk.data);
-    } else if (chunk.IsCritical()) {
-      Damaged();
-    }
+Bitmap ReadPng(ByteView file) {
+  Reading reading{file};
+  Bitmap bitmap;
+  Outcome outcome = Outcome::kRead;
+  {
+    const Library library(reading, Scratch::OfThisThread());
+    outcome = Decode(library.Png(), library.Info(), reading, Scratch::OfThisThread(), bitmap);
   }
-  if (!rows || !rows->IsWhole()) Damaged();
-  return std::move(*rows).Take();
+  switch (outcome) {
+    case Outcome::kRead:
+      return bitmap;
+    case Outcome::kTooLarge:
+      throw AssetError("the picture is too large");
+    case Outcome::kClaimsTooMuch:
+      throw AssetError("the picture is damaged: it claims more rows than its file could hold");
+    case Outcome::kDamaged:
+      break;
+  }
+  throw AssetError(std::string("the picture is damaged: ") + reading.fault.data());
 }
 
 }  // namespace ostrel

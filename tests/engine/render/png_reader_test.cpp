@@ -1,8 +1,13 @@
 #include "engine/render/png_reader.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <zlib.h>
 
 extern "C" {
@@ -12,6 +17,7 @@ extern "C" {
 }
 
 #include "engine/core/asset.h"
+#include "engine/os/files.h"
 
 namespace ostrel {
 namespace {
@@ -87,22 +93,83 @@ TEST(PngReader, ReadsEveryKindAndFilterThatTheLibraryWrites) {
   };
   for (const auto& [name, kind] : kinds) {
     for (const char* prediction : {"none", "sub", "up", "avg", "paeth", "mixed"}) {
-      const std::optional<Bitmap> bitmap = ReadPng(WriteWithLibrary(kind, prediction));
-      ASSERT_TRUE(bitmap) << name << ", " << prediction;
-      ASSERT_EQ(bitmap->width, kWidth);
-      ASSERT_EQ(bitmap->height, kHeight);
+      const Bitmap bitmap = ReadPng(WriteWithLibrary(kind, prediction));
+      ASSERT_EQ(bitmap.width, kWidth);
+      ASSERT_EQ(bitmap.height, kHeight);
       for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
           std::array<std::uint8_t, 4> samples{};
           for (int c = 0; c < kind.channels; ++c) {
             samples[c] = kind.format == AV_PIX_FMT_PAL8 ? (x + y) % 6 : Sample(x, y, c);
           }
-          EXPECT_EQ(bitmap->At(x, y), kind.toRgba(samples.data()))
+          EXPECT_EQ(bitmap.At(x, y), kind.toRgba(samples.data()))
               << name << ", " << prediction << " at " << x << "," << y;
         }
       }
     }
   }
+}
+
+// Written by pictures/make.py, which says what they hold.
+const std::filesystem::path kCorpus = "tests/engine/render/pictures";
+
+TEST(PngReader, ReadsEveryKindOfPictureExactlyAndRefusesDamagedOnes) {
+  const std::string damaged = "the picture is damaged: ";
+  std::map<std::string, std::string> refusals = {
+      {"damaged-cut-in-its-data", damaged + "the file ends early"},
+      {"damaged-cut-before-its-end", damaged + "the file ends early"},
+      {"damaged-crc-of-data", damaged + "IDAT: CRC error"},
+      {"damaged-crc-of-text", damaged + "tEXt: CRC error"},
+      {"damaged-stream-checksum", damaged + "IDAT: incorrect data check"},
+      {"damaged-huge-claim", damaged + "it claims more rows than its file could hold"},
+      {"too-wide", "the picture is too large"},
+  };
+  int sound = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kCorpus)) {
+    const std::filesystem::path& path = entry.path();
+    if (path.extension() != ".png") continue;
+    const std::string name = path.stem();
+    const Bytes file = ReadFile(path);
+    if (const auto refusal = refusals.extract(name)) {
+      EXPECT_THAT([&] { ReadPng(file); },
+                  testing::ThrowsMessage<AssetError>(testing::StrEq(refusal.mapped())))
+          << name;
+      continue;
+    }
+    const Bytes pixels = ReadFile(std::filesystem::path(path).replace_extension(".rgba"));
+    Bitmap bitmap;
+    ASSERT_NO_THROW(bitmap = ReadPng(file)) << name;
+    EXPECT_EQ(bitmap.width, 13) << name;
+    EXPECT_EQ(bitmap.height, 11) << name;
+    EXPECT_TRUE(std::ranges::equal(bitmap.rgba, pixels)) << name;
+    ++sound;
+  }
+  EXPECT_THAT(refusals, testing::IsEmpty()) << "pictures missing from " << kCorpus;
+  // Five kinds, most at several depths, each plain and interlaced, most with and without a key.
+  EXPECT_EQ(sound, 57);
+}
+
+// Within an address space too small for the bitmap that it claims, the claim is refused as such.
+TEST(PngReader, RefusesAHugeClaimBeforeTakingItsMemory) {
+  const Bytes huge = ReadFile(kCorpus / "damaged-huge-claim.png");
+  // The thread's scratch region is made before the limit.
+  ReadPng(ReadFile(kCorpus / "grey-1.png"));
+  const auto refuse = [&] {
+    constexpr std::size_t kRoom = 64 << 20;
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = pages * sysconf(_SC_PAGESIZE) + kRoom;
+    const rlimit room{limit, limit};
+    setrlimit(RLIMIT_AS, &room);
+    try {
+      ReadPng(huge);
+    } catch (const AssetError& error) {
+      std::fputs(error.what(), stderr);
+      std::exit(0);
+    }
+    std::exit(1);
+  };
+  EXPECT_EXIT(refuse(), testing::ExitedWithCode(0), "it claims more rows than its file");
 }
 
 // Writes a picture by hand, for the kinds and faults that the library never writes.
@@ -151,25 +218,6 @@ struct HandMade {
   }
 };
 
-TEST(PngReader, KeysOutTheClearColourAndLeavesOtherDepthsAndInterlacingToTheLibrary) {
-  const Bytes greyKey = {0, 200};
-  const HandMade keyedGrey{.width = 2, .before = {{"tRNS", greyKey}}, .rows = {0, 200, 201}};
-  const Bitmap keyed = *ReadPng(keyedGrey.File());
-  EXPECT_EQ(keyed.At(0, 0), (Rgba{200, 200, 200, 0}));
-  EXPECT_EQ(keyed.At(1, 0), (Rgba{201, 201, 201, 255}));
-
-  const Bytes colourKey = {0, 1, 0, 2, 0, 3};
-  const HandMade keyedColour{.colour = 2, .before = {{"tRNS", colourKey}}, .rows = {0, 1, 2, 3}};
-  EXPECT_EQ(ReadPng(keyedColour.File())->At(0, 0), (Rgba{1, 2, 3, 0}));
-
-  const HandMade deep{.depth = 16, .rows = {0, 0x80, 0x00}};
-  const HandMade interlaced{.interlacing = 1};
-  for (const auto& [picture, grey] : {std::pair{deep, 0x80}, std::pair{interlaced, 200}}) {
-    EXPECT_FALSE(ReadPng(picture.File()));
-    EXPECT_EQ(DecodePicture(picture.File()).At(0, 0)[0], grey);
-  }
-}
-
 TEST(PngReader, RefusesWhatNoSoundPictureHolds) {
   const Bytes palette = {1, 2, 3};
   const std::vector<std::pair<std::string, HandMade>> faults = {
@@ -191,7 +239,7 @@ TEST(PngReader, RefusesWhatNoSoundPictureHolds) {
   EXPECT_THAT([&] { ReadPng(tall.File()); },
               testing::ThrowsMessage<AssetError>(testing::StrEq("the picture is too large")));
   const HandMade skipped{.before = {{"zzZz", {9}}}};
-  EXPECT_EQ(ReadPng(skipped.File())->At(0, 0)[0], 200);
+  EXPECT_EQ(ReadPng(skipped.File()).At(0, 0)[0], 200);
 }
 
 }  // namespace
