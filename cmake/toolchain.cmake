@@ -15,7 +15,9 @@ if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
        -D_GLIBCXX_ASSERTIONS -Werror)
   add_link_options(${sanitizers})
 elseif(CMAKE_BUILD_TYPE STREQUAL "Fuzz")
-  list(APPEND OSTREL_FLAGS ${sanitizers} -fsanitize=fuzzer-no-link -O1 -gline-tables-only)
+  # The macro lets a reader pass over checksums, which mutated input would nearly always fail.
+  list(APPEND OSTREL_FLAGS ${sanitizers} -fsanitize=fuzzer-no-link -O1 -gline-tables-only
+       -DFUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
   add_link_options(${sanitizers})
 else()
   list(APPEND OSTREL_FLAGS -O2 -DNDEBUG)

@@ -185,9 +185,14 @@ Outcome Decode(png_structp png, png_infop info, Reading& reading, Scratch& scrat
 
   png_set_read_fn(png, &reading, ReadBytes);
   // Any chunk whose CRC is wrong, a stream whose checksum is wrong, and whatever the library would
-  // only warn of refuse the picture.
+  // only warn of refuse the picture. A fuzzer's mutations pass the checksums, to reach further.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+  png_set_option(png, PNG_IGNORE_ADLER32, /*onoff=*/1);
+#else
   png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
   png_set_option(png, PNG_IGNORE_ADLER32, /*onoff=*/0);
+#endif
   png_set_benign_errors(png, 0);
   // Skips every chunk but those that make the pixels, so that none takes memory.
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);

@@ -1,5 +1,7 @@
 #include "engine/render/png_reader.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
