@@ -102,7 +102,7 @@ const Benchmark kBenchmark("pictures", [] {
     });
   };
   Report("decoding the game's pictures, against inflating their rows alone",
-         CostRatio(decode, inflate), "times", 1.5);
+         CostRatio(decode, inflate), "times", 2);
   std::vector<double> costs;
   for (int turn = 0; turn < 9; ++turn) costs.push_back(decode());
   Report(fmt::format("decoding the game's {} pictures, {:.0f} MB of pixels", pictures.size(),

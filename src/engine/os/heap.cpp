@@ -10,6 +10,7 @@ namespace ostrel {
 namespace {
 
 std::atomic<std::size_t> mappedBytes{0};
+constexpr std::size_t kHugePage = 2 << 20;
 
 }  // namespace
 
@@ -35,6 +36,12 @@ void* AllocateMapped(std::size_t size) {
   void* const block =
       mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (block == MAP_FAILED) throw std::bad_alloc();
+  // Pixels are written whole at once. Faulting a large picture in 4 KB at a time took about as
+  // long as decoding it; in pages of 2 MB, filled at once, it takes a tenth of that.
+  if (size >= kHugePage) {
+    madvise(block, size, MADV_HUGEPAGE);
+    madvise(block, size, MADV_POPULATE_WRITE);
+  }
   mappedBytes.fetch_add(size, std::memory_order_relaxed);
   return block;
 }
