@@ -12,6 +12,7 @@
 #include "data/stores/server_data.h"
 #include "gacha/gacha_top_scheduler.h"
 #include "live/auto_play_manager.h"
+#include "mission/event/event_basic_top_page_scheduler.h"
 #include "music/quest_music_list_scheduler.h"
 #include "mypage/in_game_setting_popup.h"
 #include "mypage/mypage_scheduler.h"
@@ -36,6 +37,11 @@ void QuestMusicList(int questTypeId, int chapterId, PageOpening opening) {
         context.chapterId = chapterId;
       },
       opening);
+}
+
+void EventBasicTop(int eventId) {
+  OpenPage<EventBasicTopPageScheduler>(
+      [&](EventBasicTopSceneContext& context) { context.eventId = eventId; });
 }
 
 void MemberTop(int memberId) {

@@ -85,7 +85,13 @@ void ChallengeTop(ChallengeDataUtil::ChallengeType, PageOpening) {
 void ChallengeBeginner() {
   Unbuilt();
 }
-void EventBasicTop(int) {
+void EventBasicReward(int) {
+  Unbuilt();
+}
+void EventBasicRanking(int) {
+  Unbuilt();
+}
+void EventBasicBonus(int) {
   Unbuilt();
 }
 void EventAlbumTop() {

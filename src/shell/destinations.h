@@ -38,6 +38,8 @@ void ChallengeTop(ChallengeDataUtil::ChallengeType initType, PageOpening opening
 void ChallengeBeginner();
 // The top page of a "basic" event.
 void EventBasicTop(int eventId);
+void EventBasicReward(int eventId);
+void EventBasicRanking(int eventId);
 void EventAlbumTop();
 // The circle's home for a member, and otherwise the plaza.
 void Guild();
@@ -52,6 +54,8 @@ void Setting();
 void InGameSetting();
 // Says that the account is already linked.
 void Registered();
+// The bonus cards of a "basic" event.
+void EventBasicBonus(int eventId);
 
 // A banner must not lead away from a run of automatic lives.
 bool IsAutoPlayRunning();
