@@ -135,14 +135,17 @@ void AddReply(Call& call, UserTalkModel& talk, int replyMessageId) {
   GrantAll(call, reply->rewards, kReason);
 }
 
+// The client reports every picture that it has shown in the room, those of the room's other talks
+// too; only this talk's own are kept, and the rest are passed over rather than refused, or the
+// talk could never be brought to its end.
 void AddPictures(UserTalkModel& talk, const std::string& imageIds) {
   const auto rows = Master::talkMessage.All(talk.talkId);
   for (const auto& name : IdList::Entries(imageIds)) {
-    Require(rows.First([&](const DTOTalkMessage& row) {
+    const bool isSent = rows.First([&](const DTOTalkMessage& row) {
       return row.messageType == static_cast<int>(AppliEnum::TalkMessageType::IMAGE) &&
              row.message == name;
-    }) != nullptr,
-            "the talk sends no such picture");
+    }) != nullptr;
+    if (!isSent) continue;
     const auto reported = IdList::Entries(talk.imageIds);
     if (std::ranges::find(reported, name) == reported.end())
       talk.imageIds = IdList::Append(talk.imageIds, name);

@@ -151,10 +151,18 @@ TEST_F(TalkServer, ATalkGivenAsARewardStartsAtOnceAndOnlyOnce) {
 
 TEST_F(TalkServer, WhatATalkCannotSendIsRefused) {
   EXPECT_EQ(Update(kFirstTalk, Status::TALKING, 1), nullptr) << "row 1 is no reply";
-  EXPECT_EQ(Update(kFirstTalk, Status::TALKING, 0, "hill_night"), nullptr) << "another talk's";
   EXPECT_EQ(Update(kNextTalk, Status::FINISHED), nullptr) << "not had yet";
   EXPECT_EQ(Update(kFirstTalk, Status::RESERVED), nullptr);
   EXPECT_EQ(Talk(kFirstTalk)->status, static_cast<int>(Status::INIT));
+}
+
+// The client keeps the pictures that it has shown in a room, also those of the room's other talks,
+// and reports them all: the others are passed over, and the update goes on.
+TEST_F(TalkServer, APictureOfAnotherTalkIsPassedOver) {
+  const auto answer = Update(kFirstTalk, Status::TALKING, 0, "hill_night|dome_day");
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer->user_talk.at(0)->imageIds, "dome_day");
+  EXPECT_EQ(answer->user_talk.at(0)->status, static_cast<int>(Status::TALKING));
 }
 
 TEST_F(TalkServer, OnlyOwnedFacesAndThemesOfferedInTheRoomCanBeChosen) {
