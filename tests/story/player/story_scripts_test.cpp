@@ -1,4 +1,6 @@
 // Every script of the content plays: it reads, it has no fault, and all that it names was built.
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "data/rules/csv_parser.h"
@@ -63,6 +65,18 @@ class ContentScripts : public testing::Test {
     return missing;
   }
 
+  // The lines of every script of the content, by its address.
+  std::vector<std::pair<std::string, std::vector<StoryData>>> Scripts() const {
+    std::vector<std::pair<std::string, std::vector<StoryData>>> scripts;
+    for (const std::string& address : _content.ListAssets(TextAsset::kKind)) {
+      if (!address.starts_with("misc/story/") || address.find("_csv") == std::string::npos)
+        continue;
+      const auto text = _content.Resolve<TextAsset>(address);
+      scripts.emplace_back(address, CSVParser<StoryData>::Parse(text->Text()));
+    }
+    return scripts;
+  }
+
   const ContentFolder _content;
 };
 
@@ -81,6 +95,28 @@ TEST_F(ContentScripts, EveryScriptReadsHasNoFaultAndFindsAllThatItNames) {
     }
   }
   EXPECT_GE(scripts, 6);
+}
+
+// Between them the stories show every way in which a figure and a background move, and every
+// family of effect.
+TEST_F(ContentScripts, TogetherTheyUseEveryMoveAndEveryEffect) {
+  std::set<int> figureMoves;
+  std::set<int> backgroundMoves;
+  std::set<int> effects;
+  for (const auto& [address, lines] : Scripts()) {
+    for (const StoryData& line : lines) {
+      for (const int move : {line.chara1Action, line.chara2Action, line.chara3Action}) {
+        if (move != 0) figureMoves.insert(move);
+      }
+      if (line.bgAction != 0) backgroundMoves.insert(line.bgAction);
+      for (const std::string* effect : {&line.bgEffectBack, &line.bgEffectFront}) {
+        if (!effect->empty()) effects.insert(StoryUtil::GetBgEffectId(*effect) / 1000 * 1000);
+      }
+    }
+  }
+  EXPECT_THAT(figureMoves, testing::IsSupersetOf({1, 2, 4, 11, 12, 21, 22}));
+  EXPECT_THAT(backgroundMoves, testing::IsSupersetOf({1, 3, 5, 6}));
+  EXPECT_THAT(effects, testing::IsSupersetOf({29000, 31000, 38000, 39000, 40000, 41000}));
 }
 
 }  // namespace
