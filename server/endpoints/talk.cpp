@@ -131,8 +131,9 @@ void AddReply(Call& call, UserTalkModel& talk, int replyMessageId) {
           "no such reply");
   if (IdList::Contains(talk.replyMessageIds, replyMessageId)) return;
   talk.replyMessageIds = IdList::Append(talk.replyMessageIds, std::to_string(replyMessageId));
-  // A rerun pays again only for what the first run did not.
-  GrantAll(call, reply->rewards, kReason);
+  // A rerun is read again for its own sake: like the talk's reward, a reply pays in the first run
+  // only, or a looping talk would pay each day.
+  if (Is(talk, Status::INIT) || Is(talk, Status::TALKING)) GrantAll(call, reply->rewards, kReason);
 }
 
 // The client reports every picture that it has shown in the room, those of the room's other talks

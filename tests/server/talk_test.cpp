@@ -129,6 +129,7 @@ TEST_F(TalkServer, ALoopingTalkComesBackTheNextDayWithoutItsReplies) {
             static_cast<int>(AppliEnum::TalkRoomStatus::LOOP_TALK));
   EXPECT_EQ(Update(kLoopTalk, Status::RE_TALKING, 5)->user_talk.at(0)->status,
             static_cast<int>(Status::RE_TALKING));
+  EXPECT_EQ(Coins(), coins) << "a rerun's reply pays nothing";
 }
 
 TEST_F(TalkServer, ATalkGivenAsARewardStartsAtOnceAndOnlyOnce) {
