@@ -3,6 +3,7 @@
 #include "data/api/requests/talk_requests.h"
 #include "data/stores/story_stores.h"
 #include "engine/scene/scene.h"
+#include "engine/text/markup.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "shell/page/scene_scheduler.h"
 #include "story/talk/talk_message_units.h"
@@ -64,6 +65,10 @@ TEST_F(Talk, DisplayLinesHoldFifteenCharactersAndHeightsFollowThem) {
   EXPECT_EQ(lines("あ<br><br>い"), "あ\nい") << "empty lines vanish";
   EXPECT_EQ(lines(std::string(32, 'x')),
             std::string(15, 'x') + "\n" + std::string(15, 'x') + "\nxx");
+  // A player's name keeps its escaped brackets whole, and a character of two units is not split.
+  const std::string fourteen = "あいうえおかきくけこさしすせ";
+  EXPECT_EQ(lines(fourteen + EscapeMarkup("<b>")), fourteen + "<\u2060\nb>");
+  EXPECT_EQ(lines(fourteen + "😀い"), fourteen + "\n😀い");
 
   OpenRoom(kHikariRoom);
   Play("wait text ピカピカでしょ？");

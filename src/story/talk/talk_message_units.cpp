@@ -29,6 +29,30 @@ bool IsMember(const DTOTalkMessage& master) {
   return master.memberId > 0;
 }
 
+// The word joiner that keeps an escaped bracket from opening a tag; it takes no room on the line.
+constexpr char16_t kWordJoiner = u'\u2060';
+
+// Cuts one line into pieces of at most `count` units, never inside a character that takes two
+// units, nor between an escaped bracket of a player's name and the joiner that escapes it.
+void CutLine(std::u16string_view units, std::size_t count, std::vector<std::string>& pieces) {
+  std::size_t start = 0;
+  std::size_t used = 0;
+  for (std::size_t at = 0; at < units.size();) {
+    const bool isPair = units[at] >= 0xD800 && units[at] <= 0xDBFF && at + 1 < units.size() &&
+                        units[at + 1] >= 0xDC00 && units[at + 1] <= 0xDFFF;
+    const std::size_t size = isPair ? 2 : 1;
+    const std::size_t room = units[at] == kWordJoiner ? 0 : size;
+    if (used + room > count) {
+      pieces.push_back(ToUtf8(units.substr(start, at - start)));
+      start = at;
+      used = 0;
+    }
+    used += room;
+    at += size;
+  }
+  if (start < units.size()) pieces.push_back(ToUtf8(units.substr(start)));
+}
+
 // The side of the bubble: its anchors and its place, and the pivot too when asked.
 void PlaceLike(Node& node, const Node& mark, bool withPivot) {
   if (withPivot) node.SetPivot(mark.Pivot());
@@ -79,11 +103,8 @@ void TalkListCell::Bind(TalkRowPtr row) {
 std::string BaseTalkMessageUnit::GetDisplayMessage(const DTOTalkMessage& master) {
   const std::string text = StoryUtil::ReplaceUserName(StoryUtil::ReplaceBreak(master.message));
   std::vector<std::string> pieces;
-  for (const std::string& line : Split(text, "\n")) {
-    const std::u16string units = ToUtf16(line);
-    for (std::size_t at = 0; at < units.size(); at += LINE_CHARACTER_COUNT)
-      pieces.push_back(ToUtf8(std::u16string_view(units).substr(at, LINE_CHARACTER_COUNT)));
-  }
+  for (const std::string& line : Split(text, "\n"))
+    CutLine(ToUtf16(line), LINE_CHARACTER_COUNT, pieces);
   return Join(pieces, "\n");
 }
 
