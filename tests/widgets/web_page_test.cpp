@@ -10,7 +10,7 @@ namespace {
 using WebPage = GameTest;
 
 TEST_F(WebPage, SaysSoWhenNoBrowserCouldBeOpened) {
-  Desktop::SetUrlOpener("false");
+  Desktop::SetUrlOpener("false", std::chrono::minutes(1));
   Play("tap OnClickMenu\ntap ヘルプ\nwait text 127.0.0.1\ntap open-browser");
   Play("wait text ブラウザを開けませんでした\nwait text 下のアドレスをブラウザで開いてください");
   // The address stays on the page, to be typed in elsewhere.

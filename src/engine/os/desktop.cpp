@@ -14,14 +14,13 @@ extern char** environ;
 namespace ostrel::Desktop {
 namespace {
 
-// An opener that is still running then has handed the address on, most likely to a browser that it
-// waits for.
-constexpr std::chrono::seconds kOpenerPatience(5);
-
 struct Requests {
   std::string lastOpenedUrl;
   // Unset: the display's own.
   std::optional<std::optional<std::string>> urlOpener;
+  // An opener that is still running then has handed the address on, most likely to a browser that
+  // it waits for.
+  std::chrono::milliseconds openerPatience = std::chrono::seconds(5);
   std::string clipboard;
   bool isScreenSleepAllowed = true;
   Orientation orientation = Orientation::kLandscapeLeft;
@@ -61,7 +60,7 @@ std::optional<pid_t> Start(const std::string& program, const std::string& url) {
 
 // Whether the opener ended well, or still runs at the end of its patience.
 Task<bool> Watch(pid_t child) {
-  const auto deadline = std::chrono::steady_clock::now() + kOpenerPatience;
+  const auto deadline = std::chrono::steady_clock::now() + requests.openerPatience;
   while (std::chrono::steady_clock::now() < deadline) {
     int status = 0;
     const pid_t ended = waitpid(child, &status, WNOHANG);
@@ -92,8 +91,9 @@ Task<bool> OpenUrl(std::string url) {
   co_return co_await Watch(*child);
 }
 
-void SetUrlOpener(std::optional<std::string> program) {
+void SetUrlOpener(std::optional<std::string> program, std::chrono::milliseconds patience) {
   requests.urlOpener = std::move(program);
+  requests.openerPatience = patience;
 }
 
 const std::string& LastOpenedUrl() {

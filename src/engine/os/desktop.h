@@ -19,8 +19,10 @@ bool IsPresent();
 Task<bool> OpenUrl(std::string url);
 const std::string& LastOpenedUrl();
 // The program that is given the address as its one argument. On a display it is "xdg-open", and
-// without one there is none: the address is only remembered.
-void SetUrlOpener(std::optional<std::string> program);
+// without one there is none: the address is only remembered. An opener still running after
+// `patience` is taken to have handed the address on.
+void SetUrlOpener(std::optional<std::string> program,
+                  std::chrono::milliseconds patience = std::chrono::seconds(5));
 
 void SetClipboardText(std::string_view text);
 std::string ClipboardText();

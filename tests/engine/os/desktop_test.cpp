@@ -26,7 +26,8 @@ TEST_F(DesktopOpener, SaysWhetherABrowserCouldBeOpened) {
     bool opens;
   } cases[] = {{"true", true}, {"false", false}, {"ostrel-no-such-opener", false}};
   for (const auto& [opener, opens] : cases) {
-    Desktop::SetUrlOpener(opener);
+    // A loaded machine may take its time to start even a program that fails at once.
+    Desktop::SetUrlOpener(opener, std::chrono::minutes(1));
     EXPECT_EQ(Await(Desktop::OpenUrl("https://example.test/")), opens) << opener;
   }
 }
