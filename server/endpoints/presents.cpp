@@ -11,6 +11,7 @@
 #include "engine/text/strings.h"
 #include "server/api/route.h"
 #include "server/rules/holdings.h"
+#include "server/rules/missions.h"
 #include "server/rules/new_player.h"
 #include "server/rules/rewards.h"
 
@@ -135,6 +136,7 @@ UserPresentListResponseData ListPresents(Call& call, const UserPresentListPostDa
 
 UserPresentReceiveResponseData ReceivePresents(Call& call, const UserPresentReceivePostData& body) {
   UserPresentReceiveResponseData answer;
+  int received = 0;
   const auto presents = call.Me().TableOf<UserPresentModel>();
   for (const std::string& id : Split(body.ids, ",")) {
     const auto present = presents.FindBy(&UserPresentModel::id, id);
@@ -159,7 +161,9 @@ UserPresentReceiveResponseData ReceivePresents(Call& call, const UserPresentRece
     reward.eventId = present->eventId;
     Grant(call, std::move(reward));
     present->receivedAt = DateTimeTostring(call.Now());
+    ++received;
   }
+  if (received > 0) AdvanceMissions(call, "PresentReceive", received);
   return answer;
 }
 

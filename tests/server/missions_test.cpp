@@ -1,6 +1,7 @@
 #include "data/api/endpoints/card_endpoints.h"
 #include "data/api/endpoints/challenge_endpoints.h"
 #include "data/api/endpoints/gacha_endpoints.h"
+#include "data/api/endpoints/home_endpoints.h"
 #include "data/api/endpoints/quest_endpoints.h"
 #include "data/api/endpoints/story_endpoints.h"
 #include "data/api/models/challenge_models.h"
@@ -105,6 +106,92 @@ TEST_F(Missions, ReadingGrowingAndDrawingAdvanceTheirWeeklyMissions) {
   EXPECT_EQ(weekly(ten.get(), 4), 10);
   // Nothing else is counted by a kind it does not belong to.
   EXPECT_EQ(weekly(ten.get(), 2), -1);
+}
+
+// Presents count for their own daily mission, whose step pays its points and nothing else.
+TEST_F(Missions, ReceivingPresentsAdvancesItsMissionWhichPaysPointsAlone) {
+  LogIn();
+  const auto presents = Post(kUserPresentListEndpoint, {.sort = 0, .category = "1,2,3,4,5,6"});
+  ASSERT_NE(presents, nullptr);
+  ASSERT_GE(presents->user_present.size(), 2u);
+  const auto taken = Post(kUserPresentReceiveEndpoint, {.ids = presents->user_present[0]->id + "," +
+                                                               presents->user_present[1]->id});
+  ASSERT_NE(taken, nullptr);
+  const auto daily = ProgressOf(taken->user_challenge_achieve_daily,
+                                &UserChallengeAchieveDailyModel::challengeDailyId, 4);
+  ASSERT_TRUE(daily.has_value());
+  EXPECT_EQ(daily->value, 2);
+
+  const auto received =
+      Post(kChallengeReceiveEndpoint, {.challengeType = "Daily", .challengeDetailIds = {4}});
+  ASSERT_NE(received, nullptr);
+  EXPECT_TRUE(received->reward.empty());
+  ASSERT_EQ(received->user_challenge_achieve_special.size(), 1u);
+  EXPECT_EQ(received->user_challenge_achieve_special[0]->point, 5);
+}
+
+// The pass pays each reached row once, and its premium half only to a holder of the pass.
+TEST_F(Missions, ThePassPaysReachedRowsOnceAndItsPremiumHalfOnlyWithThePass) {
+  LogIn();
+  OnServer([](Call& call) {
+    UserChallengeAchieveSpecialModel& pass = call.Me().TableOf<UserChallengeAchieveSpecialModel>().Add();
+    pass.seasonId = 1;
+    pass.point = 30;
+  });
+  struct Case {
+    std::vector<int> ids, premiumIds;
+    bool isAccepted;
+  };
+  const Case cases[] = {
+      {{3}, {}, false},      // 60 points are needed
+      {{}, {1}, false},      // no pass
+      {{1, 2}, {}, true},    //
+      {{1}, {}, false},      // received already
+      {{99}, {}, false},     // no such row
+      {{}, {}, false},       // nothing asked
+  };
+  for (const Case& c : cases) {
+    const auto answer = Post(kChallengeSpecialEndpoint, {.ids = c.ids, .premiumIds = c.premiumIds});
+    EXPECT_EQ(answer != nullptr, c.isAccepted) << c.ids.size() << " " << c.premiumIds.size();
+    if (answer) {
+      EXPECT_EQ(answer->reward.size(), 2u);
+      EXPECT_EQ(answer->user_challenge_achieve_special.at(0)->receivedIds, "1|2");
+    }
+  }
+  OnServer([](Call& call) {
+    call.Me().TableOf<UserChallengeAchieveSpecialModel>().All().front()->isPremiumUser = true;
+  });
+  const auto premium = Post(kChallengeSpecialEndpoint, {.ids = {}, .premiumIds = {2, 1}});
+  ASSERT_NE(premium, nullptr);
+  EXPECT_EQ(premium->user_challenge_achieve_special.at(0)->premiumReceivedIds, "2|1");
+  EXPECT_EQ(Post(kChallengeSpecialEndpoint, {.ids = {}, .premiumIds = {2}}), nullptr);
+}
+
+// A panel completes once every mission in it was received, and pays its own reward once.
+TEST_F(Missions, ABeginnerPanelCompletesOnceAllItsMissionsWereReceived) {
+  LogIn();
+  EXPECT_EQ(Post(kChallengeCompleteEndpoint, {.groupId = 1}), nullptr);
+  OnServer([](Call& call) {
+    const auto progress = call.Me().TableOf<UserChallengeAchieveBeginnerModel>();
+    for (const int mission : {1, 2, 3, 4}) {
+      progress.Obtain(&UserChallengeAchieveBeginnerModel::challengeBeginnerId, mission).value = 1;
+    }
+  });
+  ASSERT_NE(Post(kChallengeReceiveEndpoint, {.challengeType = "Beginner",
+                                             .challengeDetailIds = {1, 2, 3}}),
+            nullptr);
+  EXPECT_EQ(Post(kChallengeCompleteEndpoint, {.groupId = 1}), nullptr);
+  ASSERT_NE(
+      Post(kChallengeReceiveEndpoint, {.challengeType = "Beginner", .challengeDetailIds = {4}}),
+      nullptr);
+  const auto done = Post(kChallengeCompleteEndpoint, {.groupId = 1});
+  ASSERT_NE(done, nullptr);
+  ASSERT_EQ(done->reward.size(), 1u);
+  EXPECT_EQ(done->reward[0]->number, 300);
+  ASSERT_EQ(done->user_challenge_achieve_beginner_complete.size(), 1u);
+  EXPECT_EQ(done->user_challenge_achieve_beginner_complete[0]->groupId, 1);
+  EXPECT_EQ(Post(kChallengeCompleteEndpoint, {.groupId = 1}), nullptr);
+  EXPECT_EQ(Post(kChallengeCompleteEndpoint, {.groupId = 99}), nullptr);
 }
 
 }  // namespace
