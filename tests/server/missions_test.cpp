@@ -134,7 +134,8 @@ TEST_F(Missions, ReceivingPresentsAdvancesItsMissionWhichPaysPointsAlone) {
 TEST_F(Missions, ThePassPaysReachedRowsOnceAndItsPremiumHalfOnlyWithThePass) {
   LogIn();
   OnServer([](Call& call) {
-    UserChallengeAchieveSpecialModel& pass = call.Me().TableOf<UserChallengeAchieveSpecialModel>().Add();
+    UserChallengeAchieveSpecialModel& pass =
+        call.Me().TableOf<UserChallengeAchieveSpecialModel>().Add();
     pass.seasonId = 1;
     pass.point = 30;
   });
@@ -143,12 +144,12 @@ TEST_F(Missions, ThePassPaysReachedRowsOnceAndItsPremiumHalfOnlyWithThePass) {
     bool isAccepted;
   };
   const Case cases[] = {
-      {{3}, {}, false},      // 60 points are needed
-      {{}, {1}, false},      // no pass
-      {{1, 2}, {}, true},    //
-      {{1}, {}, false},      // received already
-      {{99}, {}, false},     // no such row
-      {{}, {}, false},       // nothing asked
+      {{3}, {}, false},    // 60 points are needed
+      {{}, {1}, false},    // no pass
+      {{1, 2}, {}, true},  // both reached
+      {{1}, {}, false},    // received already
+      {{99}, {}, false},   // no such row
+      {{}, {}, false},     // nothing asked
   };
   for (const Case& c : cases) {
     const auto answer = Post(kChallengeSpecialEndpoint, {.ids = c.ids, .premiumIds = c.premiumIds});
@@ -177,8 +178,8 @@ TEST_F(Missions, ABeginnerPanelCompletesOnceAllItsMissionsWereReceived) {
       progress.Obtain(&UserChallengeAchieveBeginnerModel::challengeBeginnerId, mission).value = 1;
     }
   });
-  ASSERT_NE(Post(kChallengeReceiveEndpoint, {.challengeType = "Beginner",
-                                             .challengeDetailIds = {1, 2, 3}}),
+  ASSERT_NE(Post(kChallengeReceiveEndpoint,
+                 {.challengeType = "Beginner", .challengeDetailIds = {1, 2, 3}}),
             nullptr);
   EXPECT_EQ(Post(kChallengeCompleteEndpoint, {.groupId = 1}), nullptr);
   ASSERT_NE(
