@@ -14,7 +14,6 @@
 #include "engine/text/utf.h"
 #include "server/api/route.h"
 #include "server/rules/game_day.h"
-#include "server/rules/new_player.h"
 #include "server/rules/rewards.h"
 #include "server/rules/sample_players.h"
 
@@ -61,11 +60,12 @@ Rows<UserRoomPageModel> PagesOf(Player& player) {
   return pages;
 }
 
-// Made when first asked for, so that players from before rooms have one too.
-void EnsureRoom(Player& player) {
+// Made when first asked for, so that players from before rooms have one too. True when it was made
+// now.
+bool EnsureRoom(Player& player) {
   RoomOf(player);
   const auto table = player.TableOf<UserRoomPageModel>();
-  if (!table.All().empty()) return;
+  if (!table.All().empty()) return false;
   for (int index = 1; index <= kPageCount; ++index) {
     UserRoomPageModel& page = table.Add();
     page.playerId = player.Id();
@@ -73,6 +73,7 @@ void EnsureRoom(Player& player) {
     page.name = "マイルーム" + std::to_string(index);
     page.status = static_cast<int>(index == 1 ? Status::PUBLIC : Status::PRIVATE);
   }
+  return true;
 }
 
 Row<UserRoomPageModel> PublicPageOf(Player& player) {
@@ -90,9 +91,8 @@ UserRoomPageModel& PageOf(Call& call, int pageIndex) {
   return *page;
 }
 
-void StartRoom(Call& call) {
-  Player& player = call.Me();
-  EnsureRoom(player);
+// What a player finds in her room when she first opens it.
+void FurnishNewRoom(Call& call) {
   Grant(call, RewardType::ROOMBG, ConstantMasterAccessor::GetIntValue(ConstantId::kDefaultRoomBgId),
         1, AppliEnum::ReasonType::TUTORIAL);
   Grant(call, RewardType::ROOMDISPLAY,
@@ -103,8 +103,6 @@ void StartRoom(Call& call) {
   }
   Grant(call, RewardType::ITEM, kRoomCoinId, 300, AppliEnum::ReasonType::TUTORIAL);
 }
-
-const NewPlayerStep kFirstRoom(StartRoom);
 
 // How the invented players have decorated their first pages.
 struct SampleRoom {
@@ -197,7 +195,7 @@ bool IsLikedToday(Call& call, const std::string& owner) {
 
 RoomHomeGetResponse GetHome(Call& call, const RoomHomeGetPost&) {
   Player& me = call.Me();
-  EnsureRoom(me);
+  if (EnsureRoom(me)) FurnishNewRoom(call);
   RoomHomeGetResponse answer;
   answer.user_room.push_back(std::make_shared<UserRoomModel>(RoomOf(me)));
   answer.user_room_page = PagesOf(me);
