@@ -4,7 +4,6 @@
 #include "card/card_screens.h"
 #include "data/api/answer_effects.h"
 #include "gacha/gacha_screens.h"
-#include "mypage/mypage_screens.h"
 #include "room/room_screens.h"
 #include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
@@ -48,11 +47,6 @@ Task<> ShowUserRegisterPopup(std::string, std::string, std::string) {
   return {};
 }
 Task<> ShowUserRegisterConfirmPopup(std::string, std::string, std::string) {
-  Unbuilt();
-  return {};
-}
-
-Task<> ShowMypageSettingPopup(MypageSettingModel, std::function<void()>) {
   Unbuilt();
   return {};
 }

@@ -4,6 +4,7 @@
 
 #include "data/master/card_skill_tables.h"
 #include "data/master/card_tables.h"
+#include "data/master/message_tables.h"
 #include "data/rules/card_util.h"
 
 namespace ostrel::CardListOrder {
@@ -90,6 +91,14 @@ Rows<UserCardModel> Filter(const Rows<UserCardModel>& list, const CardFilterInfo
     }
   }
   return passed;
+}
+
+std::string ShortSortName(int sortType) {
+  constexpr std::string_view kSuffix = "順";
+  std::string name =
+      MessageClientMasterAccessor::GetCardSortName(static_cast<AppliEnum::CardSortType>(sortType));
+  if (name.ends_with(kSuffix)) name.resize(name.size() - kSuffix.size());
+  return name;
 }
 
 bool IsFiltering(const CardFilterInfo& filter) {

@@ -1,12 +1,16 @@
 // Which cards a list shows, and in what order.
 #pragma once
 
+#include <string>
+
 #include "data/api/models/card_models.h"
 #include "data/saves/card_list_state.h"
 
 namespace ostrel::CardListOrder {
 
 Rows<UserCardModel> Filter(const Rows<UserCardModel>& list, const CardFilterInfo& filter);
+// The name of a sort key on its button, without the final "順".
+std::string ShortSortName(int sortType);
 // Whether `filter` is narrower than the defaults.
 bool IsFiltering(const CardFilterInfo& filter);
 // Stable. DESC is the exact reverse, ties included.

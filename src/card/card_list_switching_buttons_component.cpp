@@ -14,14 +14,6 @@ namespace {
 using AppliEnum::CardDisplayParamType;
 using AppliEnum::OrderBy;
 
-std::string ShortSortName(int sortType) {
-  constexpr std::string_view kSuffix = "順";
-  std::string name =
-      MessageClientMasterAccessor::GetCardSortName(static_cast<AppliEnum::CardSortType>(sortType));
-  if (name.ends_with(kSuffix)) name.resize(name.size() - kSuffix.size());
-  return name;
-}
-
 }  // namespace
 
 OSTREL_REGISTER(CardListSwitchingButtonsComponent, _buttonSort, _buttonFilter, _buttonOrder,
@@ -40,7 +32,7 @@ void CardListSwitchingButtonsComponent::Initialize(CardSortInfo sort, CardFilter
 }
 
 void CardListSwitchingButtonsComponent::UpdateButtons() {
-  _buttonSort->SetCurrentValue(ShortSortName(_sortInfo.sortType));
+  _buttonSort->SetCurrentValue(CardListOrder::ShortSortName(_sortInfo.sortType));
   _buttonFilter->SetCurrentValue(CardListOrder::IsFiltering(_filterInfo) ? "ON" : "OFF");
   _buttonOrder->SetCurrentValue(_orderBy == OrderBy::DESC ? "降順" : "昇順");
   _buttonChange->SetCurrentValue(

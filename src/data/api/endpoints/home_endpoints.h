@@ -1,6 +1,7 @@
 // The endpoints for the home page, the present box and the news: paths, bodies and answers.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@
 namespace ostrel {
 
 struct MypageSettingPostData : BaseAppliPostBody {
-  std::vector<MypageSettingPageInfo> pageInfo;
+  // Only the pages that changed; none when only `isRandom` did.
+  std::optional<std::vector<MypageSettingPageInfo>> pageInfo;
   bool isRandom = false;
   OSTREL_DERIVED_FIELDS(MypageSettingPostData, BaseAppliPostBody, pageInfo, isRandom)
 };
