@@ -1,19 +1,45 @@
-// A "basic" event: the player's state in it, and the ranking, in which bots keep the player
-// company.
+// A "basic" event: the player's state in it, its special rewards, and the ranking, in which bots keep
+// the player company.
 #include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
 
 #include "data/api/endpoints/event_endpoints.h"
 #include "data/master/event_tables.h"
+#include "data/rules/event_util.h"
 #include "server/api/route.h"
+#include "server/rules/rewards.h"
 
 namespace ostrel::server {
 namespace {
 
 constexpr int kBotCount = 1000;
+// How many rows one request of the ranking may span, and how far the player's own reaches back.
+constexpr int kRankingSpan = 200;
+constexpr int kRowsAbovePlayer = kRankingSpan / 2;
 
 // The bot at `place` (from 1) has fewer points the further down it is.
 int BotPoint(int place) {
   return std::max(1, 240000 / place - place * 7);
+}
+
+constexpr std::array kBotNames = {
+    "ほしみ",   "ゆめの",   "ことり", "みつば",   "しずく",   "ひなの", "あまね", "こゆき",
+    "つむぎ",   "はるか",   "なずな", "ももせ",   "さくや",   "いろは", "ちとせ", "ふうか",
+    "まひる",   "すみれ",   "ときわ", "やよい",   "わかな",   "りっか", "ゆうひ", "のぞみ",
+    "かなで",   "ひびき",   "あおば", "くるみ",   "せいら",   "ほのか", "みさき", "るな",
+};
+
+UserModel BotUser(int place) {
+  UserModel user;
+  user.playerId = fmt::format("bot-{:04}", place);
+  const auto& name = kBotNames[(place * 7 + place / kBotNames.size()) % kBotNames.size()];
+  user.nickName = place <= static_cast<int>(kBotNames.size()) ? std::string(name)
+                                                               : fmt::format("{}{}", name, place);
+  // The best have climbed highest.
+  user.rank = std::clamp(31 - place / 8, 1, 30);
+  return user;
 }
 
 void RequireBasicEvent(int eventId) {
@@ -31,13 +57,16 @@ Row<RankingMyselfModel> RankMe(Call& call, int eventId) {
   return table.FindBy(&RankingMyselfModel::eventId, eventId);
 }
 
+Row<EventBasicUserStatusModel> StatusOf(Call& call, int eventId) {
+  const auto statuses = call.Me().TableOf<EventBasicUserStatusModel>();
+  statuses.Obtain(&EventBasicUserStatusModel::eventId, eventId);
+  return statuses.FindBy(&EventBasicUserStatusModel::eventId, eventId);
+}
+
 EventBasicHomeCheckResponse CheckHome(Call& call, const EventBasicHomeCheckPost& body) {
   RequireBasicEvent(body.eventId);
   EventBasicHomeCheckResponse answer;
-  const auto statuses = call.Me().TableOf<EventBasicUserStatusModel>();
-  statuses.Obtain(&EventBasicUserStatusModel::eventId, body.eventId);
-  answer.event_basic_user_status.push_back(
-      statuses.FindBy(&EventBasicUserStatusModel::eventId, body.eventId));
+  answer.event_basic_user_status.push_back(StatusOf(call, body.eventId));
   if (const auto story = call.Me().TableOf<EventBasicUserStoryModel>().FindBy(
           &EventBasicUserStoryModel::eventId, body.eventId)) {
     answer.event_basic_user_story.push_back(story);
@@ -50,9 +79,68 @@ EventBasicRankingInfoResponse RankingInfo(Call& call, const EventBasicRankingInf
   return {.ranking_myself = {RankMe(call, body.eventId)}};
 }
 
+// The ranks from..to, both included; 0 and 0 ask for those around the player, and nothing while the
+// player has no rank.
+EventBasicRankingGetResponse RankingGet(Call& call, const EventBasicRankingGetPost& body) {
+  RequireBasicEvent(body.eventId);
+  const auto myself = RankMe(call, body.eventId);
+  const int mine = myself->ranking;
+  int from = body.from;
+  int to = body.to;
+  if (from == 0 && to == 0) {
+    if (mine == 0) return {.ranking_myself = {myself}};
+    from = std::max(1, mine - kRowsAbovePlayer);
+    to = from + kRankingSpan;
+  }
+  Require(from >= 1 && to >= from && to - from <= kRankingSpan, "no such range of ranks");
+
+  EventBasicRankingGetResponse answer{.ranking_myself = {myself}};
+  const int last = kBotCount + (mine > 0 ? 1 : 0);
+  for (int rank = from; rank <= std::min(to, last); ++rank) {
+    EventBasicRankingUserModel row;
+    row.id = fmt::format("{}_{}", body.eventId, rank);
+    row.eventId = body.eventId;
+    row.ranking = rank;
+    if (rank == mine) {
+      row.point = myself->point;
+      row.user = call.Me().User();
+    } else {
+      const int place = mine > 0 && rank > mine ? rank - 1 : rank;
+      row.point = BotPoint(place);
+      row.user = BotUser(place);
+    }
+    answer.event_basic_ranking_user.push_back(std::make_shared<EventBasicRankingUserModel>(row));
+  }
+  return answer;
+}
+
+// The special reward of a card, for an owner of it with enough points; once.
+EventBasicSpecialReceiveResponse ReceiveSpecial(Call& call,
+                                                const EventBasicSpecialReceivePost& body) {
+  RequireBasicEvent(body.eventId);
+  const auto rows = EventUtil::GetAllDtoEventRewardSpecial(body.eventId);
+  const auto row = std::ranges::find(rows, body.cardId, &BaseDtoEventRewardSpecial::cardId);
+  Require(row != rows.end(), "the event has no reward for this card");
+  Require(call.Me().TableOf<UserCardModel>().FindBy(&UserCardModel::cardId, body.cardId) != nullptr,
+          "the player does not have this card");
+  const auto myself = call.Me().TableOf<RankingMyselfModel>().FindBy(&RankingMyselfModel::eventId,
+                                                                     body.eventId);
+  Require(myself && myself->point >= (*row)->point, "not enough points yet");
+  auto& received = call.Me()
+                       .TableOf<EventBasicUserStatusModel>()
+                       .Obtain(&EventBasicUserStatusModel::eventId, body.eventId)
+                       .receiveSpecialRewardIds;
+  Require(std::ranges::find(received, (*row)->id) == received.end(), "already received");
+  received.push_back((*row)->id);
+  GrantAll(call, (*row)->rewards, AppliEnum::ReasonType::EVENT_SPECIAL_REWARD);
+  return {.event_basic_user_status = {StatusOf(call, body.eventId)}};
+}
+
 const Route kRoutes[] = {
     {kEventBasicHomeCheckEndpoint, CheckHome},
     {kEventBasicRankingInfoEndpoint, RankingInfo},
+    {kEventBasicRankingGetEndpoint, RankingGet},
+    {kEventBasicSpecialReceiveEndpoint, ReceiveSpecial},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/rules/music_util.h"
 #include "engine/text/strings.h"
 #include "server/api/call.h"
+#include "server/rules/event_points.h"
 #include "server/rules/growth.h"
 #include "server/rules/live.h"
 #include "server/rules/missions.h"
@@ -171,10 +172,8 @@ void GrantEventShare(Call& call, const StartedLive& live) {
   const auto stage = Master::eventBasicQuestStage.Find(live.eventId, live.chapterId, live.stageId);
   const DTOQuestMainBoost boost = BoostOf(live);
   GrantDrops(call, stage->dropRewards, boost.dropRewardTimes);
-  call.Me()
-      .TableOf<RankingMyselfModel>()
-      .Obtain(&RankingMyselfModel::eventId, live.eventId)
-      .point += ParseInt(stage->eventPoint).value_or(0) * boost.resultRewardTimes;
+  AddEventPoint(call, live.eventId,
+                ParseInt(stage->eventPoint).value_or(0) * boost.resultRewardTimes);
 }
 
 }  // namespace

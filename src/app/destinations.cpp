@@ -12,7 +12,9 @@
 #include "data/stores/server_data.h"
 #include "gacha/gacha_top_scheduler.h"
 #include "live/auto_play_manager.h"
+#include "mission/event/event_basic_bonus_popup.h"
 #include "mission/event/event_basic_top_page_scheduler.h"
+#include "mission/event/event_page_schedulers.h"
 #include "music/quest_music_list_scheduler.h"
 #include "mypage/in_game_setting_popup.h"
 #include "mypage/mypage_scheduler.h"
@@ -42,6 +44,20 @@ void QuestMusicList(int questTypeId, int chapterId, PageOpening opening) {
 void EventBasicTop(int eventId) {
   OpenPage<EventBasicTopPageScheduler>(
       [&](EventBasicTopSceneContext& context) { context.eventId = eventId; });
+}
+
+void EventBasicReward(int eventId) {
+  OpenPage<EventBasicRewardScheduler>(
+      [&](EventBasicRewardSceneContext& context) { context.eventId = eventId; });
+}
+
+void EventBasicRanking(int eventId) {
+  OpenPage<EventBasicRankingScheduler>(
+      [&](EventBasicRankingSceneContext& context) { context.eventId = eventId; });
+}
+
+void EventAlbumTop() {
+  OpenPage<EventAlbumTopScheduler>();
 }
 
 void MemberTop(int memberId) {
@@ -108,6 +124,10 @@ void Setting() {
 
 void InGameSetting() {
   InGameSettingPopup::Show();
+}
+
+void EventBasicBonus(int eventId) {
+  EventBasicBonusPopup::Show(eventId);
 }
 
 bool IsAutoPlayRunning() {

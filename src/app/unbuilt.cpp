@@ -79,18 +79,6 @@ void ChallengeTop(ChallengeDataUtil::ChallengeType, PageOpening) {
 void ChallengeBeginner() {
   Unbuilt();
 }
-void EventBasicReward(int) {
-  Unbuilt();
-}
-void EventBasicRanking(int) {
-  Unbuilt();
-}
-void EventBasicBonus(int) {
-  Unbuilt();
-}
-void EventAlbumTop() {
-  Unbuilt();
-}
 void Guild() {
   Unbuilt();
 }

@@ -211,6 +211,8 @@ enum class ReasonType {
   GRADE_GROUP_RANK = 36,
   CS_APOLOGY = 37,
   CS_COMPENSATION = 38,
+  EVENT_POINT_REWARD = 39,
+  EVENT_SPECIAL_REWARD = 40,
 };
 // Mission experience, which is listed like a reward but is no item.
 enum class ExtraRewardType {

@@ -1,13 +1,12 @@
 // Opens the top page of one "basic" event, once the player's state in it is known.
 #pragma once
 
+#include "mission/base_event_scene_context.h"
 #include "shell/page/scene_scheduler.h"
 
 namespace ostrel {
 
-struct EventBasicTopSceneContext : BaseUISceneContext {
-  int eventId = 0;
-};
+struct EventBasicTopSceneContext : BaseEventSceneContext {};
 
 class EventBasicTopPageScheduler : public BaseChangeSceneTaskScheduler<EventBasicTopSceneContext> {
  public:
