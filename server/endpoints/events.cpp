@@ -1,5 +1,5 @@
-// A "basic" event: the player's state in it, its special rewards, and the ranking, in which bots keep
-// the player company.
+// A "basic" event: the player's state in it, its special rewards, and the ranking, in which bots
+// keep the player company.
 #include <algorithm>
 #include <array>
 
@@ -25,10 +25,10 @@ int BotPoint(int place) {
 }
 
 constexpr std::array kBotNames = {
-    "ほしみ",   "ゆめの",   "ことり", "みつば",   "しずく",   "ひなの", "あまね", "こゆき",
-    "つむぎ",   "はるか",   "なずな", "ももせ",   "さくや",   "いろは", "ちとせ", "ふうか",
-    "まひる",   "すみれ",   "ときわ", "やよい",   "わかな",   "りっか", "ゆうひ", "のぞみ",
-    "かなで",   "ひびき",   "あおば", "くるみ",   "せいら",   "ほのか", "みさき", "るな",
+    "ほしみ", "ゆめの", "ことり", "みつば", "しずく", "ひなの", "あまね", "こゆき",
+    "つむぎ", "はるか", "なずな", "ももせ", "さくや", "いろは", "ちとせ", "ふうか",
+    "まひる", "すみれ", "ときわ", "やよい", "わかな", "りっか", "ゆうひ", "のぞみ",
+    "かなで", "ひびき", "あおば", "くるみ", "せいら", "ほのか", "みさき", "るな",
 };
 
 UserModel BotUser(int place) {
@@ -36,7 +36,7 @@ UserModel BotUser(int place) {
   user.playerId = fmt::format("bot-{:04}", place);
   const auto& name = kBotNames[(place * 7 + place / kBotNames.size()) % kBotNames.size()];
   user.nickName = place <= static_cast<int>(kBotNames.size()) ? std::string(name)
-                                                               : fmt::format("{}{}", name, place);
+                                                              : fmt::format("{}{}", name, place);
   // The best have climbed highest.
   user.rank = std::clamp(31 - place / 8, 1, 30);
   return user;
@@ -123,8 +123,8 @@ EventBasicSpecialReceiveResponse ReceiveSpecial(Call& call,
   Require(row != rows.end(), "the event has no reward for this card");
   Require(call.Me().TableOf<UserCardModel>().FindBy(&UserCardModel::cardId, body.cardId) != nullptr,
           "the player does not have this card");
-  const auto myself = call.Me().TableOf<RankingMyselfModel>().FindBy(&RankingMyselfModel::eventId,
-                                                                     body.eventId);
+  const auto myself =
+      call.Me().TableOf<RankingMyselfModel>().FindBy(&RankingMyselfModel::eventId, body.eventId);
   Require(myself && myself->point >= (*row)->point, "not enough points yet");
   auto& received = call.Me()
                        .TableOf<EventBasicUserStatusModel>()

@@ -9,8 +9,8 @@ class Call;
 // reaches: a repeating one as often as its step fits beyond the reward before it.
 void AddEventPoint(Call& call, int eventId, int point);
 
-// How often a point reward is reached, from 0 points up to `total`, with `previous` the threshold of
-// the reward before it.
+// How often a point reward is reached, from 0 points up to `total`, with `previous` the threshold
+// of the reward before it.
 int TimesReached(int eventPoint, bool isLoop, int previous, int total);
 
 }  // namespace ostrel::server

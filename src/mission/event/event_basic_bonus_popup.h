@@ -51,7 +51,8 @@ class EventBasicBonusPopup : public BasePopup {
   OSTREL_COMPONENT(EventBasicBonusPopup, BasePopup)
 
  public:
-  static constexpr char kPrefab[] = "misc/event/basic/common/prefabs/popup/bonus/eventbasicbonuspopup_prefab";
+  static constexpr char kPrefab[] =
+      "misc/event/basic/common/prefabs/popup/bonus/eventbasicbonuspopup_prefab";
 
   struct Data {
     int eventId = 0;

@@ -32,8 +32,8 @@ std::vector<BaseEventBasicRankingLoader::Row> SortedByRank(
 
 Task<std::vector<BaseEventBasicRankingLoader::Row>> GetRanking(EventBasicRankingGetPost body) {
   const auto answer = co_await PostRequest<EventBasicRankingGetRequest>(body);
-  co_return SortedByRank(
-      BaseEventBasicRankingLoader::RankingUserModelListToUnitDataList(answer->event_basic_ranking_user));
+  co_return SortedByRank(BaseEventBasicRankingLoader::RankingUserModelListToUnitDataList(
+      answer->event_basic_ranking_user));
 }
 
 }  // namespace
@@ -48,7 +48,8 @@ BaseEventBasicRankingLoader::RankingUserModelListToUnitDataList(
     const Rows<EventBasicRankingUserModel>& list) {
   std::vector<Row> rows;
   for (const auto& model : list) {
-    if (model) rows.push_back({.rank = model->ranking, .point = model->point, .userModel = model->user});
+    if (model)
+      rows.push_back({.rank = model->ranking, .point = model->point, .userModel = model->user});
   }
   return rows;
 }
@@ -63,8 +64,8 @@ Task<std::vector<BaseEventBasicRankingLoader::Row>> TestRankingLoader::GetInitia
   co_return rows;
 }
 
-Task<std::vector<BaseEventBasicRankingLoader::Row>> EventBasicSelfRankingLoader::GetInitialItemDataList(
-    CancellationToken) {
+Task<std::vector<BaseEventBasicRankingLoader::Row>>
+EventBasicSelfRankingLoader::GetInitialItemDataList(CancellationToken) {
   return GetRanking({.eventId = eventId});
 }
 
@@ -79,8 +80,8 @@ int EventBasicSelfRankingLoader::GetInitIndex() const {
   return mine == itemDataList.end() ? 0 : static_cast<int>(mine - itemDataList.begin());
 }
 
-Task<std::vector<BaseEventBasicRankingLoader::Row>> EventBasicGuildRankingLoader::GetInitialItemDataList(
-    CancellationToken) {
+Task<std::vector<BaseEventBasicRankingLoader::Row>>
+EventBasicGuildRankingLoader::GetInitialItemDataList(CancellationToken) {
   co_return std::vector<Row>{};
 }
 
@@ -88,8 +89,8 @@ std::string EventBasicGuildRankingLoader::GetNoItemText() const {
   return MessageClientMasterAccessor::GetMessage(kEmptyGuildRankingMessage);
 }
 
-Task<std::vector<BaseEventBasicRankingLoader::Row>> EventBasicBorderRankingLoader::GetInitialItemDataList(
-    CancellationToken) {
+Task<std::vector<BaseEventBasicRankingLoader::Row>>
+EventBasicBorderRankingLoader::GetInitialItemDataList(CancellationToken) {
   return GetRanking({.eventId = eventId, .from = from, .to = from + kSpan});
 }
 

@@ -23,8 +23,8 @@ OSTREL_REGISTER(EventBasicRankingRankUnit, _rankBaseImage, _currentPlayerLabel, 
                 _otherRankText, _pointText, _cardUnit, _artistRankImage, _nameText, _emblemUnits,
                 _emblemNotSetObjects, _profileButton, OnClickProfileButton);
 OSTREL_REGISTER(EventBasicRankingRankListController, _scrollView, _emptyText);
-OSTREL_REGISTER(EventBasicRankingPrefabSceneController, _bgImage, _currentRankText,
-                _tabScrollView, _selectedTabUnit, _rankListController);
+OSTREL_REGISTER(EventBasicRankingPrefabSceneController, _bgImage, _currentRankText, _tabScrollView,
+                _selectedTabUnit, _rankListController);
 
 // --- One row ---
 
@@ -137,9 +137,8 @@ void EventBasicRankingPrefabSceneController::UpdateSelectedTab() {
 
 void EventBasicRankingPrefabSceneController::UpdateCurrentRank() {
   const auto myself = ServerData::rankingMyself->GetByEventId(_eventId);
-  _currentRankText->SetText(myself && myself->ranking != 0
-                                ? Format(RANKING_FORMAT, myself->ranking)
-                                : std::string("-"));
+  _currentRankText->SetText(myself && myself->ranking != 0 ? Format(RANKING_FORMAT, myself->ranking)
+                                                           : std::string("-"));
 }
 
 }  // namespace ostrel

@@ -53,11 +53,10 @@ OSTREL_REGISTER(EventBasicRewardPointContent, _nextPickupRoot, _needPointText, _
                 _nextPickupNameText, _pickupCompletedObject, _scrollView);
 OSTREL_REGISTER(EventBasicRewardSpecialUnit, _cardUnit, _cardDisableCover, _nameText, _gauge,
                 _receiveButton, _receivedMark, OnClickReceiveButton);
-OSTREL_REGISTER(EventBasicRewardSpecialContent, _gachaBannerImage, _scrollView,
-                OnClickGachaBanner);
+OSTREL_REGISTER(EventBasicRewardSpecialContent, _gachaBannerImage, _scrollView, OnClickGachaBanner);
 OSTREL_REGISTER(EventBasicRewardRankingContent);
-OSTREL_REGISTER(EventBasicRewardPrefabSceneController, _bgImage, _currentPointText,
-                _tabScrollView, _selectedTabUnit, _contentList);
+OSTREL_REGISTER(EventBasicRewardPrefabSceneController, _bgImage, _currentPointText, _tabScrollView,
+                _selectedTabUnit, _contentList);
 
 // --- Contents ---
 
@@ -86,6 +85,11 @@ std::string EventBasicRewardPointContent::GetRewardNameString(
   if (reward.rewardType == RewardType::CARD) return CardName(reward.masterId, cardFormat);
   // The names that a reward text brings know nothing of events, so an event's item is looked up.
   if (!reward.name.empty()) return reward.name;
+  const auto& items = MasterDataAccessor::eventBasicItem;
+  if (reward.rewardType == RewardType::EVENTITEM && items.IsExists(reward.eventId) &&
+      items.IsExistsId(reward.eventId, reward.masterId)) {
+    return items.Find(reward.eventId, reward.masterId)->name;
+  }
   return RewardUtil::GetRewardName(reward.rewardType, reward.masterId, reward.eventId,
                                    reward.relationId);
 }
@@ -147,7 +151,7 @@ void EventBasicRewardSpecialUnit::Show(const Data& data) {
   _cardDisableCover->SetActive(data.isCardLocked);
   _nameText->SetText(data.name);
   _gauge->SetValue(row.point > 0 ? std::min(1.0f, static_cast<float>(data.currentPoint) /
-                                                       static_cast<float>(row.point))
+                                                      static_cast<float>(row.point))
                                  : 1.0f);
   _gauge->SetText(Format(POINT_FORMAT, std::max(0, row.point - data.currentPoint)));
   _receiveButton->SetActive(!data.isGet);

@@ -1,0 +1,144 @@
+#include "data/rules/event_util.h"
+#include "data/stores/card_stores.h"
+#include "data/stores/event_stores.h"
+#include "data/stores/user_stores.h"
+#include "mission/event/event_basic_bonus_popup.h"
+#include "mission/event/event_basic_ranking_loaders.h"
+#include "mission/event/event_basic_reward_page.h"
+#include "tests/fixtures/master_data.h"
+#include "tests/fixtures/rows.h"
+#include "tests/support/engine_test.h"
+
+namespace ostrel {
+namespace {
+
+class EventPagesTest : public EngineTest {
+ protected:
+  EventPagesTest() {
+    LoadMasterTables({
+        {"/events", R"([{"id":1,"type":"basic","questEndAt":"2999-01-01 00:00:00"}])"},
+        {"/event/basic/1/reward/point",
+         R"([{"id":1,"eventPoint":100},{"id":2,"eventPoint":300,"pickUp":1},
+             {"id":3,"eventPoint":200,"loop":1}])"},
+        {"/card", R"([{"id":7,"seriesId":1,"memberId":101},{"id":8,"seriesId":1,"memberId":102}])"},
+        {"/reward/type", "[]"},
+        {"/card/series", R"([{"id":1,"name":"はじめの一歩"}])"},
+        {"/member", R"([{"id":101,"name":"甲"},{"id":102,"name":"乙"}])"},
+        {"/event/basic/1/reward/special", R"([{"id":1,"cardId":7,"point":100},
+                                              {"id":2,"cardId":8,"point":100},
+                                              {"id":3,"cardId":7,"point":500}])"},
+        // Card 7 rises and falls again; card 8 is given twice for level 2, and the later row holds.
+        {"/event/basic/1/bonus/card",
+         R"([{"id":1,"cardId":7,"levelFrom":1,"levelTo":1,"effect":10},
+             {"id":2,"cardId":8,"levelFrom":1,"levelTo":3,"effect":5},
+             {"id":3,"cardId":7,"levelFrom":2,"levelTo":2,"effect":30},
+             {"id":4,"cardId":7,"levelFrom":3,"levelTo":5,"effect":20},
+             {"id":5,"cardId":8,"levelFrom":2,"levelTo":2,"effect":15}])"},
+    });
+  }
+
+  static void SetPoints(int points) {
+    ServerData::rankingMyself->Update({MakeRow(RankingMyselfModel{{.eventId = 1}, 0, points})},
+                                      false);
+  }
+};
+
+TEST_F(EventPagesTest, APointRewardIsReachedAtItsPointsButARepeatingOneNever) {
+  const auto rows = EventUtil::GetAllDtoEventRewardPoint(1);
+  const std::pair<int, std::vector<bool>> cases[] = {
+      {0, {false, false, false}},
+      {100, {true, false, false}},
+      {299, {true, false, false}},
+      {5000, {true, true, false}},
+  };
+  for (const auto& [points, disabled] : cases) {
+    std::vector<bool> actual;
+    for (const auto& record : EventBasicRewardPointContent::MakeRecords(rows, points)) {
+      actual.push_back(record.disable);
+    }
+    EXPECT_EQ(actual, disabled) << points;
+  }
+  const auto records = EventBasicRewardPointContent::MakeRecords(rows, 0);
+  EXPECT_TRUE(records[1].isPickup);
+  EXPECT_TRUE(records[2].isLoop);
+}
+
+TEST_F(EventPagesTest, ASpecialRewardWantsItsCardAndPointsAndShowsWhenItWasReceived) {
+  SetPoints(100);
+  ServerData::userCard->Merge(JsonRows{R"([{"id":"a","cardId":7}])"});
+  ServerData::eventBasicUserStatus->Replace(
+      JsonRows{R"([{"id":"s","eventId":1,"receiveSpecialRewardIds":[3]}])"});
+  const auto records = EventBasicRewardSpecialContent::MakeRecords(1);
+  ASSERT_EQ(records.size(), 3u);
+  // Held card, enough points.
+  EXPECT_FALSE(records[0].isCardLocked);
+  EXPECT_TRUE(records[0].canReceive);
+  EXPECT_FALSE(records[0].isGet);
+  // Enough points, no card.
+  EXPECT_TRUE(records[1].isCardLocked);
+  EXPECT_FALSE(records[1].canReceive);
+  // Received, though the points no longer reach it.
+  EXPECT_FALSE(records[2].canReceive);
+  EXPECT_TRUE(records[2].isGet);
+}
+
+TEST_F(EventPagesTest, TheBonusListsEachCardsLevelsAndTotalsTheBestReachedOfTheCardsHeld) {
+  ServerData::userCard->Merge(JsonRows{R"([{"id":"a","cardId":7,"skillLevel":3}])"});
+  const auto records = EventBasicBonusPopup::MakeRecords(1);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].userCardModel->cardId, 7);
+  EXPECT_TRUE(records[0].isPlayerOwn);
+  EXPECT_EQ(records[0].percentByLevel, (std::vector<int>{10, 30, 20, 20, 20}));
+  EXPECT_EQ(records[1].userCardModel->cardId, 8);
+  EXPECT_FALSE(records[1].isPlayerOwn);
+  EXPECT_EQ(records[1].percentByLevel, (std::vector<int>{5, 15, 5}));
+
+  // The best of levels 1 to 3, not the last of them; nothing for a card not held.
+  EXPECT_EQ(EventBasicBonusPopup::CardBonus(records[0]), 30);
+  EXPECT_EQ(EventBasicBonusPopup::CardBonus(records[1]), 0);
+  // A level beyond the card's rows reaches them all.
+  ServerData::userCard->Merge(JsonRows{R"([{"id":"a","cardId":7,"skillLevel":9}])"});
+  EXPECT_EQ(EventBasicBonusPopup::CardBonus(EventBasicBonusPopup::MakeRecords(1)[0]), 30);
+  EXPECT_TRUE(EventBasicBonusPopup::MakeRecords(2).empty());
+}
+
+TEST_F(EventPagesTest, EachRankingTabOpensOnItsOwnRow) {
+  ServerData::userInfo->Update(UserModel{.playerId = "me"});
+  const auto rows = [](std::vector<int> ranks, int mine = 0) {
+    std::vector<EventBasicRankingRankUnitData> list;
+    for (const int rank : ranks) {
+      list.push_back({.rank = rank, .userModel = {.playerId = rank == mine ? "me" : "bot"}});
+    }
+    return list;
+  };
+  const auto self = std::make_shared<EventBasicSelfRankingLoader>(1);
+  self->itemDataList = rows({40, 41, 42, 43}, 42);
+  EXPECT_EQ(self->GetInitIndex(), 2);
+  self->itemDataList = rows({40, 41, 42, 43});
+  EXPECT_EQ(self->GetInitIndex(), 0);
+
+  const auto border = std::make_shared<EventBasicBorderRankingLoader>(1, 11);
+  border->itemDataList = rows({10, 11, 12});
+  EXPECT_EQ(border->GetInitIndex(), 1);
+  border->itemDataList = rows({12, 13, 14, 15, 16});
+  EXPECT_EQ(border->GetInitIndex(), 2);
+  EXPECT_EQ(border->GetName(), "11位〜");
+
+  const auto sample = std::make_shared<TestRankingLoader>(1);
+  Await(sample->LoadInitialItemDataList({}));
+  ASSERT_EQ(sample->itemDataList.size(), 21u);
+  EXPECT_EQ(sample->GetInitIndex(), 10);
+  EXPECT_EQ(sample->itemDataList.back().userModel.playerId, "me");
+}
+
+TEST_F(EventPagesTest, TheTabsAreTheSampleTheSelfTheCircleAndEachMarkedBorder) {
+  LoadMasterTables({{"/event/basic/1/reward/ranking",
+                     R"([{"id":1,"rankFrom":1,"showBorder":1},{"id":2,"rankFrom":2},
+                         {"id":3,"rankFrom":11,"showBorder":2}])"}});
+  std::vector<std::string> names;
+  for (const auto& loader : MakeRankingLoaders(1)) names.push_back(loader->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"テスト", "自分", "サークル", "1位〜", "11位〜"}));
+}
+
+}  // namespace
+}  // namespace ostrel
