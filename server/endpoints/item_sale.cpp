@@ -19,10 +19,17 @@ namespace Master = MasterDataAccessor;
 
 using AppliEnum::ReasonType;
 
+// Refusals that the sale popup answers itself, with the text given.
+constexpr int kNotForSale = 604001;
+constexpr int kNothingChosen = 604002;
+constexpr int kShortage = 604003;
+
 ShopSellResponse Sell(Call& call, const ShopSellPost& body) {
   const auto item = Master::item.Find(body.masterId);
-  Require(item && item->sell > 0, "this cannot be sold");
-  Require(body.quantity >= 1, "nothing to sell");
+  Require(item && item->sell > 0, "このアイテムは売却できません", kNotForSale);
+  Require(body.quantity >= 1, "売却する数を選択してください", kNothingChosen);
+  Require(ItemOf(call.Me(), item->id).number >= body.quantity, "アイテムが不足しています",
+          kShortage);
   Take(call, RewardType::ITEM, item->id, body.quantity);
 
   const int coinId = ConstantMasterAccessor::GetIntValue(ConstantId::kSellPayoutItemId);

@@ -16,7 +16,7 @@ namespace {
 
 namespace Master = MasterDataAccessor;
 
-// Refusals that the fan-up page answers itself.
+// Refusals that the fan-up page answers itself, with the text given.
 constexpr int kNothingChosen = 603001;
 constexpr int kNotFanUpItem = 603002;
 // No single use raises a member past this.
@@ -45,12 +45,13 @@ MemberRankUpResponse RankUp(Call& call, const MemberRankUpPostData& body) {
     Require(entry.quantity >= 0, "a negative quantity");
     if (entry.quantity == 0) continue;
     const auto item = Master::item.Find(entry.itemId);
-    Require(item && item->type == "FanUp", "this item brings no fans", kNotFanUpItem);
+    Require(item && item->type == "FanUp", "このアイテムではファン人数を増やせません",
+            kNotFanUpItem);
     Take(call, RewardType::ITEM, item->id, entry.quantity);
     fans += static_cast<std::int64_t>(item->effect) * entry.quantity;
     Require(fans <= kMaxFansAtOnce, "too many fans at once");
   }
-  Require(fans > 0, "nothing was chosen", kNothingChosen);
+  Require(fans > 0, "消費するアイテムを選択してください", kNothingChosen);
   MeetNewMembers(call);
   AddMemberFans(call, body.memberId, static_cast<int>(fans));
   return {};

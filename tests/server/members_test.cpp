@@ -112,11 +112,12 @@ TEST_F(Members, ASaleIsPaidInCoinsAndWhatTheLimitHasNoRoomForGoesToThePresents) 
   ASSERT_EQ(answer->user_present.size(), 1);
   EXPECT_EQ(answer->user_present[0]->rewardNumber, 120);
 
-  for (const ShopSellPost& body : {ShopSellPost{.masterId = kNote, .quantity = 1},  // none left
-                                   ShopSellPost{.masterId = kCoin, .quantity = 1},  // no price
-                                   ShopSellPost{.masterId = kFlyer, .quantity = 0}}) {
-    EXPECT_NE(Refusal(kShopSellEndpoint, body), 0);
-  }
+  // Each refusal is the popup's to explain.
+  const std::pair<ShopSellPost, int> refused[] = {
+      {{.masterId = kNote, .quantity = 1}, 604003},    // none left
+      {{.masterId = kCoin, .quantity = 1}, 604001},    // no price
+      {{.masterId = kFlyer, .quantity = 0}, 604002}};  // nothing chosen
+  for (const auto& [body, code] : refused) EXPECT_EQ(Refusal(kShopSellEndpoint, body), code);
 }
 
 TEST_F(Members, TheDocumentsListOnlyTheEntriesThatReadingHasOpened) {

@@ -359,7 +359,7 @@ void ItemSellPopup::OnChangeNumber(int number) {
   _textPrice->SetText(static_cast<std::int64_t>(number) * Master::item.Get(_data.itemId)->sell);
 }
 
-// A refused sale shows no result.
+// A refused sale says why, and shows no result.
 Task<> ItemSellPopup::OnClickPositive() {
   if (std::exchange(_isSending, true)) co_return;
   const int coinId = ConstantMasterAccessor::GetIntValue(ConstantId::kSellPayoutItemId);
@@ -370,7 +370,11 @@ Task<> ItemSellPopup::OnClickPositive() {
   request->requestBody.quantity = _selectionInputNumberUnit->GetNumberInteger();
   const auto answer = co_await request->Post();
   _isSending = false;
-  if (!request->ok) co_return;
+  if (!request->ok) {
+    const std::string& reason = request->GetResultCommon().ed;
+    ShowToast(reason.empty() ? "売却できませんでした" : reason);
+    co_return;
+  }
   Close(true);
   const ItemSellResultPopup::Data result{.itemId = _data.itemId,
                                          .itemCountBefore = itemCountBefore,

@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/common_loaders.h"
+#include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "widgets/animation_controller.h"
@@ -198,6 +199,10 @@ Task<bool> CardArtistRankFanUpPrefabSceneController::PostItemUse() {
         {.itemId = data->master->id, .quantity = data->quantity});
   }
   co_await request->Post();
+  if (!request->ok) {
+    const std::string& reason = request->GetResultCommon().ed;
+    ShowToast(reason.empty() ? "ファン人数を増やせませんでした" : reason);
+  }
   co_return request->ok;
 }
 
