@@ -39,12 +39,11 @@ void CardListComponent::Initialize(InitData initData) {
   if (_initData) return;
   _initData = std::move(initData);
   _gridView->SetStartAxisCellCount(_initData->axisCellCount);
-  ServerObverver::UserCard::UpdateSubject.Subscribe(this, [this] {
-    if (_current) Rebuild();
-  });
+  ServerObverver::UserCard::UpdateSubject.Subscribe(this, &Self::OnUserCardUpdated);
 }
 
-void CardListComponent::UpdateCardList(CardSortInfo sort, CardFilterInfo filter,
+void CardListComponent::UpdateCardList(std::shared_ptr<const CardSortInfo> sort,
+                                       std::shared_ptr<const CardFilterInfo> filter,
                                        AppliEnum::OrderBy orderBy, bool isForce) {
   Setting setting{std::move(sort), std::move(filter), orderBy};
   if (!isForce && setting == _current) return;
@@ -52,21 +51,41 @@ void CardListComponent::UpdateCardList(CardSortInfo sort, CardFilterInfo filter,
   Rebuild();
 }
 
+void CardListComponent::UpdateCardList(CardSortInfo sort, CardFilterInfo filter,
+                                       AppliEnum::OrderBy orderBy, bool isForce) {
+  UpdateCardList(std::make_shared<const CardSortInfo>(std::move(sort)),
+                 std::make_shared<const CardFilterInfo>(std::move(filter)), orderBy, isForce);
+}
+
 void CardListComponent::Rebuild() {
-  const auto owned = ServerData::userCard->All().ToVector();
   std::vector<CardListCell::Data> cells;
-  for (const auto& card : Sort(CardListOrder::Filter(owned, _current->filter))) {
-    cells.push_back(MakeCellData(card));
-  }
+  for (const auto& card : Listed()) cells.push_back(MakeCellData(card));
   _gridView->ScrollToTop();
   _gridView->SetItems(std::move(cells));
 }
 
+// The channel speaks after every answer, most of which change no card; a grid that went back to
+// its top each time would throw the player off the card she was looking for.
+void CardListComponent::OnUserCardUpdated() {
+  if (!_current) return;
+  const Rows<UserCardModel> listed = Listed();
+  if (listed == GetUserCardModelList()) return;
+  std::vector<CardListCell::Data> cells;
+  for (const auto& card : listed) cells.push_back(MakeCellData(card));
+  const float offset = _gridView->Offset();
+  _gridView->SetItems(std::move(cells));
+  _gridView->SetOffset(offset);
+}
+
+Rows<UserCardModel> CardListComponent::Listed() const {
+  return Sort(CardListOrder::Filter(ServerData::userCard->All().ToVector(), *_current->filter));
+}
+
 Rows<UserCardModel> CardListComponent::Sort(const Rows<UserCardModel>& list) const {
-  const auto key = static_cast<AppliEnum::CardSortType>(_current->sort.sortType);
+  const auto key = static_cast<AppliEnum::CardSortType>(_current->sort->sortType);
   Rows<UserCardModel> cards = CardListOrder::SortByKey(list, key, _current->orderBy);
   const InitData& init = _initData.value();
-  if (_current->sort.isOrganizing) {
+  if (_current->sort->isOrganizing) {
     MoveToFront(cards, init.setedCardIdList.empty() ? IdsInAnyDeck() : init.setedCardIdList);
   }
   MoveToFront(cards, {init.removeCardId});

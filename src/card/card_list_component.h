@@ -2,6 +2,7 @@
 // its page keeps the setting; see also CardListSwitchingButtonsComponent.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "card/card_list_cell.h"
@@ -25,7 +26,13 @@ class CardListComponent : public Component {
 
   // Only the first call counts.
   void Initialize(InitData initData);
-  // Lists the cards anew from the top, unless the setting is the one that is shown.
+  // Lists the cards anew from the top, unless the setting is the one that is shown: the same sort
+  // and filter records, compared by identity, and the same order. The popups hand back new records,
+  // so a setting that was confirmed again is listed anew.
+  void UpdateCardList(std::shared_ptr<const CardSortInfo> sort,
+                      std::shared_ptr<const CardFilterInfo> filter, AppliEnum::OrderBy orderBy,
+                      bool isForce = false);
+  // With records of its own, so always anew.
   void UpdateCardList(CardSortInfo sort, CardFilterInfo filter, AppliEnum::OrderBy orderBy,
                       bool isForce = false);
   void ChangeDisplayParam(AppliEnum::CardDisplayParamType type, bool isForce = false);
@@ -36,14 +43,17 @@ class CardListComponent : public Component {
 
  private:
   struct Setting {
-    CardSortInfo sort;
-    CardFilterInfo filter;
+    std::shared_ptr<const CardSortInfo> sort;
+    std::shared_ptr<const CardFilterInfo> filter;
     AppliEnum::OrderBy orderBy;
 
     bool operator==(const Setting&) const = default;
   };
 
   void Rebuild();
+  // After an answer: the cards anew where the player is, and nothing when none of them changed.
+  void OnUserCardUpdated();
+  Rows<UserCardModel> Listed() const;
   Rows<UserCardModel> Sort(const Rows<UserCardModel>& list) const;
   CardListCell::Data MakeCellData(const Row<UserCardModel>& card) const;
   std::vector<Ref<CardListCell>> VisibleCells() const;

@@ -23,8 +23,8 @@ void CardListSwitchingButtonsComponent::Initialize(CardSortInfo sort, CardFilter
                                                    OrderBy orderBy,
                                                    CardDisplayParamType displayParamType,
                                                    std::function<void()> onChange) {
-  _sortInfo = std::move(sort);
-  _filterInfo = std::move(filter);
+  _sortInfo = std::make_shared<const CardSortInfo>(std::move(sort));
+  _filterInfo = std::make_shared<const CardFilterInfo>(std::move(filter));
   _orderBy = orderBy;
   _displayParamType = displayParamType;
   _onChange = std::move(onChange);
@@ -32,8 +32,8 @@ void CardListSwitchingButtonsComponent::Initialize(CardSortInfo sort, CardFilter
 }
 
 void CardListSwitchingButtonsComponent::UpdateButtons() {
-  _buttonSort->SetCurrentValue(CardListOrder::ShortSortName(_sortInfo.sortType));
-  _buttonFilter->SetCurrentValue(CardListOrder::IsFiltering(_filterInfo) ? "ON" : "OFF");
+  _buttonSort->SetCurrentValue(CardListOrder::ShortSortName(_sortInfo->sortType));
+  _buttonFilter->SetCurrentValue(CardListOrder::IsFiltering(*_filterInfo) ? "ON" : "OFF");
   _buttonOrder->SetCurrentValue(_orderBy == OrderBy::DESC ? "降順" : "昇順");
   _buttonChange->SetCurrentValue(
       MessageClientMasterAccessor::GetCardDisplayPramType(_displayParamType));
@@ -45,17 +45,17 @@ void CardListSwitchingButtonsComponent::ReportChange() {
 }
 
 void CardListSwitchingButtonsComponent::OnClickSort() {
-  ShowPopup<CardSortPopup>(_sortInfo, Bind(this, [this](CardSortInfo sort) {
-                             _sortInfo = std::move(sort);
-                             ReportChange();
-                           }));
+  ShowPopup<CardSortPopup>(*_sortInfo, Bind(this, [this](CardSortInfo sort) {
+    _sortInfo = std::make_shared<const CardSortInfo>(std::move(sort));
+    ReportChange();
+  }));
 }
 
 void CardListSwitchingButtonsComponent::OnClickFilter() {
-  ShowPopup<CardFilterPopup>(_filterInfo, Bind(this, [this](CardFilterInfo filter) {
-                               _filterInfo = std::move(filter);
-                               ReportChange();
-                             }));
+  ShowPopup<CardFilterPopup>(*_filterInfo, Bind(this, [this](CardFilterInfo filter) {
+    _filterInfo = std::make_shared<const CardFilterInfo>(std::move(filter));
+    ReportChange();
+  }));
 }
 
 void CardListSwitchingButtonsComponent::OnClickOrder() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "data/saves/card_list_state.h"
 #include "engine/scene/component.h"
@@ -18,8 +19,9 @@ class CardListSwitchingButtonsComponent : public Component {
   void Initialize(CardSortInfo sort, CardFilterInfo filter, AppliEnum::OrderBy orderBy,
                   AppliEnum::CardDisplayParamType displayParamType, std::function<void()> onChange);
 
-  const CardSortInfo& sortInfo() const { return _sortInfo; }
-  const CardFilterInfo& filterInfo() const { return _filterInfo; }
+  // A new record after each confirmed popup, the same one otherwise.
+  const std::shared_ptr<const CardSortInfo>& sortInfo() const { return _sortInfo; }
+  const std::shared_ptr<const CardFilterInfo>& filterInfo() const { return _filterInfo; }
   AppliEnum::OrderBy orderBy() const { return _orderBy; }
   AppliEnum::CardDisplayParamType displayParamType() const { return _displayParamType; }
 
@@ -37,8 +39,9 @@ class CardListSwitchingButtonsComponent : public Component {
   Ref<SwitchingButton> _buttonOrder;
   Ref<SwitchingButton> _buttonChange;
 
-  CardSortInfo _sortInfo;
-  CardFilterInfo _filterInfo{.selectCharacters = {}};
+  std::shared_ptr<const CardSortInfo> _sortInfo = std::make_shared<const CardSortInfo>();
+  std::shared_ptr<const CardFilterInfo> _filterInfo =
+      std::make_shared<const CardFilterInfo>(CardFilterInfo{.selectCharacters = {}});
   AppliEnum::OrderBy _orderBy = AppliEnum::OrderBy::DESC;
   AppliEnum::CardDisplayParamType _displayParamType = AppliEnum::CardDisplayParamType::TYPE_1;
   std::function<void()> _onChange;

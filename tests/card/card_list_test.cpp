@@ -69,5 +69,32 @@ TEST_F(CardList, PutsTheLeavingCardAndTheDeckFirstAndFollowsTheStore) {
   EXPECT_FALSE(first->GetNode().Find("removeObject")->ActiveSelf());
 }
 
+// Every answer speaks on the card channel, most of them with no card at all.
+TEST_F(CardList, StaysWhereThePlayerScrolledWhenAnAnswerComes) {
+  Rows<UserCardModel> cards;
+  for (int i = 0; i < 60; ++i) cards.push_back(Card(std::to_string(100 + i), 101101 + i % 12, 1));
+  ServerData::userCard->Replace(cards);
+  list->Initialize({});
+  const auto sort = std::make_shared<const CardSortInfo>();
+  const auto filter = std::make_shared<const CardFilterInfo>();
+  list->UpdateCardList(sort, filter, OrderBy::ASC);
+  const auto grid = list->GetNode().GetComponentInChildren<GridView>();
+  grid->SetOffset(600);
+  ASSERT_EQ(grid->Offset(), 600);
+
+  ServerData::userCard->Merge({});
+  EXPECT_EQ(grid->Offset(), 600);
+  // A card that grew is shown as it is now, where the player was.
+  ServerData::userCard->Merge({Card("130", 101107, 30)});
+  EXPECT_EQ(grid->Offset(), 600);
+  EXPECT_EQ(list->GetUserCardModelList().back()->level, 30);
+
+  // The same records list nothing anew; equal new ones, as a popup confirmed again hands back, do.
+  list->UpdateCardList(sort, filter, OrderBy::ASC);
+  EXPECT_EQ(grid->Offset(), 600);
+  list->UpdateCardList(std::make_shared<const CardSortInfo>(*sort), filter, OrderBy::ASC);
+  EXPECT_EQ(grid->Offset(), 0);
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -21,7 +21,8 @@ Task<> CardListPrefabSceneController::OnCreate() {
                            Bind(this, &Self::OnChangeCardListSetting));
   _cardListComponent->Initialize(
       {.axisCellCount = kCardsPerRow, .onClick = Bind(this, &Self::OnClickCard)});
-  _cardListComponent->UpdateCardList(saved.sort, saved.filter, saved.orderBy, false);
+  _cardListComponent->UpdateCardList(_listSetting->sortInfo(), _listSetting->filterInfo(),
+                                     _listSetting->orderBy(), false);
   _cardListComponent->ChangeDisplayParam(saved.displayParamType, false);
   return {};
 }
@@ -29,8 +30,8 @@ Task<> CardListPrefabSceneController::OnCreate() {
 // The deck's card change page shares the setting, so it is saved on every change.
 void CardListPrefabSceneController::OnChangeCardListSetting() {
   auto& saved = LocalSaveCardListSetting::Instance();
-  saved.sort = _listSetting->sortInfo();
-  saved.filter = _listSetting->filterInfo();
+  saved.sort = *_listSetting->sortInfo();
+  saved.filter = *_listSetting->filterInfo();
   saved.orderBy = _listSetting->orderBy();
   saved.displayParamType = _listSetting->displayParamType();
   saved.Save();

@@ -75,8 +75,8 @@ void DeckCardChangePrefabSceneController::UpdateCardList() {
 // The other card lists share the setting.
 void DeckCardChangePrefabSceneController::OnChangeCardListSetting() {
   auto& saved = LocalSaveCardListSetting::Instance();
-  saved.sort = _listSetting->sortInfo();
-  saved.filter = _listSetting->filterInfo();
+  saved.sort = *_listSetting->sortInfo();
+  saved.filter = *_listSetting->filterInfo();
   saved.orderBy = _listSetting->orderBy();
   saved.displayParamType = _listSetting->displayParamType();
   saved.Save();
