@@ -11,16 +11,6 @@
 namespace ostrel {
 
 // With fewer than two cells there is nowhere to step to, and the formula would divide by zero.
-int CardSelectFooterIndex(float position, float headPadding, float cellPitch, float areaWidth,
-                          int count) {
-  if (count < 2 || cellPitch <= 0) return 0;
-  const float n = static_cast<float>(count);
-  const float index =
-      (position - headPadding / cellPitch) / ((n - 1) / (n - areaWidth / cellPitch));
-  if (!std::isfinite(index)) return 0;
-  return std::clamp(static_cast<int>(std::nearbyint(static_cast<double>(index))), 0, count - 1);
-}
-
 OSTREL_REGISTER(CardSelectFooterCell, _cardUnit, _selectedObj, OnClick);
 
 void CardSelectFooterCell::UpdateContent(const std::shared_ptr<CellItemData>& itemData) {
@@ -79,9 +69,7 @@ void CardSelectFooter::OnClick(CardSelectFooterCell& cell) {
 }
 
 int CardSelectFooter::GetCurrentIndex() const {
-  const float pitch = _scrollRectView->GetCellSize() + _scrollRectView->Spacing();
-  return CardSelectFooterIndex(_scrollRectView->GetScroolPosition(), _scrollRectView->PaddingTop(),
-                               pitch, _scrollArea->Size().x, std::ssize(_dataList));
+  return _scrollRectView->GetIndexInView(_scrollArea->Size().x);
 }
 
 void CardSelectFooter::ScrollToIndex(int index) {

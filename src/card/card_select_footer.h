@@ -15,10 +15,6 @@ namespace ostrel {
 class AnimationController;
 class CardUnit;
 
-// The index at the head of a strip of `count` cells, from its scroll position; 0 to count - 1.
-int CardSelectFooterIndex(float position, float headPadding, float cellPitch, float areaWidth,
-                          int count);
-
 class CardSelectFooterCell;
 
 struct CardSelectFooterCellData : ScrollRectViewItemData {

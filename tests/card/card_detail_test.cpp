@@ -152,7 +152,7 @@ TEST_F(CardDetail, ARankOfZeroShowsTheBlankRankIconAgain) {
   EXPECT_EQ(rankIcon(), blank);
 }
 
-TEST(CardSelectFooterIndex, StaysWithinTheStripWhateverItsLength) {
+TEST(IndexInView, StaysWithinTheStripWhateverItsLength) {
   struct Case {
     float position;
     int count;
@@ -161,8 +161,18 @@ TEST(CardSelectFooterIndex, StaysWithinTheStripWhateverItsLength) {
   // Cells of 144 with a head of 8, in a strip that shows seven and a half of them.
   const Case cases[] = {{0, 0, 0}, {3, 1, 0}, {0, 12, 0}, {11, 12, 4}, {40, 12, 11}, {-5, 12, 0}};
   for (const Case& test : cases) {
-    EXPECT_EQ(CardSelectFooterIndex(test.position, 8, 144, 1080, test.count), test.index)
+    EXPECT_EQ(IndexInView(test.position, 8, 144, 1080, test.count), test.index)
         << test.position << " of " << test.count;
+  }
+  // Nine entries of 100 with five in view: the position, from 0 to 8, is twice the entry at the
+  // head, and a head of 50 half an entry. Halves go to the even entry.
+  const struct {
+    float position;
+    float head;
+    int index;
+  } halves[] = {{5, 0, 2}, {7, 0, 4}, {8, 0, 4}, {5.5f, 50, 2}, {6.5f, 50, 3}};
+  for (const auto& [position, head, index] : halves) {
+    EXPECT_EQ(IndexInView(position, head, 100, 500, 9), index) << position << " after " << head;
   }
 }
 

@@ -210,20 +210,5 @@ TEST_F(HomeDesign, ListsEachStageWithAPictureOfItsOwnInTheChosenOrder) {
       MypageSettingSelectCard::Arrange(all, noRarity, byDate, AppliEnum::OrderBy::ASC).empty());
 }
 
-TEST(HomeDesignArrows, TheIndexInViewRoundsHalvesToTheEvenEntry) {
-  // 9 entries 100 wide with 5 in view, so that the scroll position, from 0 to 8, is twice the
-  // first entry in view; a head of 50 is half an entry.
-  const struct {
-    float position;
-    float head;
-    int expected;
-  } cases[] = {{0, 0, 0}, {5, 0, 2}, {7, 0, 4}, {8, 0, 4}, {5.5f, 50, 2}, {6.5f, 50, 3}};
-  for (const auto& [position, head, expected] : cases) {
-    SCOPED_TRACE(testing::Message() << position << " after " << head);
-    EXPECT_EQ(MypageSettingSelectChara::CurrentIndex(position, head, 100, 9, 500), expected);
-  }
-  EXPECT_EQ(MypageSettingSelectChara::CurrentIndex(1, 0, 100, 3, 500), 0) << "all in view";
-}
-
 }  // namespace
 }  // namespace ostrel

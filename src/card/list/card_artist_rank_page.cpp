@@ -70,11 +70,12 @@ Task<> CardArtistRankPrefabSceneController::OnCreate() {
       FormatScoreUpPercent(Master::gradeGroupRank.Get(rank)->totalScoreUpPercent));
   const int totalFan = user ? user->totalFan : 0;
   _textTotal->SetFormatText("{0}人", totalFan);
-  // The ids are consecutive; the last row of the table, released or not, is the top.
+  // The ids are consecutive; the last row of the table, released or not, is the top. A rank past
+  // it, or a gap, has no next row either.
   const auto ranks = Master::gradeGroupRank.All();
   const bool isTop = ranks.empty() || rank == ranks.back()->id;
-  _textNext->SetFormatText("{0}人",
-                           isTop ? totalFan : Master::gradeGroupRank.Get(rank + 1)->totalFan);
+  const auto next = isTop ? nullptr : Master::gradeGroupRank.Find(rank + 1);
+  _textNext->SetFormatText("{0}人", next ? next->totalFan : totalFan);
   InitializeMmeberList();
   _isExistFanUpItem = ServerData::userItem->IsExistsFanUpItem();
   _badgeUnit->SetActive(_isExistFanUpItem);

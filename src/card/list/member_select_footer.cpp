@@ -78,10 +78,7 @@ std::vector<int> MemberSelectFooter::GetSelectedMemberIds() const {
 // The strip's position counts cells from its start, so the nearest one is the cell there; halves
 // go to the even neighbour, and the result never leaves the strip, whatever its length.
 int MemberSelectFooter::GetCurrentIndex() const {
-  const int count = static_cast<int>(_dataList.size());
-  if (count < 1) return 0;
-  const int index = static_cast<int>(std::nearbyint(_scrollRectView->GetScroolPosition()));
-  return std::clamp(index, 0, count - 1);
+  return _scrollRectView->GetIndexInView(_scrollArea->Size().x);
 }
 
 void MemberSelectFooter::ScrollToIndex(int index) {

@@ -45,10 +45,16 @@ ExperienceItems GetExperienceItems(const DTOCard& card) {
   return {.s = kind(1), .m = kind(2), .l = kind(3)};
 }
 
+// A cap above the table's last level is held at that level; a rarity without a table has none.
 int GetMaxExperience(const UserCardModel& userCard) {
   const int rarity = Master::card.Get(userCard.cardId)->rarity;
-  const auto row = Master::cardLevelRarity.Find(rarity, CardUtil::GetMaxLevel(userCard));
-  return row->totalExperience;
+  if (!Master::cardLevelRarity.IsExists(rarity)) return 0;
+  const int cap = CardUtil::GetMaxLevel(userCard);
+  int experience = 0;
+  for (const auto& row : Master::cardLevelRarity.All(rarity)) {
+    if (row->id <= cap) experience = row->totalExperience;
+  }
+  return experience;
 }
 
 int GetLevelAt(int rarity, int experience) {

@@ -332,26 +332,12 @@ Task<> MypageSettingSelectChara::ShowBgSlot(int bgId) {
 
 // --- The arrows ---
 
-int MypageSettingSelectChara::CurrentIndex(float position, float headPadding, float cellStep,
-                                           int count, float areaWidth) {
-  if (count <= 1 || cellStep <= 0) return 0;
-  const float shownCount = areaWidth / cellStep;
-  if (count <= shownCount) return 0;
-  const float index = (position - headPadding / cellStep) /
-                      ((static_cast<float>(count) - 1) / (count - shownCount));
-  // The default rounding gives halves to the even neighbour.
-  return std::clamp(static_cast<int>(std::nearbyint(index)), 0, count - 1);
-}
-
 void MypageSettingSelectChara::ScrollCharaList(int index) {
   _charaScrollRectView->ScrollTo(index, kArrowSeconds, Ease::InOutCubic, CellAlignment::Upper);
 }
 
 int MypageSettingSelectChara::CurrentListIndex() const {
-  const ScrollRectView& list = *_charaScrollRectView;
-  const float step = list.GetCellSize() + list.Spacing();
-  return CurrentIndex(list.GetScroolPosition(), list.PaddingTop(), step, list.DataCount(),
-                      _charaScrollArea->Size().x);
+  return _charaScrollRectView->GetIndexInView(_charaScrollArea->Size().x);
 }
 
 void MypageSettingSelectChara::OnClickArrowLeft() {

@@ -127,11 +127,6 @@ class MypageSettingSelectChara : public Component {
   AppliEnum::MypageCharaType CharaType() const { return _charaType; }
   int SelectBgId() const { return _selectBgId; }
 
-  // The first entry in view, from the list's position (0 at the start, the number of entries less
-  // one at the end): halves go to the even one.
-  static int CurrentIndex(float position, float headPadding, float cellStep, int count,
-                          float areaWidth);
-
  private:
   void SwitchSlot(AppliEnum::MypageCharaType charaType);
   void UpdateUi();

@@ -16,6 +16,11 @@
 
 namespace ostrel {
 
+// The entry at the head of a list of `count` entries, `cellPitch` apart after a head of
+// `headPadding`, whose viewport is `areaWidth` long: from its position (0 at the start, the
+// number of entries less one at the end), rounded with halves to the even entry; 0 to count - 1.
+int IndexInView(float position, float headPadding, float cellPitch, float areaWidth, int count);
+
 using ScrollRectViewItemData = CellItemData;
 using ScrollRectViewContex = CellContext;
 using ScrollRectViewAlignment = CellAlignment;
@@ -34,6 +39,8 @@ class ScrollRectView : public ItemView<CellList> {
   void SetScrollPosition(float position) { SetPosition(position); }
 
   float GetCellSize() const { return CellSize(); }
+  // The entry at the head of the view, which shows `areaWidth` of the list.
+  int GetIndexInView(float areaWidth) const;
   Vec2 GetCellPrefabSizeDetal();
   void SetPrefabCellSize(bool vertical = true);
 

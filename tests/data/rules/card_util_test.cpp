@@ -4,6 +4,7 @@
 
 #include "data/api/models/card_models.h"
 #include "data/master/card_tables.h"
+#include "data/rules/card_growth.h"
 #include "tests/fixtures/master_data.h"
 
 namespace ostrel::CardUtil {
@@ -55,6 +56,19 @@ TEST(CardUtilTest, TheGaugeIsFullAtTheCap) {
   card.experience = 15;
   EXPECT_EQ(GetExpData(card), (ExpData{2, 5, 30, 3, 3}));
   EXPECT_EQ(GetExpData(Card(1, 3)), (ExpData{3, 30, 30, 3, 3}));
+}
+
+TEST(CardUtilTest, TheExperienceCapStopsAtTheLastLevelOfItsTable) {
+  LoadMasterTables({{"/card", R"([{"id":1},{"id":2,"rarity":1}])"},
+                    {"/card/maxlevel", R"([{"value":3},{"exceedStep":1,"value":9},
+                                           {"rarity":1,"value":3}])"},
+                    {"/card/level/rarity/0", R"([{"id":1},{"id":2,"totalExperience":10},
+                         {"id":3,"totalExperience":40},{"id":4,"totalExperience":90}])"}});
+  UserCardModel card = Card(1, 1);
+  EXPECT_EQ(CardGrowth::GetMaxExperience(card), 40);
+  card.exceed = 1;
+  EXPECT_EQ(CardGrowth::GetMaxExperience(card), 90) << "a cap past the table";
+  EXPECT_EQ(CardGrowth::GetMaxExperience(Card(2, 1)), 0) << "a rarity without levels";
 }
 
 TEST(CardUtilTest, CentreSkillsTargetAMemberOrAnAttribute) {
