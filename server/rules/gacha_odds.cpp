@@ -9,29 +9,12 @@
 #include "data/rules/data_convert_util.h"
 #include "server/api/call.h"
 #include "server/api/refusal.h"
+#include "server/rules/weighted_pick.h"
 
 namespace ostrel::server {
 namespace {
 
 namespace Master = MasterDataAccessor;
-
-// One pick by weight; weights are the tables' figures to a thousandth.
-template <class Row, class Weight>
-const Row* Pick(Call& call, const std::vector<const Row*>& rows, Weight weight) {
-  std::vector<std::int64_t> weights;
-  std::int64_t total = 0;
-  for (const Row* row : rows) {
-    weights.push_back(std::max<std::int64_t>(0, std::llround(double(weight(*row)) * 1000)));
-    total += weights.back();
-  }
-  Require(total > 0 && total < INT32_MAX, "a bundle without odds", ResultCode::kServerFault);
-  std::int64_t roll = call.RandomBelow(static_cast<int>(total));
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (roll < weights[i]) return rows[i];
-    roll -= weights[i];
-  }
-  return rows.back();
-}
 
 int CardOfReward(const DTOGachaOddsReward& row) {
   const auto entries = DataConvertUtil::RewardList(row.rewards, false).rewardList;

@@ -20,6 +20,7 @@
 #include "mypage/mypage_scheduler.h"
 #include "mypage/setting_popup.h"
 #include "shell/view/appli_ui_view_manager.h"
+#include "shop/shop_scheduler.h"
 #include "story/story_list_schedulers.h"
 
 namespace ostrel::Destination {
@@ -92,6 +93,15 @@ void CardDetail(int cardId, PageOpening opening) {
 void GachaTop(int initGachaId, PageOpening opening) {
   OpenPage<GachaTopScheduler>(
       [&](GachaTopSceneContext& context) { context.initGachaId = initGachaId; }, opening);
+}
+
+void Shop(int shopId, int shopCommonId, PageOpening opening) {
+  OpenPage<ShopScheduler>(
+      [&](ShopSceneContext& context) {
+        context.shopId = shopId;
+        context.shopCommonId = shopCommonId;
+      },
+      opening);
 }
 
 void CardList(PageOpening opening) {

@@ -67,9 +67,6 @@ void Profile() {
 void PlayerProfile(const std::string&) {
   Unbuilt();
 }
-void Shop(int, int, PageOpening) {
-  Unbuilt();
-}
 void ShopPay(PageOpening) {
   Unbuilt();
 }
@@ -97,10 +94,6 @@ void Registered() {
 
 }  // namespace Destination
 
-Task<> ShowShopBuyItemConfirmPopup(ShopPurchase) {
-  Unbuilt();
-  return {};
-}
 Task<> ShowRoomTopItemBuyPopup(ShopPurchase, std::function<void()>) {
   Unbuilt();
   return {};

@@ -1,0 +1,164 @@
+// The exchange shop: a tab for each open counter down the left, what that counter takes and when
+// the lineup changes at the top, and the counter's stocks in a grid.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/master/shop_tables.h"
+#include "data/rules/data_convert_util.h"
+#include "engine/text/date_format.h"
+#include "shell/page/base_prefab_scene_controller.h"
+#include "widgets/scroll/focus_on_scroll_view.h"
+
+namespace ostrel {
+
+class BaseFocusOnScrollView;
+class BaseRichText;
+class IconUnitComponent;
+class Image;
+class ShopItemController;
+struct ShopSceneContext;
+struct UserShopCommonCounterModel;
+
+// One open counter of an open shop.
+struct ShopTabData {
+  int shopId = 0;
+  int commonId = 0;
+  DataConvertUtil::RewardData consumeItem;
+  bool isDailyFree = false;
+  // The shop's name: the counters of one shop share it.
+  std::string tabName;
+  // Those on sale now, in the table's order.
+  DtoVector<DTOShopStock> stocks;
+};
+
+// The name of a tab with the picture of what its counter takes.
+class ShopTabLabel : public Component {
+  OSTREL_COMPONENT(ShopTabLabel, Component)
+
+ public:
+  void SetData(std::string_view name, const DataConvertUtil::RewardData* consumeItem, bool isBadge);
+
+ private:
+  Ref<BaseRichText> _nameText;
+  Ref<Image> _iconImage;
+  Ref<Node> _badgeObj;
+  int nowMasterId = 0;
+};
+
+// A dot beside the tabs; the selected tab's is lit.
+class ShopTabPosition : public Component {
+  OSTREL_COMPONENT(ShopTabPosition, Component)
+
+ public:
+  void Initialize(int keyIndex, bool isSelect);
+  void SetOnOff(bool isSelect);
+  int keyIndex() const { return _keyIndex; }
+
+ private:
+  Ref<Node> _onObj;
+  Ref<Node> _offObj;
+  int _keyIndex = 0;
+};
+
+class ShopTabCell : public FocusOnCell {
+  OSTREL_COMPONENT(ShopTabCell, FocusOnCell)
+
+ public:
+  static constexpr float OffsetY = 600;
+
+  struct Data : FocusOnCellItemData {
+    int shopId = 0;
+    int shopCommonId = 0;
+    DataConvertUtil::RewardData consumeItem;
+    std::string tabName;
+    DtoVector<DTOShopStock> sellItems;
+    std::function<void(const Data&)> onClick;
+    bool isDailyFree = false;
+    // A free buy is left somewhere in this tab.
+    bool isBadge = false;
+    bool isCurrent = false;
+  };
+
+  void UpdateContent(const std::shared_ptr<CellItemData>& itemData) override;
+  void OnClick();
+  void UpdatePosition(float position) override;
+
+ private:
+  Ref<ShopTabLabel> _label;
+  Ref<Node> _badgeObj;
+  Ref<Node> _currentObj;
+  std::shared_ptr<Data> _data;
+};
+
+class ShopTabController : public Component {
+  OSTREL_COMPONENT(ShopTabController, Component)
+
+ public:
+  using OnChangedTab = std::function<void(const DataConvertUtil::RewardData&, bool)>;
+
+  void Initialize(int initShopId, int initShopCommonId, const std::vector<ShopTabData>* tabDatas,
+                  OnChangedTab onChangedTab);
+  void OnSelectionChanged(int index);
+  Task<> OnClickCell(ShopTabCell::Data record);
+  void OnUpdateData(const Rows<UserShopCommonCounterModel>& counters);
+  static bool IsExistFreeBuy(const ShopTabCell::Data* record);
+
+  int NowTabIndex() const { return nowTabIndex; }
+
+ private:
+  void InitializeTabList();
+  void AddPosition(int keyIndex);
+  void SelectPosition(int keyIndex);
+  void SetLoop(bool isLoop);
+  ShopTabCell::Data* Current();
+
+  Ref<BaseFocusOnScrollView> _scrollView;
+  Ref<Node> _positionParent;
+  Ref<ShopTabPosition> _positionPrefab;
+  Ref<ShopTabLabel> _nowTabLabel;
+  Ref<ShopItemController> _itemController;
+  Ref<Node> _touchMask;
+
+  std::vector<ShopTabData> _tabDatas;
+  OnChangedTab _onChangedTab;
+  int initShopId = 0;
+  int initShopCommonId = 0;
+  int nowTabIndex = -1;
+  std::vector<Ref<ShopTabPosition>> _positions;
+  std::vector<std::shared_ptr<ShopTabCell::Data>> _records;
+};
+
+class ShopPrefabSceneController : public BasePrefabSceneController {
+  OSTREL_COMPONENT(ShopPrefabSceneController, BasePrefabSceneController)
+
+ public:
+  static constexpr std::string_view LineupDescription1 = "一部ラインナップ更新";
+  static constexpr std::string_view LineupDescription2 = "次回ラインナップ更新";
+
+  void OnChangedTab(const DataConvertUtil::RewardData& consumeItem, bool isDailyFree);
+  void UpdateConsumeItemCount();
+
+ private:
+  Task<> OnCreate() override;
+  void InitializeTab();
+  void InitializeLineup();
+  void UpdateLineupDescription(bool isDailyFree);
+
+  Ref<IconUnitComponent> _consumeIcon;
+  Ref<BaseRichText> _consumeCountText;
+  Ref<ShopTabController> _tabController;
+  Ref<BaseRichText> _lineupDescriptionText;
+  Ref<BaseRichText> _lineupTimeText;
+  Ref<Node> _emptyObj;
+  std::shared_ptr<ShopSceneContext> _context;
+  std::optional<DataConvertUtil::RewardData> _consumeItem;
+};
+
+// When the lineup next changes: the reset hour of today, or of tomorrow once it has passed.
+std::string NextLineupTimeText(DateTime now, int resetHour);
+
+}  // namespace ostrel
