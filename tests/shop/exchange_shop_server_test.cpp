@@ -17,7 +17,7 @@ constexpr int kRoomCoin = 140001002;
 constexpr int kStarPoint = 140012001;
 constexpr int kCoin = 140001001;
 const ShopCommonBuyPost kPenlight{.shopId = 1, .shopCommonId = 1, .shopStockId = 1, .number = 1};
-const ShopCommonBuyPost kRoomLottery{.shopId = 1, .shopCommonId = 1, .shopStockId = 6, .number = 1};
+const ShopCommonBuyPost kRoomLottery{.shopId = 1, .shopCommonId = 1, .shopStockId = 7, .number = 1};
 const ShopCommonBuyPost kDailyBag{.shopId = 2, .shopCommonId = 1, .shopStockId = 1, .number = 1};
 const ShopCommonBuyPost kWakabaCard{.shopId = 4, .shopCommonId = 1, .shopStockId = 3, .number = 1};
 
@@ -55,7 +55,7 @@ TEST_F(ExchangeShop, RefusesWhatTheCounterDoesNotOffer) {
       {.shopId = 1, .shopCommonId = 1, .shopStockId = 1, .number = 100},
       // Five are allowed in all.
       {.shopId = 1, .shopCommonId = 1, .shopStockId = 1, .number = 6},
-      {.shopId = 1, .shopCommonId = 1, .shopStockId = 6, .number = 2},
+      {.shopId = 1, .shopCommonId = 1, .shopStockId = 7, .number = 2},
       // Free buys only where the stock allows them.
       {.shopId = 1, .shopCommonId = 1, .shopStockId = 1, .number = 1, .isFree = true},
       {.shopId = 2, .shopCommonId = 1, .shopStockId = 1, .number = 2, .isFree = true},

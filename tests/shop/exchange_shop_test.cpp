@@ -159,6 +159,21 @@ TEST_F(ExchangeShopPage, AStockWithoutAHoldingLimitCanBeBought) {
           expect requests 1 shop/common/buy)");
 }
 
+TEST_F(ExchangeShopPage, ARefusedExchangeShowsNoResult) {
+  Play(R"(tap OnClickShop
+          wait page shop_content
+          server fail shop/common/buy code 604001
+          tap 応援ペンライト
+          tap 交換する
+          wait request shop/common/buy
+          wait closed shopbuyitemconfirm
+          wait idle
+          tap 応援ペンライト
+          tap 交換する
+          wait open shoprewardconfirm
+          expect requests 2 shop/common/buy)");
+}
+
 TEST_F(ExchangeShopPage, WhatWouldPassItsLimitIsRefusedBeforeTheRequest) {
   ServerData::userRoomItem->Merge(JsonRows{R"([{"id":"a","typeId":1,"itemId":1001,"number":99},
                                                {"id":"b","typeId":1,"itemId":1006,"number":99}])"});
@@ -180,15 +195,15 @@ TEST_F(ExchangeShopPage, WhatWouldPassItsLimitIsRefusedBeforeTheRequest) {
 TEST_F(ExchangeShopPage, TheCountStopsAtTheLimitAtWhatIsHeldAndAtNinetyNine) {
   Play(R"(tap OnClickShop
           wait page shop_content
-          tap 星空のポスター
+          tap CDスタンド
           tap 交換する
           wait open shoprewardconfirm
           tap 閉じる
           wait closed shoprewardconfirm
-          tap 星空のポスター
+          tap CDスタンド
           wait open shopbuyitemconfirm
           tap 最大
-          wait text 240
+          wait text 160
           tap キャンセル
           wait closed shopbuyitemconfirm
           tap コイン交換所

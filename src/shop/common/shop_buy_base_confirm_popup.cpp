@@ -11,16 +11,16 @@ namespace ostrel {
 
 OSTREL_REGISTER(ShopBuyBaseConfirmPopup);
 
-Task<Rows<RewardModel>> ShopBuyBaseConfirmPopup::ShopCommonBuyRequest(int shopId, int shopCommonId,
-                                                                      int shopStockId, int number,
-                                                                      bool isFree) {
+Task<std::optional<Rows<RewardModel>>> ShopBuyBaseConfirmPopup::ShopCommonBuyRequest(
+    int shopId, int shopCommonId, int shopStockId, int number, bool isFree) {
   const auto answer =
       co_await PostRequest<ostrel::ShopCommonBuyRequest>({.shopId = shopId,
                                                           .shopCommonId = shopCommonId,
                                                           .shopStockId = shopStockId,
                                                           .number = number,
                                                           .isFree = isFree});
-  co_return answer ? answer->reward : Rows<RewardModel>{};
+  if (!answer) co_return std::nullopt;
+  co_return answer->reward;
 }
 
 Task<> ShopBuyBaseConfirmPopup::ShowRewardPopup(Rows<RewardModel> rewards,

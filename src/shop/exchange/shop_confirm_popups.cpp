@@ -242,19 +242,24 @@ Task<bool> ShopBuyItemConfirmPopup::BuyRequest() {
 Task<bool> ShopBuyItemConfirmPopup::Purchase(Order order) {
   if (order.number <= 0) co_return false;
   PauseBanners(true);
-  const Rows<RewardModel> received =
+  const auto received =
       co_await ShopCommonBuyRequest(order.data.shopId, order.data.shopCommonId,
                                     order.data.shopStockId, order.number, order.isFree);
+  // A refusal shows nothing more.
+  if (!received) {
+    PauseBanners(false);
+    co_return false;
+  }
   if (order.isLottery) {
     const auto view = co_await AppliUiViewManager::instance->Open<ShopLotteryPrefabViewController>(
         std::string(kLotteryViewPrefab));
-    if (view) view->Initialize(received, [] { PauseBanners(false); });
+    if (view) view->Initialize(*received, [] { PauseBanners(false); });
     if (order.popup) order.popup->Close(true);
     co_return true;
   }
   PauseBanners(false);
   if (order.popup) order.popup->Close(true);
-  co_await ShowRewardPopup(received, order.consumeItem, order.beforeConsumeItemCount, order.isFree,
+  co_await ShowRewardPopup(*received, order.consumeItem, order.beforeConsumeItemCount, order.isFree,
                            order.isPaid);
   co_return true;
 }
@@ -318,10 +323,10 @@ Task<> ShopBuyCardConfirmPopup::OnClickPositive() {
   if (_isBuying) co_return;
   const ScopedFlag buying(_isBuying);
   // No video before a card, whether or not the exchange is free.
-  const Rows<RewardModel> received =
-      co_await ShopCommonBuyRequest(shopId, shopCommonId, shopStockId, 1, isFree);
+  const auto received = co_await ShopCommonBuyRequest(shopId, shopCommonId, shopStockId, 1, isFree);
+  if (!received) co_return;
   Close(true);
-  co_await ShowRewardPopup(received, consumeItem, beforeConsumeItemCount, isFree, false);
+  co_await ShowRewardPopup(*received, consumeItem, beforeConsumeItemCount, isFree, false);
 }
 
 Task<> ShopBuyCardConfirmPopup::OnClickContentsConfirmation() {
