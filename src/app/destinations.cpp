@@ -18,6 +18,7 @@
 #include "music/quest_music_list_scheduler.h"
 #include "mypage/in_game_setting_popup.h"
 #include "mypage/mypage_scheduler.h"
+#include "room/room_schedulers.h"
 #include "mypage/setting_popup.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "shop/shop_scheduler.h"
@@ -31,6 +32,10 @@ void Title() {
 
 void Mypage(PageOpening opening) {
   OpenPage<MypageScheduler>(opening);
+}
+
+void RoomTop(PageOpening opening) {
+  OpenPage<RoomTopScheduler>(opening);
 }
 
 void QuestMusicList(int questTypeId, int chapterId, PageOpening opening) {

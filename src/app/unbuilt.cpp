@@ -79,9 +79,6 @@ void ChallengeBeginner() {
 void Guild() {
   Unbuilt();
 }
-void RoomTop(PageOpening) {
-  Unbuilt();
-}
 void DataTransfer(PageOpening) {
   Unbuilt();
 }
