@@ -1,7 +1,7 @@
 #include "room/display/base_room_ui_controller.h"
 
-#include "engine/scene/register.h"
 #include "engine/render/camera.h"
+#include "engine/scene/register.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "shell/device/main_camera.h"

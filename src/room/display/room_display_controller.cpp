@@ -36,11 +36,12 @@ void RoomDisplayController::Initialize(Ref<BaseRoomUIController> uiController,
 
   _displayColumnCount = ConstantMasterAccessor::GetIntValue(ConstantId::kRoomColumns);
   _displayRowCount = ConstantMasterAccessor::GetIntValue(ConstantId::kRoomRows);
-  _displayCellUnitArray = RoomGrid<Ref<RoomDisplayCellUnit>>(layout.ColumnCount(),
-                                                             layout.RowCount(), nullptr);
+  _displayCellUnitArray =
+      RoomGrid<Ref<RoomDisplayCellUnit>>(layout.ColumnCount(), layout.RowCount(), nullptr);
   for (int c = 0; c < layout.ColumnCount(); ++c) {
     for (int r = 0; r < layout.RowCount(); ++r) {
-      const auto unit = roomDisplayCellUnitPrefab->Instantiate<RoomDisplayCellUnit>(_displayUnitRoot);
+      const auto unit =
+          roomDisplayCellUnitPrefab->Instantiate<RoomDisplayCellUnit>(_displayUnitRoot);
       unit->Initialize(layout.CellDataArray()(c, r));
       _displayCellUnitArray(c, r) = unit;
     }
@@ -149,7 +150,8 @@ Task<> RoomDisplayController::SetDisplaySprite(int roomDisplayId) {
   const auto sprite = co_await LoaderRoom::GetRoomDisplaySprite(roomDisplayId, true);
   if (_currentRoomDisplayId != roomDisplayId) co_return;
   for (int c = 0; c < _displayCellUnitArray.Columns(); ++c) {
-    for (int r = 0; r < _displayCellUnitArray.Rows(); ++r) _displayCellUnitArray(c, r)->SetSprite(sprite);
+    for (int r = 0; r < _displayCellUnitArray.Rows(); ++r)
+      _displayCellUnitArray(c, r)->SetSprite(sprite);
   }
 }
 
@@ -181,9 +183,8 @@ Task<> RoomDisplayController::LoadScreenShotsAsync(
 
 Task<std::shared_ptr<Texture>> RoomDisplayController::GetScreenshotTexture(std::string serverId,
                                                                            CancellationToken ct) {
-  co_await WaitUntil([this, serverId] {
-    return !_screenshotLoading || _screenshotMap.contains(serverId);
-  }, ct);
+  co_await WaitUntil(
+      [this, serverId] { return !_screenshotLoading || _screenshotMap.contains(serverId); }, ct);
   const auto found = _screenshotMap.find(serverId);
   co_return found == _screenshotMap.end() ? nullptr : found->second;
 }

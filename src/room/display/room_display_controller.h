@@ -34,8 +34,7 @@ class RoomDisplayController : public Component {
   void Initialize(Ref<BaseRoomUIController> uiController, bool screenshotMode);
   Task<> LoadFormation(RoomInfoUtil::FormationInfo formationInfo, CancellationToken ct);
   void ClearFormation();
-  bool TryAddInterior(AppliEnum::InteriorType type, int masterId, int exceed,
-                      bool setAsMoveTarget);
+  bool TryAddInterior(AppliEnum::InteriorType type, int masterId, int exceed, bool setAsMoveTarget);
   void CancelMoveTargetInterior();
   void RemoveMoveTargetInterior();
   void ConfirmMoveTargetInterior();

@@ -31,8 +31,8 @@ void RoomDisplayInteriorUnit::UpdateByData() {
 }
 
 void RoomDisplayInteriorUnit::UpdateTransform() {
-  const Vec3 place = RoomUtil::LocalPositionOnDisplay(_data->column, _data->row,
-                                                      _data->columnCount, _data->rowCount);
+  const Vec3 place = RoomUtil::LocalPositionOnDisplay(_data->column, _data->row, _data->columnCount,
+                                                      _data->rowCount);
   const Vec3 now = GetNode().LocalPosition();
   GetNode().SetLocalPosition({place.x, place.y, now.z});
 }
@@ -51,7 +51,8 @@ Task<> RoomDisplayInteriorUnit::LoadTask(CancellationToken ct) {
       _interiorSprite->SetExtent(Vec2{width, width * BROMIDE_WH_RATE});
       co_await LoaderRoom::LoadRoomBromide(data->masterId, data->exceed, _interiorSprite, true, ct);
       if (data->bromideFrameId >= 1) {
-        _frameSprite->SetSprite(co_await LoaderRoom::LoadRoomBromideFrame(data->bromideFrameId, true, ct));
+        _frameSprite->SetSprite(
+            co_await LoaderRoom::LoadRoomBromideFrame(data->bromideFrameId, true, ct));
         _frameSprite->SetExtent(size);
       }
     }

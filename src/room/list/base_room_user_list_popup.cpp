@@ -35,7 +35,8 @@ OSTREL_REGISTER(RoomUserListUnit, _cardSUnit, _thumbnailImage, _nameText, _likeC
 
 RoomPageRows ToRoomPages(const Rows<UserRoomPageModel>& models) {
   RoomPageRows pages;
-  for (const auto& model : models) pages.push_back(std::make_shared<RoomInfoUtil::RoomPageInfo>(*model));
+  for (const auto& model : models)
+    pages.push_back(std::make_shared<RoomInfoUtil::RoomPageInfo>(*model));
   return pages;
 }
 
@@ -77,7 +78,8 @@ void BaseRoomUserListPopup::UpdateScrollRectView() {
   std::vector<RoomUserListUnitData> rows;
   for (int i = 0; i < count; ++i) {
     const auto& user = users[static_cast<std::size_t>(i)];
-    const auto page = FirstOf<std::shared_ptr<const RoomInfoUtil::RoomPageInfo>>(pages, user->playerId);
+    const auto page =
+        FirstOf<std::shared_ptr<const RoomInfoUtil::RoomPageInfo>>(pages, user->playerId);
     if (!page) continue;
     const auto room = FirstOf<Row<UserRoomModel>>(rooms, user->playerId);
     const auto cards = UserUtil::GetUserProfileCards(user->profileCards);

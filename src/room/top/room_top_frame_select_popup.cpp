@@ -21,7 +21,8 @@ Task<> RoomTopFrameSelectPopup::OnCreate() {
   std::vector<Task<>> loads;
   for (const auto& level : MasterDataAccessor::cardExceed.All(_data.cardId)) {
     if (!level->releaseAt.empty() && !AppliDateTimeUtil::IsOver(level->releaseAt)) continue;
-    const auto frame = RoomBromideFrameMasterAccessor::GetBromideFrameDto(_data.cardId, level->exceed);
+    const auto frame =
+        RoomBromideFrameMasterAccessor::GetBromideFrameDto(_data.cardId, level->exceed);
     const auto unit = Clone(_unitPrefab, _unitRoot);
     unit->SetActive(true);
     loads.push_back(unit->Initialize(

@@ -108,7 +108,8 @@ std::vector<Item> RoomTopItemListPopup::GetInteriorListItemList(Category categor
     item.ownCount = owned;
     item.setCount = placed;
     item.onClickPlace = Bind(this, &RoomTopItemListPopup::OnClickPlace);
-    if (category != Category::BROMIDE) item.onClickInfo = Bind(this, &RoomTopItemListPopup::OnClickInfo);
+    if (category != Category::BROMIDE)
+      item.onClickInfo = Bind(this, &RoomTopItemListPopup::OnClickInfo);
     return item;
   };
 
@@ -136,9 +137,10 @@ std::vector<Item> RoomTopItemListPopup::GetInteriorListItemList(Category categor
         if (!card || !passes(card->memberId)) continue;
         const auto series = Master::cardSeries.Find(card->seriesId);
         const auto member = Master::member.Find(card->memberId);
-        Item item = record(owned->cardId,
-                           "【" + (series ? series->name : "") + "】" + (member ? member->name : ""),
-                           owned->totalCount, CountOf(_data.currentBromideMap, owned->cardId));
+        Item item =
+            record(owned->cardId,
+                   "【" + (series ? series->name : "") + "】" + (member ? member->name : ""),
+                   owned->totalCount, CountOf(_data.currentBromideMap, owned->cardId));
         for (const auto& level : Master::cardExceed.All(owned->cardId)) {
           if (level->exceed == owned->exceed) {
             item.imageName = level->image;
@@ -210,9 +212,10 @@ Task<> RoomTopItemListPopup::PlaceBromide(int cardId) {
   co_await AppliUiPopupManager::Show<RoomTopFrameSelectPopup>(
       RoomTopFrameSelectPopup::kPrefab, [&](RoomTopFrameSelectPopup& popup) {
         popup.SetData({.cardId = cardId, .onClickPositive = Bind(this, [this, cardId](int exceed) {
-                         if (_data.selectBromideAction) _data.selectBromideAction(cardId, exceed);
-                         Close(true);
-                       })});
+                                           if (_data.selectBromideAction)
+                                             _data.selectBromideAction(cardId, exceed);
+                                           Close(true);
+                                         })});
       });
 }
 
@@ -223,7 +226,8 @@ Task<> RoomTopItemListPopup::OnClickInfo(Category category, int masterId) {
   co_await AppliUiPopupManager::ShowItemDetailPopup(
       {.rewardType = type,
        .masterId = masterId,
-       .roomCallback = Bind(this, [this, category, masterId] { OnClickPlace(category, masterId); })});
+       .roomCallback =
+           Bind(this, [this, category, masterId] { OnClickPlace(category, masterId); })});
 }
 
 Task<> RoomTopItemListPopup::OnClose(CloseType closeType) {

@@ -43,7 +43,7 @@ class RoomTopItemListPopup : public BasePopup {
   void SetData(Data data);
   // In the order of the list: goods with copies free, then those all placed, then those not owned.
   std::vector<RoomTopItemListInteriorUnit::Data> GetInteriorListItemList(Category category,
-                                                                        int roomItemTypeId);
+                                                                         int roomItemTypeId);
   bool IsOnlyOwned() const;
   void OnClickCategory(Category category, int roomItemTypeId);
   void OnClickPlace(Category category, int masterId);

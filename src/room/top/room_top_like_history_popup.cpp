@@ -14,8 +14,8 @@ Rows<UserModel> UsersOf(const RoomHomeLikesResponse& answer, bool byOwner) {
   Rows<UserModel> users;
   for (const auto& like : answer.user_room_page_like) {
     const std::string& id = byOwner ? like->playerId : like->likedPlayerId;
-    const auto user = std::ranges::find_if(answer.user_info,
-                                           [&](const auto& model) { return model->playerId == id; });
+    const auto user = std::ranges::find_if(
+        answer.user_info, [&](const auto& model) { return model->playerId == id; });
     if (user != answer.user_info.end()) users.push_back(*user);
   }
   return users;

@@ -67,7 +67,8 @@ Task<> RoomTopPageNameEditPopup::OnClickPositive() {
   const std::string text = _inputField->GetText();
   if (text.empty()) co_return;
   if (StringUtil::IsNgWord(text)) {
-    co_await AppliTooltipManager::instance->ShowPopTooltip(MessageClientMasterAccessor::GetMessage(3120));
+    co_await AppliTooltipManager::instance->ShowPopTooltip(
+        MessageClientMasterAccessor::GetMessage(3120));
     co_return;
   }
   co_await PostRequest<RoomHomeSaveNameRequest>({.pageIndex = _data.pageIndex, .name = text});

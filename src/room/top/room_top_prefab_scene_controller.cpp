@@ -55,7 +55,8 @@ Task<> RoomTopPrefabSceneController::OnCreate() {
       this, &RoomTopPrefabSceneController::OnRoomPagesStored);
 }
 
-void RoomTopPrefabSceneController::OnRoomPagesStored(const Rows<RoomInfoUtil::RoomPageInfo>& pages) {
+void RoomTopPrefabSceneController::OnRoomPagesStored(
+    const Rows<RoomInfoUtil::RoomPageInfo>& pages) {
   for (const auto& page : pages) {
     if (page->pageIndex == _currentPageIndex) {
       ShowCurrentPage(DestroyToken());
@@ -103,7 +104,8 @@ Task<> RoomTopPrefabSceneController::OnClickEditButton() {
 
 Task<> RoomTopPrefabSceneController::OnClickBack() {
   if (_roomTopUIController->CurrentUiType() == UiType::EDIT) {
-    co_await ConfirmSave([this] { return _roomTopUIController->ChangeUiType(UiType::VIEW, false); });
+    co_await ConfirmSave(
+        [this] { return _roomTopUIController->ChangeUiType(UiType::VIEW, false); });
     co_return;
   }
   co_await BasePrefabSceneController::OnClickBack();
@@ -199,13 +201,15 @@ Task<> RoomTopPrefabSceneController::OnClickPageNameEditButton() {
 Task<> RoomTopPrefabSceneController::OnClickVisitButton() {
   const auto popup =
       co_await AppliUiPopupManager::Show<RoomVisitListPopup>(RoomVisitListPopup::kPrefab);
-  if (popup) popup->SetData({.roomDisplayControllerForScreenshot = _roomDisplayControllerForScreenshot});
+  if (popup)
+    popup->SetData({.roomDisplayControllerForScreenshot = _roomDisplayControllerForScreenshot});
 }
 
 Task<> RoomTopPrefabSceneController::OnClickLikeHistoryButton() {
-  const auto popup = co_await AppliUiPopupManager::Show<RoomTopLikeHistoryPopup>(
-      RoomTopLikeHistoryPopup::kPrefab);
-  if (popup) popup->SetData({.roomDisplayControllerForScreenshot = _roomDisplayControllerForScreenshot});
+  const auto popup =
+      co_await AppliUiPopupManager::Show<RoomTopLikeHistoryPopup>(RoomTopLikeHistoryPopup::kPrefab);
+  if (popup)
+    popup->SetData({.roomDisplayControllerForScreenshot = _roomDisplayControllerForScreenshot});
 }
 
 Task<> RoomTopPrefabSceneController::OnClickItemListButton() {
@@ -214,13 +218,17 @@ Task<> RoomTopPrefabSceneController::OnClickItemListButton() {
   for (const auto& page : ServerData::userRoomPage->All()) {
     if (page->pageIndex == _currentPageIndex) {
       for (const auto& interior : _roomDisplayController->GetCurrentInteriorDataList()) {
-        if (interior->type == InteriorType::ROOMITEM) roomItems = Counted(std::move(roomItems), interior->masterId);
-        if (interior->type == InteriorType::BROMIDE) bromides = Counted(std::move(bromides), interior->masterId);
+        if (interior->type == InteriorType::ROOMITEM)
+          roomItems = Counted(std::move(roomItems), interior->masterId);
+        if (interior->type == InteriorType::BROMIDE)
+          bromides = Counted(std::move(bromides), interior->masterId);
       }
       continue;
     }
-    for (const auto& item : page->formationInfo.roomItems) roomItems = Counted(std::move(roomItems), item.roomItemId);
-    for (const auto& bromide : page->formationInfo.bromides) bromides = Counted(std::move(bromides), bromide.cardId);
+    for (const auto& item : page->formationInfo.roomItems)
+      roomItems = Counted(std::move(roomItems), item.roomItemId);
+    for (const auto& bromide : page->formationInfo.bromides)
+      bromides = Counted(std::move(bromides), bromide.cardId);
   }
   const auto popup =
       co_await AppliUiPopupManager::Show<RoomTopItemListPopup>(RoomTopItemListPopup::kPrefab);
@@ -253,7 +261,7 @@ Task<> RoomTopPrefabSceneController::OnClickItemListButton() {
 }
 
 Task<> RoomTopPrefabSceneController::PlaceFromList(InteriorType type, int masterId, int exceed,
-                                                    Ref<RoomTopItemListPopup> popup) {
+                                                   Ref<RoomTopItemListPopup> popup) {
   if (!_roomDisplayController->TryAddInterior(type, masterId, exceed, true)) {
     co_await AppliTooltipManager::instance->ShowPopTooltip("これ以上配置できません");
     co_return;
@@ -281,8 +289,8 @@ void RoomTopPrefabSceneController::OnClickArrangeButton() {
 
 Task<> RoomTopPrefabSceneController::OnClickClearButton() {
   co_await AppliUiPopupManager::ShowSimpleMessagePopup(
-      "確認", "インテリアを一括で収納します。\nよろしいですか？", true, true, "キャンセル", "OK", {},
-      [this] {
+      "確認", "インテリアを一括で収納します。\nよろしいですか？", true, true, "キャンセル", "OK",
+      {}, [this] {
         _roomDisplayController->ClearFormation();
         _roomDisplayController->SetIsEdited(true);
       });

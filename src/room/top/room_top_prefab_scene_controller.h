@@ -5,9 +5,9 @@
 #include <functional>
 #include <optional>
 
-#include "engine/core/task.h"
 #include "data/rules/room_info_util.h"
 #include "engine/core/asset.h"
+#include "engine/core/task.h"
 #include "room/top/room_top_item_list_popup.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "widgets/filter/filter_info.h"

@@ -11,7 +11,8 @@ class RoomTopSaveConfirmPopup : public BasePopup {
   OSTREL_COMPONENT(RoomTopSaveConfirmPopup, BasePopup)
 
  public:
-  static constexpr char kPrefab[] = "misc/prefabs/page/room/top/popup/roomtopsaveconfirmpopup_prefab";
+  static constexpr char kPrefab[] =
+      "misc/prefabs/page/room/top/popup/roomtopsaveconfirmpopup_prefab";
 
   // Either may be empty.
   struct Data {

@@ -3,12 +3,12 @@
 #include "data/master/card_tables.h"
 #include "data/master/member_tables.h"
 #include "data/master/message_tables.h"
+#include "engine/core/wait.h"
 #include "engine/render/texture.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "engine/core/wait.h"
 #include "room/display/room_display_controller.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/picture_load.h"
@@ -34,9 +34,9 @@ OSTREL_REGISTER(RoomTopPageChangeUnit, _thumbnailImage, _nameText, _isPublicButt
 Task<> RoomTopFrameSelectUnit::Initialize(Data data) {
   _data = std::move(data);
   _lockObj->SetActive(_data.isLocked);
-  co_await WhenAll(
-      WithoutResult(SpriteLoader::LoadImageFromAssetBundlePath(_data.cardAssetBundleName, _cardImage)),
-      LoadBromideImage());
+  co_await WhenAll(WithoutResult(SpriteLoader::LoadImageFromAssetBundlePath(
+                       _data.cardAssetBundleName, _cardImage)),
+                   LoadBromideImage());
 }
 
 Task<> RoomTopFrameSelectUnit::LoadBromideImage() {
@@ -89,7 +89,8 @@ void RoomTopItemListInteriorUnit::UpdateContent(const std::shared_ptr<CellItemDa
   _thumbnailBromideImage->GetNode().SetActive(isBromide);
   switch (data.category) {
     case RoomItemCategory::BG:
-      _thumbnailItemImage->Load(LoaderRoom::LoadRoomBgThumbnail(data.masterId, _thumbnailItemImage->image()));
+      _thumbnailItemImage->Load(
+          LoaderRoom::LoadRoomBgThumbnail(data.masterId, _thumbnailItemImage->image()));
       break;
     case RoomItemCategory::DISPLAY:
       _thumbnailItemImage->Load(

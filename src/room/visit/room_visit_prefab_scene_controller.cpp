@@ -82,7 +82,8 @@ void RoomVisitUIController::SetLikeCountText(int likeCount) {
 }
 
 void RoomVisitUIController::SetLikeRemainCountText(int likeRemainCount) {
-  _likeRemainCountText->SetText("残り<color=#ff259b>" + std::to_string(likeRemainCount) + "回</color>");
+  _likeRemainCountText->SetText("残り<color=#ff259b>" + std::to_string(likeRemainCount) +
+                                "回</color>");
 }
 
 void RoomVisitUIController::SetLikeAnimationTrigger(const std::string& trigger) {
@@ -125,9 +126,10 @@ Task<> RoomVisitPrefabSceneController::OnClickVisit() {
 Task<> RoomVisitPrefabSceneController::ShowPage(CancellationToken ct) {
   if (!_context->roomPageInfo) co_return;
   _roomVisitUIController->SetPageNameText(_context->roomPageInfo->name);
-  co_await WhenAll(_roomVisitUIController->SetCardUnit(_context->profileCardInfo.first,
-                                                      _context->profileCardInfo.second, ct),
-                   _roomDisplayController->LoadFormation(_context->roomPageInfo->formationInfo, ct));
+  co_await WhenAll(
+      _roomVisitUIController->SetCardUnit(_context->profileCardInfo.first,
+                                          _context->profileCardInfo.second, ct),
+      _roomDisplayController->LoadFormation(_context->roomPageInfo->formationInfo, ct));
 }
 
 void RoomVisitPrefabSceneController::UpdateLikeCount() {
@@ -148,8 +150,8 @@ Task<> RoomVisitPrefabSceneController::OnClickListButton() {
     co_return;
   }
   _roomVisitUIController->SetLikeAnimationTrigger("start");
-  const auto request =
-      RoomVisitLikeRequest::CreateRoomVisitRequest(_context->targetPlayerId, _context->roomVisitRoute);
+  const auto request = RoomVisitLikeRequest::CreateRoomVisitRequest(_context->targetPlayerId,
+                                                                    _context->roomVisitRoute);
   const auto answer = co_await request->Post();
   Row<UserRoomModel> room;
   if (request->ok && answer) {

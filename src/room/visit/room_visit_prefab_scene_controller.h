@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/signal.h"
 #include "engine/core/asset.h"
+#include "engine/core/signal.h"
 #include "room/display/base_room_ui_controller.h"
 #include "shell/page/base_prefab_scene_controller.h"
 
