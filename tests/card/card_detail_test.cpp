@@ -1,10 +1,12 @@
 #include "card/card_screens.h"
 #include "card/card_select_footer.h"
 #include "card/detail/card_detail_base_info.h"
+#include "card/detail/card_detail_fan_help_popup.h"
 #include "card/detail/card_detail_prefab_scene_controller.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
+#include "data/stores/user_confirm.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "shell/destinations.h"
@@ -14,6 +16,7 @@
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/widget_test.h"
 #include "widgets/number/selection_input_number_unit.h"
+#include "widgets/popup/tips_popup.h"
 
 namespace ostrel {
 namespace {
@@ -34,6 +37,11 @@ class CardDetail : public GameTest {
   void Open(int cardId = kStarter) {
     OpenCardDetail(cardId, {Card(kStarter), Card(202102), Card(202103)});
     Play("wait page card_detail\nwait idle");
+    DismissTips();
+  }
+  // The first visit explains the page.
+  void DismissTips() {
+    if (Scene::Find<TipsPopup>()) Play("tap 閉じる\nwait closed tipspopup\nwait idle");
   }
   std::vector<std::string> Texts() {
     return WidgetTest::TextsOf(Scene::Find<CardDetailPrefabSceneController>());
@@ -50,10 +58,21 @@ TEST_F(CardDetail, OnlyTheCardsThatThePlayerHoldsHaveAPage) {
   }
   // Without a list the strip is empty, and the card and its tabs are there all the same.
   OpenCardDetail(kStarter, {});
-  Play(
-      "wait page card_detail\nwait idle\ntap handle\nwait text カードはありません\ntap "
-      "OnClickArrowRight");
+  Play("wait page card_detail\nwait idle");
+  DismissTips();
+  Play("tap handle\nwait text カードはありません\ntap OnClickArrowRight");
   EXPECT_THAT(Texts(), Contains("朝比奈 ひかり"));
+}
+
+TEST_F(CardDetail, TheFirstVisitExplainsThePageOnce) {
+  OpenCardDetail(kStarter, {});
+  Play("wait page card_detail\nwait open tipspopup\ntap 閉じる\nwait closed tipspopup\nwait idle");
+  EXPECT_TRUE(ServerData::userConfirm->IsShowedFirstTransitionTips(8));
+  // Every tab shares the explanation, and so does the next visit.
+  Play("tap ランク\nwait idle");
+  EXPECT_FALSE(Scene::Find<TipsPopup>());
+  Open();
+  EXPECT_FALSE(Scene::Find<TipsPopup>());
 }
 
 // The server may refuse any growth with a result of its own. The page then shows why, charges
@@ -150,6 +169,38 @@ TEST_F(CardDetail, ARankOfZeroShowsTheBlankRankIconAgain) {
   EXPECT_NE(rankIcon(), blank);
   Play("tap handle\nwait idle\ntap footerCard[2]\nwait idle");
   EXPECT_EQ(rankIcon(), blank);
+}
+
+class CardDetailCells : public WidgetTest {};
+
+TEST_F(CardDetailCells, AMemberCellMarksItsCardAndReportsItsRowOnceItHasOne) {
+  const auto list =
+      Make<ScrollRectView>("<list-view size='400 600'><card-detail-member-cell/></list-view>");
+  const auto prefab = list->GetNode().GetComponentInChildren<CardDetailMemberCell>(true);
+  prefab->OnClickCell();  // No record yet: nothing to report.
+
+  int tapped = -1;
+  const auto card = std::make_shared<UserCardModel>();
+  card->id = "a";
+  card->cardId = kStarter;
+  std::vector<CardDetailMemberCell::Data> records;
+  for (int index = 0; index < 2; ++index) {
+    auto& record = records.emplace_back(index);
+    record.userCard = card;
+    record.isSelect = index == 1;
+    record.callBack = [&](int row, const Row<UserCardModel>&) { tapped = row; };
+  }
+  list->SetItems(std::move(records));
+  std::vector<Ref<CardDetailMemberCell>> cells;
+  for (const auto& cell : list->GetCellPool<CardDetailMemberCell>()) {
+    if (cell->Index() >= 0) cells.push_back(cell);
+  }
+  ASSERT_EQ(cells.size(), 2u);
+  std::ranges::sort(cells, {}, [](const auto& cell) { return cell->Index(); });
+  EXPECT_FALSE(cells[0]->GetNode().Find("selectedImage")->ActiveSelf());
+  EXPECT_TRUE(cells[1]->GetNode().Find("selectedImage")->ActiveSelf());
+  cells[1]->OnClickCell();
+  EXPECT_EQ(tapped, 1);
 }
 
 TEST(IndexInView, StaysWithinTheStripWhateverItsLength) {
