@@ -8,6 +8,7 @@
 #include "card/card_top.h"
 #include "card/member_top_scheduler.h"
 #include "card/music_list/music_list_scheduler.h"
+#include "circle/facade/guild_util.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
 #include "gacha/gacha_top_scheduler.h"
@@ -45,6 +46,10 @@ void QuestMusicList(int questTypeId, int chapterId, PageOpening opening) {
         context.chapterId = chapterId;
       },
       opening);
+}
+
+void Guild() {
+  GuildUtil::ChangeSceneGuild();
 }
 
 void EventBasicTop(int eventId) {

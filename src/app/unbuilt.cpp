@@ -2,6 +2,7 @@
 #include "account/account_screens.h"
 #include "account/tutorial_manager.h"
 #include "card/card_screens.h"
+#include "circle/circle_doors.h"
 #include "data/api/answer_effects.h"
 #include "gacha/gacha_screens.h"
 #include "room/room_screens.h"
@@ -76,9 +77,6 @@ void ChallengeTop(ChallengeDataUtil::ChallengeType, PageOpening) {
 void ChallengeBeginner() {
   Unbuilt();
 }
-void Guild() {
-  Unbuilt();
-}
 void DataTransfer(PageOpening) {
   Unbuilt();
 }
@@ -102,4 +100,23 @@ namespace AnswerEffects {
 void SetServerProduct(const DtoVector<DTOShopProduct>&) {}
 
 }  // namespace AnswerEffects
+namespace CircleDoor {
+void Trade(GuildTradeTabType, bool) {
+  Unbuilt();
+}
+void Donation(bool) {
+  Unbuilt();
+}
+Task<> Board(Ref<Node>, Rows<GuildUserModel>, std::function<void(Row<GuildModel>)>) {
+  return {};
+}
+void BoardUnbuilt() {
+  Unbuilt();
+}
+void TradeSuccess(GuildTradeSuccessViewContextData, std::function<void()> onClose) {
+  Unbuilt();
+  if (onClose) onClose();
+}
+}  // namespace CircleDoor
+
 }  // namespace ostrel

@@ -26,7 +26,21 @@ TEST_F(Templates, LabelsOfWhatPlayersWroteKnowNoMarkup) {
   const std::pair<const char*, const char*> labels[] = {
       {"misc/prefabs/page/quest/deck/quest_deck_content_prefab", "textDeckName"},
       {"misc/prefabs/page/quest/common/unit_select/unitselectpopup_prefab", "textUnitName"},
-      {"common/prefabs/popup/teamhintpopup/teamhintpopup_prefab", "nameText"}};
+      {"common/prefabs/popup/teamhintpopup/teamhintpopup_prefab", "nameText"},
+      {"misc/prefabs/page/guild/top/guild_top_content_prefab", "circleName"},
+      {"misc/prefabs/page/guild/top/guild_top_content_prefab", "message"},
+      {"misc/prefabs/page/guild/top/guild_top_content_prefab", "guildNameText"},
+      {"misc/prefabs/page/guild/home/guild_home_content_prefab", "circleName"},
+      {"misc/prefabs/page/guild/home/popup/guildhomeinfopopup_prefab", "guildNameText"},
+      {"misc/prefabs/page/guild/home/popup/guildhomeinfopopup_prefab", "messageText"},
+      {"misc/prefabs/page/guild/home/popup/guildhomeapplylistpopup_prefab", "userName"},
+      {"misc/prefabs/page/guild/common/popup/guildcommonmemberlistpopup_prefab", "userName"},
+      {"misc/prefabs/page/guild/common/popup/guildcommonactivitypopup_prefab", "description1"},
+      {"misc/prefabs/page/guild/common/popup/guildcommonconfirmpopup_prefab", "description"},
+      {"misc/prefabs/page/guild/home/popup/guildhomeleadermanagementpopup_prefab", "nameText"},
+      {"misc/prefabs/page/guild/home/popup/guildhomemanagementconfirmpopup_prefab",
+       "expulsionDescription"},
+      {"misc/prefabs/page/guild/home/popup/guildhomedeleteconfirmpopup_prefab", "description"}};
   for (const auto& [address, name] : labels) {
     const auto screen = content.Resolve<Template>(address)->InstantiateDetached();
     const auto label = screen->Find(name)->GetComponent<Text>();

@@ -1,0 +1,68 @@
+// The circles of the world and what every circle endpoint shares. The circles of the sample world,
+// with members of their own, are made the first time that anyone asks for one.
+//
+// A membership row stays when its member leaves or is expelled, with a status other than joined,
+// and a dissolved circle keeps its row with kDissolved.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/api/models/guild_models.h"
+
+namespace ostrel::server {
+
+class Call;
+
+// What only the server knows of one player's dealings with circles.
+struct CircleStanding : BaseModel {
+  // Until then the player may neither join nor found a circle; empty for no bar.
+  std::string releaseAt;
+  // The game day of the last login bonus of a circle.
+  int bonusDay = -1;
+  // The activities that the player has been told of.
+  std::vector<std::string> seenActivityIds;
+  OSTREL_DERIVED_FIELDS(CircleStanding, BaseModel, releaseAt, bonusDay, seenActivityIds)
+};
+
+namespace CircleRule {
+inline constexpr int kActive = 1;
+inline constexpr int kDissolved = 2;
+inline constexpr int kLeft = 2;
+inline constexpr int kPending = 0;
+// The activities of "/guild/notification/activity" that the server writes.
+inline constexpr int kJoined = 1;
+inline constexpr int kApproved = 2;
+inline constexpr int kRejected = 3;
+inline constexpr int kExpelled = 4;
+inline constexpr int kRankUp = 5;
+inline constexpr int kTradeSuccess = 6;
+inline constexpr int kNewMember = 7;
+inline constexpr int kMemberLeft = 8;
+inline constexpr int kLeaderChanged = 9;
+}  // namespace CircleRule
+
+// Makes the sample circles once. Every circle endpoint calls it first.
+void EnsureCircles(Call& call);
+
+CircleStanding& StandingOf(Call& call);
+// The asker's joined membership, or null.
+Row<GuildUserModel> MyMembership(Call& call);
+// Refuses the request when the asker is in no circle.
+GuildUserModel& RequireMembership(Call& call);
+// Null for an unknown or dissolved circle.
+Row<GuildModel> CircleOf(Call& call, const std::string& guildId);
+// The players of the sample world who are in no circle and look for one.
+std::vector<std::string> CircleApplicants(Call& call);
+bool IsBot(Call& call, const std::string& playerId);
+// The joined members, leader first, then by the day that they came.
+Rows<GuildUserModel> MembersOf(Call& call, const std::string& guildId);
+Rows<UserModel> UsersOf(Call& call, const std::vector<std::string>& playerIds);
+
+void AddActivity(Call& call, const std::string& guildId, int activityId,
+                 const std::string& targetPlayerId, const std::string& actionPlayerId = {},
+                 const std::string& targetGeneralId = {});
+// Raises the level at each threshold of "/guild/level" that it passes, with a rank-up notice.
+void AddCircleExp(Call& call, GuildModel& circle, int exp);
+
+}  // namespace ostrel::server

@@ -1,0 +1,39 @@
+// The circle pages and views that the circle itself leads to but does not hold yet; src/app
+// defines them.
+#pragma once
+
+#include <functional>
+
+#include "data/api/models/guild_models.h"
+#include "engine/core/ref.h"
+#include "engine/core/task.h"
+
+namespace ostrel {
+
+enum class GuildTradeTabType;
+class Node;
+
+// What the view of a completed trade shows. A member id of 0 is the first member of the table.
+struct GuildTradeSuccessViewContextData {
+  int selfMemberId = 0;
+  int otherMemberId = 0;
+  int selfItemId = 0;
+  int otherItemId = 0;
+};
+
+}  // namespace ostrel
+
+namespace ostrel::CircleDoor {
+
+void Trade(GuildTradeTabType tabType, bool isClearHistory);
+void Donation(bool isClearHistory);
+// The circle's board, which the home holds in `parent`. `onGuildInfoUpdate` shows a circle that
+// the board has changed.
+Task<> Board(Ref<Node> parent, Rows<GuildUserModel> guildUsers,
+             std::function<void(Row<GuildModel>)> onGuildInfoUpdate);
+// A tap on the board's place while the board is not there.
+void BoardUnbuilt();
+// `onClose` runs once the view has closed.
+void TradeSuccess(GuildTradeSuccessViewContextData data, std::function<void()> onClose);
+
+}  // namespace ostrel::CircleDoor

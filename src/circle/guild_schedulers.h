@@ -1,0 +1,34 @@
+// The circle's two own pages: the plaza, for a player in no circle, and the circle's home. Open
+// them through GuildUtil, which is the only maker of these schedulers.
+#pragma once
+
+#include "shell/page/scene_scheduler.h"
+
+namespace ostrel {
+
+struct GuildTopSceneContext : BaseUISceneContext {};
+
+class GuildTopScheduler : public BaseChangeSceneTaskScheduler<GuildTopSceneContext> {
+ public:
+  static constexpr char kPage[] = "misc/prefabs/page/guild/top/guild_top_content_prefab";
+  SceneSettingData GetSceneSettingData() const override { return {kPage}; }
+
+ protected:
+  void Init() override;
+};
+
+struct GuildHomeSceneContext : BaseUISceneContext {
+  // False when the server no longer counts the player a member; the page then leads to the plaza.
+  bool hasGuild = true;
+};
+
+class GuildHomeScheduler : public BaseChangeSceneTaskScheduler<GuildHomeSceneContext> {
+ public:
+  static constexpr char kPage[] = "misc/prefabs/page/guild/home/guild_home_content_prefab";
+  SceneSettingData GetSceneSettingData() const override { return {kPage}; }
+
+ protected:
+  void Init() override;
+};
+
+}  // namespace ostrel

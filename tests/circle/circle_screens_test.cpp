@@ -1,0 +1,199 @@
+// The plaza, the home and their popups against the stand-in server, with its refusals laid out.
+#include <string>
+
+#include <fmt/format.h>
+
+#include "circle/facade/guild_util.h"
+#include "engine/json/json.h"
+#include "server/http/fault.h"
+#include "service/api/api_records.h"
+#include "service/api/http_manager.h"
+#include "service/api/wire_envelope.h"
+#include "service/core/encoding.h"
+#include "service/user/local_save_device_info.h"
+#include "shell/destinations.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/view/appli_ui_view_manager.h"
+#include "tests/fixtures/game_test.h"
+
+namespace ostrel {
+namespace {
+
+// Founds a circle that approves, past its first bonus; the two seekers of the sample world then
+// wait in its applications.
+constexpr char kFoundACircle[] = R"(tap サークルを設立する
+wait open guildcommoncreateeditpopup
+tap circleNameInputField
+type <b>夜明け</b>の会
+tap introductionInputField
+type みんなで<color=red>楽しく</color>
+tap joinTypeDropdown
+tap 承認制
+tap 設立
+wait page guild_home_content
+wait open guildloginbonusviewcontent
+tap OnClickClose
+wait closed guildloginbonusviewcontent
+wait idle
+)";
+
+class CircleScreens : public GameTest {
+ protected:
+  // As the home page's door does once the circles are released.
+  void EnterCircle(const char* page) {
+    GuildUtil::ChangeSceneGuild();
+    Play(fmt::format("wait page {}\nwait idle\n", page));
+  }
+
+  // A circle refusal that still carries a body, which must not pass for success.
+  void RefuseWithBody(const std::string& path, int code, const std::string& bodyJson) {
+    const std::string key = LocalSaveDeviceInfo::Instance().deviceId;
+    EncryptBaseResponseData reply{.c = {.r = code},
+                                  .d = ToBase64(HttpManager::EncryptData(AsBytes(bodyJson), key))};
+    Server().Inject(path, server::Fault::Answer(WireEnvelope::Seal(ToJson(reply))));
+  }
+};
+
+// Each refusal tells its message, and the popup that asked stays as it was.
+TEST_F(CircleScreens, PlazaRefusalsTellTheirMessageAndChangeNothing) {
+  EnterCircle("guild_top_content");
+  const struct {
+    const char* circle;
+    const char* button;
+    const char* popup;
+    int code;
+    const char* message;
+  } cases[] = {
+      {"星見台の夜ふかし組", "参加する", "guildtopjoinconfirmpopup", 603001, "脱退から24時間は"},
+      {"朝焼けプロデュース部", "参加を申請する", "guildtopjoinconfirmpopup", 603002,
+       "加入申請が上限"},
+      {"星見台の夜ふかし組", "参加する", "guildtopjoinconfirmpopup", 603003,
+       "このサークルは満員です"},
+      {"日曜ゆるっと会", "参加する", "guildtopjoinconfirmpopup", 603099,
+       "処理を完了できませんでした"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.code);
+    Play(
+        fmt::format("tap {}\ntap {}\nwait open {}\nserver fail guild/plaza/register code {}\n"
+                    "tap OK\nwait text {}\nwait idle\n",
+                    row.circle, row.button, row.popup, row.code, row.message));
+    Play(
+        fmt::format("wait open {}\nwait gone しました\nwait gone 申請中\ntap キャンセル\n"
+                    "wait closed {}\nwait page guild_top_content\n",
+                    row.popup, row.popup));
+  }
+  // A refusal that carries the rows of a membership is no membership either.
+  RefuseWithBody("guild/plaza/register", 603003,
+                 R"({"user_guild":[{"id":"x","guildId":"y","status":1}]})");
+  Play(
+      "tap 星見台の夜ふかし組\ntap 参加する\nwait open guildtopjoinconfirmpopup\ntap OK\n"
+      "wait text このサークルは満員です\nwait idle\nwait open guildtopjoinconfirmpopup\n"
+      "tap キャンセル\nwait closed guildtopjoinconfirmpopup\nwait page guild_top_content\n");
+
+  // A refused withdrawal keeps the application.
+  Play(
+      "tap 朝焼けプロデュース部\ntap 参加を申請する\ntap OK\nwait text 申請中\n"
+      "wait closed guildtopjoinconfirmpopup\ntap 申請を取り下げる\n"
+      "wait open guildtopjoincancelconfirmpopup\n"
+      "server fail guild/plaza/unregister code 603000\ntap 取り下げる\n"
+      "wait text 処理を完了できませんでした\nwait idle\nwait gone 取り下げました\n"
+      "wait open guildtopjoincancelconfirmpopup\ntap キャンセル\n"
+      "wait closed guildtopjoincancelconfirmpopup\nwait text 申請中\n");
+
+  // Founding, refused with a body, keeps the form and its text.
+  RefuseWithBody("guild/plaza/build", 603001, R"({"guild":[{"id":"x","name":"偽物"}]})");
+  Play(
+      "tap サークルを設立する\nwait open guildcommoncreateeditpopup\n"
+      "tap circleNameInputField\ntype 朝の会\ntap introductionInputField\ntype よろしく\n"
+      "tap 設立\nwait text 脱退から24時間は\nwait idle\nwait gone 設立しました\n"
+      "wait open guildcommoncreateeditpopup\nwait text 朝の会\nwait page guild_top_content\n");
+}
+
+TEST_F(CircleScreens, HomeRefusalsTellTheirMessageAndChangeNothing) {
+  EnterCircle("guild_top_content");
+  Play(kFoundACircle);
+  // What players wrote is shown as they wrote it.
+  Play(
+      "wait text <b>夜明け</b>の会\ntap OnClickMemberList\nwait open guildcommonmemberlistpopup\n"
+      "tap 参加申請\nwait open guildhomeapplylistpopup\nwait text 2/30\n");
+  Play(
+      "server fail guild/house/decide_registration code 603004\ntap OnClickApprove[1]\n"
+      "wait open guildcommonconfirmpopup\ntap OK\nwait text サークルが満員のため承認できません\n"
+      "wait idle\nwait gone 承認しました\nwait text 2/30\nwait text みお\n");
+  Play(
+      "tap OnClickApprove[1]\nwait open guildcommonconfirmpopup\ntap OK\n"
+      "wait text 参加を承認しました\nwait text 1/30\ntap 閉じる\n"
+      "wait closed guildhomeapplylistpopup\nwait text 2/30\n");
+  Play(
+      "tap 管理\nwait open guildhomeleadermanagementpopup\n"
+      "server fail guild/house/role code 603011\ntap サブリーダーを任命\n"
+      "wait open guildhomemanagementconfirmpopup\ntap OK\nwait text この役職は定員に達しています\n"
+      "wait closed guildhomemanagementconfirmpopup\nwait idle\nwait gone 任命しました\n"
+      "wait open guildhomeleadermanagementpopup\n");
+  Play(
+      "server fail guild/house/kick code 603000\ntap 除名する\n"
+      "wait open guildhomemanagementconfirmpopup\ntap OK\nwait text 処理を完了できませんでした\n"
+      "wait closed guildhomemanagementconfirmpopup\nwait idle\nwait gone 除名しました\n"
+      "tap 閉じる\nwait closed guildhomeleadermanagementpopup\nwait text 2/30\nwait text みお\n"
+      "tap 閉じる\nwait closed guildcommonmemberlistpopup\n");
+
+  // The information counts what the server counts, also after an expulsion.
+  Play(
+      "tap OnClickInfo\nwait open guildhomeinfopopup\nwait text 2/30\n"
+      "wait text みんなで<color=red>楽しく</color>\ntap 閉じる\nwait closed guildhomeinfopopup\n"
+      "tap OnClickMemberList\nwait open guildcommonmemberlistpopup\ntap 管理\n"
+      "wait open guildhomeleadermanagementpopup\ntap 除名する\n"
+      "wait open guildhomemanagementconfirmpopup\ntap OK\nwait text 除名しました\n"
+      "wait closed guildhomeleadermanagementpopup\ntap 閉じる\n"
+      "wait closed guildcommonmemberlistpopup\ntap OnClickInfo\nwait open guildhomeinfopopup\n"
+      "wait text 1/30\n");
+
+  // An edit refused with a body changes neither the form nor the circle.
+  RefuseWithBody("guild/house/edit", 603051, R"({"guild":[{"id":"x","name":"乗っ取り"}]})");
+  Play(
+      "tap 編集\nwait open guildcommoncreateeditpopup\ntap 変更\n"
+      "wait text 進行中のトレードが残っています\nwait idle\nwait gone 変更しました\n"
+      "wait open guildcommoncreateeditpopup\ntap キャンセル\n"
+      "wait closed guildcommoncreateeditpopup\nwait gone 乗っ取り\n");
+  Play(
+      "server fail guild/house/delete code 603000\ntap 解散\n"
+      "wait open guildhomedeleteconfirmpopup\ntap 解散する\nwait text 処理を完了できませんでした\n"
+      "wait closed guildhomedeleteconfirmpopup\nwait idle\nwait gone 解散しました\n"
+      "wait page guild_home_content\nwait open guildhomeinfopopup\n");
+}
+
+// Expelled meanwhile: the home does not open on the old circle but on the plaza.
+TEST_F(CircleScreens, AHomeWhoseCircleIsRefusedLeadsToThePlaza) {
+  EnterCircle("guild_top_content");
+  Play(
+      "tap 日曜ゆるっと会\ntap 参加する\ntap OK\nwait page guild_home_content\n"
+      "wait open guildloginbonusviewcontent\ntap OnClickClose\n"
+      "wait open guildcommonactivitypopup\ntap OK\nwait closed guildcommonactivitypopup\n"
+      "wait idle\n");
+  Destination::Mypage();
+  Play("wait page mypage_main_content\nwait idle\nserver fail guild/plaza/detail code 603000\n");
+  EnterCircle("guild_top_content");
+  // With the history cleared, going back leaves the circles.
+  Play("wait text 日曜ゆるっと会\nback\nwait page mypage_main_content\n");
+}
+
+// However the day's bonus closes, the notices that wait come next, and once.
+TEST_F(CircleScreens, TheBackKeyOnTheBonusStillPlaysTheNoticesOnce) {
+  EnterCircle("guild_top_content");
+  Play(
+      "tap 星見台の夜ふかし組\ntap 参加する\ntap OK\nwait page guild_home_content\n"
+      "wait open guildloginbonusviewcontent\nwait gone 参加しました\nwait seconds 3\nback\n"
+      "wait closed guildloginbonusviewcontent\n"
+      "wait open guildcommonrankupviewcontent\n");
+  // Neither the back key nor a tap beside it skips the rest.
+  Play(
+      "back\nwait control OnClickNext\ntap OnClickNext\nwait open guildcommonactivitypopup\n"
+      "back\nwait open guildcommonactivitypopup\ntap OK\nwait closed guildcommonactivitypopup\n"
+      "wait idle\n");
+  EXPECT_FALSE(AppliUiPopupManager::HasOpen());
+  EXPECT_FALSE(AppliUiViewManager::instance->HasOpen());
+}
+
+}  // namespace
+}  // namespace ostrel
