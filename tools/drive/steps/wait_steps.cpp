@@ -6,8 +6,10 @@
 #include "app/game_status.h"
 #include "engine/scene/scene.h"
 #include "engine/text/strings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroller.h"
 #include "tools/drive/session.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/step.h"
 #include "tools/drive/target.h"
 
@@ -50,6 +52,15 @@ bool IsGone(const std::string& text) {
   return !IsTextVisible(text);
 }
 
+// A picture that shows, by the name of its sprite.
+bool IsPictureShown(const std::string& part) {
+  return std::ranges::any_of(VisibleNodes(), [&](const Ref<Node>& node) {
+    const Ref<Image> image = node->GetComponent<Image>();
+    return image && image->IsActiveAndEnabled() && image->GetSprite() &&
+           Contains(image->GetSprite()->Name(), part);
+  });
+}
+
 bool IsReachable(const std::string& name) {
   return FindTarget(name, Gesture::Press).has_value();
 }
@@ -81,6 +92,8 @@ const StepFamily kSteps{
      [](Arguments& words) { return Until(words, IsShown, "no text contains \"{}\""); }},
     {"wait gone", "TEXT", "Until none does.",
      [](Arguments& words) { return Until(words, IsGone, "a text still contains \"{}\""); }},
+    {"wait picture", "NAME", "Until a visible picture's sprite has NAME in its name.",
+     [](Arguments& words) { return Until(words, IsPictureShown, "no picture is named \"{}\""); }},
     {"wait control", "X", "Until the control is visible and uncovered.",
      [](Arguments& words) { return Until(words, IsReachable, "\"{}\" cannot be tapped"); }},
     {"wait idle", "", "Until nothing loads, opens, closes or scrolls.",
