@@ -97,6 +97,11 @@ int GetBgEffectMemberValue(std::string_view data) {
   return EffectNumber(data, 2).value_or(1);
 }
 
+int GetOneFigureEffectSide(std::string_view data) {
+  const std::string place = GetBgEffectData(data, 2);
+  return place == "1" ? -1 : place == "3" ? 1 : 0;
+}
+
 void AddAssetBundleName(std::vector<std::string>& list, std::string name) {
   if (std::ranges::find(list, name) == list.end()) list.push_back(std::move(name));
 }

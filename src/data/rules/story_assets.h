@@ -39,6 +39,9 @@ int GetBgEffectSecondId(std::string_view data);
 int GetBgEffectLineValue(std::string_view data);
 // The third piece; 1 without one.
 int GetBgEffectMemberValue(std::string_view data);
+// Where an effect of one figure stands, by its third piece: -1 on the left ("1"), 1 on the right
+// ("3"), and 0 in the centre for anything else.
+int GetOneFigureEffectSide(std::string_view data);
 
 // These add the bundles that `list` lacks. An empty column names none.
 void AddAssetBundleName(std::vector<std::string>& list, std::string name);

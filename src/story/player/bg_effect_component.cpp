@@ -117,8 +117,7 @@ void BgEffectComponent::PlayStory(const StoryData& line) {
     case kOneFigure: {
       const std::string chara = StoryUtil::GetBgEffectData(data, 1);
       if (imageSet) imageSet->SetMemberUnit(_figures.GetAtlas(chara), _figures.GetBase(chara));
-      const std::string place = StoryUtil::GetBgEffectData(data, 2);
-      const float x = place == "1" ? -kFigureOffset : place == "3" ? kFigureOffset : 0;
+      const float x = kFigureOffset * static_cast<float>(StoryUtil::GetOneFigureEffectSide(data));
       object->SetLocalPosition({x, 0, 0});
       InLoopOutAnimation(object);
       break;

@@ -73,6 +73,14 @@ TEST(StoryScriptTest, ColumnsNameTheirBundles) {
   EXPECT_EQ(GetBgEffectLineValue("38001|3"), 2);
   EXPECT_EQ(GetBgEffectMemberValue("39000|101/1_1_2"), 1);
   EXPECT_EQ(GetBgEffectData("39000|a", 2), "");
+  // One figure stands left, right, or in the centre for any other place.
+  for (const auto& [effect, side] : {std::pair{"39000|101/1_1_2|1", -1},
+                                     {"39000|101/1_1_2|3", 1},
+                                     {"39000|101/1_1_2|2", 0},
+                                     {"39000|101/1_1_2", 0},
+                                     {"39000|101/1_1_2|13", 0}}) {
+    EXPECT_EQ(GetOneFigureEffectSide(effect), side) << effect;
+  }
 }
 
 TEST(StoryScriptTest, TagsAndSpeeds) {

@@ -12,6 +12,8 @@
 #include "story/player/story_play_popups.h"
 #include "story/story_play_scheduler.h"
 #include "tests/fixtures/game_test.h"
+#include "tests/fixtures/master_data.h"
+#include "tests/support/engine_test.h"
 
 namespace ostrel {
 namespace {
@@ -19,11 +21,14 @@ namespace {
 // The player on its own, over the home page, with a script written here.
 class StoryPlayer : public GameTest {
  protected:
-  ~StoryPlayer() override {
-    if (player) {
-      player->TearDown();
-      player->GetNode().DestroyNow();
-    }
+  ~StoryPlayer() override { Stop(); }
+
+  // Takes the player off the stage, its camera with it, so that another can start.
+  void Stop() {
+    if (!player) return;
+    player->TearDown();
+    player->GetNode().DestroyNow();
+    player = {};
   }
 
   template <class T>
@@ -177,6 +182,8 @@ TEST_F(StoryPlayer, ASkipConfirmedAfterItsMovieEndedDoesNothing) {
   Play("tap OnClickPositive\nwait closed storyskippopup");
   EXPECT_EQ(LineId(), 2);
 
+  // While the movie still plays, the skip ends it and the next line comes.
+  Stop();
   Start({{.id = 1, .movie = "story/dome_open"}, Say(2, "二"), Say(3, "三")});
   player->Movie()->OnClickSkipButton();
   Play("tap OnClickPositive\nwait closed storyskippopup");
@@ -192,7 +199,7 @@ TEST_F(StoryPlayer, AutoWaitsAfterTheMessageAndInAFullyVoicedStoryAfterTheVoice)
   };
   for (const bool isFullVoice : {false, true}) {
     SCOPED_TRACE(isFullVoice ? "fully voiced" : "voiced");
-    if (player) player->GetNode().DestroyNow();
+    Stop();
     Start(voiced(), isFullVoice);
     player->OnClickAuto();
     EXPECT_EQ(LineId(), 1) << "a message that still types is waited for";
@@ -234,9 +241,29 @@ TEST(StoryDataDownloadPopup, SaysHowMuchIsStillToDownload) {
   EXPECT_EQ(StoryDataDownloadPopup::DownloadSizeText(1'572'864), "およそ 1.50MB");
 }
 
-TEST(StoryNextReadPopup, AsksByChapterAndTitleOnlyForTheMainStory) {
+class StoryNextReadPopup : public EngineTest {};
+
+TEST_F(StoryNextReadPopup, AsksByChapterAndTitleOnlyForTheMainStory) {
+  LoadMasterTables({
+      {"/message/client", R"([{"id":3050,"message":"{0}章{1}話「{2}」を続けて読みますか？"}])"},
+      {"/story/main/chapter/1", R"([{"id":101,"chapter":2}])"},
+      {"/story/main/artist/101", R"([{"id":10102,"storyNo":3,"title":"ドームの鐘"}])"},
+  });
   StoryPlaySceneContext next;
-  next.typeId = static_cast<int>(AppliEnum::StoryType::SIDE);
+  next.typeId = static_cast<int>(AppliEnum::StoryType::ARTIST);
+  next.partId = 1;
+  next.chapterId = 101;
+  next.episodeId = 10102;
+  EXPECT_EQ(NextReadMessage(next), "2章3話「ドームの鐘」を続けて読みますか？");
+
+  // Another kind of story, and a main story that the tables do not know, are asked plainly.
+  for (const AppliEnum::StoryType type :
+       {AppliEnum::StoryType::SIDE, AppliEnum::StoryType::PROFILE, AppliEnum::StoryType::EVENT}) {
+    next.typeId = static_cast<int>(type);
+    EXPECT_EQ(NextReadMessage(next), "続けて読みますか？") << next.typeId;
+  }
+  next.typeId = static_cast<int>(AppliEnum::StoryType::ARTIST);
+  next.episodeId = 10199;
   EXPECT_EQ(NextReadMessage(next), "続けて読みますか？");
 }
 
