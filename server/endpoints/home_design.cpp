@@ -73,6 +73,7 @@ void CheckChara(Call& call, const MypageSettingSetChara& setChara) {
 MypageSettingPageInfo Checked(Call& call, const MypageSettingPageInfo& page) {
   Require(page.myPageNo >= kFirstPage && page.myPageNo <= kLastPage, "no such page");
   MypageSettingPageInfo stored{.myPageNo = page.myPageNo, .type = page.type};
+  stored.setChara.charaInfo.resize(kSides);
   switch (static_cast<MypageDesignType>(page.type)) {
     case MypageDesignType::NONE:
       break;
@@ -107,6 +108,10 @@ MypageSettingResponse Update(Call& call, const MypageSettingPostData& body) {
     }
   }
   std::ranges::sort(setting.pageInfo, {}, &MypageSettingPageInfo::myPageNo);
+  // Every page answers with both sides, so that no reader has to guess at a missing one.
+  for (MypageSettingPageInfo& page : setting.pageInfo) {
+    if (page.setChara.charaInfo.size() < kSides) page.setChara.charaInfo.resize(kSides);
+  }
   Require(std::ranges::any_of(setting.pageInfo,
                               [](const auto& page) {
                                 return page.type != static_cast<int>(MypageDesignType::NONE);

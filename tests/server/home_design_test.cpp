@@ -60,6 +60,9 @@ TEST_F(HomeDesignServer, KeepsThePagesSentAndEchoesAClearedOneAsEmpty) {
   EXPECT_EQ(PageOf(setting, 4).setChara.charaInfo[1].costumeId, 2);
   EXPECT_EQ(PageOf(setting, 5).setCard.userCardId, _cardId);
   EXPECT_EQ(PageOf(setting, 5).setChara.bgId, 0) << "only the part of the page's kind is kept";
+  for (const auto& page : setting.pageInfo) {
+    EXPECT_EQ(page.setChara.charaInfo.size(), 2u) << "page " << page.myPageNo << " has both sides";
+  }
 
   RestartServer();
   const auto kept = Update(std::nullopt);
