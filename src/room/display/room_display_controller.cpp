@@ -78,7 +78,8 @@ void RoomDisplayController::OnInteriorRemoved(const RoomInteriorRow& data) {
   if (found == _interiorUnitList.end()) return;
   const auto unit = *found;
   _interiorUnitList.erase(found);
-  unit->GetNode().Destroy();
+  // At once: a thumbnail taken in this frame must not show it.
+  unit->GetNode().DestroyNow();
 }
 
 void RoomDisplayController::OnInteriorChanged(const RoomInteriorRow& data) {

@@ -1,6 +1,7 @@
 // Sets the scene on the server for what would take many lives to reach. The client learns of it
 // with its next answer.
 #include "data/api/models/card_models.h"
+#include "data/api/models/room_models.h"
 #include "data/api/models/story_models.h"
 #include "data/common/id_list.h"
 #include "data/rules/story_util.h"
@@ -87,6 +88,16 @@ Action ReadStories(Arguments& words) {
   });
 }
 
+Action SetRoomPage(Arguments& words) {
+  const int pageIndex = words.Integer();
+  return AsPlayer([pageIndex, formations = words.Text()](server::Call& call) {
+    const auto page =
+        call.Me().TableOf<UserRoomPageModel>().FindBy(&UserRoomPageModel::pageIndex, pageIndex);
+    if (!page) throw StepError("the room has no such page; it has none before it is first opened");
+    page->formations = formations;
+  });
+}
+
 const StepFamily kSteps{
     {"player daily-plays", "N", "Leaves the player N daily lives for today.", SetDailyPlays},
     {"player stamina", "N", "Leaves the player N stamina, which must be no more than now.",
@@ -99,6 +110,7 @@ const StepFamily kSteps{
     {"player read-stories", "[STORY]",
      "Marks the released stories as read; with an artist story, also what that releases, up to it.",
      ReadStories},
+    {"player room-page", "N TEXT", "Gives the page of the player's room that layout.", SetRoomPage},
 };
 
 }  // namespace
