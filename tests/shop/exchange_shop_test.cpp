@@ -237,6 +237,33 @@ TEST_F(ExchangeShopPage, ACardAtTheTopSkillWarnsOfItsScoreAndOfAShortage) {
           expect requests 0 shop/common/buy)");
 }
 
+TEST_F(ExchangeShopPage, ASoldOutStockMovesToTheEndAndTakesNoTap) {
+  Play(R"(tap OnClickShop
+          wait page shop_content
+          drag focusOnScroll 0 -400
+          wait idle
+          tap ポイント交換所
+          tap OnClickBuy[1]
+          wait open shopbuycardconfirm
+          tap 交換する
+          wait open cardrewardanimation
+          wait text 朝比奈 ひかり
+          tap スキップ
+          wait open shoprewardconfirm
+          tap 閉じる
+          wait closed shoprewardconfirm
+          wait text 売り切れ
+          timeout 2)");
+  // The sold-out layer lies over the last cell.
+  try {
+    Play("tap OnClickBuy[6]");
+    ADD_FAILURE() << "a sold-out stock took a tap";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), HasSubstr("uncovered"));
+  }
+  Play("timeout 60\ntap OnClickBuy[5]\nwait open shopbuycardconfirm");
+}
+
 TEST_F(ExchangeShopPage, ACounterNamedByItsOpenerIsSelectedAtOnce) {
   Destination::Shop(2, 1);
   Play("wait page shop_content\nwait text 毎日のおやつ袋\nwait text 一部ラインナップ更新");
