@@ -33,6 +33,8 @@ constexpr auto kJoinBar = std::chrono::hours(24);
 constexpr auto kDecisionDelay = std::chrono::minutes(10);
 // What a new member brings the circle.
 constexpr int kNewMemberExp = 50;
+// How long a member of the sample world stays in a circle that a player founded.
+constexpr auto kBotStay = std::chrono::days(2);
 
 void Refuse(Code code, const char* reason) {
   throw Refusal(static_cast<int>(code), reason);
@@ -149,6 +151,19 @@ void SettleApplications(Call& call) {
 void Prepare(Call& call) {
   EnsureCircles(call);
   SettleApplications(call);
+}
+
+// The sample world's members move on after a while, so that a player's circle sees them go.
+void LetBotsLeave(Call& call, GuildModel& circle) {
+  if (IsLedByBot(call, circle.id)) return;
+  for (const auto& member : MembersOf(call, circle.id)) {
+    if (!IsBot(call, member->playerId)) continue;
+    const auto since = AppliDateTimeUtil::StringToDateTime(member->attendedAt);
+    if (call.Now() - since < kBotStay) continue;
+    RemoveMember(call, circle, *member);
+    AddActivity(call, circle.id, CircleRule::kMemberLeft, member->playerId, member->playerId);
+    return;
+  }
 }
 
 Rows<GuildModel> RegisteringCircles(Call& call) {
@@ -490,6 +505,7 @@ GuildBonusResponse Bonus(Call& call, const GuildBonusPostData&) {
   if (standing.bonusDay == today) return answer;
   standing.bonusDay = today;
   const auto circle = CircleOf(call, membership.guildId);
+  LetBotsLeave(call, *circle);
   if (const auto level = Master::guildLevel.Find(circle->levelId)) {
     GrantAll(call, level->rewards, AppliEnum::ReasonType::LOGIN_BONUS);
   }
