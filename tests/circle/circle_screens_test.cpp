@@ -31,6 +31,9 @@ tap joinTypeDropdown
 tap 承認制
 tap 設立
 wait page guild_home_content
+wait open tipspopup
+tap 閉じる
+wait closed tipspopup
 wait open guildloginbonusviewcontent
 tap OnClickClose
 wait closed guildloginbonusviewcontent
@@ -168,6 +171,7 @@ TEST_F(CircleScreens, AHomeWhoseCircleIsRefusedLeadsToThePlaza) {
   EnterCircle("guild_top_content");
   Play(
       "tap 日曜ゆるっと会\ntap 参加する\ntap OK\nwait page guild_home_content\n"
+      "wait open tipspopup\ntap 閉じる\nwait closed tipspopup\n"
       "wait open guildloginbonusviewcontent\ntap OnClickClose\n"
       "wait open guildcommonactivitypopup\ntap OK\nwait closed guildcommonactivitypopup\n"
       "wait idle\n");
@@ -183,6 +187,7 @@ TEST_F(CircleScreens, TheBackKeyOnTheBonusStillPlaysTheNoticesOnce) {
   EnterCircle("guild_top_content");
   Play(
       "tap 星見台の夜ふかし組\ntap 参加する\ntap OK\nwait page guild_home_content\n"
+      "wait open tipspopup\ntap 閉じる\nwait closed tipspopup\n"
       "wait open guildloginbonusviewcontent\nwait gone 参加しました\nwait seconds 3\nback\n"
       "wait closed guildloginbonusviewcontent\n"
       "wait open guildcommonrankupviewcontent\n");
