@@ -141,7 +141,12 @@ void MypageSettingMainPopup::Initialize(MypageSettingModel mypageSetting,
   }
   _isRandom = _mypageSetting.isRandom;
   UpdateRandom();
+}
+
+// Once the editor is open, so that the tips lie over it however fast they load.
+Task<> MypageSettingMainPopup::OnOpen() {
   ShowFirstTips();
+  return BasePopup::OnOpen();
 }
 
 Task<> MypageSettingMainPopup::ShowFirstTips() {

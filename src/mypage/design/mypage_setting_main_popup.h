@@ -73,6 +73,7 @@ class MypageSettingMainPopup : public BasePopup {
   MypageSettingPostData MakePostData() const;
 
  private:
+  Task<> OnOpen() override;
   Task<> OnClickPositive() override;
   Task<> OnClickNegative() override { return {}; }
   void UpdateRandom();
