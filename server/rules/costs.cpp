@@ -10,6 +10,7 @@
 #include "data/master/constant_tables.h"
 #include "data/rules/data_convert_util.h"
 #include "server/api/call.h"
+#include "server/rules/currency_history.h"
 #include "server/rules/holdings.h"
 
 namespace ostrel::server {
@@ -21,10 +22,13 @@ void Subtract(int& holding, std::int64_t number) {
   holding -= static_cast<int>(number);
 }
 
-void TakeCurrency(UserCurrencyModel& currency, std::int64_t number) {
+void TakeCurrency(Call& call, std::int64_t number) {
+  UserCurrencyModel& currency = CurrencyOf(call.Me());
   const std::int64_t free = std::min<std::int64_t>(number, currency.free);
   Subtract(currency.free, free);
   Subtract(currency.paid, number - free);
+  RecordCurrency(call, -static_cast<int>(number - free), -static_cast<int>(free),
+                 kCurrencySpentReason);
 }
 
 // A merge on the client drops no row, so a spent ticket stays as a ticket for nothing.
@@ -69,7 +73,7 @@ void Take(Call& call, RewardType type, int masterId, std::int64_t number, int ev
   Player& player = call.Me();
   switch (type) {
     case RewardType::CURRENCY:
-      return TakeCurrency(CurrencyOf(player), number);
+      return TakeCurrency(call, number);
     case RewardType::ITEM:
       return Subtract(ItemOf(player, masterId).number, number);
     case RewardType::RECOVERY:
@@ -99,6 +103,7 @@ void TakeCoins(Call& call, std::int64_t number) {
 
 void TakePaidCurrency(Call& call, std::int64_t number) {
   Subtract(CurrencyOf(call.Me()).paid, number);
+  RecordCurrency(call, -static_cast<int>(number), 0, kCurrencySpentReason);
 }
 
 void TakeStamina(Call& call, std::int64_t points) {

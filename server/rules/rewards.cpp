@@ -16,6 +16,7 @@
 #include "data/rules/data_convert_util.h"
 #include "server/api/call.h"
 #include "server/rules/album_marks.h"
+#include "server/rules/currency_history.h"
 #include "server/rules/holdings.h"
 #include "server/rules/talks.h"
 
@@ -80,8 +81,12 @@ void AddHolding(Call& call, const RewardModel& reward) {
   const int id = reward.masterId;
   const int number = reward.number;
   switch (static_cast<RewardType>(reward.type)) {
-    case RewardType::CURRENCY:
-      return AddUpTo(CurrencyOf(player).free, number, Master::currency.Get(id)->upperLimit);
+    case RewardType::CURRENCY: {
+      int& free = CurrencyOf(player).free;
+      const int before = free;
+      AddUpTo(free, number, Master::currency.Get(id)->upperLimit);
+      return RecordCurrency(call, 0, free - before, reward.reasonId);
+    }
     case RewardType::CARD:
       return AddCard(call, id, number);
     case RewardType::RECOVERY:

@@ -19,6 +19,7 @@
 #include "music/quest_music_list_scheduler.h"
 #include "mypage/in_game_setting_popup.h"
 #include "mypage/mypage_scheduler.h"
+#include "mypage/profile_top_scheduler.h"
 #include "mypage/setting_popup.h"
 #include "room/room_schedulers.h"
 #include "shell/view/appli_ui_view_manager.h"
@@ -69,6 +70,17 @@ void EventBasicRanking(int eventId) {
 
 void EventAlbumTop() {
   OpenPage<EventAlbumTopScheduler>();
+}
+
+void Profile() {
+  OpenPage<ProfileTopScheduler>(PageOpening::Rebuild);
+}
+
+// Over the page that led there, which comes back as it was.
+void PlayerProfile(const std::string& playerId) {
+  OpenPage<ProfileTopScheduler>(
+      [&](ProfileTopSceneContext& context) { context.targetPlayerId = playerId; },
+      PageOpening::Stack);
 }
 
 void MemberTop(int memberId) {

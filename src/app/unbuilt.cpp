@@ -62,12 +62,6 @@ void ForceConfirmPendingPurchase() {
 
 namespace Destination {
 
-void Profile() {
-  Unbuilt();
-}
-void PlayerProfile(const std::string&) {
-  Unbuilt();
-}
 void ShopPay(PageOpening) {
   Unbuilt();
 }

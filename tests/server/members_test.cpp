@@ -36,17 +36,6 @@ class Members : public ServerTest {
     });
     return member;
   }
-  UserModel User() {
-    UserModel user;
-    OnServer([&](Call& call) { user = call.Me().User(); });
-    return user;
-  }
-  template <class Body, class Answer>
-  int Refusal(const Endpoint<Body, Answer>& endpoint, Body body) {
-    apiErrors.clear();
-    const auto answer = Post(endpoint, std::move(body));
-    return answer ? 0 : apiErrors.at(0).resultCode;
-  }
 };
 
 TEST_F(Members, FanUpItemsRaiseTheMemberAndTheArtistWithTheRewardsOfEachRank) {
@@ -60,8 +49,8 @@ TEST_F(Members, FanUpItemsRaiseTheMemberAndTheArtistWithTheRewardsOfEachRank) {
   ASSERT_NE(answer, nullptr);
   EXPECT_EQ(Member(kWakaba).fan, 1300);
   EXPECT_GT(Member(kWakaba).gradeMemberRankId, 1);
-  EXPECT_EQ(User().totalFan, 1300);
-  EXPECT_EQ(User().rank, 2);
+  EXPECT_EQ(ServerUser().totalFan, 1300);
+  EXPECT_EQ(ServerUser().rank, 2);
   EXPECT_EQ(Held(kFlyer), 0);
   EXPECT_EQ(Held(kPoster), 0);
   // Both ladders paid: the member's at reason 18 and the artist's at 36.
@@ -88,12 +77,13 @@ TEST_F(Members, AFanUpThatBringsNothingOrSpendsWhatItMayNotIsRefusedAndChangesNo
                         Case{kHikari, {{kFlyer, 3}}},          // more than held
                         Case{kHikari, {{kFlyer, -1}}},         // a negative count
                         Case{999, {{kFlyer, 1}}}}) {           // no such member
-    EXPECT_NE(Refusal(kMemberRankUpEndpoint, {.memberId = c.memberId, .consumeItems = c.items}), 0);
+    EXPECT_NE(RefusalOf(kMemberRankUpEndpoint, {.memberId = c.memberId, .consumeItems = c.items}),
+              0);
   }
   EXPECT_EQ(Held(kFlyer), 2);
   EXPECT_EQ(Held(kNote), 5);
   EXPECT_EQ(Member(kHikari).fan, 0);
-  EXPECT_EQ(User().totalFan, 0);
+  EXPECT_EQ(ServerUser().totalFan, 0);
 }
 
 TEST_F(Members, ASaleIsPaidInCoinsAndWhatTheLimitHasNoRoomForGoesToThePresents) {
@@ -117,7 +107,7 @@ TEST_F(Members, ASaleIsPaidInCoinsAndWhatTheLimitHasNoRoomForGoesToThePresents) 
       {{.masterId = kNote, .quantity = 1}, 604003},    // none left
       {{.masterId = kCoin, .quantity = 1}, 604001},    // no price
       {{.masterId = kFlyer, .quantity = 0}, 604002}};  // nothing chosen
-  for (const auto& [body, code] : refused) EXPECT_EQ(Refusal(kShopSellEndpoint, body), code);
+  for (const auto& [body, code] : refused) EXPECT_EQ(RefusalOf(kShopSellEndpoint, body), code);
 }
 
 TEST_F(Members, TheDocumentsListOnlyTheEntriesThatReadingHasOpened) {

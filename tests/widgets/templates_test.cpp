@@ -40,7 +40,11 @@ TEST_F(Templates, LabelsOfWhatPlayersWroteKnowNoMarkup) {
       {"misc/prefabs/page/guild/home/popup/guildhomeleadermanagementpopup_prefab", "nameText"},
       {"misc/prefabs/page/guild/home/popup/guildhomemanagementconfirmpopup_prefab",
        "expulsionDescription"},
-      {"misc/prefabs/page/guild/home/popup/guildhomedeleteconfirmpopup_prefab", "description"}};
+      {"misc/prefabs/page/guild/home/popup/guildhomedeleteconfirmpopup_prefab", "description"},
+      {"misc/prefabs/page/profile/top/profile_top_content_prefab", "playerNameText"},
+      {"misc/prefabs/page/profile/top/profile_top_content_prefab", "introductionText"},
+      {"misc/prefabs/page/profile/top/profile_top_content_prefab", "twitterText"},
+      {"misc/prefabs/page/profile/top/profile_top_content_prefab", "guildNameText"}};
   for (const auto& [address, name] : labels) {
     const auto screen = content.Resolve<Template>(address)->InstantiateDetached();
     const auto label = screen->Find(name)->GetComponent<Text>();

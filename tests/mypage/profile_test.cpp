@@ -1,0 +1,130 @@
+#include <algorithm>
+
+#include "data/stores/server_data.h"
+#include "data/stores/user_stores.h"
+#include "engine/os/desktop.h"
+#include "engine/scene/scene.h"
+#include "mypage/profile/profile_emblem_page.h"
+#include "mypage/profile/profile_top_bg_edit_popup.h"
+#include "mypage/profile/profile_top_card_edit_popup.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "tests/fixtures/game_test.h"
+
+namespace ostrel {
+namespace {
+
+class Profile : public GameTest {
+ protected:
+  void OpenOwnProfile() {
+    Play("tap OnClickMenu\ntap プロフィール\nwait page profile_top\nwait idle");
+  }
+};
+
+TEST_F(Profile, TheSocialPageOpensWithTheIdEncodedAfterTheQuestion) {
+  OpenOwnProfile();
+  Play(R"(tap OnClickTwitterEditButton
+tap inputField
+type ../x?y=1&z
+tap 変更する
+wait request profile/edit/twitter
+wait text ../x?y=1&z
+tap OnClickTwitterLinkButton
+wait open messagepopup
+tap キャンセル
+wait closed messagepopup)");
+  EXPECT_EQ(Desktop::LastOpenedUrl(), "");
+  Play("tap OnClickTwitterLinkButton\nwait open messagepopup\ntap OK\nwait closed messagepopup");
+  EXPECT_EQ(Desktop::LastOpenedUrl(), "https://sns.example/..%2Fx%3Fy%3D1%26z");
+}
+
+TEST_F(Profile, TheEmblemGridListsOwnedGroupsAndThoseOfCategoriesThatShowAll) {
+  OpenOwnProfile();
+  Play("tap OnClickEmblem(1)\nwait page profile_emblem\nwait idle");
+  const auto groups = ProfileEmblemPrefabSceneController::MakeGroupDataList();
+  std::vector<int> shown;
+  for (const auto& record : groups) shown.push_back(record.group);
+  // Group 6 is of a category that lists nothing not owned; group 8 has not begun.
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(groups[0].releasedEmblemTuples, (std::vector<EmblemTuple>{{0, 0}}));
+  EXPECT_EQ(groups[1].releasedEmblemTuples, (std::vector<EmblemTuple>{{1001, 0}}));
+  EXPECT_EQ(groups[1].lockedEmblemIds, (std::vector<int>{1002, 1003}));
+  EXPECT_TRUE(groups[3].releasedEmblemTuples.empty());
+  EXPECT_EQ(groups[3].lockedEmblemIds.size(), 4U);
+  int ranking = 0;
+  EXPECT_EQ(ProfileEmblemGroupUnit::GetTargetEmblemId(&groups[3], ranking), 2001);
+}
+
+TEST_F(Profile, ALongTapOnTheRemoveUnitOpensNothingAndOnAGroupItsDescriptions) {
+  OpenOwnProfile();
+  Play("tap OnClickEmblem(2)\nwait page profile_emblem\nwait idle");
+  Play("hold はずす\nwait idle");
+  EXPECT_FALSE(AppliUiPopupManager::HasOpen());
+  Play("hold groupListScroll/button[2]\nwait open profileemblemdetailpopup\nwait text 就任した");
+}
+
+TEST_F(Profile, AnEmblemIsSetInOnePlaceAndLockedInTheOther) {
+  OpenOwnProfile();
+  Play(R"(tap OnClickEmblem(1)
+wait page profile_emblem
+tap groupListScroll/button[2]
+tap emblemListScroll/pressable
+wait request emblem/update
+wait idle)");
+  EXPECT_EQ(ServerData::userInfo->user->emblem1, "1001_0");
+  Play("back\nwait page profile_top\ntap OnClickEmblem(2)\nwait page profile_emblem");
+  Play(
+      "tap groupListScroll/button[2]\nwait text もう一方に設定中\ntap "
+      "emblemListScroll/pressable\nwait idle");
+  Play("expect requests 1 emblem/update");
+  Play("tap はずす\nwait idle\nexpect requests 1 emblem/update");
+  EXPECT_EQ(ServerData::userInfo->user->emblem2, "") << "nothing to take away";
+}
+
+TEST_F(Profile, TheChosenCardsLeadInSlotOrderThenTheSortInEitherDirection) {
+  using Entry = ProfileTopCardEditUnitData;
+  const auto entry = [](int cardId, int slot, int day, int rarity) {
+    Entry made;
+    made.cardId = cardId;
+    made.assignedIndex = slot;
+    made.createdAt = DateTime(std::chrono::days(day));
+    made.rarity = rarity;
+    return made;
+  };
+  const std::vector<Entry> entries = {entry(1, -1, 1, 3), entry(2, 1, 2, 1), entry(3, -1, 3, 2),
+                                      entry(4, 0, 4, 4), entry(5, -1, 5, 2)};
+  const auto ids = [](const std::vector<Entry>& list) {
+    std::vector<int> made;
+    for (const auto& one : list) made.push_back(one.cardId);
+    return made;
+  };
+  using enum AppliEnum::CardSortType;
+  using Ids = std::vector<int>;
+  EXPECT_EQ(ids(ProfileTopCardEditPopup::Ordered(entries, GET, false)), (Ids{4, 2, 5, 3, 1}));
+  EXPECT_EQ(ids(ProfileTopCardEditPopup::Ordered(entries, GET, true)), (Ids{4, 2, 1, 3, 5}));
+  // Equal rarities keep the order of the list.
+  EXPECT_EQ(ids(ProfileTopCardEditPopup::Ordered(entries, RARITY, false)), (Ids{4, 2, 1, 3, 5}));
+}
+
+TEST_F(Profile, TheBackgroundInUseIsMarkedAndCannotBeChosenAndTheCommonOneIsSentAs0) {
+  const auto entries = ProfileTopBgEditPopup::GetBgListItemData(0);
+  ASSERT_EQ(entries.size(), 3U) << "the common one and the two of a new player";
+  EXPECT_EQ(entries[0].profileBgId, 0);
+  EXPECT_TRUE(entries[0].isLocked);
+  EXPECT_FALSE(entries[1].isLocked);
+  ASSERT_EQ(ServerData::userInfo->user->bgId, entries[1].profileBgId) << "a new player's";
+  OpenOwnProfile();
+  Play(R"(tap OnClickBgEditButton
+wait open profiletopbgeditpopup
+tap bgList/pressable[2]
+tap 変更する
+wait idle
+expect requests 0 profile/edit/bg
+tap bgList/pressable
+tap 変更する
+wait request profile/edit/bg
+wait idle)");
+  EXPECT_EQ(ServerData::userInfo->user->bgId, 0);
+}
+
+}  // namespace
+}  // namespace ostrel
