@@ -5,7 +5,6 @@
 #include "circle/circle_doors.h"
 #include "data/api/answer_effects.h"
 #include "gacha/gacha_screens.h"
-#include "room/room_screens.h"
 #include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -82,11 +81,6 @@ void Registered() {
 }
 
 }  // namespace Destination
-
-Task<> ShowRoomTopItemBuyPopup(ShopPurchase, std::function<void()>) {
-  Unbuilt();
-  return {};
-}
 
 // Nobody taps for these, so they pass without a toast.
 namespace AnswerEffects {
