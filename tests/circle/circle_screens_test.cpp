@@ -3,8 +3,11 @@
 
 #include <fmt/format.h>
 
+#include "circle/common/guild_common_activity.h"
 #include "circle/facade/guild_util.h"
+#include "data/stores/guild_stores.h"
 #include "engine/json/json.h"
+#include "engine/scene/scene.h"
 #include "server/http/fault.h"
 #include "service/api/api_records.h"
 #include "service/api/http_manager.h"
@@ -15,6 +18,7 @@
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "tests/fixtures/game_test.h"
+#include "tests/fixtures/rows.h"
 
 namespace ostrel {
 namespace {
@@ -198,6 +202,24 @@ TEST_F(CircleScreens, TheBackKeyOnTheBonusStillPlaysTheNoticesOnce) {
       "wait idle\n");
   EXPECT_FALSE(AppliUiPopupManager::HasOpen());
   EXPECT_FALSE(AppliUiViewManager::instance->HasOpen());
+}
+
+// The highest kind first, those of one kind in the server's order, each after the last has closed.
+TEST_F(CircleScreens, NoticesPlayByKindOneAfterAnother) {
+  EnterCircle("guild_top_content");
+  const auto store = ServerData::userGuildNotification.Get();
+  store->Update(Rows<GuildModel>(JsonRows{R"([{"id":"a","name":"一番星の会"}])"}));
+  const Rows<GuildActivityModel> activities = JsonRows{R"([
+      {"id":"1","activityId":3,"guildId":"a"},{"id":"2","activityId":6,"targetGeneralId":"t"},
+      {"id":"3","activityId":5},{"id":"4","activityId":3,"guildId":"gone"}])"};
+  Scene::Find<GuildCommonActivityController>()->Initialize(&activities);
+  // The trade's view is not there yet, and the rank-up follows at once.
+  Play(
+      "wait text 未実装\nwait open guildcommonrankupviewcontent\ntap OnClickNext\n"
+      "wait open guildcommonactivitypopup\nwait text 「一番星の会」への参加申請は\ntap OK\n"
+      "wait text 「」への参加申請は\ntap OK\nwait closed guildcommonactivitypopup\nwait idle\n");
+  EXPECT_EQ(Scene::Find<GuildCommonActivityController>()->Index(), 4);
+  EXPECT_FALSE(AppliUiPopupManager::HasOpen());
 }
 
 }  // namespace
