@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "card/document/document_top_page.h"
 #include "card/list/card_artist_rank_fan_up_page.h"
 #include "card/list/member_select_footer.h"
@@ -38,8 +40,11 @@ TEST_F(MemberScreens, TheFooterSelectsOneMemberAndItsArrowsStayInsideTheStrip) {
     footer->OnClickArrowRight();
     StepSeconds(0.3);
   }
-  EXPECT_GE(footer->GetCurrentIndex(), 1);
-  EXPECT_LE(footer->GetCurrentIndex(), 7);
+  // At the end the head of the strip is as many cells from the last as it shows.
+  const auto strip = footer->GetNode().GetComponentInChildren<ScrollRectView>();
+  const float shown =
+      footer->GetNode().Find("scrollArea")->Size().x / (strip->GetCellSize() + strip->Spacing());
+  EXPECT_EQ(footer->GetCurrentIndex(), static_cast<int>(std::nearbyint(8 - shown)));
 
   // A tap replaces the selection; the selected one ignores taps.
   std::vector<Ref<MemberSelectFooterCell>> cells;
