@@ -13,6 +13,8 @@
 #include "data/stores/server_data.h"
 #include "gacha/gacha_top_scheduler.h"
 #include "live/auto_play_manager.h"
+#include "mission/challenge_beginner_scheduler.h"
+#include "mission/challenge_top_scheduler.h"
 #include "mission/event/event_basic_bonus_popup.h"
 #include "mission/event/event_basic_top_page_scheduler.h"
 #include "mission/event/event_page_schedulers.h"
@@ -51,6 +53,15 @@ void QuestMusicList(int questTypeId, int chapterId, PageOpening opening) {
 
 void Guild() {
   GuildUtil::ChangeSceneGuild();
+}
+
+void ChallengeTop(ChallengeDataUtil::ChallengeType initType, PageOpening opening) {
+  OpenPage<ChallengeTopScheduler>(
+      [&](ChallengeTopSceneContext& context) { context.initType = initType; }, opening);
+}
+
+void ChallengeBeginner() {
+  OpenPage<ChallengeBeginnerScheduler>();
 }
 
 void EventBasicTop(int eventId) {

@@ -64,12 +64,6 @@ namespace Destination {
 void ShopPay(PageOpening) {
   Unbuilt();
 }
-void ChallengeTop(ChallengeDataUtil::ChallengeType, PageOpening) {
-  Unbuilt();
-}
-void ChallengeBeginner() {
-  Unbuilt();
-}
 void DataTransfer(PageOpening) {
   Unbuilt();
 }

@@ -1,5 +1,7 @@
 #include "data/stores/card_stores.h"
 
+#include <algorithm>
+
 namespace ostrel {
 
 void UserCard::Update(const Rows<UserCardModel>& list, bool clear) {
@@ -8,14 +10,27 @@ void UserCard::Update(const Rows<UserCardModel>& list, bool clear) {
   PublishingLocalData::Update(list, clear);
 }
 
-void UserCard::RecordSkillUps(const Rows<UserCardModel>& list, bool replaceWithNone) {
+void UserCard::RecordSkillUps(const Rows<UserCardModel>& list, bool isNewBurst) {
   std::vector<SkillUpData> rises;
   for (const auto& card : list) {
     const auto stored = GetById(card->id);
     const int before = stored ? stored->skillLevel : 0;
     if (before < card->skillLevel) rises.push_back({card->cardId, before, card->skillLevel});
   }
-  if (!rises.empty() || replaceWithNone) _skillUpDataList = std::move(rises);
+  if (isNewBurst) {
+    _skillUpDataList = std::move(rises);
+    return;
+  }
+  // Within a burst, one list of rewards may show the cards of several answers: a card that an
+  // earlier answer brought keeps its rise, and a card that rose again shows its latest rise.
+  for (const SkillUpData& rise : rises) {
+    const auto same = std::ranges::find(_skillUpDataList, rise.cardId, &SkillUpData::cardId);
+    if (same != _skillUpDataList.end()) {
+      *same = rise;
+    } else {
+      _skillUpDataList.push_back(rise);
+    }
+  }
 }
 
 void UserMember::Update(const Rows<UserMemberModel>& list, bool clear) {

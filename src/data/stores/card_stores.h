@@ -22,13 +22,14 @@ class UserCard : public PublishingLocalData<UserCardModel, &UserCardModel::cardI
     bool operator==(const SkillUpData&) const = default;
   };
 
-  // An answer whose cards rose replaces the recorded rises. One without rises empties them, except
-  // within a second of the previous update, when the rises of that answer are still being shown.
+  // An answer records the rises of its cards. More than a second after the previous update it
+  // replaces those recorded, and one without rises empties them; within that second it adds to
+  // them, so that a list that shows the rewards of several answers finds every new card.
   void Update(const Rows<UserCardModel>& list, bool clear) override;
   std::vector<SkillUpData> GetSkillUpDataList() const { return _skillUpDataList; }
 
  private:
-  void RecordSkillUps(const Rows<UserCardModel>& list, bool replaceWithNone);
+  void RecordSkillUps(const Rows<UserCardModel>& list, bool isNewBurst);
 
   std::vector<SkillUpData> _skillUpDataList;
   BurstWindow _prevUpdateTime;

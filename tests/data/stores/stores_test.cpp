@@ -117,11 +117,12 @@ TEST_F(StoresTest, EveryAnswerWithCardsThatRoseRecordsItsRises) {
   cards->Merge(JsonRows{R"([{"id":"x","cardId":1,"skillLevel":4}])"});
   EXPECT_EQ(cards->GetSkillUpDataList(), rises);
 
-  // A quick draw right after: its new card and its rise are not hidden behind the last ones.
+  // A quick answer right after, such as a panel's reward after its missions': its new card and its
+  // rise are not hidden behind the last ones, nor is the new card of the answer before.
   Wait(500);
   cards->Merge(
       JsonRows{R"([{"id":"x","cardId":1,"skillLevel":5},{"id":"z","cardId":3,"skillLevel":1}])"});
-  const std::vector<UserCard::SkillUpData> quick{{1, 4, 5}, {3, 0, 1}};
+  const std::vector<UserCard::SkillUpData> quick{{1, 4, 5}, {2, 0, 1}, {3, 0, 1}};
   EXPECT_EQ(cards->GetSkillUpDataList(), quick);
 
   Wait(5000);
