@@ -212,7 +212,7 @@ void ChallengeTopSpecialContent::InitializeRewardList() {
     if (i + 1 < rows.size()) {
       unit = _specialUnitPrefab->GetNode().Clone(_specialUnitRoot)->GetComponent<Unit>();
       unit->SetActive(true);
-    }
+        }
     unit->SetData({.masterId = row->id,
                    .needPoint = row->challengePoint,
                    .currentPoint = points,
