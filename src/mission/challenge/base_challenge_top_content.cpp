@@ -30,8 +30,7 @@ void BaseChallengeTopContent::Hide() {
 }
 
 Task<> ShowFirstTransitionTips(int tipsCategoryId) {
-  if (tipsCategoryId == 0 ||
-      ServerData::userConfirm->IsShowedFirstTransitionTips(tipsCategoryId)) {
+  if (tipsCategoryId == 0 || ServerData::userConfirm->IsShowedFirstTransitionTips(tipsCategoryId)) {
     co_return;
   }
   co_await AppliUiPopupManager::ShowTipsPopup(tipsCategoryId, true);

@@ -197,13 +197,13 @@ Task<> ChallengeBeginnerPrefabSceneController::UpdateChallengeList(
     }
     _challengeUnitList[i]->SetActive(true);
     const ChallengeData& mission = missions[i];
-    const bool showAnimation =
-        showAnimationDetailIdList &&
-        std::ranges::find(*showAnimationDetailIdList, mission.detailId) !=
-            showAnimationDetailIdList->end();
+    const bool showAnimation = showAnimationDetailIdList &&
+                               std::ranges::find(*showAnimationDetailIdList, mission.detailId) !=
+                                   showAnimationDetailIdList->end();
     isAnimating = isAnimating || (showAnimation && mission.isCompleted);
-    updates.push_back(_challengeUnitList[i]->UpdateData(
-        {.challengeData = mission, .isCleared = mission.isCompleted, .showAnimation = showAnimation}));
+    updates.push_back(_challengeUnitList[i]->UpdateData({.challengeData = mission,
+                                                         .isCleared = mission.isCompleted,
+                                                         .showAnimation = showAnimation}));
   }
   if (isAnimating) AppliSoundManager::instance->PlaySe(CLEAR_SE);
   const bool isReleased = IsTabReleased(_currentTabIndex);

@@ -34,10 +34,8 @@ void ShowMissionButtons(const ChallengeData& mission, Node& receiveButton, Node&
 
 Task<> RunRewardListPopup(RewardListParam param) {
   const CompletionSource<> closed;
-  const auto popup =
-      co_await AppliUiPopupManager::ShowRewardListPopup(std::move(param), [closed] {
-        closed.SetResult();
-      });
+  const auto popup = co_await AppliUiPopupManager::ShowRewardListPopup(
+      std::move(param), [closed] { closed.SetResult(); });
   if (!popup) co_return;
   co_await closed.GetTask();
 }

@@ -5,11 +5,11 @@
 #include "data/api/requests/challenge_requests.h"
 #include "data/common/color_util.h"
 #include "data/master/challenge_tables.h"
+#include "data/stores/card_stores.h"
 #include "data/stores/challenge_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/server_obverver.h"
 #include "data/stores/temp_data.h"
-#include "data/stores/card_stores.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/ui/panel.h"
@@ -125,7 +125,8 @@ Task<> ChallengeTopAchievementContent::Initialize() {
   UpdateBonus();
   UpdateScroll();
   UpdateReceiveAllButton();
-  ServerObverver::UserChallengeAchievement::UpdateSubject.Subscribe(this, [this] { UpdateBonus(); });
+  ServerObverver::UserChallengeAchievement::UpdateSubject.Subscribe(this,
+                                                                    [this] { UpdateBonus(); });
   ServerObverver::UserChallengeAchieveAchievement::UpdateSubject.Subscribe(this, [this] {
     UpdateScroll();
     UpdateReceiveAllButton();
@@ -142,9 +143,8 @@ void ChallengeTopAchievementContent::UpdateScroll() {
   _challengeDataListChanged.Emit();
   std::vector<ChallengeTopAchievementUnit::Data> rows;
   for (const ChallengeData& mission : _challengeDataList) {
-    rows.emplace_back(
-        mission, Bind(this, [this](int detailId) { ReceiveReward({detailId}); }),
-        [](ChallengeData chosen) { ChallengeDataUtil::DoTransition(chosen); });
+    rows.emplace_back(mission, Bind(this, [this](int detailId) { ReceiveReward({detailId}); }),
+                      [](ChallengeData chosen) { ChallengeDataUtil::DoTransition(chosen); });
   }
   _challengeListScroll->SetItems(std::move(rows));
   _challengeListScroll->ReloadData(true);
@@ -176,8 +176,8 @@ Task<> ChallengeTopAchievementContent::ReceiveReward(std::vector<int> challengeD
     rankBefore[i] = achievement->GetCurrentRank(kCategories[i])->id;
   }
   const auto answer = co_await PostRequest<ChallengeReceiveRequest>(
-      {.challengeType =
-           ChallengeDataUtil::ChallengeTypeToApiString(ChallengeDataUtil::ChallengeType::ACHIEVEMENT),
+      {.challengeType = ChallengeDataUtil::ChallengeTypeToApiString(
+           ChallengeDataUtil::ChallengeType::ACHIEVEMENT),
        .challengeDetailIds = std::move(challengeDetailIdList)});
   if (!answer || IsDestroyed()) co_return;
   for (int i = 0; i < 3; ++i) {
@@ -226,7 +226,8 @@ void ChallengeTopAchievementContent::OnShow() {
 }
 
 Task<> ChallengeTopAchievementContent::OnClickBonusConfirmButton() {
-  const auto popup = co_await AppliUiPopupManager::Show<ChallengeTopAchievementBonusPopup>(BONUS_POPUP);
+  const auto popup =
+      co_await AppliUiPopupManager::Show<ChallengeTopAchievementBonusPopup>(BONUS_POPUP);
   if (popup) popup->Initialize();
 }
 

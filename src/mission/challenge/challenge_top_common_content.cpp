@@ -45,9 +45,9 @@ void ChallengeTopCommonTabUnit::OnClick() {
 void ChallengeTopCommonUnit::Show(const Data& data) {
   const ChallengeData& mission = data.challengeData;
   std::size_t icon = 0;
-  const bool hasPoints = (mission.type == ChallengeType::DAILY ||
-                          mission.type == ChallengeType::WEEKLY) &&
-                         mission.challengePoint >= 1;
+  const bool hasPoints =
+      (mission.type == ChallengeType::DAILY || mission.type == ChallengeType::WEEKLY) &&
+      mission.challengePoint >= 1;
   if (hasPoints && icon < _rewardIconList.size()) {
     _rewardIconList[icon]->SetActive(true);
     _rewardIconList[icon++]->SetData({.count = mission.challengePoint,
@@ -80,8 +80,9 @@ int ChallengeTopCommonContent::GetTabIndex(ChallengeType type) {
 }
 
 ChallengeType ChallengeTopCommonContent::GetTabType(int index) {
-  return index == 2 ? ChallengeType::GUIDE : index == 1 ? ChallengeType::WEEKLY
-                                                        : ChallengeType::DAILY;
+  return index == 2   ? ChallengeType::GUIDE
+         : index == 1 ? ChallengeType::WEEKLY
+                      : ChallengeType::DAILY;
 }
 
 std::vector<ChallengeData> ChallengeTopCommonContent::GetChallengeDataList(ChallengeType type) {
@@ -178,9 +179,8 @@ void ChallengeTopCommonContent::UpdateScroll() {
   for (const ChallengeData& mission : ListOf(GetChallengeType())) {
     rows.emplace_back(
         mission,
-        Bind(this, [this](ChallengeData received) {
-          ReceiveReward(received.type, {received.detailId});
-        }),
+        Bind(this,
+             [this](ChallengeData received) { ReceiveReward(received.type, {received.detailId}); }),
         [](ChallengeData chosen) { ChallengeDataUtil::DoTransition(chosen); });
   }
   _challengeListScroll->SetItems(std::move(rows));
@@ -221,8 +221,7 @@ Task<> ChallengeTopCommonContent::ReceiveReward(ChallengeType type,
   }
   // Points alone are shown by the pass; only rewards open the list.
   if (answer->reward.empty()) co_return;
-  co_await RunRewardListPopup(
-      {.rewards = answer->reward, .extraRewards = std::move(extraRewards)});
+  co_await RunRewardListPopup({.rewards = answer->reward, .extraRewards = std::move(extraRewards)});
 }
 
 }  // namespace ostrel

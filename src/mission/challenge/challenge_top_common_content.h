@@ -45,7 +45,8 @@ class ChallengeTopCommonTabUnit : public FocusOnCell {
 };
 
 struct ChallengeTopCommonUnitData : ScrollRectViewItemData {
-  ChallengeTopCommonUnitData(ChallengeData challengeData, std::function<void(ChallengeData)> receive,
+  ChallengeTopCommonUnitData(ChallengeData challengeData,
+                             std::function<void(ChallengeData)> receive,
                              std::function<void(ChallengeData)> tryIt)
       : challengeData(std::move(challengeData)),
         onClickReceive(std::move(receive)),

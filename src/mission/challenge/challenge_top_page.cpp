@@ -38,11 +38,11 @@ Task<> ChallengeTopPrefabSceneController::OnCreate() {
       initType == ChallengeType::GUIDE) {
     _commonContent->InitType = initType;
   }
-  _tabController->Initialize({.tabButtonNameList = std::vector<std::string>{_tabNameCommon,
-                                                                            _tabNameSpecial,
-                                                                            _tabNameAchievement},
-                              .initIndex = firstIndex,
-                              .onClickTab = Bind(this, &Page::OnClickTab)});
+  _tabController->Initialize(
+      {.tabButtonNameList =
+           std::vector<std::string>{_tabNameCommon, _tabNameSpecial, _tabNameAchievement},
+       .initIndex = firstIndex,
+       .onClickTab = Bind(this, &Page::OnClickTab)});
 
   std::vector<Task<>> initializations;
   for (const auto& content : _contentList) initializations.push_back(content->Initialize());

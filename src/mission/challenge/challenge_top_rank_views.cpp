@@ -49,9 +49,10 @@ void ChallengeTopAchievementBonusPopup::Initialize() {
   _achievementCategoryList = {ChallengeAchievementCategory::COLLECTION,
                               ChallengeAchievementCategory::LIVE,
                               ChallengeAchievementCategory::TRAINING};
-  _tabController->Initialize({.tabButtonNameList = _tabNameList,
-                              .initIndex = 0,
-                              .onClickTab = Bind(this, &ChallengeTopAchievementBonusPopup::OnClickTab)});
+  _tabController->Initialize(
+      {.tabButtonNameList = _tabNameList,
+       .initIndex = 0,
+       .onClickTab = Bind(this, &ChallengeTopAchievementBonusPopup::OnClickTab)});
   _currentTabIndex = 0;
   UpdateDescription();
   UpdateScroll();
@@ -104,8 +105,8 @@ Task<> ChallengeTopRankUpViewController::OnCreate() {
 Task<> ChallengeTopRankUpViewController::ShowAnimation() {
   if (!_context) co_return;
   const auto rank = Master::challengeAchievementRank.Get(_context->rankAfter);
-  Task<> trophy = _trophyImage->Load(
-      LoaderChallenge::LoadAchievementRankIcon(rank->id, _context->category, _trophyImage->image()));
+  Task<> trophy = _trophyImage->Load(LoaderChallenge::LoadAchievementRankIcon(
+      rank->id, _context->category, _trophyImage->image()));
   switch (_context->category) {
     case ChallengeAchievementCategory::COLLECTION:
       _categoryImage->SetSprite(_categoryCollectionSprite);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "data/master/master_accessor.h"
+#include "data/rules/challenge_data_util.h"
 #include "engine/core/asset.h"
 #include "engine/render/sprite.h"
-#include "data/rules/challenge_data_util.h"
 #include "shell/popup/base_popup.h"
 #include "shell/view/base_prefab_view_controller.h"
 #include "widgets/scroll/scroll_rect_view.h"

@@ -200,10 +200,10 @@ void ChallengeTopSpecialContent::UpdateRemainTime() {
 void ChallengeTopSpecialContent::InitializeRewardList() {
   const auto rows = Master::challengeSpecialReward.All(_dtoSeason->id);
   const int points = Points();
-  const auto receivedNormal = ServerData::userChallengeAchieveSpecial->GetReceivedIdsNormal(
-      _dtoSeason->id);
-  const auto receivedPremium = ServerData::userChallengeAchieveSpecial->GetReceivedIdsPremium(
-      _dtoSeason->id);
+  const auto receivedNormal =
+      ServerData::userChallengeAchieveSpecial->GetReceivedIdsNormal(_dtoSeason->id);
+  const auto receivedPremium =
+      ServerData::userChallengeAchieveSpecial->GetReceivedIdsPremium(_dtoSeason->id);
   const bool isPremium = IsPremiumUser();
   _specialUnitPrefab->SetActive(false);
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -212,7 +212,7 @@ void ChallengeTopSpecialContent::InitializeRewardList() {
     if (i + 1 < rows.size()) {
       unit = _specialUnitPrefab->GetNode().Clone(_specialUnitRoot)->GetComponent<Unit>();
       unit->SetActive(true);
-        }
+    }
     unit->SetData({.masterId = row->id,
                    .needPoint = row->challengePoint,
                    .currentPoint = points,
@@ -247,10 +247,10 @@ void ChallengeTopSpecialContent::UpdateGauge() {
 
 void ChallengeTopSpecialContent::UpdateRewardList() {
   const int points = Points();
-  const auto receivedNormal = ServerData::userChallengeAchieveSpecial->GetReceivedIdsNormal(
-      _dtoSeason->id);
-  const auto receivedPremium = ServerData::userChallengeAchieveSpecial->GetReceivedIdsPremium(
-      _dtoSeason->id);
+  const auto receivedNormal =
+      ServerData::userChallengeAchieveSpecial->GetReceivedIdsNormal(_dtoSeason->id);
+  const auto receivedPremium =
+      ServerData::userChallengeAchieveSpecial->GetReceivedIdsPremium(_dtoSeason->id);
   const bool isPremium = IsPremiumUser();
   for (const auto& unit : _unitList) {
     Unit::Data data = unit->data();
@@ -276,15 +276,16 @@ bool ChallengeTopSpecialContent::CanReceiveAny() const {
   if (!_dtoSeason) return false;
   const int points = Points();
   const bool isPremium = IsPremiumUser();
-  const auto receivedNormal = ServerData::userChallengeAchieveSpecial->GetReceivedIdsNormal(
-      _dtoSeason->id);
-  const auto receivedPremium = ServerData::userChallengeAchieveSpecial->GetReceivedIdsPremium(
-      _dtoSeason->id);
-  return std::ranges::any_of(Master::challengeSpecialReward.All(_dtoSeason->id), [&](const auto& row) {
-    return row->challengePoint <= points &&
-           (!Contains(receivedNormal, row->id) ||
-            (isPremium && !Contains(receivedPremium, row->id)));
-  });
+  const auto receivedNormal =
+      ServerData::userChallengeAchieveSpecial->GetReceivedIdsNormal(_dtoSeason->id);
+  const auto receivedPremium =
+      ServerData::userChallengeAchieveSpecial->GetReceivedIdsPremium(_dtoSeason->id);
+  return std::ranges::any_of(Master::challengeSpecialReward.All(_dtoSeason->id),
+                             [&](const auto& row) {
+                               return row->challengePoint <= points &&
+                                      (!Contains(receivedNormal, row->id) ||
+                                       (isPremium && !Contains(receivedPremium, row->id)));
+                             });
 }
 
 Task<> ChallengeTopSpecialContent::OnClickRewardIconNormal(int masterId) {
@@ -299,10 +300,10 @@ Task<> ChallengeTopSpecialContent::OnClickReceiveAllButton() {
   if (!_dtoSeason) co_return;
   const int points = Points();
   const bool isPremium = IsPremiumUser();
-  const auto receivedNormal = ServerData::userChallengeAchieveSpecial->GetReceivedIdsNormal(
-      _dtoSeason->id);
-  const auto receivedPremium = ServerData::userChallengeAchieveSpecial->GetReceivedIdsPremium(
-      _dtoSeason->id);
+  const auto receivedNormal =
+      ServerData::userChallengeAchieveSpecial->GetReceivedIdsNormal(_dtoSeason->id);
+  const auto receivedPremium =
+      ServerData::userChallengeAchieveSpecial->GetReceivedIdsPremium(_dtoSeason->id);
   std::vector<int> normalIds;
   std::vector<int> premiumIds;
   for (const auto& row : Master::challengeSpecialReward.All(_dtoSeason->id)) {
