@@ -115,7 +115,8 @@ std::vector<ChallengeData> ChallengeBeginnerPrefabSceneController::GetChallengeD
     int groupId) {
   std::vector<ChallengeData> missions;
   for (const auto& mission : Master::challengeBeginner.All()) {
-    if (mission->groupId == groupId) missions.emplace_back(*mission);
+    if (mission->groupId != groupId) continue;
+    if (auto record = RecordOf(*mission)) missions.push_back(std::move(*record));
   }
   return missions;
 }

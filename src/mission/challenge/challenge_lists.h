@@ -3,10 +3,12 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "data/common/appli_date_time_util.h"
 #include "data/master/master_accessor.h"
+#include "data/master/master_data_archive.h"
 #include "data/rules/challenge_data_util.h"
 #include "engine/core/task.h"
 
@@ -24,13 +26,24 @@ void SortByState(std::vector<ChallengeDataUtil::ChallengeData>& missions);
 
 }  // namespace ChallengeList
 
+// The record of a mission, or none for one whose step or content the tables lack.
+template <class Dto>
+std::optional<ChallengeDataUtil::ChallengeData> RecordOf(const Dto& row) {
+  try {
+    return ChallengeDataUtil::ChallengeData(row);
+  } catch (const MasterDataError&) {
+    return std::nullopt;
+  }
+}
+
 // The records of the missions whose period holds now, receivable first, then in progress, then
 // completed, each group in table order.
 template <class Dto>
 std::vector<ChallengeDataUtil::ChallengeData> OpenMissions(const DtoList<Dto>& rows) {
   std::vector<ChallengeDataUtil::ChallengeData> missions;
   for (const auto& row : rows) {
-    if (AppliDateTimeUtil::IsBetween(row->startAt, row->endAt)) missions.emplace_back(*row);
+    if (!AppliDateTimeUtil::IsBetween(row->startAt, row->endAt)) continue;
+    if (auto record = RecordOf(*row)) missions.push_back(std::move(*record));
   }
   ChallengeList::SortByState(missions);
   return missions;
