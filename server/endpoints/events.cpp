@@ -9,12 +9,12 @@
 #include "data/master/event_tables.h"
 #include "data/rules/event_util.h"
 #include "server/api/route.h"
+#include "server/rules/ranking_bots.h"
 #include "server/rules/rewards.h"
 
 namespace ostrel::server {
 namespace {
 
-constexpr int kBotCount = 1000;
 // How many rows one request of the ranking may span, and how far the player's own reaches back.
 constexpr int kRankingSpan = 200;
 constexpr int kRowsAbovePlayer = kRankingSpan / 2;
@@ -22,24 +22,6 @@ constexpr int kRowsAbovePlayer = kRankingSpan / 2;
 // The bot at `place` (from 1) has fewer points the further down it is.
 int BotPoint(int place) {
   return std::max(1, 240000 / place - place * 7);
-}
-
-constexpr std::array kBotNames = {
-    "ほしみ", "ゆめの", "ことり", "みつば", "しずく", "ひなの", "あまね", "こゆき",
-    "つむぎ", "はるか", "なずな", "ももせ", "さくや", "いろは", "ちとせ", "ふうか",
-    "まひる", "すみれ", "ときわ", "やよい", "わかな", "りっか", "ゆうひ", "のぞみ",
-    "かなで", "ひびき", "あおば", "くるみ", "せいら", "ほのか", "みさき", "るな",
-};
-
-UserModel BotUser(int place) {
-  UserModel user;
-  user.playerId = fmt::format("bot-{:04}", place);
-  const auto& name = kBotNames[(place * 7 + place / kBotNames.size()) % kBotNames.size()];
-  user.nickName = place <= static_cast<int>(kBotNames.size()) ? std::string(name)
-                                                              : fmt::format("{}{}", name, place);
-  // The best have climbed highest.
-  user.rank = std::clamp(31 - place / 8, 1, 30);
-  return user;
 }
 
 void RequireBasicEvent(int eventId) {

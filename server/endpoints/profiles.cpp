@@ -18,6 +18,7 @@
 #include "engine/text/utf.h"
 #include "server/api/route.h"
 #include "server/rules/new_player.h"
+#include "server/rules/ranking_bots.h"
 
 namespace ostrel::server {
 namespace {
@@ -59,6 +60,8 @@ Rows<UserStoryMainModel> MergedStories(Player& player) {
 
 ProfileInfoResponse Info(Call& call, const ProfileInfoPost& body) {
   Player* player = body.targetPlayerId.empty() ? &call.Me() : call.FindPlayer(body.targetPlayerId);
+  // The ranking's bots are no players, but have profiles all the same.
+  if (const auto place = BotPlace(body.targetPlayerId); !player && place) return BotProfile(*place);
   Require(player != nullptr, "no such player");
   ProfileInfoResponse answer;
   answer.profile_user = player->User();

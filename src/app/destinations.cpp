@@ -94,6 +94,10 @@ void PlayerProfile(const std::string& playerId) {
       PageOpening::Stack);
 }
 
+void OtherPage() {
+  OpenPage<OtherPageScheduler>();
+}
+
 void MemberTop(int memberId) {
   OpenPage<MemberTopScheduler>(
       [&](MemberTopSceneContext& context) { context.memberId = memberId; });

@@ -67,9 +67,6 @@ void ShopPay(PageOpening) {
 void DataTransfer(PageOpening) {
   Unbuilt();
 }
-void OtherPage() {
-  Unbuilt();
-}
 void Registered() {
   Unbuilt();
 }
