@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "room/display/room_display_camera_controller.h"
+#include "room/display/room_display_touch_ui.h"
 #include "tests/fixtures/game_test.h"
 
 namespace ostrel {
@@ -72,6 +73,13 @@ TEST_F(RoomCamera, TwoFingersZoomAndOneDragsTheRoomAlong) {
       "touch 0 move 560 300\nwait frames 1\ntouch 0 up 560 300\nwait frames 1");
   EXPECT_GT(camera->CurrentPosition().x, 0);
   EXPECT_LE(camera->CurrentPosition().x, 0.2f * camera->RoomCamera()->Aspect() + 1e-4);
+
+  // A notch of the wheel toward the end zooms out as far as that pinch zoomed in.
+  const auto touches = Scene::FindAll<RoomDisplayTouchUI>();
+  ASSERT_EQ(touches.size(), 1u) << "the thumbnail display takes no touches";
+  EXPECT_TRUE(touches.front()->OnWheel(1));
+  EXPECT_NEAR(camera->CurrentSize(), before, 1e-4);
+  EXPECT_EQ(camera->CurrentPosition(), (Vec2{0, 0}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
+#include "engine/ui/raw_image.h"
 #include "room/display/base_room_ui_controller.h"
 #include "room/display/room_display_camera_controller.h"
 #include "room/display/room_display_cell_unit.h"
@@ -194,6 +195,13 @@ Task<std::shared_ptr<Texture>> RoomDisplayController::GetScreenshot(
     RoomInfoUtil::FormationInfo formationInfo, CancellationToken ct) {
   co_await LoadFormation(std::move(formationInfo), ct);
   co_return _cameraController->GetScreenshot();
+}
+
+Task<> RoomDisplayController::ShowScreenshot(std::string serverId, Ref<RawImage> image,
+                                             CancellationToken ct) {
+  image->SetTexture(nullptr);
+  const auto texture = co_await GetScreenshotTexture(std::move(serverId), ct);
+  if (!ct.IsCancelled() && image) image->SetTexture(texture);
 }
 
 void RoomDisplayController::DestroyScreenshotTexture() {

@@ -20,6 +20,7 @@
 namespace ostrel {
 
 class BaseRoomUIController;
+class RawImage;
 class RoomDisplayCameraController;
 class RoomDisplayCellUnit;
 class RoomDisplayInteriorUnit;
@@ -54,6 +55,9 @@ class RoomDisplayController : public Component {
   Task<std::shared_ptr<Texture>> GetScreenshot(RoomInfoUtil::FormationInfo formationInfo,
                                                CancellationToken ct);
   void DestroyScreenshotTexture();
+  // Puts the page's thumbnail into `image` once it is made; a cell that shows another page by then
+  // cancels `ct`.
+  Task<> ShowScreenshot(std::string serverId, Ref<RawImage> image, CancellationToken ct);
 
   int CurrentRoomBgId() const { return _currentRoomBgId; }
   int CurrentRoomDisplayId() const { return _currentRoomDisplayId; }

@@ -122,12 +122,12 @@ void RoomUserListUnit::UpdateContent(const std::shared_ptr<CellItemData>& itemDa
 }
 
 Task<> RoomUserListUnit::UpdateThumbnail(CancellationToken ct) {
-  const auto data = _data;
-  _thumbnailImage->SetTexture(nullptr);
-  if (!data->roomDisplayControllerForScreenshot) co_return;
-  const auto texture =
-      co_await data->roomDisplayControllerForScreenshot->GetScreenshotTexture(data->serverId, ct);
-  if (!ct.IsCancelled()) _thumbnailImage->SetTexture(texture);
+  const auto display = _data->roomDisplayControllerForScreenshot;
+  if (!display) {
+    _thumbnailImage->SetTexture(nullptr);
+    co_return;
+  }
+  co_await display->ShowScreenshot(_data->serverId, _thumbnailImage, ct);
 }
 
 void RoomUserListUnit::OnClickProfileButton() {

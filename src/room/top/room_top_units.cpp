@@ -132,12 +132,12 @@ void RoomTopPageChangeUnit::UpdateContent(const std::shared_ptr<CellItemData>& i
 }
 
 Task<> RoomTopPageChangeUnit::UpdateThumbnail(CancellationToken ct) {
-  const auto data = _data;
-  _thumbnailImage->SetTexture(nullptr);
-  if (!data->roomDisplayControllerForScreenshot) co_return;
-  const auto texture =
-      co_await data->roomDisplayControllerForScreenshot->GetScreenshotTexture(data->serverId, ct);
-  if (!ct.IsCancelled()) _thumbnailImage->SetTexture(texture);
+  const auto display = _data->roomDisplayControllerForScreenshot;
+  if (!display) {
+    _thumbnailImage->SetTexture(nullptr);
+    co_return;
+  }
+  co_await display->ShowScreenshot(_data->serverId, _thumbnailImage, ct);
 }
 
 void RoomTopPageChangeUnit::OnClick() {

@@ -7,6 +7,7 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
+#include "engine/text/format.h"
 #include "mission/reward_list_popup.h"
 #include "room/display/room_display_controller.h"
 #include "room/list/room_visit_list_popup.h"
