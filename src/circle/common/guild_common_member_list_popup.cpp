@@ -6,7 +6,6 @@
 #include "circle/home/guild_home_apply_list_popup.h"
 #include "circle/home/guild_home_management_popups.h"
 #include "data/master/guild_tables.h"
-#include "data/rules/user_util.h"
 #include "data/stores/guild_stores.h"
 #include "data/stores/server_obverver.h"
 #include "data/stores/user_stores.h"
@@ -14,7 +13,6 @@
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
 #include "shell/destinations.h"
-#include "shell/loaders/common_loaders.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/popup/root_popup.h"
 #include "widgets/card/card_unit.h"
@@ -56,12 +54,8 @@ void GuildCommonMemberCell::Show(const Data& data) {
 }
 
 Task<> GuildCommonMemberCell::LoadPictures(Data data) {
-  const UserModel user = data.userInfo ? *data.userInfo : UserModel();
-  const auto card = UserUtil::GetUserProfileCards(user.profileCards)[0];
-  co_await GuildUtil::SetUserIcon(_cardUnit, _emptyIcon, card.cardId, card.exceed);
-  if (!user.emblem1.empty()) co_await _emblem1->SetData({.emblemData = user.emblem1});
-  if (!user.emblem2.empty()) co_await _emblem2->SetData({.emblemData = user.emblem2});
-  co_await LoaderCommon::LoadArtistRankIcon(user.rank, _rankIcon);
+  co_await GuildUtil::SetUserPictures(data.userInfo, _cardUnit, _emptyIcon, _emblem1, _emblem2,
+                                      _rankIcon);
 }
 
 // The leader manages the others and cannot leave from here; everybody else may leave, and looks

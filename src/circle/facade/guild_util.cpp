@@ -13,15 +13,19 @@
 #include "data/master/guild_tables.h"
 #include "data/master/message_id.h"
 #include "data/master/message_tables.h"
+#include "data/rules/user_util.h"
 #include "data/stores/guild_stores.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/node.h"
 #include "engine/text/format.h"
+#include "engine/ui/image.h"
+#include "shell/loaders/common_loaders.h"
 #include "shell/loaders/room_loader.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "widgets/animation_controller.h"
 #include "widgets/card/card_unit.h"
 #include "widgets/icon/count_units.h"
+#include "widgets/icon/emblem_unit.h"
 #include "widgets/icon/icon_unit_component.h"
 #include "widgets/image/base_async_image.h"
 
@@ -218,6 +222,16 @@ Task<> SetUserIcon(Ref<CardUnit> cardUnit, Ref<Node> emptyObj, int cardId, int e
     failure = std::current_exception();
   }
   if (failure && emptyObj) emptyObj->SetActive(false);
+}
+
+Task<> SetUserPictures(Row<UserModel> user, Ref<CardUnit> cardUnit, Ref<Node> emptyObj,
+                       Ref<EmblemUnit> emblem1, Ref<EmblemUnit> emblem2, Ref<Image> rankIcon) {
+  const UserModel shown = user ? *user : UserModel();
+  const auto card = UserUtil::GetUserProfileCards(shown.profileCards)[0];
+  co_await SetUserIcon(std::move(cardUnit), std::move(emptyObj), card.cardId, card.exceed);
+  if (emblem1 && !shown.emblem1.empty()) co_await emblem1->SetData({.emblemData = shown.emblem1});
+  if (emblem2 && !shown.emblem2.empty()) co_await emblem2->SetData({.emblemData = shown.emblem2});
+  co_await LoaderCommon::LoadArtistRankIcon(shown.rank, std::move(rankIcon));
 }
 
 void SetIconUnitItem(Ref<IconUnitComponent> iconUnit, int masterId, int count, bool isShowCount) {

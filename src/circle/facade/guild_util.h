@@ -27,7 +27,9 @@ class AnimationController;
 class Animator;
 class BaseAsyncImage;
 class CardUnit;
+class EmblemUnit;
 class IconUnitComponent;
+class Image;
 class Node;
 class PossessionInfoUnit;
 struct ResponseCommonData;
@@ -87,6 +89,10 @@ std::string GetBbsElapsedTimeText(DateTime nowTime, DateTime postTime);
 
 // The player's profile card. Never fails: a card that cannot be shown hides `emptyObj` again.
 Task<> SetUserIcon(Ref<CardUnit> cardUnit, Ref<Node> emptyObj, int cardId, int exceed);
+// A player's row in a list of members or applicants: the profile card, the emblems that are set
+// and the artist rank. Without a player the row shows the empty icon and the lowest rank.
+Task<> SetUserPictures(Row<UserModel> user, Ref<CardUnit> cardUnit, Ref<Node> emptyObj,
+                       Ref<EmblemUnit> emblem1, Ref<EmblemUnit> emblem2, Ref<Image> rankIcon);
 void SetIconUnitItem(Ref<IconUnitComponent> iconUnit, int masterId, int count, bool isShowCount);
 void SetIconUnitRoom(Ref<BaseAsyncImage> thumbnailImage, int masterId);
 void SetPossessionInfoUnit(PossessionInfoUnit& unit, RewardType rewardType, int masterId,

@@ -3,12 +3,10 @@
 #include "circle/common/guild_common_popups.h"
 #include "circle/facade/guild_util.h"
 #include "data/api/requests/guild_requests.h"
-#include "data/rules/user_util.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
 #include "shell/destinations.h"
-#include "shell/loaders/common_loaders.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/card/card_unit.h"
@@ -47,12 +45,8 @@ void GuildHomeApplyCell::Show(const Data& data) {
 }
 
 Task<> GuildHomeApplyCell::LoadPictures(Data data) {
-  const UserModel user = data.userInfo ? *data.userInfo : UserModel();
-  const auto card = UserUtil::GetUserProfileCards(user.profileCards)[0];
-  co_await GuildUtil::SetUserIcon(_cardUnit, _emptyIcon, card.cardId, card.exceed);
-  if (!user.emblem1.empty()) co_await _emblem1->SetData({.emblemData = user.emblem1});
-  if (!user.emblem2.empty()) co_await _emblem2->SetData({.emblemData = user.emblem2});
-  co_await LoaderCommon::LoadArtistRankIcon(user.rank, _rankIcon);
+  co_await GuildUtil::SetUserPictures(data.userInfo, _cardUnit, _emptyIcon, _emblem1, _emblem2,
+                                      _rankIcon);
 }
 
 void GuildHomeApplyCell::OnClickProfile() {
