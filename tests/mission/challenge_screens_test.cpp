@@ -1,21 +1,31 @@
 // The missions' screens: the pass's progress line, the rank views and the completion of a panel.
 #include <functional>
 
+#include <fmt/format.h>
+
+#include "data/common/appli_date_time_util.h"
 #include "data/master/challenge_tables.h"
+#include "data/stores/challenge_stores.h"
+#include "data/stores/server_data.h"
 #include "engine/core/completion_source.h"
+#include "engine/json/json.h"
 #include "engine/scene/scene.h"
 #include "mission/challenge/challenge_beginner_page.h"
 #include "mission/challenge/challenge_top_achievement_content.h"
+#include "mission/challenge/challenge_top_common_content.h"
 #include "mission/challenge/challenge_top_rank_views.h"
 #include "mission/challenge/challenge_top_special_content.h"
 #include "shell/destinations.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "tests/fixtures/game_test.h"
+#include "tests/fixtures/master_data.h"
+#include "tests/support/engine_test.h"
 
 namespace ostrel {
 namespace {
 
 using ChallengeDataUtil::ChallengeAchievementCategory;
+using ChallengeDataUtil::ChallengeType;
 using Special = ChallengeTopSpecialContent;
 
 TEST(ChallengePass, TheLineReachesEachRowAtItsPointsAndSharesTheWayToTheNext) {
@@ -56,6 +66,47 @@ TEST(ChallengeRankList, ARowNamesItsCategoryLevelAndBonus) {
                   "{0}Lv.{1}  スコアUPボーナス{2}%", data),
               text);
   }
+}
+
+class ChallengeListTest : public EngineTest {};
+
+// Missions out of their period are not listed, one that ends this very second is; the reachable
+// come first, the received last, each group in table order.
+TEST_F(ChallengeListTest, TheOpenMissionsAreListedByWhatTheyAwait) {
+  const std::string now =
+      AppliDateTimeUtil::DateTimeTostring(AppliDateTimeUtil::GetServerDateTime());
+  LoadSampleMasterData(
+      {{"/challenge/daily",
+        fmt::format(
+            R"([{{"id":1,"challengeContentId":1,"startAt":"2020-01-01 00:00:00","endAt":"2099-01-01 00:00:00"}},
+                        {{"id":2,"challengeContentId":1,"startAt":"2020-01-01 00:00:00","endAt":"{0}"}},
+                        {{"id":3,"challengeContentId":1,"startAt":"2020-01-01 00:00:00","endAt":"2020-02-01 00:00:00"}},
+                        {{"id":4,"challengeContentId":1,"startAt":"2098-01-01 00:00:00","endAt":"2099-01-01 00:00:00"}},
+                        {{"id":5,"challengeContentId":1,"startAt":"2020-01-01 00:00:00","endAt":"2099-01-01 00:00:00"}},
+                        {{"id":6,"challengeContentId":1,"startAt":"2020-01-01 00:00:00","endAt":"2099-01-01 00:00:00"}},
+                        {{"id":7,"challengeContentId":1,"startAt":"2020-01-01 00:00:00","endAt":"2099-01-01 00:00:00"}}])",
+            now)},
+       {"/challenge/daily/detail", R"([{"id":1,"challengeDailyId":1,"step":1,"value":3},
+                                      {"id":2,"challengeDailyId":2,"step":1,"value":3},
+                                      {"id":3,"challengeDailyId":3,"step":1,"value":3},
+                                      {"id":4,"challengeDailyId":4,"step":1,"value":3},
+                                      {"id":5,"challengeDailyId":5,"step":1,"value":3},
+                                      {"id":6,"challengeDailyId":6,"step":1,"value":3}])"}});
+  const auto progress = [](int mission, int value, int receivedStep) {
+    return MakeRow(FromJson<UserChallengeAchieveDailyModel>(
+        fmt::format(R"({{"id":"d{0}","challengeDailyId":{0},"value":{1},"receivedStep":{2}}})",
+                    mission, value, receivedStep)));
+  };
+  ServerData::userChallengeAchieveDaily->Merge(
+      {progress(1, 3, 1), progress(2, 1, 0), progress(5, 3, 0), progress(6, 9, 0)});
+  std::vector<int> listed;
+  for (const auto& mission :
+       ChallengeTopCommonContent::GetChallengeDataList(ChallengeType::DAILY)) {
+    listed.push_back(mission.id);
+  }
+  // Mission 7 has no step in the tables, and is left out rather than break the list.
+  EXPECT_EQ(listed, (std::vector<int>{5, 6, 2, 1}));
+  EXPECT_TRUE(ChallengeTopCommonContent::GetChallengeDataList(ChallengeType::SPECIAL).empty());
 }
 
 class ChallengeViews : public GameTest {
