@@ -2,6 +2,7 @@
 #include "account/account_screens.h"
 #include "account/tutorial_manager.h"
 #include "card/card_screens.h"
+#include "circle/board/board_doors.h"
 #include "circle/circle_doors.h"
 #include "data/api/answer_effects.h"
 #include "gacha/gacha_screens.h"
@@ -86,10 +87,10 @@ void Trade(GuildTradeTabType, bool) {
 void Donation(bool) {
   Unbuilt();
 }
-Task<> Board(Ref<Node>, Rows<GuildUserModel>, std::function<void(Row<GuildModel>)>) {
-  return {};
-}
 void BoardUnbuilt() {
+  Unbuilt();
+}
+void BoardTabUnbuilt() {
   Unbuilt();
 }
 void TradeSuccess(GuildTradeSuccessViewContextData, std::function<void()> onClose) {

@@ -1,0 +1,271 @@
+// A circle's board: its members' words and stamps, and the notes that the circle writes itself.
+//
+// A page holds the posts newest first, all strictly beyond the bound that the client sends; every
+// post's `postedTime` is unique and rises with each post, so that no post falls between two pages.
+// The board of a circle is written once with its members' chatter of the last days, the first
+// time that anyone reads it, and a member of the sample world answers the player's posts.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string_view>
+
+#include "data/api/endpoints/guild_board_endpoints.h"
+#include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum.h"
+#include "data/master/guild_tables.h"
+#include "engine/text/utf.h"
+#include "server/api/refusal.h"
+#include "server/api/route.h"
+#include "server/rules/circles.h"
+#include "server/rules/new_player.h"
+
+namespace ostrel::server {
+namespace {
+
+namespace Master = MasterDataAccessor;
+using BbsType = AppliEnum::GuildBbsType;
+using Select = AppliEnum::GuildBbsSelectType;
+
+constexpr int kRefused = 603000;
+constexpr int kPageSize = 30;
+// In characters, as the input field counts them.
+constexpr int kMaxMessageLength = 100;
+constexpr int kJoinedNote = 601;
+constexpr int kFirstStampSeries = 1;
+constexpr int kCircleStampType = 1;
+// How long a member of the sample world takes to answer the player.
+constexpr auto kAnswerDelay = std::chrono::seconds(20);
+
+struct BoardWorld : BaseModel {
+  std::vector<std::string> writtenGuildIds;
+  OSTREL_DERIVED_FIELDS(BoardWorld, BaseModel, writtenGuildIds)
+};
+
+// One post of the board's history, by the circle's member of that place in the list.
+struct Chatter {
+  int member;
+  std::string_view text;
+  int stampId;
+};
+
+constexpr std::array kChatter = {
+    Chatter{0, "おはようございます！今日もがんばりましょう", 0},
+    Chatter{1, "", 3},
+    Chatter{1, "新曲のHARD、やっとフルコンボできました", 0},
+    Chatter{0, "おめでとう！あのスライドの所むずかしいよね", 0},
+    Chatter{2, "コツを教えてほしいです……", 0},
+    Chatter{1, "指を置いたまま、線をなぞる感じで大丈夫ですよ", 0},
+    Chatter{0, "", 1},
+    Chatter{2, "ありがとうございます、練習してきます！", 0},
+    Chatter{0, "今週のイベント、サークルのみんなで走りましょう", 0},
+    Chatter{1, "了解です。夜に少しずつやります", 0},
+    Chatter{2, "", 5},
+    Chatter{0, "お部屋のトレード、気になる家具があったら言ってね", 0},
+    Chatter{1, "星見ドームの椅子、ずっと探してます", 0},
+    Chatter{0, "", 2},
+    Chatter{2, "プラネタリウムの衣装、かわいすぎませんか", 0},
+    Chatter{1, "わかります。全員そろえたい", 0},
+    Chatter{0, "おやすみなさい、また明日！", 0},
+    Chatter{2, "", 6},
+};
+
+constexpr std::array<std::string_view, 4> kAnswers = {"いいですね！", "ありがとうございます！",
+                                                      "なるほど、わかりました",
+                                                      "それ、わたしも気になってました"};
+
+Rows<GuildBbsModel> PostsOf(Call& call, const std::string& guildId) {
+  Rows<GuildBbsModel> posts;
+  for (const auto& post : call.World().TableOf<GuildBbsModel>().All()) {
+    if (post->guildId == guildId) posts.push_back(post);
+  }
+  std::ranges::sort(posts, std::greater{}, &GuildBbsModel::postedTime);
+  return posts;
+}
+
+std::int64_t MillisOf(DateTime time) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
+}
+
+// Every post's time is later than the last one's, whatever the clock says.
+GuildBbsModel& AddPost(Call& call, const std::string& guildId, const std::string& playerId,
+                       DateTime at) {
+  std::int64_t last = 0;
+  for (const auto& post : call.World().TableOf<GuildBbsModel>().All()) {
+    last = std::max(last, post->postedTime);
+  }
+  auto& post = call.World().TableOf<GuildBbsModel>().Add();
+  post.guildId = guildId;
+  post.playerId = playerId;
+  post.status = 1;
+  post.postedTime = std::max(MillisOf(at), last + 1);
+  post.postedAt = AppliDateTimeUtil::DateTimeTostring(at);
+  return post;
+}
+
+void AddText(Call& call, const std::string& guildId, const std::string& playerId, DateTime at,
+             BbsType type, std::string message) {
+  auto& post = AddPost(call, guildId, playerId, at);
+  post.bbsType = static_cast<int>(type);
+  post.message = std::move(message);
+}
+
+// The circle's members talked before the player first looked.
+void WriteHistory(Call& call, const std::string& guildId) {
+  auto& world = call.World().TableOf<BoardWorld>().Single();
+  if (std::ranges::find(world.writtenGuildIds, guildId) != world.writtenGuildIds.end()) return;
+  world.writtenGuildIds.push_back(guildId);
+  std::vector<std::string> bots;
+  for (const auto& member : MembersOf(call, guildId)) {
+    if (IsBot(call, member->playerId)) bots.push_back(member->playerId);
+  }
+  if (bots.empty()) return;
+  const DateTime start = call.Now() - std::chrono::hours(52);
+  int index = 0;
+  // Three days of it, an hour or so apart.
+  for (int round = 0; round < 3; ++round) {
+    for (const Chatter& line : kChatter) {
+      const DateTime at = start + std::chrono::minutes(index * 57);
+      const std::string& poster = bots[(line.member + round) % bots.size()];
+      if (line.stampId != 0) {
+        AddText(call, guildId, poster, at, BbsType::STAMP, std::to_string(line.stampId));
+      } else {
+        AddText(call, guildId, poster, at, BbsType::MESSAGE, std::string(line.text));
+      }
+      ++index;
+    }
+  }
+  // The player's own arrival, as the board noted it.
+  if (const auto membership = MyMembership(call); membership && membership->guildId == guildId) {
+    auto& note = AddPost(call, guildId, membership->playerId, call.Now() - std::chrono::minutes(5));
+    note.bbsType = static_cast<int>(BbsType::MESSAGE);
+    note.descMessageId = kJoinedNote;
+  }
+}
+
+// A member of the sample world answers the player's latest post once, a little later.
+void Answer(Call& call, const std::string& guildId) {
+  const auto posts = PostsOf(call, guildId);
+  if (posts.empty()) return;
+  const auto& latest = posts.front();
+  if (latest->playerId != call.Me().Id() || latest->descMessageId != 0) return;
+  const DateTime postedAt = AppliDateTimeUtil::StringToDateTime(latest->postedAt);
+  if (call.Now() - postedAt < kAnswerDelay) return;
+  std::vector<std::string> bots;
+  for (const auto& member : MembersOf(call, guildId)) {
+    if (IsBot(call, member->playerId)) bots.push_back(member->playerId);
+  }
+  if (bots.empty()) return;
+  const std::string& bot = bots[call.RandomBelow(static_cast<int>(bots.size()))];
+  AddText(call, guildId, bot, call.Now(), BbsType::MESSAGE,
+          std::string(kAnswers[call.RandomBelow(static_cast<int>(kAnswers.size()))]));
+}
+
+// Every member may use the first set of stamps.
+void GiveFirstStamps(Call& call) {
+  const auto owned = call.Me().TableOf<UserStampModel>();
+  for (const auto& stamp : Master::guildStamp.All()) {
+    if (stamp->seriesId != kFirstStampSeries) continue;
+    if (owned.FindBy(&UserStampModel::stampId, stamp->id)) continue;
+    owned.Obtain(&UserStampModel::stampId, stamp->id).stampType = kCircleStampType;
+  }
+}
+
+GuildBbsMessagesResponse List(Call& call, const GuildBbsMessagesPostData& body) {
+  EnsureCircles(call);
+  const GuildUserModel& membership = RequireMembership(call);
+  GiveFirstStamps(call);
+  WriteHistory(call, membership.guildId);
+  const auto select = static_cast<Select>(body.selectType);
+  if (select != Select::OLD_RANGE) Answer(call, membership.guildId);
+  const auto posts = PostsOf(call, membership.guildId);
+  GuildBbsMessagesResponse answer;
+  if (select == Select::LATEST_RANGE) {
+    // The oldest of those beyond the bound first, so that no post is skipped; sent newest first.
+    Rows<GuildBbsModel> newer;
+    for (const auto& post : posts) {
+      if (post->postedTime > body.targetTime) newer.push_back(post);
+    }
+    const auto keep = std::min<std::size_t>(newer.size(), kPageSize);
+    answer.guild_bbs.assign(newer.end() - static_cast<std::ptrdiff_t>(keep), newer.end());
+  } else {
+    for (const auto& post : posts) {
+      if (std::ssize(answer.guild_bbs) == kPageSize) break;
+      // An older page before the start of the board is empty.
+      if (select == Select::OLD_RANGE && post->postedTime >= body.targetTime) continue;
+      answer.guild_bbs.push_back(post);
+    }
+  }
+  std::vector<std::string> posters;
+  for (const auto& post : answer.guild_bbs) {
+    if (std::ranges::find(posters, post->playerId) == posters.end()) {
+      posters.push_back(post->playerId);
+    }
+  }
+  answer.user_info = UsersOf(call, posters);
+  return answer;
+}
+
+bool OwnsStamp(Call& call, int stampId) {
+  for (const auto& stamp : call.Me().TableOf<UserStampModel>().All()) {
+    if (stamp->stampId == stampId) return true;
+  }
+  return false;
+}
+
+bool IsDecimalId(std::string_view text) {
+  return !text.empty() && text.size() < 10 &&
+         std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+GuildBbsTalkResponse Post(Call& call, const GuildBbsTalkPostData& body) {
+  EnsureCircles(call);
+  const GuildUserModel& membership = RequireMembership(call);
+  WriteHistory(call, membership.guildId);
+  switch (static_cast<BbsType>(body.bbsType)) {
+    case BbsType::MESSAGE:
+      if (body.message.empty() || Utf16Length(body.message) > kMaxMessageLength) {
+        throw Refusal(kRefused, "no text, or too long a text");
+      }
+      break;
+    case BbsType::STAMP:
+      if (!IsDecimalId(body.message) || !OwnsStamp(call, std::stoi(body.message))) {
+        throw Refusal(kRefused, "not a stamp of the player's");
+      }
+      break;
+    default:
+      throw Refusal(kRefused, "no such kind of post");
+  }
+  AddText(call, membership.guildId, membership.playerId, call.Now(),
+          static_cast<BbsType>(body.bbsType), body.message);
+  return {};
+}
+
+// All or nothing: a post that is not the player's to delete refuses the whole request.
+GuildBbsDeleteResponse Delete(Call& call, const GuildBbsDeletePostData& body) {
+  EnsureCircles(call);
+  const GuildUserModel& membership = RequireMembership(call);
+  const auto role = Master::guildRole.Find(membership.roleId);
+  const bool mayDeleteAny = role && role->isDeletePost == 1;
+  const auto table = call.World().TableOf<GuildBbsModel>();
+  for (const auto& id : body.bbsIds) {
+    const auto post = table.Find(id);
+    if (!post || post->guildId != membership.guildId) throw Refusal(kRefused, "no such post");
+    if (post->descMessageId != 0) throw Refusal(kRefused, "the circle's own note");
+    if (!mayDeleteAny && post->playerId != membership.playerId) {
+      throw Refusal(kRefused, "another member's post");
+    }
+  }
+  for (const auto& id : body.bbsIds) table.Remove(id);
+  return {};
+}
+
+const NewPlayerStep kFirstStamps(GiveFirstStamps);
+
+const Route kRoutes[] = {
+    {kGuildBbsMessagesEndpoint, List},
+    {kGuildBbsTalkEndpoint, Post},
+    {kGuildBbsDeleteEndpoint, Delete},
+};
+
+}  // namespace
+}  // namespace ostrel::server

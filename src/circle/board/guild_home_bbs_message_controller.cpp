@@ -1,0 +1,499 @@
+#include "circle/board/guild_home_bbs_message_controller.h"
+
+#include <algorithm>
+
+#include "circle/facade/guild_util.h"
+#include "data/api/requests/guild_board_requests.h"
+#include "data/common/appli_date_time_util.h"
+#include "data/master/guild_tables.h"
+#include "data/rules/user_util.h"
+#include "data/stores/guild_stores.h"
+#include "data/stores/server_data.h"
+#include "data/stores/user_stores.h"
+#include "engine/scene/node.h"
+#include "engine/scene/register.h"
+#include "engine/template/template.h"
+#include "engine/text/strings.h"
+#include "engine/ui/image.h"
+#include "shell/loaders/page_loaders.h"
+#include "shell/overlay/appli_tooltip_manager.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "widgets/card/card_unit.h"
+#include "widgets/text/base_rich_text.h"
+
+namespace ostrel {
+
+OSTREL_REGISTER(GuildHomeBbsMessageCell, _userIcon, _emptyIcon, _userName, _leaveText, _message,
+                _stampImage, _systemMessage, _deleteButton, _deleteSelected, _elapsedTime,
+                OnClickDeleteCheck);
+OSTREL_REGISTER(GuildHomeBbsMessageController, _messageOtherCellPrefab,
+                _messageOtherNoIconCellPrefab, _messageSelfCellPrefab, _messageSelfNoIconCellPrefab,
+                _stampOtherCellPrefab, _stampOtherNoIconCellPrefab, _stampSelfCellPrefab,
+                _stampSelfNoIconCellPrefab, _systemRoleCellPrefab, _loadingCellPrefab,
+                OnClickDeleteCancel, OnClickDeleteExec);
+
+namespace {
+
+using CellType = AppliEnum::GuildBbsMessageCellType;
+using SelectType = AppliEnum::GuildBbsSelectType;
+
+bool IsOfType(const GuildHomeBbsCellViewData& row, CellType type) {
+  return row.cellType == static_cast<int>(type);
+}
+
+bool IsMemberRow(const GuildHomeBbsCellViewData& row) {
+  return row.cellType >= static_cast<int>(CellType::MESSAGE_OTHER) &&
+         row.cellType <= static_cast<int>(CellType::STAMP_SELF);
+}
+
+std::string MyPlayerId() {
+  const auto& user = ServerData::userInfo->user;
+  return user ? user->playerId : std::string();
+}
+
+bool IsOwn(const GuildBbsModel& post) {
+  return post.playerId == MyPlayerId();
+}
+
+std::string NickNameOf(const GuildBbsModel& post) {
+  return post.userInfo ? post.userInfo->nickName : std::string();
+}
+
+}  // namespace
+
+// --- A row ---
+
+std::string GuildHomeBbsMessageCell::StampName(const std::string& message) {
+  const bool isId = !message.empty() && message.size() <= 9 &&
+                    std::ranges::all_of(message, [](char c) { return c >= '0' && c <= '9'; });
+  return isId ? message : std::string();
+}
+
+void GuildHomeBbsMessageCell::SetData(GuildHomeBbsCellViewDataPtr data) {
+  _data = std::move(data);
+  RefreshCellView();
+}
+
+void GuildHomeBbsMessageCell::RefreshCellView() {
+  if (!_data) return;
+  UpdateElapsedTime();
+  UpdateMessageInfo();
+}
+
+void GuildHomeBbsMessageCell::UpdateElapsedTime() {
+  if (!_data->isUpdateTime || !_data->guildBbsMessage) return;
+  _data->elapsedTime = GuildUtil::GetBbsElapsedTimeText(
+      _data->nowTime, AppliDateTimeUtil::StringToDateTime(_data->guildBbsMessage->postedAt));
+  _data->isUpdateTime = false;
+}
+
+void GuildHomeBbsMessageCell::UpdateMessageInfo() {
+  switch (static_cast<CellType>(_data->cellType)) {
+    case CellType::MESSAGE_OTHER:
+    case CellType::MESSAGE_SELF:
+      SetMessage();
+      break;
+    case CellType::STAMP_OTHER:
+    case CellType::STAMP_SELF:
+      SetStamp();
+      break;
+    case CellType::SYSTEM:
+      SetSystemMessage();
+      break;
+    default:
+      break;
+  }
+}
+
+void GuildHomeBbsMessageCell::SetPoster() {
+  if (_data->isNoIcon) return;
+  const GuildBbsModel& post = *_data->guildBbsMessage;
+  if (_userName) _userName->SetText(NickNameOf(post));
+  if (_leaveText) _leaveText->SetActive(_data->isLeave);
+  if (_userIcon) {
+    const auto card = UserUtil::GetUserProfileCards(post.userInfo ? post.userInfo->profileCards
+                                                                  : std::string())[0];
+    GuildUtil::SetUserIcon(_userIcon, _emptyIcon ? Ref<Node>(_emptyIcon) : Ref<Node>(), card.cardId,
+                           card.exceed);
+  }
+}
+
+void GuildHomeBbsMessageCell::SetMessage() {
+  // Set as it was written: no tag in it styles anything.
+  if (_message) _message->SetText(_data->guildBbsMessage->message);
+  if (_elapsedTime) _elapsedTime->SetText(_data->elapsedTime);
+  SetPoster();
+  SetDeleteCheck();
+}
+
+void GuildHomeBbsMessageCell::SetStamp() {
+  SetPoster();
+  if (_elapsedTime) _elapsedTime->SetText(_data->elapsedTime);
+  if (_stampImage) {
+    const std::string name = StampName(_data->guildBbsMessage->message);
+    _stampImage->SetActive(!name.empty());
+    if (!name.empty()) {
+      LoaderGuild::LoadImageStamp(name, _stampImage, true, _stampLoad.Renew({DestroyToken()}));
+    }
+  }
+  SetDeleteCheck();
+}
+
+void GuildHomeBbsMessageCell::SetSystemMessage() {
+  if (_systemMessage) _systemMessage->SetText(_data->systemMessage);
+}
+
+void GuildHomeBbsMessageCell::SetDeleteCheck() {
+  if (_deleteButton) _deleteButton->SetActive(_data->isDeleteMode);
+  if (_deleteSelected) _deleteSelected->SetActive(_data->isDelete);
+}
+
+void GuildHomeBbsMessageCell::OnClickDeleteCheck() {
+  if (!_data || !_data->isDeleteMode || !_data->CheckDelete) return;
+  const auto data = _data;
+  _data->CheckDelete(!data->isDelete, Bind(this, [this, data] {
+    data->isDelete = !data->isDelete;
+    if (_data == data) SetDeleteCheck();
+  }));
+}
+
+// --- The tab ---
+
+void GuildHomeBbsMessageController::OnDestroy() {
+  StopUpdateTimer();
+}
+
+void GuildHomeBbsMessageController::MeasureCells() {
+  if (!_measureRoot) {
+    // Kept inactive: these only tell the heights of their rows.
+    _measureRoot = Node::Create("measure", Ref<Node>(GetNode()));
+    _measureRoot->SetActive(false);
+  }
+  const auto measure = [this](const AssetPtr<Template>& prefab, float& height) {
+    const auto node = prefab->Instantiate(_measureRoot);
+    height = node->Size().y;
+    node->Destroy();
+  };
+  measure(_messageOtherCellPrefab, _messageOtherCellHeight);
+  measure(_messageOtherNoIconCellPrefab, _messageOtherNoIconCellHeight);
+  measure(_messageSelfCellPrefab, _messageSelfCellHeight);
+  measure(_messageSelfNoIconCellPrefab, _messageSelfNoIconCellHeight);
+  measure(_stampOtherCellPrefab, _stampOtherCellHeight);
+  measure(_stampOtherNoIconCellPrefab, _stampOtherNoIconCellHeight);
+  measure(_stampSelfCellPrefab, _stampSelfCellHeight);
+  measure(_stampSelfNoIconCellPrefab, _stampSelfNoIconCellHeight);
+  measure(_systemRoleCellPrefab, _systemRoleCellHeight);
+  measure(_loadingCellPrefab, _loadingCellHeight);
+}
+
+Task<> GuildHomeBbsMessageController::Initialize(Rows<GuildUserModel> guildUsers,
+                                                 GuildInfoUpdate onGuildInfoUpdate,
+                                                 bool isDeleteMode) {
+  co_await GuildHomeBbsBaseController::Initialize(std::move(guildUsers),
+                                                  std::move(onGuildInfoUpdate), isDeleteMode);
+  MeasureCells();
+  const auto membership = ServerData::userGuild->UserGuildInfo();
+  const auto role = membership ? MasterDataAccessor::guildRole.Find(membership->roleId) : nullptr;
+  _isDeletepost = role && role->isDeletePost == 1;
+  _dragController->SetOnPullToRefreshStart(
+      Bind(this, [this](bool isTop, std::function<void()> onEnd) {
+        OnPullToRefresh(isTop, std::move(onEnd));
+      }));
+  _isDeleteMode = !isDeleteMode;
+  SetDeleteMode(isDeleteMode);
+  SetUpdateTimer(Bind(this, &GuildHomeBbsMessageController::OnUpdateTime));
+  co_await UpdateBbsMessages(SelectType::LATEST, true);
+}
+
+void GuildHomeBbsMessageController::OnClickUpdate() {
+  if (IsScrollTop()) {
+    _dragController->StartRefresh(false);
+    return;
+  }
+  JumpToDataIndex(GetNumberOfCells(*_scroller) - 1,
+                  Bind(this, [this] { _dragController->StartRefresh(false); }));
+}
+
+void GuildHomeBbsMessageController::OnClickDelete(SwitchingMessage) {
+  SetDeleteMode(true);
+}
+
+void GuildHomeBbsMessageController::OnSuccessStamp(SwitchingMessage) {
+  OnClickUpdate();
+}
+
+void GuildHomeBbsMessageController::OnSuccessEnter(SwitchingMessage) {
+  UpdateBbsMessages(SelectType::LATEST_RANGE, true);
+}
+
+Task<> GuildHomeBbsMessageController::UpdateBbsMessages(SelectType selectType, bool isScrollTop) {
+  const auto request = std::make_shared<GuildBbsMessagesRequest>();
+  request->requestBody.selectType = static_cast<int>(selectType);
+  request->requestBody.targetTime = selectType == SelectType::OLD_RANGE ? _oldestTime : _latestTime;
+  const auto answer = co_await request->Post();
+  GuildUtil::CheckRequestError(request->GetResultCommon());
+  // Only the page that this request brought counts: another one may have come meanwhile. A
+  // refused page brings nothing, and the rows stay as they are.
+  _guildBbsMessages = request->ok && answer ? answer->guild_bbs : Rows<GuildBbsModel>{};
+  if (!request->ok && selectType == SelectType::LATEST) selectType = SelectType::LATEST_RANGE;
+  SetBbsData(selectType, isScrollTop);
+}
+
+void GuildHomeBbsMessageController::BindScroller() {
+  if (_isBound) return;
+  _isBound = true;
+  _scroller->SetDataSource(Ref<RecyclingListSource>(*this, this));
+  _scroller->onValueChanged.Subscribe(this,
+                                      [this] { _dragController->OnScrollerScrolled(*_scroller); });
+}
+
+void GuildHomeBbsMessageController::SetBbsData(SelectType selectType, bool isScrollTop) {
+  if (selectType == SelectType::LATEST) _bbsCellViewData.clear();
+  const auto loading = std::ranges::remove_if(
+      _bbsCellViewData, [](const auto& row) { return IsOfType(*row, CellType::LOADING); });
+  const bool hadLoading = !loading.empty();
+  _bbsCellViewData.erase(loading.begin(), loading.end());
+
+  std::string oldTopId;
+  if (!_bbsCellViewData.empty() && _bbsCellViewData.front()->guildBbsMessage) {
+    oldTopId = _bbsCellViewData.front()->guildBbsMessage->id;
+  }
+  const float oldOffset = _scroller->Offset();
+
+  if (!_guildBbsMessages.empty()) {
+    const std::int64_t newest = _guildBbsMessages.front()->postedTime;
+    const std::int64_t oldest = _guildBbsMessages.back()->postedTime;
+    if (selectType == SelectType::LATEST || newest > _latestTime) _latestTime = newest;
+    if (selectType == SelectType::LATEST || oldest < _oldestTime) _oldestTime = oldest;
+  }
+  const bool added = SetBbsMessages(selectType);
+
+  if (selectType == SelectType::LATEST || added) {
+    BindScroller();
+    _scroller->ReloadData(0);
+    if (_bbsCellViewData.empty()) return;
+    const auto oldTop = std::ranges::find_if(_bbsCellViewData, [&](const auto& row) {
+      return row->guildBbsMessage && row->guildBbsMessage->id == oldTopId;
+    });
+    if (selectType == SelectType::OLD_RANGE && !isScrollTop && !oldTopId.empty() &&
+        oldTop != _bbsCellViewData.end()) {
+      const int index = static_cast<int>(oldTop - _bbsCellViewData.begin());
+      _scroller->SetOffset(_scroller->OffsetOfRow(index) - _loadingCellHeight);
+    } else if (selectType == SelectType::LATEST_RANGE && !isScrollTop) {
+      _scroller->SetOffset(oldOffset);
+    } else {
+      _scroller->SetOffset(_scroller->MaxOffset());
+    }
+    StartUpdateTimer();
+    return;
+  }
+  if (hadLoading) _scroller->ReloadData(selectType == SelectType::OLD_RANGE ? 0 : 1);
+}
+
+bool GuildHomeBbsMessageController::HoldsPost(const std::string& id) const {
+  return std::ranges::any_of(_bbsCellViewData, [&](const auto& row) {
+    return row->guildBbsMessage && row->guildBbsMessage->id == id;
+  });
+}
+
+bool GuildHomeBbsMessageController::SetBbsMessages(SelectType selectType) {
+  if (_guildBbsMessages.empty()) return false;
+  if (selectType == SelectType::OLD_RANGE) _latestPlayerId.clear();
+  const std::string me = MyPlayerId();
+  std::vector<GuildHomeBbsCellViewDataPtr> rows;
+  // The page comes newest first; rows run oldest first.
+  for (auto post = _guildBbsMessages.rbegin(); post != _guildBbsMessages.rend(); ++post) {
+    // Two answers of one bound, or a post that moved across a page's edge, hold it twice.
+    if (HoldsPost((*post)->id) || std::ranges::any_of(rows, [&](const auto& row) {
+          return row->guildBbsMessage->id == (*post)->id;
+        })) {
+      continue;
+    }
+    auto row = std::make_shared<GuildHomeBbsCellViewData>();
+    row->guildBbsMessage = *post;
+    row->CheckDelete = Bind(this, &GuildHomeBbsMessageController::CheckDelete);
+    const GuildBbsModel& model = **post;
+    if (model.descMessageId != 0) {
+      row->cellType = static_cast<int>(CellType::SYSTEM);
+      const auto note = MasterDataAccessor::guildBbsMessage.Find(model.descMessageId);
+      row->systemMessage = note ? Replace(note->message, "{%s}", NickNameOf(model)) : "";
+      _latestPlayerId.clear();
+    } else {
+      row->isNoIcon = model.playerId == _latestPlayerId;
+      _latestPlayerId = model.playerId;
+      const bool isOwn = model.playerId == me;
+      const bool isStamp = model.bbsType == static_cast<int>(AppliEnum::GuildBbsType::STAMP);
+      row->cellType =
+          static_cast<int>(isStamp ? (isOwn ? CellType::STAMP_SELF : CellType::STAMP_OTHER)
+                                   : (isOwn ? CellType::MESSAGE_SELF : CellType::MESSAGE_OTHER));
+      row->isDeleteMode = (_isDeletepost || isOwn) && _isDeleteMode;
+    }
+    rows.push_back(std::move(row));
+  }
+  if (rows.empty()) return false;
+  if (selectType == SelectType::OLD_RANGE) {
+    _bbsCellViewData.insert(_bbsCellViewData.begin(), rows.begin(), rows.end());
+    // The rows below the new ones group anew with their new neighbour above.
+    RegroupIcons();
+  } else {
+    _bbsCellViewData.insert(_bbsCellViewData.end(), rows.begin(), rows.end());
+  }
+  // The next newer page goes on from the newest row; a note of the circle ends a group.
+  const auto& last = _bbsCellViewData.back();
+  _latestPlayerId = IsMemberRow(*last) ? last->guildBbsMessage->playerId : std::string();
+  UpdateElapsedTime();
+  return true;
+}
+
+void GuildHomeBbsMessageController::RegroupIcons() {
+  std::string previous;
+  for (const auto& row : _bbsCellViewData) {
+    if (!IsMemberRow(*row)) {
+      previous.clear();
+      continue;
+    }
+    row->isNoIcon = row->guildBbsMessage->playerId == previous;
+    previous = row->guildBbsMessage->playerId;
+  }
+}
+
+void GuildHomeBbsMessageController::UpdateElapsedTime() {
+  const DateTime now = ServerData::Now();
+  for (const auto& row : _bbsCellViewData) {
+    row->nowTime = now;
+    row->isUpdateTime = true;
+  }
+}
+
+void GuildHomeBbsMessageController::OnUpdateTime() {
+  UpdateElapsedTime();
+  _scroller->RefreshActiveCellViews();
+}
+
+void GuildHomeBbsMessageController::SetDeleteMode(bool isDeleteMode) {
+  if (_isDeleteMode == isDeleteMode) return;
+  _isDeleteMode = isDeleteMode;
+  _footerMessageMode->SetActive(!isDeleteMode);
+  _footerDeleteMode->SetActive(isDeleteMode);
+  if (_bbsCellViewData.empty()) return;
+  for (const auto& row : _bbsCellViewData) {
+    if (IsMemberRow(*row) && (_isDeletepost || IsOwn(*row->guildBbsMessage))) {
+      row->isDeleteMode = isDeleteMode;
+    }
+    row->isDelete = false;
+  }
+  _deleteCount = 0;
+  SetDeleteEnable(false);
+  _scroller->RefreshActiveCellViews();
+}
+
+Task<> GuildHomeBbsMessageController::OnPullToRefresh(bool isTop,
+                                                      std::function<void()> onRefreshEnd) {
+  if (isTop) {
+    auto loading = std::make_shared<GuildHomeBbsCellViewData>();
+    loading->cellType = static_cast<int>(CellType::LOADING);
+    _bbsCellViewData.insert(_bbsCellViewData.begin(), std::move(loading));
+    BindScroller();
+    _scroller->ReloadData(0);
+    co_await UpdateBbsMessages(SelectType::OLD_RANGE, false);
+  } else {
+    co_await UpdateBbsMessages(SelectType::LATEST_RANGE, false);
+  }
+  if (onRefreshEnd) onRefreshEnd();
+}
+
+void GuildHomeBbsMessageController::CheckDelete(bool isDelete, std::function<void()> callback) {
+  if (isDelete) {
+    if (_deleteCount >= MaxDeleteCount) {
+      AppliTooltipManager::instance->ShowPopTooltip(MaxDeleteMessage, true,
+                                                    AppliEnum::FontColorType::black);
+      return;
+    }
+    ++_deleteCount;
+  } else {
+    _deleteCount = std::max(0, _deleteCount - 1);
+  }
+  SetDeleteEnable(_deleteCount > 0);
+  if (callback) callback();
+}
+
+void GuildHomeBbsMessageController::OnClickDeleteCancel() {
+  SetDeleteMode(false);
+}
+
+Task<> GuildHomeBbsMessageController::OnClickDeleteExec() {
+  if (!IsDeleteEnable()) co_return;
+  std::vector<std::string> ids;
+  for (const auto& row : _bbsCellViewData) {
+    if (row->isDelete && row->guildBbsMessage) ids.push_back(row->guildBbsMessage->id);
+  }
+  co_await AppliUiPopupManager::Show<GuildHomeBbsDeleteConfirmPopup>(
+      GuildHomeBbsDeleteConfirmPopup::kPrefab, [this, ids](GuildHomeBbsDeleteConfirmPopup& popup) {
+        popup.Initialize(ids, Bind(this, [this, ids] { OnSuccessDelete(ids); }));
+      });
+}
+
+void GuildHomeBbsMessageController::OnSuccessDelete(std::vector<std::string> deleteIds) {
+  std::erase_if(_bbsCellViewData, [&](const auto& row) {
+    return row->guildBbsMessage &&
+           std::ranges::find(deleteIds, row->guildBbsMessage->id) != deleteIds.end();
+  });
+  _deleteCount = 0;
+  SetDeleteEnable(false);
+  RegroupIcons();
+  if (_bbsCellViewData.empty() || !IsMemberRow(*_bbsCellViewData.back())) {
+    _latestPlayerId.clear();
+  } else {
+    _latestPlayerId = _bbsCellViewData.back()->guildBbsMessage->playerId;
+  }
+  const float offset = _scroller->Offset();
+  _scroller->ReloadData(0);
+  _scroller->SetOffset(std::min(offset, _scroller->MaxOffset()));
+  AppliTooltipManager::instance->ShowPopTooltip(BbsDeleteMessage, true,
+                                                AppliEnum::FontColorType::black);
+}
+
+// --- The list's source ---
+
+GuildHomeBbsMessageController::CellTemplate GuildHomeBbsMessageController::TemplateOf(
+    const GuildHomeBbsCellViewData& row) const {
+  const bool full = !row.isNoIcon;
+  switch (static_cast<CellType>(row.cellType)) {
+    case CellType::MESSAGE_OTHER:
+      return full ? CellTemplate{&_messageOtherCellPrefab, _messageOtherCellHeight}
+                  : CellTemplate{&_messageOtherNoIconCellPrefab, _messageOtherNoIconCellHeight};
+    case CellType::MESSAGE_SELF:
+      return full ? CellTemplate{&_messageSelfCellPrefab, _messageSelfCellHeight}
+                  : CellTemplate{&_messageSelfNoIconCellPrefab, _messageSelfNoIconCellHeight};
+    case CellType::STAMP_OTHER:
+      return full ? CellTemplate{&_stampOtherCellPrefab, _stampOtherCellHeight}
+                  : CellTemplate{&_stampOtherNoIconCellPrefab, _stampOtherNoIconCellHeight};
+    case CellType::STAMP_SELF:
+      return full ? CellTemplate{&_stampSelfCellPrefab, _stampSelfCellHeight}
+                  : CellTemplate{&_stampSelfNoIconCellPrefab, _stampSelfNoIconCellHeight};
+    case CellType::SYSTEM:
+      return {&_systemRoleCellPrefab, _systemRoleCellHeight};
+    case CellType::LOADING:
+      return {&_loadingCellPrefab, _loadingCellHeight};
+  }
+  // A kind that the board does not know takes no room.
+  return {&_loadingCellPrefab, 0};
+}
+
+int GuildHomeBbsMessageController::GetNumberOfCells(RecyclingList&) {
+  return static_cast<int>(_bbsCellViewData.size());
+}
+
+float GuildHomeBbsMessageController::GetCellViewSize(RecyclingList&, int dataIndex) {
+  return TemplateOf(*_bbsCellViewData[dataIndex]).height;
+}
+
+Ref<ScrollCell> GuildHomeBbsMessageController::GetCellView(RecyclingList& scroller, int dataIndex,
+                                                           int) {
+  const auto& row = _bbsCellViewData[dataIndex];
+  const auto cell = scroller.GetCellView<GuildHomeBbsMessageCell>(*TemplateOf(*row).prefab);
+  cell->SetData(row);
+  return cell;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,169 @@
+// The message tab of the circle's board: the members' words and stamps and the circle's own notes,
+// oldest at the top, newest at the bottom. It pages back when pulled at its top and forward when
+// pulled at its bottom, renews the ages every minute, and deletes the posts that the player marks.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "circle/board/guild_home_bbs_base_controller.h"
+#include "data/common/appli_enum.h"
+#include "engine/core/asset.h"
+#include "engine/text/date_format.h"
+#include "engine/ui/recycling_list.h"
+
+namespace ostrel {
+
+class BaseRichText;
+class CardUnit;
+class Image;
+class Template;
+
+// One row of the tab; the cells that take turns to draw it read everything from here.
+struct GuildHomeBbsCellViewData {
+  // None for the loading row.
+  Row<GuildBbsModel> guildBbsMessage;
+  std::string systemMessage;
+  std::string elapsedTime;
+  // The row above is by the same member: no name and no icon.
+  bool isNoIcon = false;
+  bool isLeave = false;
+  bool isDeleteMode = false;
+  bool isDelete = false;
+  bool isUpdateTime = false;
+  DateTime nowTime{};
+  int cellType = 0;
+  std::function<void(bool isDelete, std::function<void()> callback)> CheckDelete;
+};
+
+using GuildHomeBbsCellViewDataPtr = std::shared_ptr<GuildHomeBbsCellViewData>;
+
+class GuildHomeBbsMessageCell : public ScrollCell {
+  OSTREL_COMPONENT(GuildHomeBbsMessageCell, ScrollCell)
+
+ public:
+  // The picture of a stamp post, or none when its text names no stamp: the post comes from
+  // another player, and only a decimal id leads to a picture.
+  static std::string StampName(const std::string& message);
+
+  void SetData(GuildHomeBbsCellViewDataPtr data);
+  void RefreshCellView() override;
+  void UpdateElapsedTime();
+  void UpdateMessageInfo();
+  void SetSystemMessage();
+  void SetStamp();
+  void SetMessage();
+  void SetDeleteCheck();
+  void OnClickDeleteCheck();
+
+  const GuildHomeBbsCellViewDataPtr& Data() const { return _data; }
+
+ private:
+  void SetPoster();
+
+  OptionalRef<CardUnit> _userIcon;
+  OptionalRef<Node> _emptyIcon;
+  OptionalRef<BaseRichText> _userName;
+  OptionalRef<Node> _leaveText;
+  OptionalRef<BaseRichText> _message;
+  OptionalRef<Image> _stampImage;
+  OptionalRef<BaseRichText> _systemMessage;
+  OptionalRef<Node> _deleteButton;
+  OptionalRef<Node> _deleteSelected;
+  OptionalRef<BaseRichText> _elapsedTime;
+  GuildHomeBbsCellViewDataPtr _data;
+  CancellationSource _stampLoad;
+};
+
+class GuildHomeBbsMessageController : public GuildHomeBbsBaseController,
+                                      public RecyclingListSource {
+  OSTREL_COMPONENT(GuildHomeBbsMessageController, GuildHomeBbsBaseController)
+
+ public:
+  using SelectType = AppliEnum::GuildBbsSelectType;
+  using CellType = AppliEnum::GuildBbsMessageCellType;
+
+  static constexpr int MaxDeleteCount = 1000;
+  static constexpr char MaxDeleteMessage[] = "これ以上選択できません";
+  static constexpr char BbsDeleteMessage[] = "投稿を削除しました";
+
+  Task<> Initialize(Rows<GuildUserModel> guildUsers, GuildInfoUpdate onGuildInfoUpdate,
+                    bool isDeleteMode) override;
+  void OnClickUpdate() override;
+  void OnClickDelete(SwitchingMessage switchingMessage) override;
+  void OnSuccessStamp(SwitchingMessage switchingMessage) override;
+  void OnSuccessEnter(SwitchingMessage switchingMessage) override;
+
+  Task<> UpdateBbsMessages(SelectType selectType, bool isScrollTop);
+  // `page` comes newest first.
+  void SetBbsData(SelectType selectType, bool isScrollTop);
+  bool SetBbsMessages(SelectType selectType);
+  void UpdateElapsedTime();
+  void OnUpdateTime();
+  void SetDeleteMode(bool isDeleteMode);
+  Task<> OnPullToRefresh(bool isTop, std::function<void()> onRefreshEnd);
+  void CheckDelete(bool isDelete, std::function<void()> callback);
+  void OnClickDeleteCancel();
+  Task<> OnClickDeleteExec();
+  void OnSuccessDelete(std::vector<std::string> deleteIds);
+
+  int GetNumberOfCells(RecyclingList& scroller) override;
+  float GetCellViewSize(RecyclingList& scroller, int dataIndex) override;
+  Ref<ScrollCell> GetCellView(RecyclingList& scroller, int dataIndex, int cellIndex) override;
+
+  const std::vector<GuildHomeBbsCellViewDataPtr>& CellRows() const { return _bbsCellViewData; }
+  std::int64_t LatestTime() const { return _latestTime; }
+  std::int64_t OldestTime() const { return _oldestTime; }
+  bool IsDeleteMode() const { return _isDeleteMode; }
+  int DeleteCount() const { return _deleteCount; }
+
+ private:
+  void OnDestroy() override;
+  void MeasureCells();
+  struct CellTemplate {
+    const AssetPtr<Template>* prefab;
+    float height;
+  };
+  CellTemplate TemplateOf(const GuildHomeBbsCellViewData& row) const;
+  void BindScroller();
+  void RegroupIcons();
+  bool HoldsPost(const std::string& id) const;
+
+  AssetPtr<Template> _messageOtherCellPrefab;
+  AssetPtr<Template> _messageOtherNoIconCellPrefab;
+  AssetPtr<Template> _messageSelfCellPrefab;
+  AssetPtr<Template> _messageSelfNoIconCellPrefab;
+  AssetPtr<Template> _stampOtherCellPrefab;
+  AssetPtr<Template> _stampOtherNoIconCellPrefab;
+  AssetPtr<Template> _stampSelfCellPrefab;
+  AssetPtr<Template> _stampSelfNoIconCellPrefab;
+  AssetPtr<Template> _systemRoleCellPrefab;
+  AssetPtr<Template> _loadingCellPrefab;
+
+  float _messageOtherCellHeight = 0;
+  float _messageOtherNoIconCellHeight = 0;
+  float _messageSelfCellHeight = 0;
+  float _messageSelfNoIconCellHeight = 0;
+  float _stampOtherCellHeight = 0;
+  float _stampOtherNoIconCellHeight = 0;
+  float _stampSelfCellHeight = 0;
+  float _stampSelfNoIconCellHeight = 0;
+  float _systemRoleCellHeight = 0;
+  float _loadingCellHeight = 0;
+
+  // The page that the last request brought, newest first.
+  Rows<GuildBbsModel> _guildBbsMessages;
+  std::vector<GuildHomeBbsCellViewDataPtr> _bbsCellViewData;
+  std::string _latestPlayerId;
+  std::int64_t _latestTime = 0;
+  std::int64_t _oldestTime = 0;
+  bool _isDeleteMode = false;
+  bool _isDeletepost = false;
+  int _deleteCount = 0;
+  bool _isBound = false;
+  Ref<Node> _measureRoot;
+};
+
+}  // namespace ostrel

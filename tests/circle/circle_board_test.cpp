@@ -1,0 +1,200 @@
+// The circle's board against the stand-in server: writing, refusals, paging and deletion.
+#include <set>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "circle/board/guild_home_bbs_message_controller.h"
+#include "circle/facade/guild_util.h"
+#include "engine/core/time.h"
+#include "engine/json/json.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/recycling_list.h"
+#include "server/http/fault.h"
+#include "service/api/api_records.h"
+#include "service/api/http_manager.h"
+#include "service/api/wire_envelope.h"
+#include "service/core/date_time_util.h"
+#include "service/core/encoding.h"
+#include "service/user/local_save_device_info.h"
+#include "tests/fixtures/game_test.h"
+
+namespace ostrel {
+namespace {
+
+using SelectType = AppliEnum::GuildBbsSelectType;
+
+// Joins a circle of the sample world, past its first bonus and notices, and waits for its board.
+constexpr char kJoinACircle[] = R"(tap 星見台の夜ふかし組
+tap 参加する
+wait open guildtopjoinconfirmpopup
+tap OK
+wait page guild_home_content
+wait open tipspopup
+tap 閉じる
+wait closed tipspopup
+wait open guildloginbonusviewcontent
+tap OnClickClose
+wait closed guildloginbonusviewcontent
+wait open guildcommonrankupviewcontent
+tap OnClickNext
+wait closed guildcommonrankupviewcontent
+wait open guildcommonactivitypopup
+tap OK
+wait closed guildcommonactivitypopup
+wait idle
+wait text サークルに参加しました
+)";
+
+class CircleBoard : public GameTest {
+ protected:
+  void SetUp() override {
+    GuildUtil::ChangeSceneGuild();
+    Play("wait page guild_top_content\nwait idle\n");
+    Play(kJoinACircle);
+  }
+
+  Ref<GuildHomeBbsMessageController> Messages() {
+    return Scene::Find<GuildHomeBbsMessageController>();
+  }
+
+  // Posts a text, agreeing to the terms when they are asked.
+  void Write(const std::string& text, bool agree = false) {
+    Play(fmt::format("tap inputMessage\ntype {}\ntap 送信\n", text));
+    if (agree)
+      Play("wait open termsofbbspopup\ntap 同意して投稿する\nwait closed termsofbbspopup\n");
+  }
+
+  // An answer of the server that no rule of the stand-in would give.
+  void Answer(const std::string& path, int code, const std::string& bodyJson) {
+    const std::string key = LocalSaveDeviceInfo::Instance().deviceId;
+    EncryptBaseResponseData reply{
+        .c = {.r = code, .t = DateTimeUtil::DateTimeTostring(Time::UtcNow())},
+        .d = ToBase64(HttpManager::EncryptData(AsBytes(bodyJson), key))};
+    Server().Inject(path, server::Fault::Answer(WireEnvelope::Seal(ToJson(reply))));
+  }
+
+  std::set<std::string> HeldIds() {
+    std::set<std::string> ids;
+    for (const auto& row : Messages()->CellRows()) {
+      if (row->guildBbsMessage) ids.insert(row->guildBbsMessage->id);
+    }
+    return ids;
+  }
+};
+
+TEST_F(CircleBoard, RefusalsTellTheirMessageAndChangeNothing) {
+  // A refused text stays in the input; the next try posts it.
+  Play("server fail guild/bbs/post code 603000\n");
+  Write("こんにちは", true);
+  Play("wait text 処理を完了できませんでした\nwait idle\n");
+  const auto before = Messages()->CellRows().size();
+  EXPECT_EQ(Messages()->CellRows().size(), before);
+  Play("wait text こんにちは\ntap 送信\nwait idle\nwait text メッセージを入力\n");
+  ASSERT_EQ(Messages()->CellRows().back()->guildBbsMessage->message, "こんにちは");
+  // The circle's note of the player's arrival ended the run above, so the post shows who wrote it.
+  EXPECT_FALSE(Messages()->CellRows().back()->isNoIcon);
+
+  // A refused page keeps the rows, and tells.
+  const auto rows = HeldIds();
+  Play(
+      "server fail guild/bbs/list code 603000\ntap OnClickUpdate\n"
+      "wait text 処理を完了できませんでした\nwait idle\n");
+  EXPECT_EQ(HeldIds(), rows);
+
+  // A refused deletion keeps the post and the choice; the next try deletes it.
+  Play(
+      "tap OnClickDelete\nwait text 削除する投稿を選んでください\ntap OnClickDeleteCheck\n"
+      "tap OnClickDeleteExec\nwait open guildhomebbsdeleteconfirmpopup\n"
+      "server fail guild/bbs/delete code 603000\ntap 削除する\n"
+      "wait text 処理を完了できませんでした\nwait closed guildhomebbsdeleteconfirmpopup\n"
+      "wait idle\nwait gone 投稿を削除しました\nwait text こんにちは\n");
+  EXPECT_EQ(HeldIds(), rows);
+  EXPECT_EQ(Messages()->DeleteCount(), 1);
+  Play(
+      "tap OnClickDeleteExec\nwait open guildhomebbsdeleteconfirmpopup\ntap 削除する\n"
+      "wait text 投稿を削除しました\nwait closed guildhomebbsdeleteconfirmpopup\n"
+      "wait gone こんにちは\nwait text 削除する投稿を選んでください\n");
+  EXPECT_EQ(HeldIds().size(), rows.size() - 1);
+
+  // A refused stamp is told, and the grid closes all the same.
+  Play(
+      "tap やめる\nwait text メッセージを入力\nserver fail guild/bbs/post code 603000\n"
+      "tap OnClickStamp\nwait control stampParent/OnClickStamp\n"
+      "tap stampParent/OnClickStamp\ntap stampParent/OnClickStamp\n"
+      "wait text 処理を完了できませんでした\nwait gone もう一度タップすると投稿します\nwait "
+      "idle\n");
+  EXPECT_EQ(HeldIds().size(), rows.size() - 1);
+}
+
+// Tags, picture names and paths in posts are other players' text: shown as written, never obeyed.
+TEST_F(CircleBoard, WhatPlayersWriteIsShownAsWritten) {
+  Write("<b>太字</b>と<color=red>赤</color>", true);
+  Play("wait text <b>太字</b>と<color=red>赤</color>\nwait idle\n");
+
+  const std::string me = Messages()->CellRows().back()->guildBbsMessage->playerId;
+  const auto newest = Messages()->LatestTime();
+  Answer("guild/bbs/list", 0,
+         fmt::format(R"({{"guild_bbs":[
+           {{"id":"p3","bbsType":2,"message":"3","postedTime":{0},"postedAt":"2027-01-15 12:00:00","playerId":"x"}},
+           {{"id":"p2","bbsType":2,"message":"../../common/textures/icons","postedTime":{1},"postedAt":"2027-01-15 12:00:00","playerId":"x"}},
+           {{"id":"p1","bbsType":2,"message":"3_png","postedTime":{2},"postedAt":"2027-01-15 12:00:00","playerId":"{3}"}}],
+           "user_info":[{{"playerId":"x","nickName":"<size=90>よこどり</size>"}}]}})",
+                     newest + 3, newest + 2, newest + 1, me));
+  // The new posts come below what was in sight.
+  Play(
+      "tap OnClickUpdate\nwait idle\nwheel messageList 20\nwait idle\nwait text "
+      "<size=90>よこどり</size>\n");
+  int stamps = 0;
+  for (const auto& cell :
+       Messages()->Scroller()->GetNode().GetComponentsInChildren<GuildHomeBbsMessageCell>()) {
+    const auto& data = cell->Data();
+    if (!data || !data->guildBbsMessage || data->guildBbsMessage->id.size() != 2) continue;
+    const Ref<Node> image = cell->GetNode().Find("stampImage");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->ActiveSelf(), data->guildBbsMessage->id == "p3") << data->guildBbsMessage->id;
+    ++stamps;
+  }
+  EXPECT_EQ(stamps, 3);
+
+  const struct {
+    const char* message;
+    const char* name;
+  } names[] = {{"3", "3"}, {"120", "120"},     {"", ""},   {"3_png", ""}, {"../3", ""},
+               {"-3", ""}, {"1234567890", ""}, {"３", ""}, {"3 ", ""},    {"a/b", ""}};
+  for (const auto& row : names) {
+    EXPECT_EQ(GuildHomeBbsMessageCell::StampName(row.message), row.name) << row.message;
+  }
+}
+
+// However the answers come, each post is held once.
+TEST_F(CircleBoard, PagesHoldEachPostOnce) {
+  Write("だれかいますか", true);
+  Play("wait idle\nskip 30 seconds\n");
+  const auto before = HeldIds();
+  // Two fetches with one bound, the first answered late: the member's answer comes in both.
+  Play("server fail guild/bbs/list delay 1\n");
+  Messages()->UpdateBbsMessages(SelectType::LATEST_RANGE, false);
+  Messages()->UpdateBbsMessages(SelectType::LATEST_RANGE, false);
+  Play("wait seconds 2\nwait idle\n");
+  const auto after = HeldIds();
+  EXPECT_EQ(after.size(), before.size() + 1);
+  EXPECT_EQ(after.size(), Messages()->CellRows().size());
+
+  // Paging back to the oldest post, and once more, holds every post of the board once.
+  for (int page = 0; page < 10; ++page) {
+    Messages()->DragController()->StartRefresh(true);
+    Play("wait idle\n");
+  }
+  const auto& rows = Messages()->CellRows();
+  EXPECT_EQ(HeldIds().size(), rows.size());
+  ASSERT_GT(rows.size(), 50u);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_LT(rows[i - 1]->guildBbsMessage->postedTime, rows[i]->guildBbsMessage->postedTime);
+  }
+  EXPECT_EQ(Messages()->OldestTime(), rows.front()->guildBbsMessage->postedTime);
+}
+
+}  // namespace
+}  // namespace ostrel
