@@ -44,7 +44,7 @@ wait open guildcommonactivitypopup
 tap OK
 wait closed guildcommonactivitypopup
 wait idle
-wait text サークルに参加しました
+wait text 新しくメンバーになりました
 )";
 
 class CircleBoard : public GameTest {

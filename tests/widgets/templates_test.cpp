@@ -44,7 +44,11 @@ TEST_F(Templates, LabelsOfWhatPlayersWroteKnowNoMarkup) {
       {"misc/prefabs/page/profile/top/profile_top_content_prefab", "playerNameText"},
       {"misc/prefabs/page/profile/top/profile_top_content_prefab", "introductionText"},
       {"misc/prefabs/page/profile/top/profile_top_content_prefab", "twitterText"},
-      {"misc/prefabs/page/profile/top/profile_top_content_prefab", "guildNameText"}};
+      {"misc/prefabs/page/profile/top/profile_top_content_prefab", "guildNameText"},
+      {"misc/prefabs/page/guild/home/bbs/cell/messageothercell_prefab", "userName"},
+      {"misc/prefabs/page/guild/home/bbs/cell/messageothercell_prefab", "message"},
+      {"misc/prefabs/page/guild/home/bbs/cell/stampselfcell_prefab", "userName"},
+      {"misc/prefabs/page/guild/home/bbs/cell/systemrolecell_prefab", "systemMessage"}};
   for (const auto& [address, name] : labels) {
     const auto screen = content.Resolve<Template>(address)->InstantiateDetached();
     const auto label = screen->Find(name)->GetComponent<Text>();
