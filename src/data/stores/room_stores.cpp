@@ -17,6 +17,11 @@ void UserRoomPage::Update(const Rows<UserRoomPageModel>& list, bool clear) {
   if (clear) _roomPageInfoMap.Clear();
   Rows<RoomPageInfo> pages;
   for (const auto& model : list) {
+    // The store is the player's own room; an answer about others may carry their pages too.
+    if (!model->playerId.empty() && ServerData::userInfo->user &&
+        !ServerData::userInfo->IsSelf(model->playerId)) {
+      continue;
+    }
     pages.push_back(MakeRow(RoomPageInfo(*model)));
     _roomPageInfoMap[model->pageIndex] = pages.back();
   }

@@ -1,5 +1,6 @@
 #include "data/rules/guild_lists.h"
 #include "data/stores/room_stores.h"
+#include "data/stores/user_stores.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"
 #include "tests/support/engine_test.h"
@@ -32,6 +33,17 @@ TEST_F(RoomFormationTest, WhatAnotherPlayerSendsCannotBreakThePage) {
               R"({"bgItemId":11,"displayItemId":22,"roomItems":[],"bromides":[]})")
         << text;
   }
+}
+
+TEST_F(RoomFormationTest, AnotherPlayersPageNeverTakesThePlaceOfTheOwn) {
+  ServerData::userInfo->Update(UserModel{.playerId = "me"});
+  ServerData::userRoomPage->Merge(
+      {MakeRow(UserRoomPageModel{.pageIndex = 1, .name = "mine", .playerId = "me"})});
+  ServerData::userRoomPage->Merge(
+      {MakeRow(UserRoomPageModel{.pageIndex = 1, .name = "theirs", .playerId = "other"}),
+       MakeRow(UserRoomPageModel{.pageIndex = 2, .name = "theirs", .playerId = "other"})});
+  EXPECT_EQ(ServerData::userRoomPage->GetByPageIndex(1)->name, "mine");
+  EXPECT_EQ(ServerData::userRoomPage->All().size(), 1u);
 }
 
 TEST_F(RoomFormationTest, OnlyItemsThatAreNotPlacedCanBeTraded) {
