@@ -38,7 +38,9 @@ constexpr auto kAnswerDelay = std::chrono::seconds(20);
 
 struct BoardWorld : BaseModel {
   std::vector<std::string> writtenGuildIds;
-  OSTREL_DERIVED_FIELDS(BoardWorld, BaseModel, writtenGuildIds)
+  // How many times the sample world has answered a player.
+  int answerCount = 0;
+  OSTREL_DERIVED_FIELDS(BoardWorld, BaseModel, writtenGuildIds, answerCount)
 };
 
 // One post of the board's history, by the circle's member of that place in the list.
@@ -109,15 +111,20 @@ void AddText(Call& call, const std::string& guildId, const std::string& playerId
   post.message = std::move(message);
 }
 
+std::vector<std::string> BotsOf(Call& call, const std::string& guildId) {
+  std::vector<std::string> bots;
+  for (const auto& member : MembersOf(call, guildId)) {
+    if (IsBot(call, member->playerId)) bots.push_back(member->playerId);
+  }
+  return bots;
+}
+
 // The circle's members talked before the player first looked.
 void WriteHistory(Call& call, const std::string& guildId) {
   auto& world = call.World().TableOf<BoardWorld>().Single();
   if (std::ranges::find(world.writtenGuildIds, guildId) != world.writtenGuildIds.end()) return;
   world.writtenGuildIds.push_back(guildId);
-  std::vector<std::string> bots;
-  for (const auto& member : MembersOf(call, guildId)) {
-    if (IsBot(call, member->playerId)) bots.push_back(member->playerId);
-  }
+  const auto bots = BotsOf(call, guildId);
   if (bots.empty()) return;
   const DateTime start = call.Now() - std::chrono::hours(52);
   int index = 0;
@@ -142,7 +149,8 @@ void WriteHistory(Call& call, const std::string& guildId) {
   }
 }
 
-// A member of the sample world answers the player's latest post once, a little later.
+// A member of the sample world answers the player's latest post once, a little later. The members
+// and their words take turns.
 void Answer(Call& call, const std::string& guildId) {
   const auto posts = PostsOf(call, guildId);
   if (posts.empty()) return;
@@ -150,14 +158,11 @@ void Answer(Call& call, const std::string& guildId) {
   if (latest->playerId != call.Me().Id() || latest->descMessageId != 0) return;
   const DateTime postedAt = AppliDateTimeUtil::StringToDateTime(latest->postedAt);
   if (call.Now() - postedAt < kAnswerDelay) return;
-  std::vector<std::string> bots;
-  for (const auto& member : MembersOf(call, guildId)) {
-    if (IsBot(call, member->playerId)) bots.push_back(member->playerId);
-  }
+  const auto bots = BotsOf(call, guildId);
   if (bots.empty()) return;
-  const std::string& bot = bots[call.RandomBelow(static_cast<int>(bots.size()))];
-  AddText(call, guildId, bot, call.Now(), BbsType::MESSAGE,
-          std::string(kAnswers[call.RandomBelow(static_cast<int>(kAnswers.size()))]));
+  const int turn = call.World().TableOf<BoardWorld>().Single().answerCount++;
+  AddText(call, guildId, bots[turn % bots.size()], call.Now(), BbsType::MESSAGE,
+          std::string(kAnswers[turn % kAnswers.size()]));
 }
 
 // Every member may use the first set of stamps.

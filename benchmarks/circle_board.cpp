@@ -1,0 +1,127 @@
+// A circle's board of 10,000 posts, paged back to its first post and scrolled: the frames must stay
+// within those of a live, and memory must grow only by what the rows read hold.
+#include <chrono>
+#include <string>
+
+#include <malloc.h>
+
+#include "benchmarks/support/benchmark.h"
+#include "benchmarks/support/game.h"
+#include "benchmarks/support/meters.h"
+#include "circle/board/guild_home_bbs_message_controller.h"
+#include "circle/facade/guild_util.h"
+#include "data/api/models/guild_models.h"
+#include "data/common/appli_date_time_util.h"
+#include "engine/os/heap.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/recycling_list.h"
+#include "server/api/call.h"
+#include "server/rules/circles.h"
+#include "server/server.h"
+
+namespace ostrel::bench {
+namespace {
+
+constexpr int kPosts = 10'000;
+constexpr char kCircle[] = "星見台の夜ふかし組";
+constexpr float kUnitsPerFrame = 40;
+
+double AllocatedBytes() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd + MappedBytes());
+}
+
+// Ten thousand posts of the circle's members, a minute apart, before the player comes.
+void WriteBoard(Game& game) {
+  game.Session().Server().Transact([](server::Call& call) {
+    server::EnsureCircles(call);
+    std::string guildId;
+    for (const auto& circle : call.World().TableOf<GuildModel>().All()) {
+      if (circle->name == kCircle) guildId = circle->id;
+    }
+    const auto members = server::MembersOf(call, guildId);
+    const auto start = call.Now() - std::chrono::minutes(kPosts + 60);
+    const auto table = call.World().TableOf<GuildBbsModel>();
+    for (int i = 0; i < kPosts; ++i) {
+      const auto at = start + std::chrono::minutes(i);
+      auto& post = table.Add();
+      post.guildId = guildId;
+      post.playerId = members[(i / 3) % members.size()]->playerId;
+      post.status = 1;
+      post.postedTime =
+          std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
+      post.postedAt = AppliDateTimeUtil::DateTimeTostring(at);
+      post.bbsType = i % 7 == 6 ? 2 : 1;
+      post.message = i % 7 == 6
+                         ? std::to_string(1 + i % 8)
+                         : "ライブの話をしよう。今日の" + std::to_string(i) + "曲目もよかった";
+    }
+  });
+}
+
+int CellCount(GuildHomeBbsMessageController& board) {
+  return static_cast<int>(
+      board.Scroller()->GetNode().GetComponentsInChildren<GuildHomeBbsMessageCell>(true).size());
+}
+
+// Down the whole board and back, turning round at the ends.
+void Scroll(Game& game, RecyclingList& list, int frames) {
+  float step = -kUnitsPerFrame * 8;
+  for (int frame = 0; frame < frames; ++frame) {
+    const float next = list.Offset() + step;
+    if (next < 0 || next > list.MaxOffset()) step = -step;
+    list.ScrollToOffset(list.Offset() + step, Engine::kFrameSeconds, Ease::Linear);
+    game.Session().RunFrames();
+  }
+}
+
+const Benchmark kBenchmark("board", [] {
+  Game game;
+  WriteBoard(game);
+  GuildUtil::ChangeSceneGuild();
+  game.Play("wait page guild_top_content\nwait idle\ntap " + std::string(kCircle) +
+            "\ntap 参加する\ntap OK\nwait page guild_home_content\n"
+            "wait open tipspopup\ntap 閉じる\nwait open guildloginbonusviewcontent\n"
+            "tap OnClickClose\nwait open guildcommonrankupviewcontent\ntap OnClickNext\n"
+            "wait open guildcommonactivitypopup\ntap OK\nwait closed guildcommonactivitypopup\n"
+            "wait idle\nwait text 新しくメンバーになりました");
+  const auto board = Scene::Find<GuildHomeBbsMessageController>();
+  Require(static_cast<bool>(board), "the board is open");
+
+  const auto page = [&] {
+    board->DragController()->StartRefresh(true);
+    game.Play("wait idle");
+  };
+  for (int i = 0; i < 10; ++i) page();
+  const double earlyBytes = AllocatedBytes();
+  const auto earlyRows = board->CellRows().size();
+  const int earlyCells = CellCount(*board);
+
+  std::size_t held = 0;
+  const Frames paging = game.Measure([&] {
+    do {
+      held = board->CellRows().size();
+      page();
+    } while (board->CellRows().size() > held);
+  });
+  Require(board->CellRows().size() > kPosts, "the board is read to its first post");
+  const double lateBytes = AllocatedBytes();
+  const auto lateRows = board->CellRows().size();
+
+  const Frames scrolling = game.Measure([&] { Scroll(game, *board->Scroller(), 600); });
+  Report("board of 10,000 posts, paging back, 99th percentile",
+         Percentile(paging.milliseconds, 0.99), "ms", 1);
+  Report("board of 10,000 posts, scrolling, 99th percentile",
+         Percentile(scrolling.milliseconds, 0.99), "ms", 1);
+  Report("board of 10,000 posts, most draw calls",
+         std::max(Percentile(paging.drawCalls, 1), Percentile(scrolling.drawCalls, 1)), "calls",
+         40);
+  Report("board, memory for each post read", (lateBytes - earlyBytes) / (lateRows - earlyRows),
+         "bytes", 2048);
+  Report("board, cells made from the 10th page to the first post", CellCount(*board) - earlyCells,
+         "cells", 4);
+});
+
+}  // namespace
+}  // namespace ostrel::bench
