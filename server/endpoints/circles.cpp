@@ -258,6 +258,15 @@ Answer Notices(Call& call, bool isHouse) {
       if (std::ranges::find(answer.guild, circle) == answer.guild.end())
         answer.guild.push_back(circle);
     }
+    // A completed trade names its trade, which the view of the swap shows.
+    if constexpr (requires { answer.guild_trade; }) {
+      if (activity->activityId == CircleRule::kTradeSuccess) {
+        if (const auto trade =
+                call.World().TableOf<GuildTradeModel>().Find(activity->targetGeneralId)) {
+          answer.guild_trade.push_back(trade);
+        }
+      }
+    }
   }
   if (membership) {
     answer.user_guild = MembersOf(call, membership->guildId);

@@ -81,9 +81,6 @@ void SetServerProduct(const DtoVector<DTOShopProduct>&) {}
 
 }  // namespace AnswerEffects
 namespace CircleDoor {
-void Trade(GuildTradeTabType, bool) {
-  Unbuilt();
-}
 void Donation(bool) {
   Unbuilt();
 }
@@ -92,10 +89,6 @@ void BoardUnbuilt() {
 }
 void BoardTabUnbuilt() {
   Unbuilt();
-}
-void TradeSuccess(GuildTradeSuccessViewContextData, std::function<void()> onClose) {
-  Unbuilt();
-  if (onClose) onClose();
 }
 }  // namespace CircleDoor
 

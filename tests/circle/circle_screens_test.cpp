@@ -213,9 +213,12 @@ TEST_F(CircleScreens, NoticesPlayByKindOneAfterAnother) {
       {"id":"1","activityId":3,"guildId":"a"},{"id":"2","activityId":6,"targetGeneralId":"t"},
       {"id":"3","activityId":5},{"id":"4","activityId":3,"guildId":"gone"}])"};
   Scene::Find<GuildCommonActivityController>()->Initialize(&activities);
-  // The trade's view is not there yet, and the rank-up follows at once.
+  // The trade's view, whose trade is not known, shows the first member on both sides; the rank-up
+  // follows once it has closed.
   Play(
-      "wait text 未実装\nwait open guildcommonrankupviewcontent\ntap OnClickNext\n"
+      "wait open guildtradesuccessviewcontent\nwait seconds 3\ntap OnClickClose\n"
+      "wait closed guildtradesuccessviewcontent\nwait open guildcommonrankupviewcontent\n"
+      "tap OnClickNext\n"
       "wait open guildcommonactivitypopup\nwait text 「一番星の会」への参加申請は\ntap OK\n"
       "wait text 「」への参加申請は\ntap OK\nwait closed guildcommonactivitypopup\nwait idle\n");
   EXPECT_EQ(Scene::Find<GuildCommonActivityController>()->Index(), 4);

@@ -380,6 +380,8 @@ Task<std::shared_ptr<Rows<RewardModel>>> TradeOfferDecideRequest(std::string gui
   request->requestBody.approval = isApproval;
   const auto answer = co_await request->Post();
   CheckRequestError(request->GetResultCommon());
+  // A refusal may carry a body too; only a decision that the server took yields its rewards.
+  if (!request->ok) co_return nullptr;
   co_return ListOf(answer, &BaseAppliResponse::reward);
 }
 

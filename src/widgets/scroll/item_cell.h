@@ -87,6 +87,7 @@ class TypedCell : public Cell {
 
   // The record that it shows.
   Item& item() const { return ItemAs<Item>(*_itemData); }
+  bool HasItem() const { return _itemData != nullptr; }
 
  protected:
   virtual void Show(const Item& item) = 0;

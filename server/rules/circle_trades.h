@@ -1,0 +1,42 @@
+// The room-item trades of the circles. A trade lies in the world's tables; its give item lies, for
+// as long as the trade is open, in its owner's `user_room_item_trading`. The sample world's members
+// put up trades of their own, apply to the player's trades a minute after they appear and decide on
+// the player's applications ten minutes after they were made.
+#pragma once
+
+#include <string>
+
+#include "data/api/models/guild_models.h"
+
+namespace ostrel::server {
+
+class Call;
+class Player;
+
+namespace TradeRule {
+inline constexpr int kOpen = 1;
+inline constexpr int kDone = 2;
+inline constexpr int kCancelled = 3;
+inline constexpr int kExpired = 4;
+inline constexpr int kOfferPending = 0;
+inline constexpr int kOfferApproved = 1;
+inline constexpr int kOfferRejected = 2;
+inline constexpr int kOfferCancelled = 3;
+// How many trades one member may have open at once.
+inline constexpr int kOpenLimit = 3;
+}  // namespace TradeRule
+
+// Makes the sample world's trades of the circle once, closes those past their limit, and lets the
+// sample members answer the player. Every trade endpoint calls it first.
+void SettleTrades(Call& call, const GuildModel& circle);
+
+// The open trades of a circle, newest first.
+Rows<GuildTradeModel> OpenTradesOf(Call& call, const GuildModel& circle);
+// The pending offers to a trade, oldest first.
+Rows<GuildTradeOfferModel> PendingOffersTo(Call& call, const std::string& guildTradeId);
+
+// Adds `delta` copies of a room item to a player's holding or to the copies on exhibit.
+void MoveRoomItem(Player& player, int itemId, int delta);
+void MoveTradingItem(Player& player, int itemId, int delta);
+
+}  // namespace ostrel::server
