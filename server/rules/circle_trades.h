@@ -1,7 +1,7 @@
-// The room-item trades of the circles. A trade lies in the world's tables; its give item lies, for
-// as long as the trade is open, in its owner's `user_room_item_trading`. The sample world's members
-// put up trades of their own, apply to the player's trades a minute after they appear and decide on
-// the player's applications ten minutes after they were made.
+// The room-item trades and the donations of the circles. A trade lies in the world's tables; its
+// give item lies, for as long as the trade is open, in its owner's `user_room_item_trading`. The
+// sample world's members put up trades of their own, apply to the player's trades a minute after
+// they appear and decide on the player's applications ten minutes after they were made.
 #pragma once
 
 #include <string>
@@ -25,6 +25,16 @@ inline constexpr int kOfferCancelled = 3;
 // How many trades one member may have open at once.
 inline constexpr int kOpenLimit = 3;
 }  // namespace TradeRule
+
+// What only the server knows of one player's donations.
+struct DonationStanding : BaseModel {
+  // Until then the player may ask for nothing; empty for no wait.
+  std::string releaseAt;
+  // The game day of the gifts counted.
+  int giftDay = -1;
+  int giftCount = 0;
+  OSTREL_DERIVED_FIELDS(DonationStanding, BaseModel, releaseAt, giftDay, giftCount)
+};
 
 // Makes the sample world's trades of the circle once, closes those past their limit, and lets the
 // sample members answer the player. Every trade endpoint calls it first.

@@ -1,6 +1,7 @@
 // The circle's pages and views that the circle's other screens lead to.
 #include "circle/circle_doors.h"
 
+#include "circle/donation/guild_donation_page.h"
 #include "circle/trade/guild_trade_page.h"
 #include "circle/trade/guild_trade_success_view.h"
 #include "shell/view/appli_ui_view_manager.h"
@@ -10,6 +11,12 @@ namespace ostrel::CircleDoor {
 void Trade(GuildTradeTabType tabType, bool isClearHistory) {
   const auto scheduler = std::make_shared<GuildTradeScheduler>();
   scheduler->GetSceneContext()->tabType = tabType;
+  scheduler->clearHistory = isClearHistory;
+  OpenPage(scheduler);
+}
+
+void Donation(bool isClearHistory) {
+  const auto scheduler = std::make_shared<GuildDonationScheduler>();
   scheduler->clearHistory = isClearHistory;
   OpenPage(scheduler);
 }

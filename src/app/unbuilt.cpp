@@ -81,9 +81,6 @@ void SetServerProduct(const DtoVector<DTOShopProduct>&) {}
 
 }  // namespace AnswerEffects
 namespace CircleDoor {
-void Donation(bool) {
-  Unbuilt();
-}
 void BoardUnbuilt() {
   Unbuilt();
 }

@@ -1,0 +1,198 @@
+// The trading space and the donations against the stand-in server: each refusal tells its message
+// and changes nothing on screen, and what the player holds is read afresh after a gift.
+#include <string>
+
+#include <fmt/format.h>
+
+#include "circle/facade/guild_util.h"
+#include "data/api/models/item_models.h"
+#include "engine/json/json.h"
+#include "server/api/call.h"
+#include "server/http/fault.h"
+#include "service/api/api_records.h"
+#include "service/api/http_manager.h"
+#include "service/api/wire_envelope.h"
+#include "service/core/encoding.h"
+#include "service/user/local_save_device_info.h"
+#include "service/user/local_save_player_info.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/view/appli_ui_view_manager.h"
+#include "tests/fixtures/game_test.h"
+
+namespace ostrel {
+namespace {
+
+constexpr char kJoinACircle[] = R"(wait page guild_top_content
+wait idle
+tap 星見台の夜ふかし組
+tap 参加する
+tap OK
+wait page guild_home_content
+wait open tipspopup
+tap 閉じる
+wait closed tipspopup
+wait open guildloginbonusviewcontent
+tap OnClickClose
+wait closed guildloginbonusviewcontent
+wait open guildcommonrankupviewcontent
+tap OnClickNext
+wait open guildcommonactivitypopup
+tap OK
+wait closed guildcommonactivitypopup
+wait idle
+)";
+
+class TradeScreens : public GameTest {
+ protected:
+  void JoinACircle() {
+    GuildUtil::ChangeSceneGuild();
+    Play(kJoinACircle);
+  }
+
+  // A circle refusal that still carries a body, which must not pass for success.
+  void RefuseWithBody(const std::string& path, int code, const std::string& bodyJson) {
+    const std::string key = LocalSaveDeviceInfo::Instance().deviceId;
+    EncryptBaseResponseData reply{.c = {.r = code},
+                                  .d = ToBase64(HttpManager::EncryptData(AsBytes(bodyJson), key))};
+    Server().Inject(path, server::Fault::Answer(WireEnvelope::Seal(ToJson(reply))));
+  }
+};
+
+// Every trade action, refused with and without a body: the message shows, the success text does
+// not, and the rows stay as they were.
+TEST_F(TradeScreens, TradeRefusalsTellTheirMessageAndChangeNothing) {
+  Play("player room-item 1001 2\nplayer room-item 1002 1\n");
+  JoinACircle();
+  GuildUtil::ChangeSceneToTrade(GuildTradeTabType::REQUEST, false);
+  Play("wait page guild_trade_content\nwait idle\n");
+
+  // The limit of open trades keeps the choice open, with both items still chosen.
+  Play(
+      "tap 出品する\nwait open guildtradeselectitempopup\nwait idle\ntap OnClickCell[5]\n"
+      "tap OnClickGiveItem\nwait idle\ntap OnClickCell[1]\ntap 確認へ\n"
+      "wait open guildtradeexecconfirmpopup\n");
+  RefuseWithBody("guild/trade/exec_trade", 603021, R"({"user_room_item_trading":[]})");
+  Play(
+      "tap OnClickPositive\nwait text トレードの上限に達しています\n"
+      "wait closed guildtradeexecconfirmpopup\nwait idle\nwait gone 出品しました\n"
+      "wait open guildtradeselectitempopup\nwait text 星くまのぬいぐるみ\nwait text "
+      "応援ペンライト\n"
+      "tap 閉じる\nwait closed guildtradeselectitempopup\nwait gone あなたの出品\n");
+  // The choice told the client of the goods; the rows learn of them with the next list.
+  Play(
+      "tap 申請中\nwait text 申請中のアイテムがありません\ntap 出品中\nwait text "
+      "ななせさんの出品\n");
+
+  const struct {
+    const char* path;
+    int code;
+    const char* body;  // null for none
+    const char* steps;
+    const char* message;
+    const char* success;
+  } cases[] = {
+      {"guild/trade/exec_offer", 603041, nullptr,
+       "tap OnClickTrade[1]\nwait open guildtradeapplyconfirmpopup\n",
+       "このトレードは取り下げられました", "申請しました"},
+      {"guild/trade/exec_offer", 603041, R"({"guild_bbs_trade":[]})",
+       "tap OnClickTrade[1]\nwait open guildtradeapplyconfirmpopup\n",
+       "このトレードは取り下げられました", "申請しました"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", row.path, row.body ? "with a body" : "without"));
+    Play(row.steps);
+    if (row.body) {
+      RefuseWithBody(row.path, row.code, row.body);
+    } else {
+      Play(fmt::format("server fail {} code {}\n", row.path, row.code));
+    }
+    Play(fmt::format("tap OnClickPositive\nwait text {}\nwait idle\nwait gone {}\n", row.message,
+                     row.success));
+    EXPECT_FALSE(AppliUiViewManager::instance->HasOpen());
+    Play("wait text ななせさんの出品\n");
+  }
+
+  // The player's own trade, and then an application to decide.
+  Play(
+      "tap 出品する\nwait open guildtradeselectitempopup\nwait idle\ntap OnClickCell[5]\n"
+      "tap OnClickGiveItem\nwait idle\ntap OnClickCell[1]\ntap 確認へ\n"
+      "wait open guildtradeexecconfirmpopup\ntap OnClickPositive\nwait text 出品しました\n"
+      "wait closed guildtradeselectitempopup\nwait text あなたの出品\n");
+  RefuseWithBody("guild/trade/cancel_trade", 603000, R"({"guild_trade":[]})");
+  Play(
+      "tap 取り消す\nwait open guildtradeexeccancelconfirmpopup\ntap OnClickPositive\n"
+      "wait text 処理を完了できませんでした\nwait idle\nwait gone 出品を取り消しました\n"
+      "wait text あなたの出品\n");
+  Play("skip 2 minutes\ntap 承認待ち\nwait text さんの申し込み\n");
+  RefuseWithBody("guild/trade/decide_offer", 603041, R"({"reward":[]})");
+  Play(
+      "tap 承認する\nwait open guildtradeapproveconfirmpopup\ntap OnClickPositive\n"
+      "wait text このトレードは取り下げられました\nwait closed guildtradeapproveconfirmpopup\n"
+      "wait idle\n");
+  EXPECT_FALSE(AppliUiViewManager::instance->HasOpen()) << "no success view";
+  Play(
+      "wait text さんの申し込み\nserver fail guild/trade/decide_offer code 603000\n"
+      "tap 拒否する\nwait open guildtraderejectionconfirmpopup\ntap OnClickPositive\n"
+      "wait text 処理を完了できませんでした\nwait idle\nwait gone 申請を拒否しました\n"
+      "wait text さんの申し込み\n");
+}
+
+// A refused request and a refused gift, also with a body, show no success and open no reward.
+TEST_F(TradeScreens, DonationRefusalsTellTheirMessageAndChangeNothing) {
+  JoinACircle();
+  GuildUtil::ChangeSceneToDonation(false);
+  Play("wait page guild_donation_content\nwait idle\nwait text 10/10\n");
+  RefuseWithBody(
+      "guild/donation/exec_offer", 603031,
+      R"({"remain_offer_count":0,"guild_donation_offer":[],"guild":[],"is_rank_up":true})");
+  Play(
+      "tap OnClickDonation[1]\nwait open guilddonationexecoffercomfirmpopup\ntap OnClickPositive\n"
+      "wait text 寄付の上限に達しています\nwait closed guilddonationexecoffercomfirmpopup\n"
+      "wait idle\nwait text 10/10\n");
+  EXPECT_FALSE(AppliUiViewManager::instance->HasOpen()) << "no rank-up";
+
+  RefuseWithBody("guild/donation/exec_donation", 603000, R"({"release_at":"2099-01-01 00:00:00"})");
+  Play(
+      "tap リクエストする\nwait open guilddonationselectitempopup\nwait idle\ntap 確認へ\n"
+      "wait open guilddonationexeccomfirmpopup\ntap OnClickPositive\n"
+      "wait text 処理を完了できませんでした\nwait closed guilddonationexeccomfirmpopup\nwait idle\n"
+      "wait gone アイテムをリクエストしました\nwait open guilddonationselectitempopup\n"
+      "tap 閉じる\nwait closed guilddonationselectitempopup\nwait gone あなたのリクエスト\n"
+      "tap リクエストする\nwait open guilddonationselectitempopup\n");
+}
+
+// After a gift of the last copy, another request for the same item can no longer be given to.
+TEST_F(TradeScreens, AGiftRenewsWhatThePlayerCanGive) {
+  JoinACircle();
+  Server().Transact([](server::Call& call) {
+    // The player holds one note, which the client does not know yet; a second member asks too.
+    server::Player* me = call.FindPlayer(LocalSavePlayerInfo::Instance().playerId);
+    ASSERT_NE(me, nullptr);
+    me->TableOf<UserItemModel>().Obtain(&UserItemModel::itemId, 140003012).number = 1;
+  });
+  Play("tap OnClickDonation\nwait page guild_donation_content\nwait idle\n");
+  Server().Transact([](server::Call& call) {
+    const auto donations = call.World().TableOf<GuildDonationModel>().All();
+    ASSERT_FALSE(donations.empty());
+    const GuildDonationModel first = *donations.front();
+    ASSERT_EQ(first.itemId, 140003012);
+    auto& again = call.World().TableOf<GuildDonationModel>().Add();
+    again.guildId = first.guildId;
+    again.requestPlayerId = first.requestPlayerId;
+    again.itemId = first.itemId;
+    again.status = first.status;
+    again.requestAt = first.requestAt;
+    again.limitAt = first.limitAt;
+  });
+  Play(
+      "tap OnClickDonation[1]\n"
+      "wait open guilddonationexecoffercomfirmpopup\ntap OnClickPositive\n"
+      "wait open guilddonationrewardpopup\ntap 閉じる\nwait closed guilddonationrewardpopup\n"
+      "wait text 9/10\nwait idle\ntap OnClickDonation[1]\nwait text "
+      "対象のアイテムを所持していません\n"
+      "wait idle\n");
+  EXPECT_FALSE(AppliUiPopupManager::HasOpen());
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -1,0 +1,195 @@
+// The circle's trades and donations on the stand-in server: what moves where, the limits, and
+// what the sample world's members do in time.
+#include "server/rules/circle_trades.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "data/api/endpoints/guild_endpoints.h"
+#include "data/api/endpoints/guild_trade_endpoints.h"
+#include "data/api/models/item_models.h"
+#include "data/api/models/room_models.h"
+#include "engine/core/time.h"
+#include "server/api/call.h"
+#include "server/rules/game_day.h"
+#include "tests/fixtures/server_test.h"
+
+namespace ostrel::server {
+namespace {
+
+using namespace std::chrono;
+
+class CircleTradeServer : public ServerTest {
+ protected:
+  void SetUp() override {
+    LogIn();
+    const auto list = Post(kGuildListEndpoint, {.policyIds = {1, 2, 3, 4, 5}});
+    const auto circle = std::ranges::find_if(
+        list->guild, [](const auto& c) { return c->name == "星見台の夜ふかし組"; });
+    ASSERT_NE(circle, list->guild.end());
+    ASSERT_TRUE(Post(kGuildApplyEndpoint, {.guildId = (*circle)->id}));
+  }
+
+  template <class Body, class Answer>
+  int CodeOf(const Endpoint<Body, Answer>& endpoint, std::type_identity_t<Body> body = {}) {
+    return Post(endpoint, std::move(body)) ? 0 : apiErrors.back().resultCode;
+  }
+
+  void GiveRoomItem(int itemId, int number) {
+    OnServer([&](Call& call) {
+      auto& row = call.Me().TableOf<UserRoomItemModel>().Obtain(&UserRoomItemModel::itemId, itemId);
+      row.typeId = 1;
+      row.number = number;
+    });
+  }
+
+  // {held, on exhibit} of a room item, as the server keeps them.
+  std::pair<int, int> Holding(int itemId) {
+    std::pair<int, int> counts;
+    OnServer([&](Call& call) {
+      if (const auto row =
+              call.Me().TableOf<UserRoomItemModel>().FindBy(&UserRoomItemModel::itemId, itemId)) {
+        counts.first = row->number;
+      }
+      if (const auto row = call.Me().TableOf<UserRoomItemTradingModel>().FindBy(
+              &UserRoomItemTradingModel::itemId, itemId)) {
+        counts.second = row->number;
+      }
+    });
+    return counts;
+  }
+
+  int ItemCount(int itemId) {
+    int number = 0;
+    OnServer([&](Call& call) {
+      if (const auto row =
+              call.Me().TableOf<UserItemModel>().FindBy(&UserItemModel::itemId, itemId))
+        number = row->number;
+    });
+    return number;
+  }
+
+  Rows<GuildTradeModel> MyTrades(const std::string& display) {
+    return Post(kGuildTradeListOwnEndpoint, {.display = display})->guild_trade;
+  }
+};
+
+TEST_F(CircleTradeServer, AnExhibitMovesOneCopyAndTheLimitHoldsAtThree) {
+  GiveRoomItem(1001, 4);
+  const auto made = Post(kGuildTradeExecEndpoint, {.giveItemId = 1001, .receiveItemId = 1005});
+  ASSERT_TRUE(made);
+  EXPECT_EQ(Holding(1001), std::make_pair(3, 1));
+  ASSERT_EQ(made->user_room_item_trading.size(), 1u);
+  EXPECT_EQ(made->user_room_item_trading.front()->number, 1);
+  EXPECT_TRUE(Post(kGuildTradeExecEndpoint, {.giveItemId = 1001, .receiveItemId = 1004}));
+  EXPECT_TRUE(Post(kGuildTradeExecEndpoint, {.giveItemId = 1001, .receiveItemId = 1003}));
+  EXPECT_EQ(CodeOf(kGuildTradeExecEndpoint, {.giveItemId = 1001, .receiveItemId = 1002}), 603021);
+  EXPECT_EQ(Holding(1001), std::make_pair(1, 3)) << "a refusal moves nothing";
+
+  // What may not be put up at all.
+  EXPECT_EQ(CodeOf(kGuildTradeExecEndpoint, {.giveItemId = 9999, .receiveItemId = 1005}), 100001);
+  EXPECT_EQ(MyTrades("request").size(), 3u);
+
+  // Taking one back returns its copy.
+  const auto trade = MyTrades("request").front();
+  ASSERT_TRUE(Post(kGuildTradeCancelExecEndpoint, {.guildTradeId = trade->id}));
+  EXPECT_EQ(Holding(1001), std::make_pair(2, 2));
+  EXPECT_EQ(CodeOf(kGuildTradeCancelExecEndpoint, {.guildTradeId = trade->id}), 603041);
+}
+
+TEST_F(CircleTradeServer, AMemberAppliesAndAnApprovalSwapsTheItems) {
+  GiveRoomItem(1001, 1);
+  ASSERT_TRUE(Post(kGuildTradeExecEndpoint, {.giveItemId = 1001, .receiveItemId = 1005}));
+  EXPECT_TRUE(Post(kGuildTradeListOwnEndpoint, {.display = "approve"})->guild_trade_offer.empty());
+  Time::SkipWallClock(minutes(2));
+  const auto pending = Post(kGuildTradeListOwnEndpoint, {.display = "approve"});
+  ASSERT_EQ(pending->guild_trade_offer.size(), 1u);
+  const auto offer = pending->guild_trade_offer.front();
+  EXPECT_EQ(pending->user_info.size(), 2u) << "the player and the applicant";
+
+  const auto decided =
+      Post(kGuildTradeDecideOfferEndpoint, {.guildTradeOfferId = offer->id, .approval = true});
+  ASSERT_TRUE(decided);
+  ASSERT_EQ(decided->reward.size(), 1u);
+  EXPECT_EQ(decided->reward.front()->masterId, 1005);
+  EXPECT_EQ(Holding(1001), std::make_pair(0, 0));
+  EXPECT_EQ(Holding(1005).first, 1);
+  EXPECT_TRUE(MyTrades("request").empty());
+  EXPECT_EQ(
+      CodeOf(kGuildTradeDecideOfferEndpoint, {.guildTradeOfferId = offer->id, .approval = true}),
+      603041);
+}
+
+TEST_F(CircleTradeServer, AnApplicationWaitsForTheOwnerAndCanBeWithdrawn) {
+  const auto all = Post(kGuildTradeListAllEndpoint);
+  ASSERT_EQ(all->guild_trade.size(), 3u) << "the sample members' trades";
+  const auto wanted = std::ranges::find_if(
+      all->guild_trade, [](const auto& trade) { return trade->receiveItemId == 1001; });
+  ASSERT_NE(wanted, all->guild_trade.end());
+  const std::string tradeId = (*wanted)->id;
+  EXPECT_EQ(CodeOf(kGuildTradeExecOfferEndpoint, {.guildTradeId = tradeId}), 603000)
+      << "without the wanted item";
+  GiveRoomItem(1001, 1);
+  const auto applied = Post(kGuildTradeExecOfferEndpoint, {.guildTradeId = tradeId});
+  ASSERT_TRUE(applied);
+  ASSERT_EQ(applied->guild_trade_offer.size(), 1u);
+  EXPECT_EQ(MyTrades("offer").size(), 1u);
+  EXPECT_EQ(Post(kGuildTradeListAllEndpoint)->guild_trade_offer.size(), 1u);
+
+  ASSERT_TRUE(Post(kGuildTradeCancelOfferEndpoint,
+                   {.guildTradeOfferId = applied->guild_trade_offer.front()->id}));
+  EXPECT_TRUE(MyTrades("offer").empty());
+
+  // Applied again, the owner takes it ten minutes later.
+  ASSERT_TRUE(Post(kGuildTradeExecOfferEndpoint, {.guildTradeId = tradeId}));
+  Time::SkipWallClock(minutes(11));
+  EXPECT_TRUE(MyTrades("offer").empty());
+  EXPECT_EQ(Holding(1001).first, 0);
+  EXPECT_EQ(Holding((*wanted)->giveItemId).first, 1);
+}
+
+TEST_F(CircleTradeServer, GiftsAreCountedByTheDayAndRequestsWaitAnHour) {
+  const auto limit = Post(kGuildDonationCheckLimitEndpoint);
+  EXPECT_EQ(limit->remain_offer_count, 10);
+  EXPECT_TRUE(limit->release_at.empty());
+  const auto list = Post(kGuildDonationListEndpoint, {.display = "all"});
+  ASSERT_EQ(list->guild_donation.size(), 2u) << "the sample members' requests";
+  const auto request = list->guild_donation.front();
+  const int before = ItemCount(request->itemId);
+  ASSERT_GE(before, 1) << "the new player's lesson set";
+
+  const auto gift = Post(kGuildDonationExecOfferEndpoint, {.guildDonationId = request->id});
+  ASSERT_TRUE(gift);
+  EXPECT_EQ(gift->remain_offer_count, 9);
+  EXPECT_EQ(ItemCount(request->itemId), before - 1);
+  EXPECT_FALSE(gift->reward.empty());
+  EXPECT_EQ(CodeOf(kGuildDonationExecOfferEndpoint, {.guildDonationId = request->id}), 603041)
+      << "a request is filled by one gift";
+  EXPECT_EQ(Post(kGuildDonationListEndpoint, {.display = "all"})->guild_donation.size(), 1u);
+
+  // With no gifts left, the next one is refused and takes nothing.
+  const auto other = Post(kGuildDonationListEndpoint, {.display = "all"})->guild_donation.front();
+  OnServer([](Call& call) {
+    auto& standing = call.Me().TableOf<DonationStanding>().Single();
+    standing.giftDay = GameDay(call.Now());
+    standing.giftCount = 10;
+  });
+  EXPECT_EQ(Post(kGuildDonationCheckLimitEndpoint)->remain_offer_count, 0);
+  const int held = ItemCount(other->itemId);
+  EXPECT_EQ(CodeOf(kGuildDonationExecOfferEndpoint, {.guildDonationId = other->id}), 603031);
+  EXPECT_EQ(ItemCount(other->itemId), held);
+  Time::SkipWallClock(hours(24));
+  EXPECT_EQ(Post(kGuildDonationCheckLimitEndpoint)->remain_offer_count, 10) << "a new day";
+
+  const auto asked = Post(kGuildDonationExecEndpoint, {.itemId = 140003011});
+  ASSERT_TRUE(asked);
+  EXPECT_FALSE(asked->release_at.empty());
+  EXPECT_EQ(CodeOf(kGuildDonationExecEndpoint, {.itemId = 140003011}), 603000);
+  EXPECT_EQ(CodeOf(kGuildDonationExecEndpoint, {.itemId = 140005101}), 100001)
+      << "an item that cannot be asked for";
+  Time::SkipWallClock(minutes(61));
+  EXPECT_EQ(CodeOf(kGuildDonationExecEndpoint, {.itemId = 140003011}), 0);
+}
+
+}  // namespace
+}  // namespace ostrel::server
