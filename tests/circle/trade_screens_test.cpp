@@ -78,6 +78,25 @@ TEST_F(TradeScreens, TradeRefusalsTellTheirMessageAndChangeNothing) {
       "wait open guildtradeselectitempopup\nwait text 星くまのぬいぐるみ\nwait text "
       "応援ペンライト\n"
       "tap 閉じる\nwait closed guildtradeselectitempopup\nwait gone あなたの出品\n");
+  // A refused list of owned goods opens no choice; inside the choice, it lists nothing of that
+  // type and keeps nothing, and a late answer stays with its own type.
+  Play(
+      "server fail guild/trade/list_item code 603000\ntap 出品する\n"
+      "wait text 処理を完了できませんでした\nwait idle\n");
+  EXPECT_FALSE(AppliUiPopupManager::HasOpen());
+  Play(
+      "tap 出品する\nwait open guildtradeselectitempopup\nwait idle\ntap OnClickGiveItem\n"
+      "wait idle\nwait gone 出品できるアイテムがありません\n"
+      "server fail guild/trade/list_item code 603000\ntap 家具\n"
+      "wait text 処理を完了できませんでした\nwait text 出品できるアイテムがありません\n"
+      "tap グッズ\nwait idle\nwait gone 出品できるアイテムがありません\n"
+      "server fail guild/trade/list_item delay 3\ntap 家具\nwait frames 2\ntap グッズ\n"
+      "wait seconds 4\nwait gone 出品できるアイテムがありません\ntap 家具\n"
+      "wait text 出品できるアイテムがありません\ntap 閉じる\n"
+      "wait closed guildtradeselectitempopup\n");
+  // Each type is asked for once a choice, a refused one again.
+  Play("expect requests 5 guild/trade/list_item\n");
+
   // The choice told the client of the goods; the rows learn of them with the next list.
   Play(
       "tap 申請中\nwait text 申請中のアイテムがありません\ntap 出品中\nwait text "
@@ -111,6 +130,16 @@ TEST_F(TradeScreens, TradeRefusalsTellTheirMessageAndChangeNothing) {
     EXPECT_FALSE(AppliUiViewManager::instance->HasOpen());
     Play("wait text ななせさんの出品\n");
   }
+
+  // A refused withdrawal keeps the application.
+  Play(
+      "tap OnClickTrade[1]\nwait open guildtradeapplyconfirmpopup\ntap OnClickPositive\n"
+      "wait text 申請しました\nwait closed guildtradeapplyconfirmpopup\ntap 申請中\n"
+      "wait text ななせさんの出品\nserver fail guild/trade/cancel_offer code 603041\n"
+      "tap 取り消す\nwait open guildtradeapplycancelconfirmpopup\ntap OnClickPositive\n"
+      "wait text このトレードは取り下げられました\nwait closed guildtradeapplycancelconfirmpopup\n"
+      "wait idle\nwait gone トレードの申請を取り消しました\nwait text ななせさんの出品\n"
+      "tap 出品中\nwait idle\n");
 
   // The player's own trade, and then an application to decide.
   Play(

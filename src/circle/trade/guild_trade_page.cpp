@@ -100,7 +100,7 @@ Task<> GuildTradePrefabsSceneController::OnClickExhibit() {
     }
   }
   if (typeId == 0) co_return;
-  const auto answer = co_await GuildUtil::TradeItemListRequest(typeId);
+  const auto answer = co_await GuildTradeSelectItemPopup::TradeItemListRequest(typeId);
   if (!answer) co_return;
   const auto popup = co_await AppliUiPopupManager::Show<GuildTradeSelectItemPopup>(
       GuildTradeSelectItemPopup::kPrefab);

@@ -110,7 +110,7 @@ void GuildTradeSelectItemPopup::OnClickTab(int index) {
 Task<> GuildTradeSelectItemPopup::UpdateItemList() {
   const int typeId = _currentType;
   if (!_userRoomItemsMap.contains(typeId)) {
-    const auto answer = co_await GuildUtil::TradeItemListRequest(typeId);
+    const auto answer = co_await TradeItemListRequest(typeId);
     if (answer) _userRoomItemsMap[typeId] = answer->user_room_item;
     // Another rebuild has begun meanwhile, for the tab now shown.
     if (typeId != _currentType) co_return;
@@ -119,6 +119,15 @@ Task<> GuildTradeSelectItemPopup::UpdateItemList() {
   _emptyText->SetActive(records.empty());
   _gridView->SetItems(std::move(records));
   _gridView->ScrollToTop();
+}
+
+Task<std::shared_ptr<GuildTradeItemListResponse>> GuildTradeSelectItemPopup::TradeItemListRequest(
+    int typeId) {
+  const auto request = std::make_shared<GuildTradeItemListRequest>();
+  request->requestBody.typeId = typeId;
+  const auto answer = co_await request->Post();
+  GuildUtil::CheckRequestError(request->GetResultCommon());
+  co_return request->ok ? answer : nullptr;
 }
 
 std::vector<GuildTradeSelectItemCellData> GuildTradeSelectItemPopup::MakeRecords() {

@@ -77,6 +77,9 @@ class GuildTradeSelectItemPopup : public BasePopup {
 
   SelectType CurrentSelectType() const { return _selectType; }
 
+  // The player's rows of one type; null, after telling the player, when the server refused.
+  static Task<std::shared_ptr<GuildTradeItemListResponse>> TradeItemListRequest(int typeId);
+
  private:
   Task<> OnClickPositive() override;
   // The records of the grid for the slot and type shown, from the owned rows held.
