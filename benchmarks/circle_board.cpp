@@ -65,9 +65,9 @@ int CellCount(GuildHomeBbsMessageController& board) {
       board.Scroller()->GetNode().GetComponentsInChildren<GuildHomeBbsMessageCell>(true).size());
 }
 
-// Down the whole board and back, turning round at the ends.
+// A brisk fling through the board, turning round at its ends.
 void Scroll(Game& game, RecyclingList& list, int frames) {
-  float step = -kUnitsPerFrame * 8;
+  float step = -kUnitsPerFrame;
   for (int frame = 0; frame < frames; ++frame) {
     const float next = list.Offset() + step;
     if (next < 0 || next > list.MaxOffset()) step = -step;

@@ -248,7 +248,10 @@ void GuildHomeBbsMessageController::BindScroller() {
 }
 
 void GuildHomeBbsMessageController::SetBbsData(SelectType selectType, bool isScrollTop) {
-  if (selectType == SelectType::LATEST) _bbsCellViewData.clear();
+  if (selectType == SelectType::LATEST) {
+    _bbsCellViewData.clear();
+    _heldIds.clear();
+  }
   const auto loading = std::ranges::remove_if(
       _bbsCellViewData, [](const auto& row) { return IsOfType(*row, CellType::LOADING); });
   const bool hadLoading = !loading.empty();
@@ -290,12 +293,6 @@ void GuildHomeBbsMessageController::SetBbsData(SelectType selectType, bool isScr
   if (hadLoading) _scroller->ReloadData(selectType == SelectType::OLD_RANGE ? 0 : 1);
 }
 
-bool GuildHomeBbsMessageController::HoldsPost(const std::string& id) const {
-  return std::ranges::any_of(_bbsCellViewData, [&](const auto& row) {
-    return row->guildBbsMessage && row->guildBbsMessage->id == id;
-  });
-}
-
 bool GuildHomeBbsMessageController::SetBbsMessages(SelectType selectType) {
   if (_guildBbsMessages.empty()) return false;
   if (selectType == SelectType::OLD_RANGE) _latestPlayerId.clear();
@@ -304,11 +301,7 @@ bool GuildHomeBbsMessageController::SetBbsMessages(SelectType selectType) {
   // The page comes newest first; rows run oldest first.
   for (auto post = _guildBbsMessages.rbegin(); post != _guildBbsMessages.rend(); ++post) {
     // Two answers of one bound, or a post that moved across a page's edge, hold it twice.
-    if (HoldsPost((*post)->id) || std::ranges::any_of(rows, [&](const auto& row) {
-          return row->guildBbsMessage->id == (*post)->id;
-        })) {
-      continue;
-    }
+    if (!_heldIds.insert((*post)->id).second) continue;
     auto row = std::make_shared<GuildHomeBbsCellViewData>();
     row->guildBbsMessage = *post;
     row->CheckDelete = Bind(this, &GuildHomeBbsMessageController::CheckDelete);
@@ -438,6 +431,7 @@ void GuildHomeBbsMessageController::OnSuccessDelete(std::vector<std::string> del
     return row->guildBbsMessage &&
            std::ranges::find(deleteIds, row->guildBbsMessage->id) != deleteIds.end();
   });
+  for (const auto& id : deleteIds) _heldIds.erase(id);
   _deleteCount = 0;
   SetDeleteEnable(false);
   RegroupIcons();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "circle/board/guild_home_bbs_base_controller.h"
@@ -129,7 +130,6 @@ class GuildHomeBbsMessageController : public GuildHomeBbsBaseController,
   CellTemplate TemplateOf(const GuildHomeBbsCellViewData& row) const;
   void BindScroller();
   void RegroupIcons();
-  bool HoldsPost(const std::string& id) const;
 
   AssetPtr<Template> _messageOtherCellPrefab;
   AssetPtr<Template> _messageOtherNoIconCellPrefab;
@@ -156,6 +156,8 @@ class GuildHomeBbsMessageController : public GuildHomeBbsBaseController,
   // The page that the last request brought, newest first.
   Rows<GuildBbsModel> _guildBbsMessages;
   std::vector<GuildHomeBbsCellViewDataPtr> _bbsCellViewData;
+  // The ids of the posts in the rows, so that a long board finds one at once.
+  std::unordered_set<std::string> _heldIds;
   std::string _latestPlayerId;
   std::int64_t _latestTime = 0;
   std::int64_t _oldestTime = 0;
