@@ -1,7 +1,14 @@
-// The skip of the draw's page, from every state: it never hangs, every card is kept, and the way
-// back works afterwards.
+// The draw's page: a skip from every state never hangs, keeps every card and leaves the way back
+// working; a draw resumed after a kill marks the same cards new.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "data/stores/card_stores.h"
+#include "data/stores/server_data.h"
 #include "engine/scene/scene.h"
 #include "gacha/animation/gacha_animation_page.h"
+#include "gacha/gacha_screens.h"
 #include "tests/fixtures/game_test.h"
 
 namespace ostrel {
@@ -57,6 +64,31 @@ TEST_P(GachaAnimationSkip, EndsWithEveryCardOpenAndTheWayBack) {
 
 INSTANTIATE_TEST_SUITE_P(EveryState, GachaAnimationSkip, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A game killed during the reveal shows the same cards again at the next start, and only those
+// that were new at the draw as new, though the login in between loads every card afresh.
+TEST_F(GameTest, AResumedDrawMarksOnlyTheCardsThatWereNew) {
+  const auto marks = [] {
+    std::vector<std::pair<int, bool>> list;
+    for (const auto& folder : Scene::Find<GachaAnimation>()->Folders()) {
+      list.emplace_back(folder->data().cardId, folder->data().isNew);
+    }
+    return list;
+  };
+  Play("tap OnClickGacha\nwait page gacha_top\nwait idle\nwheel focusOnScroll 1\nwait idle");
+  Play("tap OnClickButton[2]\nwait open gachadrawconfirmpopup\ntap OK\nwait page gacha_animation");
+  Play("wait control OnClickOpenAllButton");
+  const auto drawn = marks();
+  ASSERT_EQ(drawn.size(), 10u);
+  ASSERT_TRUE(std::ranges::any_of(drawn, [](const auto& m) { return m.second; }));
+  ASSERT_TRUE(std::ranges::any_of(drawn, [](const auto& m) { return !m.second; }));
+
+  // What the next start does: the login loads the collection whole, then the draw resumes.
+  ServerData::userCard->Replace(ServerData::userCard->All().ToVector());
+  ASSERT_TRUE(ResumeUnfinishedGachaDraw());
+  Play("wait frames 2\nwait idle\nwait control OnClickOpenAllButton");
+  EXPECT_EQ(marks(), drawn);
+}
 
 }  // namespace
 }  // namespace ostrel

@@ -3,7 +3,8 @@
 namespace ostrel {
 
 void LocalSaveGachaDraw::Keep(std::string playerId, int gachaId, int detailId, bool isFree,
-                              Rows<RewardModel> rewards, std::string transactionId) {
+                              Rows<RewardModel> rewards, std::string transactionId,
+                              std::vector<GachaDrawSkillUp> skillUps) {
   LocalSaveGachaDraw& save = Instance();
   save.playerId = std::move(playerId);
   save.gachaId = gachaId;
@@ -11,6 +12,7 @@ void LocalSaveGachaDraw::Keep(std::string playerId, int gachaId, int detailId, b
   save.isFree = isFree;
   save.rewards = std::move(rewards);
   save.transactionId = std::move(transactionId);
+  save.skillUps = std::move(skillUps);
   Save();
 }
 

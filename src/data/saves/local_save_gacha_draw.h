@@ -3,11 +3,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/api/models/reward_models.h"
 #include "service/user/local_save_singleton.h"
 
 namespace ostrel {
+
+// A card of the draw that was new or rose in skill level; after a kill the store no longer knows.
+struct GachaDrawSkillUp {
+  int cardId = 0;
+  int beforeSkillLevel = 0;  // 0 for a new card.
+  int afterSkillLevel = 0;
+  OSTREL_FIELDS(GachaDrawSkillUp, cardId, beforeSkillLevel, afterSkillLevel)
+};
 
 struct LocalSaveGachaDraw : LocalSaveSingleton<LocalSaveGachaDraw> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveGachaDraw";
@@ -18,14 +27,17 @@ struct LocalSaveGachaDraw : LocalSaveSingleton<LocalSaveGachaDraw> {
   bool isFree = false;
   Rows<RewardModel> rewards;
   std::string transactionId;
-  OSTREL_FIELDS(LocalSaveGachaDraw, playerId, gachaId, detailId, isFree, rewards, transactionId)
+  std::vector<GachaDrawSkillUp> skillUps;
+  OSTREL_FIELDS(LocalSaveGachaDraw, playerId, gachaId, detailId, isFree, rewards, transactionId,
+                skillUps)
 
   bool IsPending(const std::string& forPlayerId) const {
     return gachaId != 0 && playerId == forPlayerId;
   }
   // Both save.
   static void Keep(std::string playerId, int gachaId, int detailId, bool isFree,
-                   Rows<RewardModel> rewards, std::string transactionId);
+                   Rows<RewardModel> rewards, std::string transactionId,
+                   std::vector<GachaDrawSkillUp> skillUps);
   static void Forget();
 };
 

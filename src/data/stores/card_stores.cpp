@@ -5,7 +5,12 @@
 namespace ostrel {
 
 void UserCard::Update(const Rows<UserCardModel>& list, bool clear) {
-  if (!list.empty()) RecordSkillUps(list, _prevUpdateTime.HasPassed());
+  // A whole collection loaded afresh (at login) holds no rises: its cards are not new.
+  if (clear) {
+    _skillUpDataList.clear();
+  } else if (!list.empty()) {
+    RecordSkillUps(list, _prevUpdateTime.HasPassed());
+  }
   _prevUpdateTime.Restart();
   PublishingLocalData::Update(list, clear);
 }

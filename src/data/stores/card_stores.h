@@ -24,7 +24,8 @@ class UserCard : public PublishingLocalData<UserCardModel, &UserCardModel::cardI
 
   // An answer records the rises of its cards. More than a second after the previous update it
   // replaces those recorded, and one without rises empties them; within that second it adds to
-  // them, so that a list that shows the rewards of several answers finds every new card.
+  // them, so that a list that shows the rewards of several answers finds every new card. A whole
+  // collection replaced (at login) empties them.
   void Update(const Rows<UserCardModel>& list, bool clear) override;
   std::vector<SkillUpData> GetSkillUpDataList() const { return _skillUpDataList; }
 

@@ -137,7 +137,7 @@ std::vector<GachaAnimationFolder::Data> GachaAnimation::GetGachaAnimationFolderD
   const auto option = GachaUtil::GetDtoGachaDetail(_context->gachaId, _context->detailId);
   const bool redraw = gacha && gacha->isRedraw >= 1;
   const int raiseRate = ConstantMasterAccessor::GetIntValue(ConstantId::kGachaRaisePercent);
-  const auto rises = ServerData::userCard->GetSkillUpDataList();
+  const auto& rises = _context->skillUps;
   std::vector<GachaAnimationFolder::Data> list;
   for (std::size_t index = 0; index < _context->rewards.size(); ++index) {
     const RewardModel& reward = *_context->rewards[index];
@@ -156,7 +156,7 @@ std::vector<GachaAnimationFolder::Data> GachaAnimation::GetGachaAnimationFolderD
     const auto owned = ServerData::userCard->GetByMasterId(cardId);
     if (redraw) {
       data.isNew = !owned;
-    } else if (const auto rise = std::ranges::find(rises, cardId, &UserCard::SkillUpData::cardId);
+    } else if (const auto rise = std::ranges::find(rises, cardId, &GachaDrawSkillUp::cardId);
                rise != rises.end()) {
       data.beforeSkillLevel = rise->beforeSkillLevel;
       data.isNew = rise->beforeSkillLevel == 0;
@@ -195,7 +195,7 @@ Task<> GachaAnimation::Initialize(std::shared_ptr<GachaAnimationSceneContext> co
     _targetFolders[i]->SetActive(i < records.size());
     if (i < records.size()) loads.push_back(_targetFolders[i]->Initialize(records[i]));
   }
-  for (const auto& rise : ServerData::userCard->GetSkillUpDataList()) {
+  for (const auto& rise : _context->skillUps) {
     _tempSkillLevel[rise.cardId] = rise.beforeSkillLevel;
   }
   RewardGachaCoinSetting();
@@ -487,27 +487,41 @@ void GachaAnimation::OnLongTapCard(int index) {
   if (const auto folder = FolderAt(index)) Destination::CardDetail(folder->data().cardId);
 }
 
-void ShowGachaAnimation(int gachaId, int gachaDetailId, bool isFree, Rows<RewardModel> rewards,
-                        std::string transactionId) {
-  // Until the player has seen them all, or committed them, the cards wait on the device too.
-  LocalSaveGachaDraw::Keep(LocalSavePlayerInfo::Instance().playerId, gachaId, gachaDetailId, isFree,
-                           rewards, transactionId);
+namespace {
+
+void OpenGachaAnimation(const LocalSaveGachaDraw& draw) {
   const auto scheduler = std::make_shared<GachaAnimationScheduler>();
   auto& context = *scheduler->GetSceneContext();
-  context.gachaId = gachaId;
-  context.detailId = gachaDetailId;
-  context.isFree = isFree;
-  context.rewards = std::move(rewards);
-  context.transactionId = std::move(transactionId);
+  context.gachaId = draw.gachaId;
+  context.detailId = draw.detailId;
+  context.isFree = draw.isFree;
+  context.rewards = draw.rewards;
+  context.transactionId = draw.transactionId;
+  context.skillUps = draw.skillUps;
   scheduler->recordHistory = false;
   // Forced, so that a retry builds the page afresh.
   OpenPage(scheduler, PageOpening::Rebuild);
 }
 
+}  // namespace
+
+void ShowGachaAnimation(int gachaId, int gachaDetailId, bool isFree, Rows<RewardModel> rewards,
+                        std::string transactionId) {
+  std::vector<GachaDrawSkillUp> skillUps;
+  for (const auto& rise : ServerData::userCard->GetSkillUpDataList()) {
+    skillUps.push_back({rise.cardId, rise.beforeSkillLevel, rise.afterSkillLevel});
+  }
+  // Until the player has seen them all, or committed them, the cards wait on the device too, with
+  // which of them were new: after a kill the store only knows that they are owned.
+  LocalSaveGachaDraw::Keep(LocalSavePlayerInfo::Instance().playerId, gachaId, gachaDetailId, isFree,
+                           std::move(rewards), std::move(transactionId), std::move(skillUps));
+  OpenGachaAnimation(LocalSaveGachaDraw::Instance());
+}
+
 bool ResumeUnfinishedGachaDraw() {
   const LocalSaveGachaDraw& save = LocalSaveGachaDraw::Instance();
   if (!save.IsPending(LocalSavePlayerInfo::Instance().playerId)) return false;
-  ShowGachaAnimation(save.gachaId, save.detailId, save.isFree, save.rewards, save.transactionId);
+  OpenGachaAnimation(save);
   return true;
 }
 

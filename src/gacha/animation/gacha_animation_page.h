@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/api/models/reward_models.h"
+#include "data/saves/local_save_gacha_draw.h"
 #include "engine/core/cancellation.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "shell/page/scene_scheduler.h"
@@ -28,6 +29,8 @@ struct GachaAnimationSceneContext : BaseUISceneContext {
   Rows<RewardModel> rewards;
   // Of a draw that waits for its commit; empty otherwise.
   std::string transactionId;
+  // The cards of this draw that were new or rose, as the store recorded them when it was drawn.
+  std::vector<GachaDrawSkillUp> skillUps;
 };
 
 class GachaAnimationScheduler : public BaseChangeSceneTaskScheduler<GachaAnimationSceneContext> {

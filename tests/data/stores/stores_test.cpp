@@ -128,6 +128,12 @@ TEST_F(StoresTest, EveryAnswerWithCardsThatRoseRecordsItsRises) {
   Wait(5000);
   cards->Merge(JsonRows{R"([{"id":"x","cardId":1,"skillLevel":5}])"});
   EXPECT_TRUE(cards->GetSkillUpDataList().empty());
+
+  // The whole collection loaded afresh at the next login holds no rises, even right after a draw.
+  cards->Merge(JsonRows{R"([{"id":"w","cardId":4,"skillLevel":1}])"});
+  cards->Replace(
+      JsonRows{R"([{"id":"x","cardId":1,"skillLevel":5},{"id":"w","cardId":4,"skillLevel":1}])"});
+  EXPECT_TRUE(cards->GetSkillUpDataList().empty());
 }
 
 TEST_F(StoresTest, EveryMemberMergeReplacesTheRankRises) {
