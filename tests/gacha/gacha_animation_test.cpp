@@ -23,7 +23,7 @@ struct SkipCase {
 };
 
 const SkipCase kCases[] = {
-    {"Intro", "wait seconds 0.5", State::Intro},
+    {"Intro", "wait seconds 1.2", State::Intro},
     // Before the page is ready a skip is ignored, and the intro plays as usual.
     {"Loading", "wait frames 1", State::Intro},
     {"ClosedFolders", "wait control OnClickOpenAllButton", State::Result},

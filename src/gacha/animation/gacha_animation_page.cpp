@@ -14,9 +14,15 @@
 #include "data/stores/server_data.h"
 #include "data/stores/shop_stores.h"
 #include "data/stores/user_stores.h"
+#include "engine/anim/node_tweens.h"
+#include "engine/anim/tween.h"
 #include "engine/core/random.h"
 #include "engine/core/wait.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/register.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "gacha/animation/gacha_redraw_popups.h"
 #include "gacha/draw/gacha_draw_flow.h"
 #include "gacha/gacha_animation_card.h"
@@ -24,8 +30,10 @@
 #include "gacha/gacha_screens.h"
 #include "gacha/gacha_top_scheduler.h"
 #include "mission/reward_list_popup.h"
+#include "service/resources/appli_resource_manager.h"
 #include "service/user/local_save_player_info.h"
 #include "shell/destinations.h"
+#include "shell/loaders/gacha_loader.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/animation_controller.h"
 #include "widgets/card/card_unit.h"
@@ -34,15 +42,17 @@
 
 namespace ostrel {
 
-OSTREL_REGISTER(GachaAnimationFolder, _animationController, _folderRoot, _rarityLooks, _cardRoot,
-                _cardUnit, _convertItemRoot, _convertItem, _skillRoot, _skillLevelText,
-                _skillMaxIcon, _skillLvUpIcon, _newIcon, OnClickFolder);
+OSTREL_REGISTER(GachaAnimationStar, _line, _star);
+OSTREL_REGISTER(GachaAnimationFolder, _animationController, _folderRoot, _lightImage, _shineImage,
+                _folderImage, _reflectinObj, _cardRoot, _cardUnit, _cardBaseImage, _convertItemRoot,
+                _convertItem, _skillRoot, _skillLevelText, _skillMaxIcon, _skillLvUpIcon, _newIcon,
+                FADE_DURATION, OnClickFolder);
 OSTREL_REGISTER(GachaAnimation, _startAnimation, _whiteOut, _cardAnimation, _raiseAnimation,
-                _folders1, _folders10, _folders1Root, _folders10Root, _openAllButton, _skipButton,
-                _selectFolderTextRoot, _redrawResultButtonRoot, _commonResultButtonRoot,
-                _oneMoreButton, _cautionObj, _gachaCoinRoot, _gachaCoinIcon, _gachaCoinCount,
-                OnClickOpenAllButton, OnClickSkipButton, OnClickRedrawButton, OnClickToTopButton,
-                OnClickRetryButton, OnClickConfirmButton);
+                _stars1, _stars10, _folders1, _folders10, _folders1Root, _folders10Root,
+                _openAllButton, _skipButton, _selectFolderTextRoot, _redrawResultButtonRoot,
+                _commonResultButtonRoot, _oneMoreButton, _cautionObj, _gachaCoinRoot,
+                _gachaCoinIcon, _gachaCoinCount, OnClickOpenAllButton, OnClickSkipButton,
+                OnClickRedrawButton, OnClickToTopButton, OnClickRetryButton, OnClickConfirmButton);
 OSTREL_REGISTER(GachaAnimationPrefabSceneController, _animation);
 
 namespace {
@@ -51,23 +61,54 @@ namespace Master = MasterDataAccessor;
 using State = GachaAnimation::GachaAnimState::State;
 constexpr int kCard = static_cast<int>(RewardType::CARD);
 
+AppliEnum::CardRarity Rarity(int rarity) {
+  return static_cast<AppliEnum::CardRarity>(rarity);
+}
+
 }  // namespace
 
-// --- A folder ---
+// --- A star ---
 
-void GachaAnimationFolder::ShowRarity(int rarity) {
-  for (std::size_t i = 0; i < _rarityLooks.size(); ++i) {
-    _rarityLooks[i]->SetActive(static_cast<int>(i) + 1 == std::clamp(rarity, 1, 4));
+std::string GachaAnimationStar::TrailMaterialName(int rarity) {
+  const char* look = rarity == 4 ? "ssr" : rarity == 3 ? "sr" : "nr";
+  return fmt::format("misc/animations/page/gacha/texture/line_{}_mat", look);
+}
+
+Task<> GachaAnimationStar::Initialize(int rarity, bool isNotifyDownload, CancellationToken ct) {
+  _rarity = rarity;
+  co_await Load(isNotifyDownload, ct);
+}
+
+Task<> GachaAnimationStar::Load(bool isNotifyDownload, CancellationToken ct) {
+  // The trail's material is announced whatever the caller asks: it is small and always wanted.
+  const auto material = co_await AppliResourceManager::LoadAssetAsync<Material>(
+      TrailMaterialName(_rarity), /*isNotifyDownload=*/true, ct);
+  if (_line) _line->SetTrailMaterial(material);
+  co_await LoaderGacha::LoadAnimationStar(Rarity(_rarity), _star, isNotifyDownload, ct);
+}
+
+void GachaAnimationStar::EnableLineTrail(bool isEnable) {
+  if (!_line) return;
+  if (isEnable) {
+    _line->Play();
+  } else {
+    _line->Stop();
+    _line->Clear();
   }
 }
 
-Task<> GachaAnimationFolder::Initialize(Data data) {
+// --- A folder ---
+
+Task<> GachaAnimationFolder::Initialize(Data data, bool isNotifyDownload, CancellationToken ct) {
   isRaised = isOpened = false;
   _data = std::move(data);
   _folderRoot->SetActive(true);
+  _reflectinObj->SetActive(true);
   _cardRoot->SetActive(false);
-  _convertItemRoot->SetActive(false);
-  ShowRarity(_data.displayRarity);
+  _convertItemRoot->GetNode().SetActive(false);
+  _animationController->AddCustomCallback("RaiseEnd", Bind(this, [this] { isRaised = true; }));
+  _animationController->AddCustomCallback("RaiseFlash",
+                                          Bind(this, [this] { _isRaiseFlashUp = true; }));
   _newIcon->SetActive(_data.isNew);
   _skillRoot->SetActive(_data.showSkillLevel);
   if (_data.showSkillLevel) UpdateSkillLevel(_data.beforeSkillLevel);
@@ -79,21 +120,48 @@ Task<> GachaAnimationFolder::Initialize(Data data) {
   auto card = std::make_shared<UserCardModel>();
   card->cardId = _data.cardId;
   card->level = 1;
-  co_await _cardUnit->SetData({.userCardModel = card, .onLongTap = Bind(this, [this] {
-                                                        if (_data.onLongTapCard)
-                                                          _data.onLongTapCard(_data.index);
-                                                      })});
+  const auto master = MasterDataAccessor::card.Find(_data.cardId);
+  std::vector<Task<>> loads;
+  loads.push_back(Load(_data.displayRarity, isNotifyDownload, ct));
+  // The plate under the card is of its true rarity from the start, even under a raise.
+  loads.push_back(LoaderGacha::LoadAnimationCardBase(
+      Rarity(std::min(master ? master->rarity : _data.cardRarity, 4)), _cardBaseImage,
+      isNotifyDownload, ct));
+  loads.push_back(_cardUnit->SetData({.userCardModel = card, .onLongTap = Bind(this, [this] {
+                                                               if (_data.onLongTapCard)
+                                                                 _data.onLongTapCard(_data.index);
+                                                             })}));
+  co_await WhenAll(std::move(loads));
+}
+
+// The closed folder's pictures of a rarity: its body, its shine, and its light from SR up.
+Task<> GachaAnimationFolder::Load(int rarity, bool isNotifyDownload, CancellationToken ct) {
+  _lightImage->GetNode().SetActive(rarity > 2);
+  std::vector<Task<>> loads;
+  loads.push_back(
+      LoaderGacha::LoadAnimationFolder(Rarity(rarity), _folderImage, isNotifyDownload, ct));
+  if (rarity > 2) {
+    loads.push_back(
+        LoaderGacha::LoadAnimationFolderLight(Rarity(rarity), _lightImage, isNotifyDownload, ct));
+  }
+  loads.push_back(
+      LoaderGacha::LoadAnimationFolderShine(Rarity(rarity), _shineImage, isNotifyDownload, ct));
+  co_await WhenAll(std::move(loads));
 }
 
 Task<> GachaAnimationFolder::ShowRaiseAnimation(CancellationToken ct) {
-  ShowRarity(_data.cardRarity);
+  // The folder takes its true look under the raise's flash: those pictures come from the cache
+  // when another card of the draw has them, or are small.
+  _isRaiseFlashUp = false;
   _animationController->AnimationStart("Raise", {});
-  co_await Delay(0.6, ct);
-  isRaised = true;
+  while (!_isRaiseFlashUp) co_await NextFrame(ct);
+  co_await Load(_data.cardRarity, false, ct);
+  while (!isRaised) co_await NextFrame(ct);
 }
 
 void GachaAnimationFolder::ShowCard() {
   _folderRoot->SetActive(false);
+  _reflectinObj->SetActive(false);
   _cardRoot->SetActive(true);
   isOpened = true;
 }
@@ -106,7 +174,14 @@ void GachaAnimationFolder::UpdateSkillLevel(int after) {
 }
 
 void GachaAnimationFolder::StartCoverItemFade() {
-  _convertItemRoot->SetActive(_data.convertItemId > 0);
+  _convertItemRoot->GetNode().SetActive(_data.convertItemId > 0);
+  if (_data.convertItemId <= 0) return;
+  // The card and the item it became take turns, for as long as the page stays.
+  _convertItemRoot->SetAlpha(0);
+  Sequence(this)
+      .Append(TweenAlpha(_convertItemRoot, 1, FADE_DURATION))
+      .Append(TweenAlpha(_convertItemRoot, 0, FADE_DURATION))
+      .SetLoops(Tween::kForever);
 }
 
 void GachaAnimationFolder::OnClickFolder() {
@@ -183,17 +258,27 @@ Task<> GachaAnimation::Initialize(std::shared_ptr<GachaAnimationSceneContext> co
   const bool ten = records.size() == 10;
   if (!ten && records.size() > 1) records.resize(1);
   _targetFolders = ten ? _folders10 : _folders1;
+  _targetStars = ten ? _stars10 : _stars1;
   _folders10Root->SetActive(ten);
   _folders1Root->SetActive(!ten);
   std::vector<int> cardIds;
   for (const auto& record : records) cardIds.push_back(record.cardId);
   _startAnimation->AddCustomCallback("State2End", Bind(this, &Self::OnIntroEnd));
+  _whiteOut->AddCustomCallback("WhiteOutEnd", Bind(this, [this] { _isEndFadeIn = true; }));
   co_await _cardAnimation->Initialize(cardIds, DestroyToken());
   _raiseAnimation->SetActive(false);
   std::vector<Task<>> loads;
   for (std::size_t i = 0; i < _targetFolders.size(); ++i) {
     _targetFolders[i]->SetActive(i < records.size());
-    if (i < records.size()) loads.push_back(_targetFolders[i]->Initialize(records[i]));
+    if (i < records.size()) {
+      loads.push_back(_targetStars[i]->Initialize(records[i].displayRarity,
+                                                  IS_NOTIFY_DOWNLOAD_ON_INIT, DestroyToken()));
+      loads.push_back(
+          _targetFolders[i]->Initialize(records[i], IS_NOTIFY_DOWNLOAD_ON_INIT, DestroyToken()));
+    }
+  }
+  for (std::size_t i = 0; i < _targetStars.size(); ++i) {
+    _targetStars[i]->GetNode().SetActive(i < records.size());
   }
   for (const auto& rise : _context->skillUps) {
     _tempSkillLevel[rise.cardId] = rise.beforeSkillLevel;
@@ -281,6 +366,9 @@ Task<> GachaAnimation::OpenAll() {
 Task<> GachaAnimation::ShowRaiseAnimation(std::vector<int> indexList, CancellationToken ct) {
   if (indexList.empty()) co_return;
   _gachaAnimState.ChangeState(State::Raise);
+  _isRaiseAnimationEnd = false;
+  _raiseAnimation->AnimationStart(Bind(this, [this] { _isRaiseAnimationEnd = true; }));
+  while (!_isRaiseAnimationEnd) co_await NextFrame(ct);
   std::vector<Task<>> raises;
   for (const int index : indexList) {
     if (const auto folder = FolderAt(index)) raises.push_back(folder->ShowRaiseAnimation(ct));
@@ -292,6 +380,7 @@ Task<> GachaAnimation::ShowCardAnimation(std::vector<int> indexList, Cancellatio
   if (indexList.empty()) co_return;
   const auto gacha = Master::gacha.Find(_context->gachaId);
   _gachaAnimState.ChangeState(State::Card);
+  co_await ShowWhiteOutAnimation(ct);
   try {
     for (const int index : indexList) {
       const auto folder = FolderAt(index);
@@ -315,10 +404,27 @@ Task<> GachaAnimation::ShowCardAnimation(std::vector<int> indexList, Cancellatio
   } catch (const Cancelled&) {
     // A skip: the reveal on screen ends at once, and the skip goes on from there.
     _cardAnimation->ForceEndAnimation();
+    FinishWhiteOut();
     _gachaAnimState.ChangeState(State::Result);
     throw;
   }
+  FinishWhiteOut();
   _gachaAnimState.ChangeState(State::Result);
+}
+
+// The screen turns white before a group of cards is revealed, and clears once they are.
+Task<> GachaAnimation::ShowWhiteOutAnimation(CancellationToken ct) {
+  if (_isWhiteOutNow) co_return;
+  _isEndFadeIn = false;
+  _isWhiteOutNow = true;
+  _whiteOut->AnimationStart("WhiteOut", {});
+  while (!_isEndFadeIn) co_await NextFrame(ct);
+}
+
+void GachaAnimation::FinishWhiteOut() {
+  if (!_isWhiteOutNow) return;
+  _isWhiteOutNow = false;
+  _whiteOut->SetTrigger("Result");
 }
 
 void GachaAnimation::SwitchFolderToCard(int index) {
@@ -339,6 +445,7 @@ void GachaAnimation::OnClickSkipButton() {
   // Before the folders are ready there is nothing to skip to.
   if (!_isReady || AllOpened() || State() == State::Skip) return;
   if (State() == State::Intro) {
+    for (const auto& star : _targetStars) star->EnableLineTrail(false);
     _startAnimation->SetTrigger("Skip");
     OnIntroEnd();
     return;
@@ -360,8 +467,13 @@ Task<> GachaAnimation::Skip() {
     if (folder->data().isRaise && !folder->isRaised) raise.push_back(folder->data().index);
     if (folder->data().cardRarity > 3) rare.push_back(folder->data().index);
   }
-  co_await ShowRaiseAnimation(raise, source.Token());
+  if (!raise.empty()) {
+    FinishWhiteOut();
+    co_await NextFrame(source.Token());
+    co_await ShowRaiseAnimation(raise, source.Token());
+  }
   // The rarest cards are still revealed in full.
+  if (rare.empty()) FinishWhiteOut();
   co_await ShowCardAnimation(rare, source.Token());
   for (const auto& folder : _targetFolders) SwitchFolderToCard(folder->data().index);
   UpdateResultUI();

@@ -18,9 +18,13 @@ namespace ostrel {
 
 class AnimationController;
 class BaseRichText;
+class CanvasGroup;
 class CardUnit;
 class GachaAnimationCard;
 class IconUnitComponent;
+class Image;
+class Material;
+class ParticleSystem;
 
 struct GachaAnimationSceneContext : BaseUISceneContext {
   int gachaId = 0;
@@ -36,6 +40,24 @@ struct GachaAnimationSceneContext : BaseUISceneContext {
 class GachaAnimationScheduler : public BaseChangeSceneTaskScheduler<GachaAnimationSceneContext> {
  public:
   SceneSettingData GetSceneSettingData() const override { return {PageName::kGachaAnimation}; }
+};
+
+// The shooting star of one card in the intro, its picture and its trail coloured by rarity.
+class GachaAnimationStar : public Component {
+  OSTREL_COMPONENT(GachaAnimationStar, Component)
+
+ public:
+  Task<> Initialize(int rarity, bool isNotifyDownload, CancellationToken ct);
+  Task<> Load(bool isNotifyDownload, CancellationToken ct);
+  void EnableLineTrail(bool isEnable);
+
+  // The trail's material for a rarity: the rarest two looks have their own, the rest share one.
+  static std::string TrailMaterialName(int rarity);
+
+ private:
+  Ref<ParticleSystem> _line;
+  Ref<Image> _star;
+  int _rarity = 0;
 };
 
 // One card of the draw, closed until it is opened.
@@ -61,7 +83,8 @@ class GachaAnimationFolder : public Component {
   };
   static constexpr char SKILL_LEVEL_FORMAT[] = "<color=#00acf8>{0}</color><size=22> /{1}</size>";
 
-  Task<> Initialize(Data data);
+  Task<> Initialize(Data data, bool isNotifyDownload = false, CancellationToken ct = {});
+  Task<> Load(int rarity, bool isNotifyDownload, CancellationToken ct);
   Task<> ShowRaiseAnimation(CancellationToken ct);
   void ShowCard();
   void UpdateSkillLevel(int afterSkillLevel);
@@ -71,17 +94,22 @@ class GachaAnimationFolder : public Component {
   const Data& data() const { return _data; }
   bool isRaised = false;
   bool isOpened = false;
+  // Each half of the blink of the item given in place of a copy.
+  float FADE_DURATION = 1;
 
  private:
-  void ShowRarity(int rarity);
-
   Ref<AnimationController> _animationController;
   Ref<Node> _folderRoot;
-  std::vector<Ref<Node>> _rarityLooks;
+  Ref<Image> _lightImage;
+  Ref<Image> _shineImage;
+  Ref<Image> _folderImage;
+  Ref<Node> _reflectinObj;
   Ref<Node> _cardRoot;
   Ref<CardUnit> _cardUnit;
-  Ref<Node> _convertItemRoot;
+  Ref<Image> _cardBaseImage;
+  Ref<CanvasGroup> _convertItemRoot;
   Ref<IconUnitComponent> _convertItem;
+  bool _isRaiseFlashUp = false;
   Ref<Node> _skillRoot;
   Ref<BaseRichText> _skillLevelText;
   Ref<Node> _skillMaxIcon;
@@ -112,8 +140,11 @@ class GachaAnimation : public Component {
   void OnClickRetryButton();
   void OnClickConfirmButton();
 
+  static constexpr bool IS_NOTIFY_DOWNLOAD_ON_INIT = false;
+
   GachaAnimState::State State() const { return _gachaAnimState.currentState; }
   const std::vector<Ref<GachaAnimationFolder>>& Folders() const { return _targetFolders; }
+  const std::vector<Ref<GachaAnimationStar>>& Stars() const { return _targetStars; }
   bool IsSequenceRunning() const { return _currentOpenSequenceCts.has_value(); }
 
   // The rarest cards are raised from SR at this percentage, except the guaranteed tenth card of a
@@ -129,6 +160,8 @@ class GachaAnimation : public Component {
   Task<> Skip();
   Task<> ShowRaiseAnimation(std::vector<int> indexList, CancellationToken ct);
   Task<> ShowCardAnimation(std::vector<int> indexList, CancellationToken ct);
+  Task<> ShowWhiteOutAnimation(CancellationToken ct);
+  void FinishWhiteOut();
   void SwitchFolderToCard(int index);
   void UpdateResultUI();
   void RewardGachaCoinSetting();
@@ -139,9 +172,11 @@ class GachaAnimation : public Component {
   bool AllOpened() const;
 
   Ref<AnimationController> _startAnimation;
-  Ref<Node> _whiteOut;
+  Ref<AnimationController> _whiteOut;
   Ref<GachaAnimationCard> _cardAnimation;
   Ref<AnimationController> _raiseAnimation;
+  std::vector<Ref<GachaAnimationStar>> _stars1;
+  std::vector<Ref<GachaAnimationStar>> _stars10;
   std::vector<Ref<GachaAnimationFolder>> _folders1;
   std::vector<Ref<GachaAnimationFolder>> _folders10;
   Ref<Node> _folders1Root;
@@ -158,12 +193,16 @@ class GachaAnimation : public Component {
   Ref<BaseRichText> _gachaCoinCount;
   bool _showGachaCoin = false;
 
+  std::vector<Ref<GachaAnimationStar>> _targetStars;
   std::vector<Ref<GachaAnimationFolder>> _targetFolders;
   GachaAnimState _gachaAnimState;
   std::optional<CancellationSource> _currentOpenSequenceCts;
   std::map<int, int> _tempSkillLevel;
   std::shared_ptr<GachaAnimationSceneContext> _context;
   bool _isReady = false;
+  bool _isRaiseAnimationEnd = false;
+  bool _isWhiteOutNow = false;
+  bool _isEndFadeIn = false;
 };
 
 class GachaAnimationPrefabSceneController : public BasePrefabSceneController {

@@ -58,6 +58,11 @@ Task<> LoaderGacha::LoadAnimationStar(AppliEnum::CardRarity rarity,
                                         isNotify, ct);
 }
 
+Task<> LoaderGacha::LoadAnimationStar(AppliEnum::CardRarity rarity, Ref<Image> targetImage,
+                                      bool isNotify, CancellationToken ct) {
+  return Into(targetImage, DrawPicture(rarity, "star/2_star"), ct, isNotify);
+}
+
 Task<> LoaderGacha::LoadAnimationFolder(AppliEnum::CardRarity rarity, Ref<Image> targetImage,
                                         bool isNotify, CancellationToken ct) {
   return Into(targetImage, DrawPicture(rarity, "folder/3_folder"), ct, isNotify);

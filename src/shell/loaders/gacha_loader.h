@@ -17,6 +17,9 @@ struct LoaderGacha {
   static Task<> LoadFeature(int gachaId, Ref<Image> targetImage, CancellationToken ct = {});
   static Task<> LoadAnimationStar(AppliEnum::CardRarity rarity, Ref<SpriteRenderer> spriteRenderer,
                                   bool isNotify = true, CancellationToken ct = {});
+  // The same picture for a star drawn on a canvas.
+  static Task<> LoadAnimationStar(AppliEnum::CardRarity rarity, Ref<Image> targetImage,
+                                  bool isNotify = true, CancellationToken ct = {});
   static Task<> LoadAnimationFolder(AppliEnum::CardRarity rarity, Ref<Image> targetImage,
                                     bool isNotify = true, CancellationToken ct = {});
   // Leaves the image alone for N and R.
