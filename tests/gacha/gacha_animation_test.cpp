@@ -57,6 +57,9 @@ TEST_P(GachaAnimationSkip, EndsWithEveryCardOpenAndTheWayBack) {
   Play("wait open rewardlistpopup\ntap OK\nwait text もう1回引く");
   EXPECT_EQ(Page()->State(), State::Result);
   EXPECT_FALSE(Page()->IsSequenceRunning());
+  // Whatever was skipped, the screen is clear again and the sky out of focus behind the cards.
+  EXPECT_FALSE(Page()->IsWhiteOutNow());
+  EXPECT_EQ(Page()->Back()->EndDistance(), GachaAnimationBack::DOF_END_TO);
   ASSERT_EQ(Page()->Folders().size(), 10u);
   for (const auto& folder : Page()->Folders()) EXPECT_TRUE(folder->isOpened);
   Play("tap ガチャトップへ\nwait page gacha_top\nwait idle\nback\nwait page mypage");

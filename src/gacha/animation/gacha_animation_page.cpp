@@ -9,6 +9,7 @@
 #include "data/master/constant_id.h"
 #include "data/master/constant_tables.h"
 #include "data/saves/local_save_gacha_draw.h"
+#include "data/saves/local_save_setting.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
@@ -16,11 +17,13 @@
 #include "data/stores/user_stores.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/anim/tween.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/wait.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/register.h"
+#include "engine/ui/blur.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "gacha/animation/gacha_redraw_popups.h"
@@ -42,17 +45,19 @@
 
 namespace ostrel {
 
+OSTREL_REGISTER(GachaAnimationBack, _animationController, _volume);
 OSTREL_REGISTER(GachaAnimationStar, _line, _star);
 OSTREL_REGISTER(GachaAnimationFolder, _animationController, _folderRoot, _lightImage, _shineImage,
                 _folderImage, _reflectinObj, _cardRoot, _cardUnit, _cardBaseImage, _convertItemRoot,
                 _convertItem, _skillRoot, _skillLevelText, _skillMaxIcon, _skillLvUpIcon, _newIcon,
                 FADE_DURATION, OnClickFolder);
-OSTREL_REGISTER(GachaAnimation, _startAnimation, _whiteOut, _cardAnimation, _raiseAnimation,
-                _stars1, _stars10, _folders1, _folders10, _folders1Root, _folders10Root,
-                _openAllButton, _skipButton, _selectFolderTextRoot, _redrawResultButtonRoot,
-                _commonResultButtonRoot, _oneMoreButton, _cautionObj, _gachaCoinRoot,
-                _gachaCoinIcon, _gachaCoinCount, OnClickOpenAllButton, OnClickSkipButton,
-                OnClickRedrawButton, OnClickToTopButton, OnClickRetryButton, OnClickConfirmButton);
+OSTREL_REGISTER(GachaAnimation, _startAnimation, _backAnimation, _fadeOutSeSource,
+                _seFadeOutDuration, _whiteOut, _cardAnimation, _raiseAnimation, _stars1, _stars10,
+                _folders1, _folders10, _folders1Root, _folders10Root, _openAllButton, _skipButton,
+                _selectFolderTextRoot, _redrawResultButtonRoot, _commonResultButtonRoot,
+                _oneMoreButton, _cautionObj, _gachaCoinRoot, _gachaCoinIcon, _gachaCoinCount,
+                OnClickOpenAllButton, OnClickSkipButton, OnClickRedrawButton, OnClickToTopButton,
+                OnClickRetryButton, OnClickConfirmButton);
 OSTREL_REGISTER(GachaAnimationPrefabSceneController, _animation);
 
 namespace {
@@ -66,6 +71,51 @@ AppliEnum::CardRarity Rarity(int rarity) {
 }
 
 }  // namespace
+
+// --- The sky ---
+
+namespace {
+// How far the sky is blurred, in design pixels, when it is wholly out of focus.
+constexpr float kFullBlur = 10;
+}  // namespace
+
+void GachaAnimationBack::SetEndDistance(float distance) {
+  _endDistance = distance;
+  const float share = (DOF_END_FROM - distance) / float(DOF_END_FROM - DOF_END_TO);
+  _volume->SetStrength(kFullBlur * std::clamp(share, 0.0f, 1.0f));
+}
+
+void GachaAnimationBack::Initialize(int count) {
+  isState2End = false;
+  SetEndDistance(DOF_END_FROM);
+  _volume->GetNode().SetActive(false);
+  _animationController->SetParameter("Count", count);
+  _animationController->AddCustomCallback("Blur", Bind(this, &Self::BlurBack));
+  _animationController->AnimationStart({});
+}
+
+void GachaAnimationBack::StartState2() {
+  _animationController->SetTrigger("State2");
+}
+
+void GachaAnimationBack::BlurBack() {
+  _volume->GetNode().SetActive(true);
+  const float from = _endDistance;
+  _blurTweener = Tween(this, DOF_FADE_DURATION,
+                       [this, from](float t) { SetEndDistance(from + (DOF_END_TO - from) * t); });
+}
+
+void GachaAnimationBack::SkipToResultState() {
+  if (isState2End) return;
+  _animationController->SetTrigger("Skip");
+  _volume->GetNode().SetActive(true);
+  if (_blurTweener.IsActive()) {
+    _blurTweener.Complete();
+  } else {
+    SetEndDistance(DOF_END_TO);
+  }
+  isState2End = true;
+}
 
 // --- A star ---
 
@@ -259,11 +309,18 @@ Task<> GachaAnimation::Initialize(std::shared_ptr<GachaAnimationSceneContext> co
   if (!ten && records.size() > 1) records.resize(1);
   _targetFolders = ten ? _folders10 : _folders1;
   _targetStars = ten ? _stars10 : _stars1;
+  _backAnimation->Initialize(ten ? 10 : 1);
   _folders10Root->SetActive(ten);
   _folders1Root->SetActive(!ten);
   std::vector<int> cardIds;
   for (const auto& record : records) cardIds.push_back(record.cardId);
   _startAnimation->AddCustomCallback("State2End", Bind(this, &Self::OnIntroEnd));
+  _startAnimation->AddCustomCallback("State1End",
+                                     Bind(this, [this] { _backAnimation->StartState2(); }));
+  _startAnimation->AddCustomCallback("StartSeFadeOut", Bind(this, &Self::StartSeFadeOut));
+  _startAnimation->AddCustomCallback("PlaySeGachaErrorOpen2",
+                                     Bind(this, &Self::PlaySeGachaErrorOpen2));
+  _fadeOutSeSource->SetVolume(LocalSaveSetting::Instance().se);
   _whiteOut->AddCustomCallback("WhiteOutEnd", Bind(this, [this] { _isEndFadeIn = true; }));
   co_await _cardAnimation->Initialize(cardIds, DestroyToken());
   _raiseAnimation->SetActive(false);
@@ -305,6 +362,15 @@ void GachaAnimation::StartIntroAnimation() {
   _isReady = true;
   _gachaAnimState.ChangeState(State::Intro);
   _startAnimation->AnimationStart("Start", {});
+}
+
+// The intro's sound plays on a source of its own, so that it can die away under the reveal.
+void GachaAnimation::PlaySeGachaErrorOpen2() {
+  _fadeOutSeSource->Play(SE_GACHA_ERROR_OPEN_2);
+}
+
+void GachaAnimation::StartSeFadeOut() {
+  _fadeOutSeSource->Fade(LocalSaveSetting::Instance().se, 0, _seFadeOutDuration);
 }
 
 void GachaAnimation::OnIntroEnd() {
@@ -447,6 +513,7 @@ void GachaAnimation::OnClickSkipButton() {
   if (State() == State::Intro) {
     for (const auto& star : _targetStars) star->EnableLineTrail(false);
     _startAnimation->SetTrigger("Skip");
+    _backAnimation->SkipToResultState();
     OnIntroEnd();
     return;
   }

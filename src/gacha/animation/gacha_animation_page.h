@@ -10,6 +10,7 @@
 
 #include "data/api/models/reward_models.h"
 #include "data/saves/local_save_gacha_draw.h"
+#include "engine/anim/tween.h"
 #include "engine/core/cancellation.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "shell/page/scene_scheduler.h"
@@ -17,7 +18,9 @@
 namespace ostrel {
 
 class AnimationController;
+class AudioSource;
 class BaseRichText;
+class Blur;
 class CanvasGroup;
 class CardUnit;
 class GachaAnimationCard;
@@ -40,6 +43,33 @@ struct GachaAnimationSceneContext : BaseUISceneContext {
 class GachaAnimationScheduler : public BaseChangeSceneTaskScheduler<GachaAnimationSceneContext> {
  public:
   SceneSettingData GetSceneSettingData() const override { return {PageName::kGachaAnimation}; }
+};
+
+// The sky behind the draw, which goes out of focus as the folders come.
+class GachaAnimationBack : public Component {
+  OSTREL_COMPONENT(GachaAnimationBack, Component)
+
+ public:
+  // The focus, as a distance beyond which all is blurred: far before, near after.
+  static constexpr int DOF_END_FROM = 3000;
+  static constexpr int DOF_END_TO = 900;
+  static constexpr float DOF_FADE_DURATION = 0.3f;
+
+  void Initialize(int count);
+  void StartState2();
+  void BlurBack();
+  void SkipToResultState();
+
+  bool isState2End = false;
+  float EndDistance() const { return _endDistance; }
+
+ private:
+  void SetEndDistance(float distance);
+
+  Ref<AnimationController> _animationController;
+  Ref<Blur> _volume;
+  Tween _blurTweener;
+  float _endDistance = DOF_END_FROM;
 };
 
 // The shooting star of one card in the intro, its picture and its trail coloured by rarity.
@@ -146,6 +176,8 @@ class GachaAnimation : public Component {
   const std::vector<Ref<GachaAnimationFolder>>& Folders() const { return _targetFolders; }
   const std::vector<Ref<GachaAnimationStar>>& Stars() const { return _targetStars; }
   bool IsSequenceRunning() const { return _currentOpenSequenceCts.has_value(); }
+  bool IsWhiteOutNow() const { return _isWhiteOutNow; }
+  const Ref<GachaAnimationBack>& Back() const { return _backAnimation; }
 
   // The rarest cards are raised from SR at this percentage, except the guaranteed tenth card of a
   // bundle that gives no lower rarity.
@@ -171,7 +203,15 @@ class GachaAnimation : public Component {
   Ref<GachaAnimationFolder> FolderAt(int index) const;
   bool AllOpened() const;
 
+  void StartSeFadeOut();
+  void PlaySeGachaErrorOpen2();
+
+  static constexpr char SE_GACHA_ERROR_OPEN_2[] = "se_gacha_error_open_2";
+
   Ref<AnimationController> _startAnimation;
+  Ref<GachaAnimationBack> _backAnimation;
+  Ref<AudioSource> _fadeOutSeSource;
+  float _seFadeOutDuration = 3;
   Ref<AnimationController> _whiteOut;
   Ref<GachaAnimationCard> _cardAnimation;
   Ref<AnimationController> _raiseAnimation;
