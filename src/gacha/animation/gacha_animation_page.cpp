@@ -51,13 +51,14 @@ OSTREL_REGISTER(GachaAnimationFolder, _animationController, _folderRoot, _lightI
                 _folderImage, _reflectinObj, _cardRoot, _cardUnit, _cardBaseImage, _convertItemRoot,
                 _convertItem, _skillRoot, _skillLevelText, _skillMaxIcon, _skillLvUpIcon, _newIcon,
                 FADE_DURATION, OnClickFolder);
-OSTREL_REGISTER(GachaAnimation, _startAnimation, _backAnimation, _fadeOutSeSource,
-                _seFadeOutDuration, _whiteOut, _cardAnimation, _raiseAnimation, _stars1, _stars10,
-                _folders1, _folders10, _folders1Root, _folders10Root, _openAllButton, _skipButton,
-                _selectFolderTextRoot, _redrawResultButtonRoot, _commonResultButtonRoot,
-                _oneMoreButton, _cautionObj, _gachaCoinRoot, _gachaCoinIcon, _gachaCoinCount,
-                OnClickOpenAllButton, OnClickSkipButton, OnClickRedrawButton, OnClickToTopButton,
-                OnClickRetryButton, OnClickConfirmButton);
+OSTREL_REGISTER(GachaAnimationStart, _animationController, _whiteOutAnimation, _fadeOutSeSource,
+                _seFadeOutDuration);
+OSTREL_REGISTER(GachaAnimation, _startAnimation, _backAnimation, _cardAnimation, _raiseAnimation,
+                _stars1, _stars10, _folders1, _folders10, _folders1Root, _folders10Root,
+                _openAllButton, _skipButton, _selectFolderTextRoot, _redrawResultButtonRoot,
+                _commonResultButtonRoot, _oneMoreButton, _cautionObj, _gachaCoinRoot,
+                _gachaCoinIcon, _gachaCoinCount, OnClickOpenAllButton, OnClickSkipButton,
+                OnClickRedrawButton, OnClickToTopButton, OnClickRetryButton, OnClickConfirmButton);
 OSTREL_REGISTER(GachaAnimationPrefabSceneController, _animation);
 
 namespace {
@@ -71,6 +72,68 @@ AppliEnum::CardRarity Rarity(int rarity) {
 }
 
 }  // namespace
+
+// --- The intro and the white-out ---
+
+void GachaAnimationStart::Initialize(InitParam initParam) {
+  _initParam = std::move(initParam);
+  isState2End = _isWhiteOutNow = false;
+  _fadeOutSeSource->SetVolume(LocalSaveSetting::Instance().se);
+  _animationController->SetParameter("Count", _initParam.count);
+  _animationController->AddCustomCallback("State1End", Bind(this, &Self::OnState1End));
+  _animationController->AddCustomCallback("State2End", Bind(this, &Self::OnState2End));
+  _animationController->AddCustomCallback("StartSeFadeOut", Bind(this, &Self::StartSeFadeOut));
+  _animationController->AddCustomCallback("PlaySeGachaErrorOpen2",
+                                          Bind(this, &Self::PlaySeGachaErrorOpen2));
+  _whiteOutAnimation->AddCustomCallback("WhiteOutEnd", Bind(this, &Self::OnWhiteOutEnd));
+}
+
+void GachaAnimationStart::StartAnimation() {
+  _animationController->AnimationStart("Start", {});
+}
+
+void GachaAnimationStart::OnState1End() {
+  if (_initParam.onState1End) _initParam.onState1End();
+}
+
+void GachaAnimationStart::OnState2End() {
+  if (_initParam.onState2End) _initParam.onState2End();
+  isState2End = true;
+}
+
+void GachaAnimationStart::OnWhiteOutEnd() {
+  _isEndFadeIn = true;
+}
+
+// The intro's sound plays on a source of its own, so that it can die away under the reveal.
+void GachaAnimationStart::PlaySeGachaErrorOpen2() {
+  _fadeOutSeSource->Play(SE_GACHA_ERROR_OPEN_2);
+}
+
+void GachaAnimationStart::StartSeFadeOut() {
+  _fadeOutSeSource->Fade(LocalSaveSetting::Instance().se, 0, _seFadeOutDuration);
+}
+
+void GachaAnimationStart::SkipToResultState() {
+  if (isState2End) return;
+  _animationController->SetTrigger("Skip");
+  OnState2End();
+}
+
+// The screen turns white before a group of cards is revealed, and clears once they are.
+Task<> GachaAnimationStart::ShowWhiteOutAnimation(CancellationToken ct) {
+  if (_isWhiteOutNow) co_return;
+  _isEndFadeIn = false;
+  _isWhiteOutNow = true;
+  _whiteOutAnimation->AnimationStart("WhiteOut", {});
+  while (!_isEndFadeIn) co_await NextFrame(ct);
+}
+
+void GachaAnimationStart::FinishWhiteOut() {
+  if (!_isWhiteOutNow) return;
+  _isWhiteOutNow = false;
+  _whiteOutAnimation->SetTrigger("Result");
+}
 
 // --- The sky ---
 
@@ -314,14 +377,9 @@ Task<> GachaAnimation::Initialize(std::shared_ptr<GachaAnimationSceneContext> co
   _folders1Root->SetActive(!ten);
   std::vector<int> cardIds;
   for (const auto& record : records) cardIds.push_back(record.cardId);
-  _startAnimation->AddCustomCallback("State2End", Bind(this, &Self::OnIntroEnd));
-  _startAnimation->AddCustomCallback("State1End",
-                                     Bind(this, [this] { _backAnimation->StartState2(); }));
-  _startAnimation->AddCustomCallback("StartSeFadeOut", Bind(this, &Self::StartSeFadeOut));
-  _startAnimation->AddCustomCallback("PlaySeGachaErrorOpen2",
-                                     Bind(this, &Self::PlaySeGachaErrorOpen2));
-  _fadeOutSeSource->SetVolume(LocalSaveSetting::Instance().se);
-  _whiteOut->AddCustomCallback("WhiteOutEnd", Bind(this, [this] { _isEndFadeIn = true; }));
+  _startAnimation->Initialize({.count = ten ? 10 : 1,
+                               .onState1End = Bind(this, [this] { _backAnimation->StartState2(); }),
+                               .onState2End = Bind(this, &Self::OnIntroEnd)});
   co_await _cardAnimation->Initialize(cardIds, DestroyToken());
   _raiseAnimation->SetActive(false);
   std::vector<Task<>> loads;
@@ -361,16 +419,7 @@ void GachaAnimation::RewardGachaCoinSetting() {
 void GachaAnimation::StartIntroAnimation() {
   _isReady = true;
   _gachaAnimState.ChangeState(State::Intro);
-  _startAnimation->AnimationStart("Start", {});
-}
-
-// The intro's sound plays on a source of its own, so that it can die away under the reveal.
-void GachaAnimation::PlaySeGachaErrorOpen2() {
-  _fadeOutSeSource->Play(SE_GACHA_ERROR_OPEN_2);
-}
-
-void GachaAnimation::StartSeFadeOut() {
-  _fadeOutSeSource->Fade(LocalSaveSetting::Instance().se, 0, _seFadeOutDuration);
+  _startAnimation->StartAnimation();
 }
 
 void GachaAnimation::OnIntroEnd() {
@@ -446,7 +495,7 @@ Task<> GachaAnimation::ShowCardAnimation(std::vector<int> indexList, Cancellatio
   if (indexList.empty()) co_return;
   const auto gacha = Master::gacha.Find(_context->gachaId);
   _gachaAnimState.ChangeState(State::Card);
-  co_await ShowWhiteOutAnimation(ct);
+  co_await _startAnimation->ShowWhiteOutAnimation(ct);
   try {
     for (const int index : indexList) {
       const auto folder = FolderAt(index);
@@ -470,27 +519,12 @@ Task<> GachaAnimation::ShowCardAnimation(std::vector<int> indexList, Cancellatio
   } catch (const Cancelled&) {
     // A skip: the reveal on screen ends at once, and the skip goes on from there.
     _cardAnimation->ForceEndAnimation();
-    FinishWhiteOut();
+    _startAnimation->FinishWhiteOut();
     _gachaAnimState.ChangeState(State::Result);
     throw;
   }
-  FinishWhiteOut();
+  _startAnimation->FinishWhiteOut();
   _gachaAnimState.ChangeState(State::Result);
-}
-
-// The screen turns white before a group of cards is revealed, and clears once they are.
-Task<> GachaAnimation::ShowWhiteOutAnimation(CancellationToken ct) {
-  if (_isWhiteOutNow) co_return;
-  _isEndFadeIn = false;
-  _isWhiteOutNow = true;
-  _whiteOut->AnimationStart("WhiteOut", {});
-  while (!_isEndFadeIn) co_await NextFrame(ct);
-}
-
-void GachaAnimation::FinishWhiteOut() {
-  if (!_isWhiteOutNow) return;
-  _isWhiteOutNow = false;
-  _whiteOut->SetTrigger("Result");
 }
 
 void GachaAnimation::SwitchFolderToCard(int index) {
@@ -512,9 +546,8 @@ void GachaAnimation::OnClickSkipButton() {
   if (!_isReady || AllOpened() || State() == State::Skip) return;
   if (State() == State::Intro) {
     for (const auto& star : _targetStars) star->EnableLineTrail(false);
-    _startAnimation->SetTrigger("Skip");
+    _startAnimation->SkipToResultState();
     _backAnimation->SkipToResultState();
-    OnIntroEnd();
     return;
   }
   Skip();
@@ -535,12 +568,12 @@ Task<> GachaAnimation::Skip() {
     if (folder->data().cardRarity > 3) rare.push_back(folder->data().index);
   }
   if (!raise.empty()) {
-    FinishWhiteOut();
+    _startAnimation->FinishWhiteOut();
     co_await NextFrame(source.Token());
     co_await ShowRaiseAnimation(raise, source.Token());
   }
   // The rarest cards are still revealed in full.
-  if (rare.empty()) FinishWhiteOut();
+  if (rare.empty()) _startAnimation->FinishWhiteOut();
   co_await ShowCardAnimation(rare, source.Token());
   for (const auto& folder : _targetFolders) SwitchFolderToCard(folder->data().index);
   UpdateResultUI();

@@ -72,6 +72,43 @@ class GachaAnimationBack : public Component {
   float _endDistance = DOF_END_FROM;
 };
 
+// The intro that comes before the folders, and the white-out around each group of reveals.
+class GachaAnimationStart : public Component {
+  OSTREL_COMPONENT(GachaAnimationStart, Component)
+
+ public:
+  struct InitParam {
+    int count = 1;
+    std::function<void()> onState1End;
+    std::function<void()> onState2End;
+  };
+  static constexpr char SE_GACHA_ERROR_OPEN_2[] = "se_gacha_error_open_2";
+
+  void Initialize(InitParam initParam);
+  void StartAnimation();
+  Task<> ShowWhiteOutAnimation(CancellationToken ct);
+  void FinishWhiteOut();
+  void SkipToResultState();
+
+  void OnState1End();
+  void OnState2End();
+  void OnWhiteOutEnd();
+  void StartSeFadeOut();
+  void PlaySeGachaErrorOpen2();
+
+  bool isState2End = false;
+  bool IsWhiteOutNow() const { return _isWhiteOutNow; }
+
+ private:
+  Ref<AnimationController> _animationController;
+  Ref<AnimationController> _whiteOutAnimation;
+  Ref<AudioSource> _fadeOutSeSource;
+  InitParam _initParam;
+  bool _isEndFadeIn = false;
+  bool _isWhiteOutNow = false;
+  float _seFadeOutDuration = 3;
+};
+
 // The shooting star of one card in the intro, its picture and its trail coloured by rarity.
 class GachaAnimationStar : public Component {
   OSTREL_COMPONENT(GachaAnimationStar, Component)
@@ -176,7 +213,7 @@ class GachaAnimation : public Component {
   const std::vector<Ref<GachaAnimationFolder>>& Folders() const { return _targetFolders; }
   const std::vector<Ref<GachaAnimationStar>>& Stars() const { return _targetStars; }
   bool IsSequenceRunning() const { return _currentOpenSequenceCts.has_value(); }
-  bool IsWhiteOutNow() const { return _isWhiteOutNow; }
+  bool IsWhiteOutNow() const { return _startAnimation->IsWhiteOutNow(); }
   const Ref<GachaAnimationBack>& Back() const { return _backAnimation; }
 
   // The rarest cards are raised from SR at this percentage, except the guaranteed tenth card of a
@@ -192,8 +229,6 @@ class GachaAnimation : public Component {
   Task<> Skip();
   Task<> ShowRaiseAnimation(std::vector<int> indexList, CancellationToken ct);
   Task<> ShowCardAnimation(std::vector<int> indexList, CancellationToken ct);
-  Task<> ShowWhiteOutAnimation(CancellationToken ct);
-  void FinishWhiteOut();
   void SwitchFolderToCard(int index);
   void UpdateResultUI();
   void RewardGachaCoinSetting();
@@ -203,16 +238,8 @@ class GachaAnimation : public Component {
   Ref<GachaAnimationFolder> FolderAt(int index) const;
   bool AllOpened() const;
 
-  void StartSeFadeOut();
-  void PlaySeGachaErrorOpen2();
-
-  static constexpr char SE_GACHA_ERROR_OPEN_2[] = "se_gacha_error_open_2";
-
-  Ref<AnimationController> _startAnimation;
+  Ref<GachaAnimationStart> _startAnimation;
   Ref<GachaAnimationBack> _backAnimation;
-  Ref<AudioSource> _fadeOutSeSource;
-  float _seFadeOutDuration = 3;
-  Ref<AnimationController> _whiteOut;
   Ref<GachaAnimationCard> _cardAnimation;
   Ref<AnimationController> _raiseAnimation;
   std::vector<Ref<GachaAnimationStar>> _stars1;
@@ -241,8 +268,6 @@ class GachaAnimation : public Component {
   std::shared_ptr<GachaAnimationSceneContext> _context;
   bool _isReady = false;
   bool _isRaiseAnimationEnd = false;
-  bool _isWhiteOutNow = false;
-  bool _isEndFadeIn = false;
 };
 
 class GachaAnimationPrefabSceneController : public BasePrefabSceneController {
