@@ -10,6 +10,7 @@
 #include "data/stores/server_data.h"
 #include "data/stores/server_obverver.h"
 #include "data/stores/temp_data.h"
+#include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/ui/panel.h"
@@ -18,6 +19,7 @@
 #include "mission/challenge_transition.h"
 #include "mission/reward_list_popup.h"
 #include "shell/loaders/page_loaders.h"
+#include "shell/notification/appli_notification_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "widgets/gauge/common_gauge.h"
@@ -175,6 +177,12 @@ Task<> ChallengeTopAchievementContent::ReceiveReward(std::vector<int> challengeD
     expBefore[i] = achievement->GetExp(kCategories[i]);
     rankBefore[i] = achievement->GetCurrentRank(kCategories[i])->id;
   }
+  // The answer clears missions, and their banners would slide over the rank-up lettering: they
+  // wait until the rank-up and its rewards have been shown.
+  AppliNotificationManager::instance->Pause();
+  const ScopeExit restartBanners([] {
+    if (AppliNotificationManager::instance) AppliNotificationManager::instance->Restart();
+  });
   const auto answer = co_await PostRequest<ChallengeReceiveRequest>(
       {.challengeType = ChallengeDataUtil::ChallengeTypeToApiString(
            ChallengeDataUtil::ChallengeType::ACHIEVEMENT),
