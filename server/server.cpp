@@ -70,6 +70,7 @@ BuildSettings Server::WriteClientSettings(const std::filesystem::path& file) con
   BuildSettings settings = FileExists(file) ? BuildSettings::Read(file) : NewClientSettings();
   settings.staticServerUrl = _url;
   settings.serverPublicKey = PublicKey();
+  settings.storeReceiptKey = _api->StoreReceiptKey();
   settings.supportUrl = _url + std::string(kSupportPath);
   CreateFolders(std::filesystem::absolute(file).parent_path());
   settings.Write(file);

@@ -16,11 +16,25 @@
 #include "service/core/crypto_util.h"
 #include "service/core/date_time_util.h"
 #include "service/core/encoding.h"
+#include "service/core/guid.h"
 
 namespace ostrel::server {
 namespace {
 
 // A test may serve content that has no tables.
+// Made at the first start, and handed to the clients in their settings.
+std::string ReadOrMakeStoreKey(const std::filesystem::path& file) {
+  if (FileExists(file)) {
+    std::string key = ReadTextFile(file);
+    while (!key.empty() && (key.back() == '\n' || key.back() == ' ')) key.pop_back();
+    return key;
+  }
+  std::string key = NewCompactGuid() + NewCompactGuid();
+  CreateFolders(file.parent_path());
+  ReplaceFile(file, AsBytes(key), FileAccess::kOwnerOnly);
+  return key;
+}
+
 std::unique_ptr<const MasterDataArchive> LoadMaster(const ContentLayout& content) {
   const auto file = content.Served() / "master" / MasterDataCache::kFileName;
   return FileExists(file) ? std::make_unique<MasterDataArchive>(ReadFile(file))
@@ -65,6 +79,7 @@ Api::Api(const ServerOptions& options)
       _servedFolder(options.content.Served()),
       _key(options.privateKeyFile.empty() ? options.dataFolder / "private_key.pem"
                                           : options.privateKeyFile),
+      _storeReceiptKey(ReadOrMakeStoreKey(options.dataFolder / "store_receipt_key.txt")),
       _master(LoadMaster(options.content)),
       _database(options.dataFolder / "players.db"),
       _dice(options.seed) {}
@@ -104,6 +119,7 @@ std::string Api::Apply(const Route& route, std::string_view path, const ApiReque
   Call call(_database, _clock(), _dice);
   Authenticate(call, route.access, path, request.common);
   call.servedFolder = _servedFolder;
+  call.storeReceiptKey = _storeReceiptKey;
   call.guid = UnmaskGuid(request.common.maskData);
 
   const std::string answer = route.handle(call, request.bodyJson);
@@ -122,6 +138,7 @@ void Api::Transact(const std::function<void(Call&)>& work) {
   Database::Transaction transaction(_database);
   Call call(_database, _clock(), _dice);
   call.servedFolder = _servedFolder;
+  call.storeReceiptKey = _storeReceiptKey;
   work(call);
   call.Save();
   transaction.Commit();

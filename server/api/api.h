@@ -45,6 +45,7 @@ class Api {
   void Transact(const std::function<void(Call&)>& work);
 
   std::string PublicKey() const { return _key.PublicXml(); }
+  const std::string& StoreReceiptKey() const { return _storeReceiptKey; }
 
  private:
   std::string Apply(const Route& route, std::string_view path, const ApiRequest& request,
@@ -55,6 +56,7 @@ class Api {
   std::function<Time::WallTime()> _clock;
   std::filesystem::path _servedFolder;
   ServerKey _key;
+  std::string _storeReceiptKey;
   std::unique_ptr<const MasterDataArchive> _master;
   std::mutex _mutex;
   Database _database;

@@ -49,6 +49,8 @@ class Call {
   std::string guid;
   // What the content site serves.
   std::filesystem::path servedFolder;
+  // With which the stand-in store signs its receipts.
+  std::string storeReceiptKey;
   // What the player has been granted; the answer's `reward` key carries it.
   Rows<RewardModel> rewards;
 

@@ -8,6 +8,7 @@
 #include "data/rules/talk_rules.h"
 #include "server/api/route.h"
 #include "server/rules/game_day.h"
+#include "server/rules/paid_products.h"
 #include "server/rules/rewards.h"
 #include "server/rules/videos.h"
 
@@ -67,7 +68,8 @@ HomeGetResponse Get(Call& call, const BaseAppliPostBody&) {
   return {.home_badge = {badges},
           .misc_notice = {Notice("1", 1, "banner_home_songs", "LIVE_MAIN"),
                           Notice("2", 2, "banner_home_gacha", "GACHA"),
-                          Notice("3", 5, "banner_home_daily", "LIVE_DAILY")}};
+                          Notice("3", 5, "banner_home_daily", "LIVE_DAILY")},
+          .user_shop_product_trigger = OpenProductTriggers(call)};
 }
 
 const Route kRoutes[] = {{kHomeCheckEndpoint, Check}, {kHomeGetEndpoint, Get}};

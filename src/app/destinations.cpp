@@ -25,6 +25,7 @@
 #include "mypage/setting_popup.h"
 #include "room/room_schedulers.h"
 #include "shell/view/appli_ui_view_manager.h"
+#include "shop/shop_pay_scheduler.h"
 #include "shop/shop_scheduler.h"
 #include "story/story_list_schedulers.h"
 
@@ -96,6 +97,15 @@ void PlayerProfile(const std::string& playerId) {
 
 void OtherPage() {
   OpenPage<OtherPageScheduler>();
+}
+
+void ShopPay(PageOpening opening) {
+  ShopPay(0, opening);
+}
+
+void ShopPay(int typeId, PageOpening opening) {
+  OpenPage<ShopPayScheduler>([&](ShopPaySceneContext& context) { context.typeId = typeId; },
+                             opening);
 }
 
 void MemberTop(int memberId) {

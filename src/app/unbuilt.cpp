@@ -4,13 +4,10 @@
 #include "card/card_screens.h"
 #include "circle/board/board_doors.h"
 #include "circle/circle_doors.h"
-#include "data/api/answer_effects.h"
 #include "gacha/gacha_screens.h"
 #include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
-#include "shop/pending_purchases.h"
-#include "shop/store.h"
 
 namespace ostrel {
 namespace {
@@ -52,19 +49,8 @@ Task<> ShowUserRegisterConfirmPopup(std::string, std::string, std::string) {
   return {};
 }
 
-// The home page starts these by itself, so they pass without a toast.
-void InitializeStore() {}
-void ShopUtil::ShowLimitedSaleView() {}
-
-void ForceConfirmPendingPurchase() {
-  Unbuilt();
-}
-
 namespace Destination {
 
-void ShopPay(PageOpening) {
-  Unbuilt();
-}
 void DataTransfer(PageOpening) {
   Unbuilt();
 }
@@ -74,12 +60,6 @@ void Registered() {
 
 }  // namespace Destination
 
-// Nobody taps for these, so they pass without a toast.
-namespace AnswerEffects {
-
-void SetServerProduct(const DtoVector<DTOShopProduct>&) {}
-
-}  // namespace AnswerEffects
 namespace CircleDoor {
 void BoardUnbuilt() {
   Unbuilt();

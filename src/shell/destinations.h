@@ -34,6 +34,8 @@ void Item();
 void GachaTop(int initGachaId = 0, PageOpening opening = kUsual);
 void Shop(int shopId = 0, int shopCommonId = 0, PageOpening opening = kUsual);
 void ShopPay(PageOpening opening = kUsual);
+// On the tab of that product type, when it is on sale.
+void ShopPay(int typeId, PageOpening opening = kUsual);
 void ChallengeTop(ChallengeDataUtil::ChallengeType initType, PageOpening opening = kUsual);
 void ChallengeBeginner();
 // The top page of a "basic" event.

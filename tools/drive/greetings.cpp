@@ -18,9 +18,15 @@ struct Greeting {
 };
 
 constexpr Greeting kGreetings[] = {
-    {kLoginBonusPage, "OnClickSkip"},       {"tipspopup", "OnClickButton"},
-    {"forceinfoview", "OnClickClose"},      {"informationpopup", "OnClickCloseIcon"},
+    {kLoginBonusPage, "OnClickSkip"},
+    {"tipspopup", "OnClickButton"},
+    {"forceinfoview", "OnClickClose"},
+    {"informationpopup", "OnClickCloseIcon"},
     {"contentreleaseview", "OnClickClose"},
+    {"shoplimitedsaleview", "OnClickNegative"},
+    // A purchase that the store delivers again when it starts with the home page.
+    {"shoppaybuysetfinish", "positiveButton"},
+    {"shoppaybuyfinish", "positiveButton"},
 };
 
 }  // namespace

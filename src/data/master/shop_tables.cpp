@@ -4,14 +4,18 @@
 
 namespace ostrel {
 
-int BirthdayMasterAccessor::GetLimitMound(int age) {
-  int band = CONSTANT_ID_AGE_GROUP_3;
+int BirthdayMasterAccessor::GetBandId(int age) {
   if (age < ConstantMasterAccessor::GetIntValue(ConstantId::kFirstAgeLimit)) {
-    band = CONSTANT_ID_AGE_GROUP_1;
-  } else if (age < ConstantMasterAccessor::GetIntValue(ConstantId::kSecondAgeLimit)) {
-    band = CONSTANT_ID_AGE_GROUP_2;
+    return CONSTANT_ID_AGE_GROUP_1;
   }
-  return MasterDataAccessor::birthday.Get(band)->limit;
+  if (age < ConstantMasterAccessor::GetIntValue(ConstantId::kSecondAgeLimit)) {
+    return CONSTANT_ID_AGE_GROUP_2;
+  }
+  return CONSTANT_ID_AGE_GROUP_3;
+}
+
+int BirthdayMasterAccessor::GetLimitMound(int age) {
+  return MasterDataAccessor::birthday.Get(GetBandId(age))->limit;
 }
 
 }  // namespace ostrel

@@ -151,6 +151,8 @@ class BirthdayMasterAccessor : public BaseMasterDataAccessor<DTOBirthday> {
   static constexpr int CONSTANT_ID_AGE_GROUP_2 = 2;
   static constexpr int CONSTANT_ID_AGE_GROUP_3 = 3;
 
+  // The age band of an age in whole years.
+  static int GetBandId(int age);
   // The spending limit at an age in whole years.
   static int GetLimitMound(int age);
 };

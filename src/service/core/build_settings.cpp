@@ -42,6 +42,16 @@ void CheckPublicKey(std::string_view name, const std::string& value) {
   }
 }
 
+void CheckStoreBehaviour(std::string_view name, const std::string& value) {
+  static constexpr std::string_view kBehaviours[] = {"",        "fail",      "cancel",
+                                                     "pending", "redeliver", "state4"};
+  if (std::ranges::find(kBehaviours, value) == std::end(kBehaviours)) {
+    throw SettingsError(fmt::format(
+        "\"{}\" must be empty, \"fail\", \"cancel\", \"pending\", \"redeliver\" or \"state4\"",
+        name));
+  }
+}
+
 }  // namespace
 
 BuildSettings BuildSettings::Read(const std::filesystem::path& file) {
@@ -53,6 +63,7 @@ BuildSettings BuildSettings::Read(const std::filesystem::path& file) {
     CheckSeed("saveKeySeed", settings.saveKeySeed, kSaveKeySeedLength);
     CheckAddress("supportUrl", settings.supportUrl);
     CheckPresent("supportServiceCode", settings.supportServiceCode);
+    CheckStoreBehaviour("storeBehaviour", settings.storeBehaviour);
     return settings;
   } catch (const FileError& error) {
     throw SettingsError(error.what());

@@ -29,8 +29,13 @@ struct BuildSettings {
   std::string supportServiceCode;
   // Of the rewarded-video network. Its stand-in needs none.
   std::string adAppKey;
+  // With which the stand-in store signs its receipts, and the server checks them: hex digits.
+  std::string storeReceiptKey;
+  // How the stand-in store behaves: empty for an honest store, or "fail", "cancel", "pending",
+  // "redeliver" or "state4" (see service/billing/stand_in_store.h).
+  std::string storeBehaviour;
   OSTREL_FIELDS(BuildSettings, staticServerUrl, serverPublicKey, saveIvSeed, saveKeySeed,
-                supportUrl, supportServiceCode, adAppKey)
+                supportUrl, supportServiceCode, adAppKey, storeReceiptKey, storeBehaviour)
 
   // Reads the file and checks every setting; throws SettingsError.
   static BuildSettings Read(const std::filesystem::path& file);

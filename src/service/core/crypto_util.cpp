@@ -122,6 +122,15 @@ Bytes HMACSHA1(ByteView key, ByteView data) {
   return digest;
 }
 
+Bytes HMACSHA256(ByteView key, ByteView data) {
+  const void* keyBytes = key.empty() ? static_cast<const void*>("") : key.data();
+  Bytes digest(SHA256_DIGEST_LENGTH);
+  Check(HMAC(EVP_sha256(), keyBytes, static_cast<int>(key.size()), data.data(), data.size(),
+             digest.data(), nullptr),
+        "cannot hash");
+  return digest;
+}
+
 Bytes AESEncrypt(std::string_view data, std::string_view ivSeed, std::string_view keySeed) {
   return AESEncrypt(data, IvFromSeed(ivSeed), Sha256ToBytes(keySeed));
 }

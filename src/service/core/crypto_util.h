@@ -31,6 +31,7 @@ std::string Sha256(ByteView bytes);
 Sha256Digest Sha256ToBytes(std::string_view text);
 Sha256Digest Sha256ToBytes(ByteView bytes);
 Bytes HMACSHA1(ByteView key, ByteView data);
+Bytes HMACSHA256(ByteView key, ByteView data);
 
 // AES-256-CBC with PKCS7 padding. The IV is the first half of the SHA-256 of its seed, and the key
 // the whole SHA-256 of its own.

@@ -1,5 +1,7 @@
 // Sets the scene on the server for what would take many lives to reach. The client learns of it
 // with its next answer.
+#include <fmt/format.h>
+
 #include "data/api/models/card_models.h"
 #include "data/api/models/room_models.h"
 #include "data/api/models/story_models.h"
@@ -44,6 +46,20 @@ Action SetStamina(Arguments& words) {
   return AsPlayer([points = words.Integer()](server::Call& call) {
     server::AddStamina(call, 0);
     server::TakeStamina(call, call.Me().User().stamina - points);
+  });
+}
+
+Action SetLevel(Arguments& words) {
+  return AsPlayer([level = words.Integer()](server::Call& call) {
+    if (level < call.Me().User().level) throw StepError("a level cannot be taken back");
+    call.Me().User().level = level;
+  });
+}
+
+Action ExpectPaidCurrency(Arguments& words) {
+  return AsPlayer([paid = words.Integer()](server::Call& call) {
+    const int held = server::CurrencyOf(call.Me()).paid;
+    if (held != paid) throw StepError(fmt::format("the player holds {} paid currency", held));
   });
 }
 
@@ -106,6 +122,10 @@ const StepFamily kSteps{
      "Leaves the player that currency; the client learns of it with the next answer that spends "
      "some.",
      SetCurrency},
+    {"player level", "N", "Raises the player to level N; the client learns of it at home.",
+     SetLevel},
+    {"expect paid-currency", "N", "The server says that the player holds N paid currency.",
+     ExpectPaidCurrency},
     {"player fans", "CARD N", "Wins that card N fans, with the ranks that they bring.", AddFans},
     {"player read-stories", "[STORY]",
      "Marks the released stories as read; with an artist story, also what that releases, up to it.",

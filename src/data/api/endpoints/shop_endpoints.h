@@ -34,6 +34,66 @@ struct ShopProductFreeResponse : BaseAppliResponse {
 inline constexpr Endpoint<ShopProductFreePost, ShopProductFreeResponse> kShopProductFreeEndpoint{
     "shop/product/free"};
 
+// What the store says of a product, and of its purchase once it has one.
+struct BaseAppliPurchaseCheckPost : BasePostBody {
+  std::string store;
+  std::string transactionId;
+  std::string payload;
+  std::string productId;
+  std::string itemName;
+  std::string price;  // A decimal with a point, without grouping.
+  std::string priceString;
+  std::string currencyCode;
+  std::string description;
+  OSTREL_DERIVED_FIELDS(BaseAppliPurchaseCheckPost, BasePostBody, store, transactionId, payload,
+                        productId, itemName, price, priceString, currencyCode, description)
+};
+struct BasePurchaseCheckResponse : BaseResponseBody {
+  int before = 0;
+  int after = 0;
+  OSTREL_DERIVED_FIELDS(BasePurchaseCheckResponse, BaseResponseBody, before, after)
+};
+// Refused with a feature code when the player's age band may not spend so much this month.
+inline constexpr Endpoint<BaseAppliPurchaseCheckPost, BasePurchaseCheckResponse>
+    kShopProductCheckEndpoint{"shop/product/check"};
+
+// The same fields, with the store's receipt. A transaction is granted once, however often it comes.
+struct BaseAppliPurchaseFinishPost : BaseAppliPostBody {
+  std::string store;
+  std::string transactionId;
+  std::string payload;
+  std::string productId;
+  std::string itemName;
+  std::string price;
+  std::string priceString;
+  std::string currencyCode;
+  std::string description;
+  OSTREL_DERIVED_FIELDS(BaseAppliPurchaseFinishPost, BaseAppliPostBody, store, transactionId,
+                        payload, productId, itemName, price, priceString, currencyCode, description)
+};
+struct BasePurchaseFinishResponse : BaseAppliResponse {
+  Rows<UserShopProductCounterModel> user_shop_product_counter;
+  OSTREL_DERIVED_FIELDS(BasePurchaseFinishResponse, BaseAppliResponse, user_shop_product_counter)
+};
+inline constexpr Endpoint<BaseAppliPurchaseFinishPost, BasePurchaseFinishResponse>
+    kShopProductPurchaseEndpoint{"shop/product/purchase"};
+
+struct BaseAppliPurchaseErrorPost : BasePostBody {
+  std::string productId;
+  int resultCode = 0;
+  int storeErrorCode = 0;
+  std::string storeErrorDescription;
+  OSTREL_DERIVED_FIELDS(BaseAppliPurchaseErrorPost, BasePostBody, productId, resultCode,
+                        storeErrorCode, storeErrorDescription)
+};
+struct BasePurchaseErrorResponse : BaseResponseBody {
+  int before = 0;
+  int after = 0;
+  OSTREL_DERIVED_FIELDS(BasePurchaseErrorResponse, BaseResponseBody, before, after)
+};
+inline constexpr Endpoint<BaseAppliPurchaseErrorPost, BasePurchaseErrorResponse>
+    kShopProductErrorEndpoint{"shop/product/error"};
+
 struct ShopQuestInfoResponse : BaseAppliResponse {
   Rows<UserShopQuestCounterModel> user_shop_quest_counter;
   OSTREL_DERIVED_FIELDS(ShopQuestInfoResponse, BaseAppliResponse, user_shop_quest_counter)

@@ -14,6 +14,20 @@ class ShopProductFreeRequest : public BaseAppliStandardRequest<kShopProductFreeE
   void OnAppliReceiveData(const Answer& answer) override;
 };
 
+// Asks whether a product may be bought now. Nothing of its answer is stored.
+class BasePurchaseCheckRequest
+    : public EndpointRequest<kShopProductCheckEndpoint, BaseStandardRequest> {};
+
+// Hands the store's receipt to the server, which grants the product.
+class BasePurchaseFinishRequest : public BaseAppliStandardRequest<kShopProductPurchaseEndpoint> {};
+
+// Tells the server of a purchase that the store refused; it never troubles the player.
+class BasePurchaseErrorRequest
+    : public EndpointRequest<kShopProductErrorEndpoint, BaseStandardRequest> {
+ public:
+  bool IsBackgroundApi() const override { return true; }
+};
+
 class ShopQuestInfoRequest : public BaseAppliStandardRequest<kShopQuestInfoEndpoint> {};
 
 class ShopQuestBuyRequest : public BaseAppliStandardRequest<kShopQuestBuyEndpoint> {

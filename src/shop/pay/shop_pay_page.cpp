@@ -1,0 +1,366 @@
+#include "shop/pay/shop_pay_page.h"
+
+#include <algorithm>
+
+#include "account/appli_ad_manager.h"
+#include "data/api/requests/shop_requests.h"
+#include "data/common/appli_date_time_util.h"
+#include "data/master/challenge_tables.h"
+#include "data/master/constant_tables.h"
+#include "data/master/shop_tables.h"
+#include "data/master/system_tables.h"
+#include "data/stores/shop_stores.h"
+#include "data/stores/user_stores.h"
+#include "engine/core/bind.h"
+#include "engine/scene/register.h"
+#include "engine/text/format.h"
+#include "engine/text/strings.h"
+#include "engine/ui/image.h"
+#include "shell/appli_environment.h"
+#include "shell/header/appli_header.h"
+#include "shell/header/appli_header_manager.h"
+#include "shell/loaders/page_loaders.h"
+#include "shell/overlay/appli_tooltip_manager.h"
+#include "shell/page/appli_ui_change_scene_manager.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "shop/pay/shop_pay_popups.h"
+#include "shop/shop_pay_scheduler.h"
+#include "shop/shop_util.h"
+#include "shop/store.h"
+#include "widgets/button/tab_controller.h"
+#include "widgets/icon/icon_unit_component.h"
+#include "widgets/image/base_async_image.h"
+#include "widgets/popup/scroll_text_popup.h"
+#include "widgets/text/base_rich_text.h"
+
+namespace ostrel {
+
+OSTREL_REGISTER(ShopPayTabController, _tabController, _textNowTab, _itemController);
+OSTREL_REGISTER(ShopPayItemCell, _thumbnail, _icon, _textName, _textPrice, _limitChip, _textLimit,
+                _textTime, _infoButton, _soldOut, OnClickInfo, OnClickBuy);
+OSTREL_REGISTER(ShopPayItemController, _grayBg, _gridView, _premiumPass, _premiumPassImage,
+                _textLineupDescription, _textPremiumPassTime, _textPremiumPassPrice,
+                _premiumPassBuyButton, _premiumPassBoughtCover, _premiumPassEmpty,
+                OnClickPremiumPass);
+OSTREL_REGISTER(ShopPayPrefabSceneController, _tabController, OnClickLaw);
+
+namespace {
+
+using ShopPayType = AppliEnum::ShopPayType;
+
+constexpr int kLawNotationId = 5;
+
+bool HasPremiumPass(const DTOShopProduct& product) {
+  return std::ranges::any_of(
+      DataConvertUtil::RewardList(product.rewards).rewardList,
+      [](const auto& reward) { return reward.rewardType == RewardType::PREMIUMPASS; });
+}
+
+int TimesBought(int productId) {
+  const auto counter = ServerData::userCurrency->GetProductCounter(productId);
+  return counter ? counter->times : 0;
+}
+
+bool IsListedBy(const DTOShopProductTrigger& trigger, int productId) {
+  const auto ids = Split(trigger.productIds, "|");
+  return std::ranges::find(ids, std::to_string(productId)) != ids.end();
+}
+
+// The first of the player's offers that lists the product, expired or not.
+Row<UserShopProductTriggerModel> TriggerOf(int productId) {
+  for (const auto& trigger : ServerData::userShop->ProductTriggers()) {
+    const auto row = MasterDataAccessor::shopProductTrigger.Find(trigger->shopProductTriggerId);
+    if (row && IsListedBy(*row, productId)) return trigger;
+  }
+  return nullptr;
+}
+
+Task<> ShowProductPopup(ShopPayItemCellData data) {
+  const auto onSuccess = [data](int masterId, Billing::ProductPtr product) {
+    if (data.onSuccessPurchase) data.onSuccessPurchase(data.index, masterId, product);
+  };
+  if (data.product->type == static_cast<int>(ShopPayType::PREMIUM_PASS)) {
+    co_await ShowPopup<ShopPayPremiumPassBuyPopup>(data.product,
+                                                   ShopUtil::OnSuccessPurchase(onSuccess));
+  } else {
+    co_await ShowPopup<ShopPaySetBuyPopup>(data.product, ShopUtil::OnSuccessPurchase(onSuccess));
+  }
+}
+
+}  // namespace
+
+// --- Tabs ---
+
+void ShopPayTabController::Initialize(std::vector<ShopPayTabData> tabDatas, int initTypeId) {
+  _tabDatas = std::move(tabDatas);
+  InitializeTabList(initTypeId);
+}
+
+void ShopPayTabController::InitializeTabList(int initTypeId) {
+  std::vector<std::string> names;
+  int initIndex = 0;
+  for (int i = 0; i < std::ssize(_tabDatas); ++i) {
+    names.push_back(_tabDatas[i].tabName);
+    if (initTypeId >= 1 && _tabDatas[i].typeId == initTypeId && initIndex == 0) initIndex = i;
+  }
+  _tabController->GetNode().SetActive(!_tabDatas.empty());
+  if (_tabDatas.empty()) return;
+  _tabController->Initialize({.tabButtonNameList = names,
+                              .initIndex = initIndex,
+                              .onClickTab = Bind(this, &ShopPayTabController::OnSelectionChanged)});
+  OnSelectionChanged(initIndex);
+}
+
+void ShopPayTabController::OnSelectionChanged(int index) {
+  if (_tabDatas.empty() || index == nowTabIndex || index < 0 || index >= std::ssize(_tabDatas)) {
+    return;
+  }
+  nowTabIndex = index;
+  _textNowTab->SetText(_tabDatas[index].tabName);
+  _itemController->SetData(_tabDatas[index].products);
+}
+
+// --- Cells ---
+
+bool ShopPayItemCellData::IsSet() const {
+  return (product->quantity > 0 && !rewards.empty()) || rewards.size() > 1;
+}
+
+void ShopPayItemCell::Show(const Data& data) {
+  _infoButton->SetActive(data.IsSet());
+  SetDisp(data);
+}
+
+void ShopPayItemCell::SetDisp(const Data& data) {
+  const DTOShopProduct& product = *data.product;
+  _textName->SetText(product.name);
+  const bool hasThumbnail = !product.thumbnail.empty();
+  _icon->GetNode().SetActive(!hasThumbnail);
+  ShopUtil::SetBaseAsyncShopDiaThumbnailImage(_thumbnail, product.thumbnail);
+  if (!hasThumbnail) {
+    if (product.quantity > 0) {
+      _icon->SetData({.rewardType = RewardType::CURRENCY,
+                      .masterId = product.masterId,
+                      .count = product.quantity});
+    } else if (!data.rewards.empty()) {
+      _icon->SetData(data.rewards.front(), {});
+    }
+  }
+  _textPrice->SetText(Format(ShopUtil::ProductPriceFormat, product.price));
+  if (product.isDaily != 0 && data.remaining >= 0) {
+    _textLimit->SetText(Format("本日あと{0}回", data.remaining));
+  } else if (data.remaining >= 0) {
+    _textLimit->SetText(Format("あと{0}回", data.remaining));
+  } else {
+    _textLimit->SetText("");
+  }
+  _limitChip->SetActive(data.remaining >= 0);
+  const bool isNear =
+      data.endAt != DateTime{} && data.endAt - AppliDateTimeUtil::GetServerDateTime() <
+                                      std::chrono::days(ConstantMasterAccessor::GetIntValue(
+                                          ConstantId::kShopRemainingTimeDays));
+  _textTime->SetText(
+      isNear ? Format("残り{0}", AppliDateTimeUtil::RemainingTimeStr(data.endAt, "", 3650))
+             : std::string());
+  _soldOut->SetActive(data.isSoldOut);
+  if (ShopUtil::IsOfferwall(product)) _textPrice->SetText("無料で獲得");
+}
+
+Task<> ShopPayItemCell::OnClickInfo() {
+  const Data data = item();
+  co_await ShowPopup<ShopPaySetInfoPopup>(
+      data.product, ShopUtil::OnSuccessPurchase([data](int masterId, Billing::ProductPtr product) {
+        if (data.onSuccessPurchase) data.onSuccessPurchase(data.index, masterId, product);
+      }));
+}
+
+Task<> ShopPayItemCell::OnClickBuy() {
+  const Data data = item();
+  if (data.isSoldOut) co_return;
+  if (data.product->type == static_cast<int>(ShopPayType::SUBSCRIPTION)) {
+    ShowToast(std::string(ShopUtil::UnimplementedText));
+    co_return;
+  }
+  if (ShopUtil::IsOfferwall(*data.product)) {
+    AppliAdManager::instance->ShowOfferwall();
+    co_return;
+  }
+  co_await ShowProductPopup(data);
+}
+
+// --- The product area ---
+
+void ShopPayItemController::SetData(const DtoVector<DTOShopProduct>& products) {
+  const bool premium =
+      std::ranges::any_of(products, [](const auto& product) { return HasPremiumPass(*product); });
+  _grayBg->SetActive(!premium);
+  _gridView->GetNode().SetActive(!premium);
+  _premiumPass->SetActive(premium);
+  _textLineupDescription->GetNode().SetActive(premium);
+  if (premium) {
+    SetPremiumPass(products);
+  } else {
+    SetSelItems(products);
+  }
+}
+
+std::string ShopPayItemController::PremiumPassEndText(DateTime endAt) {
+  const DateParts parts = SplitDate(endAt);
+  return Format(ShopUtil::PremiumPassDescriptionTimeFormat, parts.year, parts.month, parts.day,
+                parts.hour, fmt::format("{:02}", parts.minute));
+}
+
+void ShopPayItemController::SetPremiumPass(const DtoVector<DTOShopProduct>& products) {
+  _premiumPassImage->GetNode().SetActive(true);
+  _premiumPassBuyButton->SetActive(true);
+  _premiumPassEmpty->SetActive(false);
+  const int stopHours = ConstantMasterAccessor::GetIntValue(ConstantId::kPremiumPassSaleEndHours);
+  for (const auto& product : products) {
+    for (const auto& reward : DataConvertUtil::RewardList(product->rewards).rewardList) {
+      if (reward.rewardType != RewardType::PREMIUMPASS) continue;
+      const auto season = MasterDataAccessor::challengeSpecialSeason.Find(reward.masterId);
+      if (!season) continue;
+      premiumPassEndAt =
+          AppliDateTimeUtil::StringToDateTime(season->endAt) - std::chrono::hours(stopHours);
+      const std::string endText = AppliDateTimeUtil::DateTimeTostring(premiumPassEndAt);
+      if (!AppliDateTimeUtil::IsBetween(season->startAt, endText)) continue;
+      _textPremiumPassTime->SetText(PremiumPassEndText(premiumPassEndAt));
+      _textPremiumPassPrice->SetText(Format(ShopUtil::ProductPriceFormat, product->price));
+      premiumPassProduct = product;
+      SetPremiumPassBuy(product->id);
+      LoaderShop::LoadImageShopDiaThumbnail(product->thumbnail, _premiumPassImage);
+      return;
+    }
+  }
+  _premiumPassImage->GetNode().SetActive(false);
+  _textLineupDescription->GetNode().SetActive(false);
+  _premiumPassBuyButton->SetActive(false);
+  _premiumPassEmpty->SetActive(true);
+}
+
+void ShopPayItemController::SetPremiumPassBuy(int productId) {
+  isPremiumPassBuy = TimesBought(productId) > 0;
+  _premiumPassBoughtCover->SetActive(isPremiumPassBuy);
+}
+
+Task<> ShopPayItemController::OnClickPremiumPass() {
+  if (isPremiumPassBuy || !premiumPassProduct) co_return;
+  co_await ShowPopup<ShopPayPremiumPassBuyPopup>(
+      premiumPassProduct,
+      ShopUtil::OnSuccessPurchase(Bind(this, [this](int masterId, Billing::ProductPtr product) {
+        OnSuccessPurchase(0, masterId, product);
+      })));
+}
+
+void ShopPayItemController::SetDispSetting(ShopPayItemCellData& data) {
+  const DTOShopProduct& product = *data.product;
+  data.remaining =
+      product.upperLimit < 1 ? -1 : ShopUtil::CalculateLimitCount(product.upperLimit, data.count);
+  data.isSoldOut = data.remaining == 0;
+  if (data.isSoldOut) data.sortId = ShopPayItemCellData::kSoldOutSortId;
+  const std::string& endAt =
+      data.userShopProductTrigger ? data.userShopProductTrigger->expiredAt : product.endAt;
+  data.endAt = endAt.empty() ? DateTime{} : AppliDateTimeUtil::StringToDateTime(endAt);
+}
+
+void ShopPayItemController::SetSelItems(const DtoVector<DTOShopProduct>& products) {
+  payItemDatas.clear();
+  int index = 0;
+  for (const auto& product : products) {
+    Row<UserShopProductTriggerModel> trigger;
+    if (product->isLimitedSale != 0) {
+      trigger = TriggerOf(product->id);
+      if (!trigger) continue;
+    }
+    if (AppliEnvironment::data.isReview && ShopUtil::IsOfferwall(*product)) continue;
+    ShopPayItemCellData data;
+    data.index = index++;
+    data.product = product;
+    data.userShopProductTrigger = trigger;
+    data.sortId = product->sort;
+    data.rewards = DataConvertUtil::RewardList(product->rewards, true).rewardList;
+    data.subRewards = DataConvertUtil::RewardList(product->subRewards, true).rewardList;
+    data.count = TimesBought(product->id);
+    data.onSuccessPurchase = Bind(this, &ShopPayItemController::OnSuccessPurchase);
+    SetDispSetting(data);
+    payItemDatas.push_back(std::move(data));
+  }
+  RefillGrid(true);
+}
+
+void ShopPayItemController::RefillGrid(bool isScrollToTop) {
+  std::ranges::stable_sort(payItemDatas, [](const auto& a, const auto& b) {
+    return std::tie(a.sortId, a.product->id) < std::tie(b.sortId, b.product->id);
+  });
+  _gridView->SetItems(payItemDatas);
+  if (isScrollToTop) _gridView->ScrollToTop();
+}
+
+void ShopPayItemController::OnSuccessPurchase(int index, int masterId, Billing::ProductPtr) {
+  const auto row = MasterDataAccessor::shopProduct.Find(masterId);
+  const auto first = row ? DataConvertUtil::FirstLotRewardData(row->rewards) : std::nullopt;
+  if (first && first->rewardType == RewardType::PREMIUMPASS) {
+    SetPremiumPassBuy(masterId);
+    return;
+  }
+  for (auto& data : payItemDatas) {
+    if (data.index != index) continue;
+    data.count = TimesBought(data.product->id);
+    data.sortId = data.product->sort;
+    SetDispSetting(data);
+  }
+  RefillGrid(false);
+}
+
+// --- The page ---
+
+Task<> ShopPayPrefabSceneController::OnCreate() {
+  _context = GetSceneContext<ShopPaySceneContext>();
+  if (!_context) co_return;
+  if (const auto header = AppliHeaderManager::instance->header()) {
+    header->SetGachaTicketActive(false);
+    header->SetGachaPtActive(false);
+  }
+  co_await PostRequest<ShopProductInfoRequest>();
+  InitializeTab();
+  if (ServerData::userCurrency->purchaseBirthdayMasterId != 0) {
+    ShopUtil::ShowLimitedSaleView();
+  } else {
+    ShopUtil::ShowBirthdayRegisterPopup(ShopUtil::ShowLimitedSaleView,
+                                        Bind(this, &ShopPayPrefabSceneController::BackScene));
+  }
+}
+
+void ShopPayPrefabSceneController::InitializeTab() {
+  std::vector<ShopPayTabData> tabs;
+  for (const auto& type : MasterDataAccessor::shopProductType.All()) {
+    if (type->id == static_cast<int>(ShopPayType::LIMITED)) {
+      const auto& triggers = ServerData::userShop->ProductTriggers();
+      const bool isOpen = std::ranges::any_of(triggers, [](const auto& trigger) {
+        return !trigger->expiredAt.empty() && !AppliDateTimeUtil::IsOver(trigger->expiredAt);
+      });
+      if (!isOpen) continue;
+    }
+    ShopPayTabData tab{.typeId = type->id, .tabName = type->name};
+    for (const auto& product : MasterDataAccessor::shopProduct.All()) {
+      if (product->type == type->id &&
+          AppliDateTimeUtil::IsBetween(product->startAt, product->endAt)) {
+        tab.products.push_back(product);
+      }
+    }
+    if (!tab.products.empty()) tabs.push_back(std::move(tab));
+  }
+  _tabController->Initialize(std::move(tabs), _context->typeId);
+}
+
+void ShopPayPrefabSceneController::BackScene() {
+  AppliUiChangeSceneManager::instance->BackScene();
+}
+
+Task<> ShopPayPrefabSceneController::OnClickLaw() {
+  const auto notation = MasterDataAccessor::notation.Get(kLawNotationId);
+  const auto popup = co_await AppliUiPopupManager::ShowScrollTextPopup(notation->text);
+  popup->SetTitle(notation->name);
+}
+
+}  // namespace ostrel

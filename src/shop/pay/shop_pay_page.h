@@ -1,0 +1,149 @@
+// The paid shop: a tab for each type of product that is on sale, and the products of the tab in a
+// grid, or for the premium pass a single banner. Before anything is bought the player gives a
+// birthday, which fixes the age band that limits spending.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/api/models/shop_models.h"
+#include "data/master/dto.h"
+#include "data/rules/data_convert_util.h"
+#include "engine/text/date_format.h"
+#include "service/billing/billing.h"
+#include "shell/page/base_prefab_scene_controller.h"
+#include "widgets/scroll/grid_view.h"
+
+namespace ostrel {
+
+class BaseAsyncImage;
+class BaseRichText;
+class IconUnitComponent;
+class Image;
+class ShopPayItemController;
+class TabController;
+struct DTOShopProduct;
+struct ShopPaySceneContext;
+
+struct ShopPayTabData {
+  int typeId = 0;
+  std::string tabName;
+  DtoVector<DTOShopProduct> products;
+};
+
+// The tabs, and the name of the one shown.
+class ShopPayTabController : public Component {
+  OSTREL_COMPONENT(ShopPayTabController, Component)
+
+ public:
+  void Initialize(std::vector<ShopPayTabData> tabDatas, int initTypeId);
+  void OnSelectionChanged(int index);
+  int NowTabIndex() const { return nowTabIndex; }
+
+ private:
+  void InitializeTabList(int initTypeId);
+
+  Ref<TabController> _tabController;
+  Ref<BaseRichText> _textNowTab;
+  Ref<ShopPayItemController> _itemController;
+  std::vector<ShopPayTabData> _tabDatas;
+  int nowTabIndex = -1;
+};
+
+// One product of the grid. A sold-out one lies at the end.
+struct ShopPayItemCellData : GridViewItemData {
+  static constexpr int kSoldOutSortId = 99999;
+
+  int index = 0;
+  DtoPtr<DTOShopProduct> product;
+  Row<UserShopProductTriggerModel> userShopProductTrigger;
+  std::vector<DataConvertUtil::RewardData> rewards;
+  std::vector<DataConvertUtil::RewardData> subRewards;
+  std::function<void(int index, int masterId, Billing::ProductPtr product)> onSuccessPurchase;
+  int count = 0;
+  int sortId = 0;
+  bool isSoldOut = false;
+  // How many more may be bought; -1 for no limit.
+  int remaining = -1;
+  DateTime endAt{};
+
+  bool IsSet() const;
+};
+
+class ShopPayItemCell : public GridCell<ShopPayItemCellData> {
+  OSTREL_COMPONENT(ShopPayItemCell, GridViewCell)
+
+ public:
+  using Data = ShopPayItemCellData;
+
+  void SetDisp(const Data& data);
+  Task<> OnClickInfo();
+  Task<> OnClickBuy();
+
+ protected:
+  void Show(const Data& data) override;
+
+ private:
+  Ref<BaseAsyncImage> _thumbnail;
+  Ref<IconUnitComponent> _icon;
+  Ref<BaseRichText> _textName;
+  Ref<BaseRichText> _textPrice;
+  Ref<Node> _limitChip;
+  Ref<BaseRichText> _textLimit;
+  Ref<BaseRichText> _textTime;
+  Ref<Node> _infoButton;
+  Ref<Node> _soldOut;
+};
+
+class ShopPayItemController : public Component {
+  OSTREL_COMPONENT(ShopPayItemController, Component)
+
+ public:
+  void SetData(const DtoVector<DTOShopProduct>& products);
+  void SetPremiumPass(const DtoVector<DTOShopProduct>& products);
+  void SetSelItems(const DtoVector<DTOShopProduct>& products);
+  void SetPremiumPassBuy(int productId);
+  Task<> OnClickPremiumPass();
+  void OnSuccessPurchase(int index, int masterId, Billing::ProductPtr product);
+
+  // The end of the pass's sale, in the page's form.
+  static std::string PremiumPassEndText(DateTime endAt);
+  // Stamps the record with its limits and its place in the order.
+  static void SetDispSetting(ShopPayItemCellData& data);
+
+ private:
+  void RefillGrid(bool isScrollToTop);
+
+  Ref<Node> _grayBg;
+  Ref<GridView> _gridView;
+  Ref<Node> _premiumPass;
+  Ref<Image> _premiumPassImage;
+  Ref<BaseRichText> _textLineupDescription;
+  Ref<BaseRichText> _textPremiumPassTime;
+  Ref<BaseRichText> _textPremiumPassPrice;
+  Ref<Node> _premiumPassBuyButton;
+  Ref<Node> _premiumPassBoughtCover;
+  Ref<Node> _premiumPassEmpty;
+  std::vector<ShopPayItemCellData> payItemDatas;
+  DtoPtr<DTOShopProduct> premiumPassProduct;
+  DateTime premiumPassEndAt{};
+  bool isPremiumPassBuy = false;
+};
+
+class ShopPayPrefabSceneController : public BasePrefabSceneController {
+  OSTREL_COMPONENT(ShopPayPrefabSceneController, BasePrefabSceneController)
+
+ public:
+  Task<> OnClickLaw();
+
+ private:
+  Task<> OnCreate() override;
+  void InitializeTab();
+  void BackScene();
+
+  Ref<ShopPayTabController> _tabController;
+  std::shared_ptr<ShopPaySceneContext> _context;
+};
+
+}  // namespace ostrel
