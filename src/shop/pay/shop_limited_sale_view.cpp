@@ -10,19 +10,18 @@
 #include "engine/text/format.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shop/common/shop_item_base.h"
 #include "shop/pay/shop_pay_popups.h"
 #include "shop/shop_purchase.h"
 #include "shop/shop_util.h"
 #include "widgets/animation_controller.h"
-#include "widgets/icon/icon_unit_component.h"
-#include "widgets/image/base_async_image.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
 
-OSTREL_REGISTER(ShopLimitedSalePrefabViewController, _animationController, _itemIcon, _thumbnail,
-                _textPrice, _infoButton, _textInfoDescription, _textLimitTime, _textCaution,
-                OnClickPositive, OnClickInfo, OnClickNegative);
+OSTREL_REGISTER(ShopLimitedSalePrefabViewController, _animationController, _itemIcon, _textPrice,
+                _infoButton, _textInfoDescription, _textLimitTime, _textCaution, OnClickPositive,
+                OnClickInfo, OnClickNegative);
 
 Task<> ShopLimitedSalePrefabViewController::OnCreate() {
   co_await PostRequest<BirthdayGetRequest>();
@@ -42,17 +41,13 @@ void ShopLimitedSalePrefabViewController::Initialize(int productId,
 }
 
 void ShopLimitedSalePrefabViewController::SetItemInfo(const DTOShopProduct& product) {
-  const bool hasThumbnail = !product.thumbnail.empty();
-  _itemIcon->GetNode().SetActive(!hasThumbnail);
-  ShopUtil::SetBaseAsyncShopDiaThumbnailImage(_thumbnail, product.thumbnail);
-  if (!hasThumbnail) {
-    if (product.quantity < 1) {
-      const auto first = DataConvertUtil::FirstRewardData(product.rewards);
-      if (first) _itemIcon->SetData(*first, {});
-    } else {
-      _itemIcon->SetData(
-          {.rewardType = RewardType::CURRENCY, .masterId = product.masterId, .isShowCount = false});
-    }
+  if (!product.thumbnail.empty()) {
+    _itemIcon->SetThumbnail(product.thumbnail, true);
+  } else if (product.quantity < 1) {
+    const auto first = DataConvertUtil::FirstRewardData(product.rewards);
+    first ? _itemIcon->SetReward(*first) : _itemIcon->SetNoData();
+  } else {
+    _itemIcon->SetReward(RewardType::CURRENCY, product.masterId, 0, false);
   }
   _textPrice->SetText(Format(ShopUtil::ProductPriceFormat, product.price));
 }

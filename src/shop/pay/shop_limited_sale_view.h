@@ -13,9 +13,8 @@
 namespace ostrel {
 
 class AnimationController;
-class BaseAsyncImage;
 class BaseRichText;
-class IconUnitComponent;
+class ShopCommonItemIcon;
 struct DTOShopProduct;
 
 class ShopLimitedSalePrefabViewController : public BasePrefabViewController {
@@ -46,8 +45,7 @@ class ShopLimitedSalePrefabViewController : public BasePrefabViewController {
   void onSuccessPurchase(int masterId);
 
   Ref<AnimationController> _animationController;
-  Ref<IconUnitComponent> _itemIcon;
-  Ref<BaseAsyncImage> _thumbnail;
+  Ref<ShopCommonItemIcon> _itemIcon;
   Ref<BaseRichText> _textPrice;
   Ref<Node> _infoButton;
   Ref<BaseRichText> _textInfoDescription;

@@ -28,16 +28,13 @@
 #include "shop/shop_util.h"
 #include "shop/store.h"
 #include "widgets/button/tab_controller.h"
-#include "widgets/icon/icon_unit_component.h"
-#include "widgets/image/base_async_image.h"
 #include "widgets/popup/scroll_text_popup.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
 
 OSTREL_REGISTER(ShopPayTabController, _tabController, _textNowTab, _itemController);
-OSTREL_REGISTER(ShopPayItemCell, _thumbnail, _icon, _textName, _textPrice, _limitChip, _textLimit,
-                _textTime, _infoButton, _soldOut, OnClickInfo, OnClickBuy);
+OSTREL_REGISTER(ShopPayItemCell, _infoButton, OnClickInfo, OnClickBuy);
 OSTREL_REGISTER(ShopPayItemController, _grayBg, _gridView, _premiumPass, _premiumPassImage,
                 _textLineupDescription, _textPremiumPassTime, _textPremiumPassPrice,
                 _premiumPassBuyButton, _premiumPassBoughtCover, _premiumPassEmpty,
@@ -75,15 +72,15 @@ Row<UserShopProductTriggerModel> TriggerOf(int productId) {
   return nullptr;
 }
 
-Task<> ShowProductPopup(ShopPayItemCellData data) {
+Task<> ShowProductPopup(std::shared_ptr<ShopPayItemCellData> data) {
   const auto onSuccess = [data](int masterId, Billing::ProductPtr product) {
-    if (data.onSuccessPurchase) data.onSuccessPurchase(data.index, masterId, product);
+    if (data->onSuccessPurchase) data->onSuccessPurchase(data->index, masterId, product);
   };
-  if (data.product->type == static_cast<int>(ShopPayType::PREMIUM_PASS)) {
-    co_await ShowPopup<ShopPayPremiumPassBuyPopup>(data.product,
+  if (data->product->type == static_cast<int>(ShopPayType::PREMIUM_PASS)) {
+    co_await ShowPopup<ShopPayPremiumPassBuyPopup>(data->product,
                                                    ShopUtil::OnSuccessPurchase(onSuccess));
   } else {
-    co_await ShowPopup<ShopPaySetBuyPopup>(data.product, ShopUtil::OnSuccessPurchase(onSuccess));
+    co_await ShowPopup<ShopPaySetBuyPopup>(data->product, ShopUtil::OnSuccessPurchase(onSuccess));
   }
 }
 
@@ -126,62 +123,36 @@ bool ShopPayItemCellData::IsSet() const {
   return (product->quantity > 0 && !rewards.empty()) || rewards.size() > 1;
 }
 
-void ShopPayItemCell::Show(const Data& data) {
-  _infoButton->SetActive(data.IsSet());
-  SetDisp(data);
+void ShopPayItemCell::UpdateContent(const std::shared_ptr<CellItemData>& itemData) {
+  _data = std::dynamic_pointer_cast<Data>(itemData);
+  if (!_data) return;
+  _infoButton->SetActive(_data->IsSet());
+  SetDisp(*_data);
 }
 
-void ShopPayItemCell::SetDisp(const Data& data) {
-  const DTOShopProduct& product = *data.product;
-  _textName->SetText(product.name);
-  const bool hasThumbnail = !product.thumbnail.empty();
-  _icon->GetNode().SetActive(!hasThumbnail);
-  ShopUtil::SetBaseAsyncShopDiaThumbnailImage(_thumbnail, product.thumbnail);
-  if (!hasThumbnail) {
-    if (product.quantity > 0) {
-      _icon->SetData({.rewardType = RewardType::CURRENCY,
-                      .masterId = product.masterId,
-                      .count = product.quantity});
-    } else if (!data.rewards.empty()) {
-      _icon->SetData(data.rewards.front(), {});
-    }
-  }
-  _textPrice->SetText(Format(ShopUtil::ProductPriceFormat, product.price));
-  if (product.isDaily != 0 && data.remaining >= 0) {
-    _textLimit->SetText(Format("本日あと{0}回", data.remaining));
-  } else if (data.remaining >= 0) {
-    _textLimit->SetText(Format("あと{0}回", data.remaining));
-  } else {
-    _textLimit->SetText("");
-  }
-  _limitChip->SetActive(data.remaining >= 0);
-  const bool isNear =
-      data.endAt != DateTime{} && data.endAt - AppliDateTimeUtil::GetServerDateTime() <
-                                      std::chrono::days(ConstantMasterAccessor::GetIntValue(
-                                          ConstantId::kShopRemainingTimeDays));
-  _textTime->SetText(
-      isNear ? Format("残り{0}", AppliDateTimeUtil::RemainingTimeStr(data.endAt, "", 3650))
-             : std::string());
-  _soldOut->SetActive(data.isSoldOut);
-  if (ShopUtil::IsOfferwall(product)) _textPrice->SetText("無料で獲得");
+void ShopPayItemCell::SetDisp(const ShopItemBaseCellData& record) {
+  ShopItemBaseCell::SetDisp(record);
+  const auto* data = dynamic_cast<const Data*>(&record);
+  if (data && ShopUtil::IsOfferwall(*data->product)) _priceText->SetText("無料で獲得");
 }
 
 Task<> ShopPayItemCell::OnClickInfo() {
-  const Data data = item();
+  if (!_data) co_return;
+  const std::shared_ptr<Data> data = _data;
   co_await ShowPopup<ShopPaySetInfoPopup>(
-      data.product, ShopUtil::OnSuccessPurchase([data](int masterId, Billing::ProductPtr product) {
-        if (data.onSuccessPurchase) data.onSuccessPurchase(data.index, masterId, product);
+      data->product, ShopUtil::OnSuccessPurchase([data](int masterId, Billing::ProductPtr product) {
+        if (data->onSuccessPurchase) data->onSuccessPurchase(data->index, masterId, product);
       }));
 }
 
 Task<> ShopPayItemCell::OnClickBuy() {
-  const Data data = item();
-  if (data.isSoldOut) co_return;
-  if (data.product->type == static_cast<int>(ShopPayType::SUBSCRIPTION)) {
+  if (!_data || _data->isDispSoldOut) co_return;
+  const std::shared_ptr<Data> data = _data;
+  if (data->product->type == static_cast<int>(ShopPayType::SUBSCRIPTION)) {
     ShowToast(std::string(ShopUtil::UnimplementedText));
     co_return;
   }
-  if (ShopUtil::IsOfferwall(*data.product)) {
+  if (ShopUtil::IsOfferwall(*data->product)) {
     AppliAdManager::instance->ShowOfferwall();
     co_return;
   }
@@ -252,15 +223,14 @@ Task<> ShopPayItemController::OnClickPremiumPass() {
       })));
 }
 
-void ShopPayItemController::SetDispSetting(ShopPayItemCellData& data) {
-  const DTOShopProduct& product = *data.product;
-  data.remaining =
-      product.upperLimit < 1 ? -1 : ShopUtil::CalculateLimitCount(product.upperLimit, data.count);
-  data.isSoldOut = data.remaining == 0;
-  if (data.isSoldOut) data.sortId = ShopPayItemCellData::kSoldOutSortId;
+void ShopPayItemController::SetDispSetting(ShopPayItemCellData& record) {
+  const DTOShopProduct& product = *record.product;
+  SetFreeAndMaxLimit(record, 0, 0, product.upperLimit, record.count);
   const std::string& endAt =
-      data.userShopProductTrigger ? data.userShopProductTrigger->expiredAt : product.endAt;
-  data.endAt = endAt.empty() ? DateTime{} : AppliDateTimeUtil::StringToDateTime(endAt);
+      record.userShopProductTrigger ? record.userShopProductTrigger->expiredAt : product.endAt;
+  ShopItemBaseController::SetDispSetting(record, product.name, record.firstReward.name,
+                                         product.price, product.isDaily, product.upperLimit,
+                                         record.count, 0, 0, 0, endAt);
 }
 
 void ShopPayItemController::SetSelItems(const DtoVector<DTOShopProduct>& products) {
@@ -273,27 +243,41 @@ void ShopPayItemController::SetSelItems(const DtoVector<DTOShopProduct>& product
       if (!trigger) continue;
     }
     if (AppliEnvironment::data.isReview && ShopUtil::IsOfferwall(*product)) continue;
-    ShopPayItemCellData data;
-    data.index = index++;
-    data.product = product;
-    data.userShopProductTrigger = trigger;
-    data.sortId = product->sort;
-    data.rewards = DataConvertUtil::RewardList(product->rewards, true).rewardList;
-    data.subRewards = DataConvertUtil::RewardList(product->subRewards, true).rewardList;
-    data.count = TimesBought(product->id);
-    data.onSuccessPurchase = Bind(this, &ShopPayItemController::OnSuccessPurchase);
-    SetDispSetting(data);
-    payItemDatas.push_back(std::move(data));
+    auto record = std::make_shared<ShopPayItemCellData>();
+    record->index = index++;
+    record->product = product;
+    record->userShopProductTrigger = trigger;
+    record->sortId = product->sort;
+    record->rewards = DataConvertUtil::RewardList(product->rewards, true).rewardList;
+    record->subRewards = DataConvertUtil::RewardList(product->subRewards, true).rewardList;
+    record->count = TimesBought(product->id);
+    if (!record->rewards.empty()) record->firstReward = record->rewards.front();
+    // A currency pack shows its currency.
+    if (product->quantity > 0 && product->thumbnail.empty()) {
+      record->firstReward = {.rewardType = RewardType::CURRENCY, .masterId = product->masterId};
+    }
+    record->isDia = true;
+    record->thumbnail = product->thumbnail;
+    record->onSuccessPurchase = Bind(this, &ShopPayItemController::OnSuccessPurchase);
+    SetDispSetting(*record);
+    payItemDatas.push_back(std::move(record));
   }
   RefillGrid(true);
 }
 
 void ShopPayItemController::RefillGrid(bool isScrollToTop) {
   std::ranges::stable_sort(payItemDatas, [](const auto& a, const auto& b) {
-    return std::tie(a.sortId, a.product->id) < std::tie(b.sortId, b.product->id);
+    return std::pair(a->sortId, a->product->id) < std::pair(b->sortId, b->product->id);
   });
-  _gridView->SetItems(payItemDatas);
-  if (isScrollToTop) _gridView->ScrollToTop();
+  _gridView->itemList.assign(payItemDatas.begin(), payItemDatas.end());
+  if (isScrollToTop) {
+    _gridView->SetPrefabCellSize();
+    _gridView->ReloadData(true);
+    _gridView->RefreshView();
+    _gridView->ScrollToTop();
+  } else {
+    _gridView->UpdateData();
+  }
 }
 
 void ShopPayItemController::OnSuccessPurchase(int index, int masterId, Billing::ProductPtr) {
@@ -303,11 +287,12 @@ void ShopPayItemController::OnSuccessPurchase(int index, int masterId, Billing::
     SetPremiumPassBuy(masterId);
     return;
   }
-  for (auto& data : payItemDatas) {
-    if (data.index != index) continue;
-    data.count = TimesBought(data.product->id);
-    data.sortId = data.product->sort;
-    SetDispSetting(data);
+  for (const auto& record : payItemDatas) {
+    if (record->index != index) continue;
+    record->count = TimesBought(record->product->id);
+    record->sortId = record->product->sort;
+    record->isDispSoldOut = false;
+    SetDispSetting(*record);
   }
   RefillGrid(false);
 }

@@ -13,13 +13,12 @@
 #include "engine/text/date_format.h"
 #include "service/billing/billing.h"
 #include "shell/page/base_prefab_scene_controller.h"
-#include "widgets/scroll/grid_view.h"
+#include "shop/common/shop_item_base.h"
 
 namespace ostrel {
 
-class BaseAsyncImage;
 class BaseRichText;
-class IconUnitComponent;
+class GridView;
 class Image;
 class ShopPayItemController;
 class TabController;
@@ -51,53 +50,37 @@ class ShopPayTabController : public Component {
   int nowTabIndex = -1;
 };
 
-// One product of the grid. A sold-out one lies at the end.
-struct ShopPayItemCellData : GridViewItemData {
-  static constexpr int kSoldOutSortId = 99999;
-
-  int index = 0;
-  DtoPtr<DTOShopProduct> product;
-  Row<UserShopProductTriggerModel> userShopProductTrigger;
-  std::vector<DataConvertUtil::RewardData> rewards;
-  std::vector<DataConvertUtil::RewardData> subRewards;
-  std::function<void(int index, int masterId, Billing::ProductPtr product)> onSuccessPurchase;
-  int count = 0;
-  int sortId = 0;
-  bool isSoldOut = false;
-  // How many more may be bought; -1 for no limit.
-  int remaining = -1;
-  DateTime endAt{};
-
-  bool IsSet() const;
-};
-
-class ShopPayItemCell : public GridCell<ShopPayItemCellData> {
-  OSTREL_COMPONENT(ShopPayItemCell, GridViewCell)
+class ShopPayItemCell : public ShopItemBaseCell {
+  OSTREL_COMPONENT(ShopPayItemCell, ShopItemBaseCell)
 
  public:
-  using Data = ShopPayItemCellData;
+  // One product of the grid. A sold-out one lies at the end.
+  struct Data : ShopItemBaseCellData {
+    int index = 0;
+    DtoPtr<DTOShopProduct> product;
+    Row<UserShopProductTriggerModel> userShopProductTrigger;
+    std::vector<DataConvertUtil::RewardData> rewards;
+    std::vector<DataConvertUtil::RewardData> subRewards;
+    std::function<void(int index, int masterId, Billing::ProductPtr product)> onSuccessPurchase;
+    // Times bought.
+    int count = 0;
 
-  void SetDisp(const Data& data);
+    bool IsSet() const;
+  };
+
+  void UpdateContent(const std::shared_ptr<CellItemData>& itemData) override;
+  void SetDisp(const ShopItemBaseCellData& record) override;
   Task<> OnClickInfo();
   Task<> OnClickBuy();
 
- protected:
-  void Show(const Data& data) override;
-
  private:
-  Ref<BaseAsyncImage> _thumbnail;
-  Ref<IconUnitComponent> _icon;
-  Ref<BaseRichText> _textName;
-  Ref<BaseRichText> _textPrice;
-  Ref<Node> _limitChip;
-  Ref<BaseRichText> _textLimit;
-  Ref<BaseRichText> _textTime;
   Ref<Node> _infoButton;
-  Ref<Node> _soldOut;
+  std::shared_ptr<Data> _data;
 };
+using ShopPayItemCellData = ShopPayItemCell::Data;
 
-class ShopPayItemController : public Component {
-  OSTREL_COMPONENT(ShopPayItemController, Component)
+class ShopPayItemController : public ShopItemBaseController {
+  OSTREL_COMPONENT(ShopPayItemController, ShopItemBaseController)
 
  public:
   void SetData(const DtoVector<DTOShopProduct>& products);
@@ -110,7 +93,7 @@ class ShopPayItemController : public Component {
   // The end of the pass's sale, in the page's form.
   static std::string PremiumPassEndText(DateTime endAt);
   // Stamps the record with its limits and its place in the order.
-  static void SetDispSetting(ShopPayItemCellData& data);
+  static void SetDispSetting(ShopPayItemCellData& record);
 
  private:
   void RefillGrid(bool isScrollToTop);
@@ -125,7 +108,7 @@ class ShopPayItemController : public Component {
   Ref<Node> _premiumPassBuyButton;
   Ref<Node> _premiumPassBoughtCover;
   Ref<Node> _premiumPassEmpty;
-  std::vector<ShopPayItemCellData> payItemDatas;
+  std::vector<std::shared_ptr<ShopPayItemCellData>> payItemDatas;
   DtoPtr<DTOShopProduct> premiumPassProduct;
   DateTime premiumPassEndAt{};
   bool isPremiumPassBuy = false;

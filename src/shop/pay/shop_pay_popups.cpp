@@ -15,15 +15,14 @@
 #include "engine/ui/image.h"
 #include "shell/loaders/page_loaders.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shop/common/shop_common_reward_item_cell.h"
+#include "shop/common/shop_item_base.h"
 #include "shop/shop_util.h"
-#include "widgets/icon/icon_unit_component.h"
-#include "widgets/image/base_async_image.h"
 #include "widgets/popup/scroll_text_popup.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
 
-OSTREL_REGISTER(ShopPayMainRewardCell, _icon, _thumbnail, _textName);
 OSTREL_REGISTER(ShopPaySetBuyCell, _icon, _textName);
 OSTREL_REGISTER(ShopPaySetInfoCell, _icon, _textName);
 OSTREL_REGISTER(ShopPayBuyBasePopup, _mainRewardCell, _textListTitle, _rewardList, _rewardsObj,
@@ -68,42 +67,10 @@ Task<> ShowLaw() {
 
 }  // namespace
 
-// --- The main reward ---
-
-void ShopPayMainRewardCell::SetName(const std::string& name, int count, bool isPaid) {
-  if (isPaid && count > 0) {
-    _textName->SetText(Format("{0}(有償)×{1}", name, count));
-  } else if (count > 0) {
-    _textName->SetText(Format(ShopPaySetInfoCell::NameCountFormat, name, count));
-  } else {
-    _textName->SetText(name);
-  }
-}
-
-void ShopPayMainRewardCell::SetReward(RewardType type, int masterId, std::string name, int count,
-                                      bool isPaid) {
-  _thumbnail->GetNode().SetActive(false);
-  _icon->GetNode().SetActive(true);
-  _icon->SetData({.rewardType = type, .masterId = masterId, .isShowCount = false});
-  SetName(name, count, isPaid);
-}
-
-void ShopPayMainRewardCell::SetThumbnail(std::string_view thumbnail, std::string name, int count,
-                                         bool isPaid) {
-  _icon->GetNode().SetActive(thumbnail.empty());
-  if (thumbnail.empty())
-    _icon->SetData({.rewardType = RewardType::PREMIUMPASS, .isShowCount = false});
-  ShopUtil::SetBaseAsyncShopDiaThumbnailImage(_thumbnail, thumbnail);
-  SetName(name, count, isPaid);
-}
-
 // --- The rows ---
 
 void ShopPaySetBuyCell::Show(const Data& data) {
-  _icon->SetData({.rewardType = data.reward.rewardType,
-                  .masterId = data.reward.masterId,
-                  .count = data.reward.number,
-                  .isShowCount = true});
+  _icon->SetReward(data.reward.rewardType, data.reward.masterId, data.reward.number, true);
   _textName->SetText(
       ShopPaySetInfoCell::RowText(data.reward.rewardType, data.reward.name, data.reward.number));
 }
@@ -114,7 +81,7 @@ std::string ShopPaySetInfoCell::RowText(RewardType type, std::string name, int c
 }
 
 void ShopPaySetInfoCell::SetView(RewardType type, int masterId, std::string name, int count) {
-  _icon->SetData({.rewardType = type, .masterId = masterId, .isShowCount = false});
+  _icon->SetReward(type, masterId, 0, false);
   _textName->SetText(RowText(type, std::move(name), count));
 }
 
@@ -135,19 +102,19 @@ void ShopPayBuyBasePopup::SetItemCell(const DTOShopProduct& product) {
   const auto rewards = DataConvertUtil::RewardList(product.rewards, true).rewardList;
   const bool isPass = !rewards.empty() && rewards.front().rewardType == RewardType::PREMIUMPASS;
   if (isPass) {
-    _mainRewardCell->SetThumbnail("", product.name, product.quantity, true);
+    _mainRewardCell->SetView("", product.name, product.quantity, true);
   } else if (product.quantity < 1) {
     if (product.thumbnail.empty() && !rewards.empty()) {
       const auto& first = rewards.front();
-      _mainRewardCell->SetReward(first.rewardType, first.masterId, first.name, product.quantity,
-                                 true);
+      _mainRewardCell->SetView(first.rewardType, first.masterId, first.name, product.quantity,
+                               true);
     } else {
-      _mainRewardCell->SetThumbnail(product.thumbnail, product.name, 0, true);
+      _mainRewardCell->SetView(product.thumbnail, product.name, 0, true);
     }
   } else {
     const auto currency = MasterDataAccessor::currency.Find(product.masterId);
-    _mainRewardCell->SetReward(RewardType::CURRENCY, product.masterId,
-                               currency ? currency->name : std::string(), product.quantity, true);
+    _mainRewardCell->SetView(RewardType::CURRENCY, product.masterId,
+                             currency ? currency->name : std::string(), product.quantity, true);
   }
   if (_textPrice) _textPrice->SetText(PriceText(product.price));
 }

@@ -19,26 +19,10 @@ namespace ostrel {
 class BaseAsyncImage;
 class BaseRichText;
 class Dropdown;
-class IconUnitComponent;
 class Image;
+class ShopCommonItemIcon;
+class ShopCommonRewardItemCell;
 struct DTOShopProduct;
-
-// The product's main reward: its picture and what it gives.
-class ShopPayMainRewardCell : public Component {
-  OSTREL_COMPONENT(ShopPayMainRewardCell, Component)
-
- public:
-  // Paid currency reads "{0}(有償)×{1}".
-  void SetReward(RewardType type, int masterId, std::string name, int count, bool isPaid);
-  void SetThumbnail(std::string_view thumbnail, std::string name, int count, bool isPaid);
-
- private:
-  void SetName(const std::string& name, int count, bool isPaid);
-
-  Ref<IconUnitComponent> _icon;
-  Ref<BaseAsyncImage> _thumbnail;
-  Ref<BaseRichText> _textName;
-};
 
 struct ShopPaySetBuyCellData {
   DataConvertUtil::RewardData reward;
@@ -54,7 +38,7 @@ class ShopPaySetBuyCell : public ListCell<ShopPaySetBuyCellData> {
   void Show(const Data& data) override;
 
  private:
-  Ref<IconUnitComponent> _icon;
+  Ref<ShopCommonItemIcon> _icon;
   Ref<BaseRichText> _textName;
 };
 
@@ -81,7 +65,7 @@ class ShopPaySetInfoCell : public ListCell<ShopPaySetInfoCellData> {
   void Show(const Data& data) override;
 
  private:
-  Ref<IconUnitComponent> _icon;
+  Ref<ShopCommonItemIcon> _icon;
   Ref<BaseRichText> _textName;
 };
 
@@ -104,7 +88,7 @@ class ShopPayBuyBasePopup : public BasePopup {
   void ShowListFrame(const DTOShopProduct& product,
                      const std::vector<DataConvertUtil::RewardData>& rows);
 
-  Ref<ShopPayMainRewardCell> _mainRewardCell;
+  Ref<ShopCommonRewardItemCell> _mainRewardCell;
   Ref<BaseRichText> _textListTitle;
   Ref<ScrollRectView> _rewardList;
   OptionalRef<Node> _rewardsObj;
