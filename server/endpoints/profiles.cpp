@@ -184,11 +184,6 @@ BaseAppliResponse UpdateEmblem(Call& call, const EmblemUpdatePost& body) {
   return {};
 }
 
-BirthdayGetResponse GetBirthday(Call& call, const BirthdayGetPostData&) {
-  return {.birthday = call.Me().TableOf<BirthdayModel>().All(),
-          .user_birthday = call.Me().TableOf<UserBirthdayModel>().All()};
-}
-
 // The newest first, a page at a time from page 1.
 HistoryCurrencyGetResponseData GetCurrencyHistory(Call& call,
                                                   const HistoryCurrencyGetPostData& body) {
@@ -215,7 +210,6 @@ const Route kRoutes[] = {
     {kProfileEditFavoriteMusicEndpoint, EditFavoriteSongs},
     {kProfileEditBgEndpoint, EditBg},
     {kEmblemUpdateEndpoint, UpdateEmblem},
-    {kBirthdayGetEndpoint, GetBirthday},
     {kHistoryCurrencyGetEndpoint, GetCurrencyHistory},
 };
 
