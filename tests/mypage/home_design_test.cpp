@@ -172,7 +172,14 @@ TEST_F(HomeDesign, SavesOnlyTheChangedPagesAndRefusesAnEmptyDesign) {
   EXPECT_THAT(numbers, ElementsAre(1, 2, 3));
   EXPECT_THAT(types, ElementsAre(0, 0, 1));
 
-  Play("tap 保存\nwait closed mypagesettingmainpopup\nexpect requests 1 concierge/mypage/update");
+  // A refused save leaves the editor open with the choices, and saves them at the next try.
+  Play(
+      "server fail concierge/mypage/update code 600001\ntap 保存\n"
+      "wait request concierge/mypage/update\nwait idle");
+  EXPECT_TRUE(Scene::Find<MypageSettingMainPopup>());
+  EXPECT_EQ(editor->MakePostData().pageInfo->size(), 3u);
+
+  Play("tap 保存\nwait closed mypagesettingmainpopup\nexpect requests 2 concierge/mypage/update");
   const auto& stored = ServerData::userMypage->mypageSetting;
   EXPECT_TRUE(stored.isRandom);
   const auto shown =

@@ -15,7 +15,14 @@ using enum MypageSettingCharaPreview::MemberPosition;
 constexpr std::size_t kSides = 2;
 
 Task<> ShowFace(MemberUnit& unit, int memberId, int mypageCostumeId, const FaceCode& code) {
-  const auto costume = MasterDataAccessor::mypageCostume.Find(memberId, mypageCostumeId);
+  // A stored page may name a costume that the tables have since dropped: the first one, which
+  // every member has, stands in for it.
+  auto costume = MasterDataAccessor::mypageCostume.Find(memberId, mypageCostumeId);
+  if (!costume) costume = MasterDataAccessor::mypageCostume.Find(memberId, 1);
+  if (!costume) {
+    unit.SetActive(false);
+    return {};
+  }
   return unit.ChangeFace(memberId, costume->storyMemberCostumeId, code.pose, code.face);
 }
 

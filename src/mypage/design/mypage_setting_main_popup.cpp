@@ -193,7 +193,8 @@ Task<> MypageSettingMainPopup::OnClickPositive() {
     co_return;
   }
   const ScopedFlag saving(_isSaving);
-  co_await PostRequest<MypageSettingRequest>(MakePostData());
+  // A refused save keeps the editor open with the player's choices.
+  if (!co_await PostRequest<MypageSettingRequest>(MakePostData())) co_return;
   Close(true);
   CallIfSet(_onCallBack);
 }
