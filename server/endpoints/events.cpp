@@ -101,18 +101,23 @@ EventBasicSpecialReceiveResponse ReceiveSpecial(Call& call,
                                                 const EventBasicSpecialReceivePost& body) {
   RequireBasicEvent(body.eventId);
   const auto rows = EventUtil::GetAllDtoEventRewardSpecial(body.eventId);
-  const auto row = std::ranges::find(rows, body.cardId, &BaseDtoEventRewardSpecial::cardId);
-  Require(row != rows.end(), "the event has no reward for this card");
+  Require(std::ranges::find(rows, body.cardId, &BaseDtoEventRewardSpecial::cardId) != rows.end(),
+          "the event has no reward for this card");
   Require(call.Me().TableOf<UserCardModel>().FindBy(&UserCardModel::cardId, body.cardId) != nullptr,
           "the player does not have this card");
-  const auto myself =
-      call.Me().TableOf<RankingMyselfModel>().FindBy(&RankingMyselfModel::eventId, body.eventId);
-  Require(myself && myself->point >= (*row)->point, "not enough points yet");
   auto& received = call.Me()
                        .TableOf<EventBasicUserStatusModel>()
                        .Obtain(&EventBasicUserStatusModel::eventId, body.eventId)
                        .receiveSpecialRewardIds;
-  Require(std::ranges::find(received, (*row)->id) == received.end(), "already received");
+  // A card may hold several rewards of the event, one for each of its thresholds: the receive takes
+  // the first that the player has not received yet.
+  const auto row = std::ranges::find_if(rows, [&](const auto& reward) {
+    return reward->cardId == body.cardId && std::ranges::find(received, reward->id) == received.end();
+  });
+  Require(row != rows.end(), "already received");
+  const auto myself =
+      call.Me().TableOf<RankingMyselfModel>().FindBy(&RankingMyselfModel::eventId, body.eventId);
+  Require(myself && myself->point >= (*row)->point, "not enough points yet");
   received.push_back((*row)->id);
   GrantAll(call, (*row)->rewards, AppliEnum::ReasonType::EVENT_SPECIAL_REWARD);
   return {.event_basic_user_status = {StatusOf(call, body.eventId)}};

@@ -119,6 +119,19 @@ const DTOShopLotteryReward& DrawPrize(Call& call, int lotteryId) {
   return *Pick(call, prizes, [](const auto& row) { return row.pickupMultiplier; });
 }
 
+// A stock for purchased currency only is paid with purchased currency, as the client counts it.
+void TakePrice(Call& call, const DTOShopStock& stock, int times) {
+  if (stock.isPaid == 0) return TakeAll(call, stock.consumeItem, times);
+  for (const auto& entry : DataConvertUtil::RewardList(stock.consumeItem, false).rewardList) {
+    if (entry.rewardType == RewardType::CURRENCY) {
+      TakePaidCurrency(call, std::int64_t{entry.number} * times);
+    } else {
+      Take(call, entry.rewardType, entry.masterId, std::int64_t{entry.number} * times,
+           entry.eventId);
+    }
+  }
+}
+
 ShopCommonBuyResponse Buy(Call& call, const ShopCommonBuyPost& body) {
   const DTOShopStock& stock = OpenStock(call, body);
   UserShopCommonCounterModel& counter =
@@ -133,7 +146,7 @@ ShopCommonBuyResponse Buy(Call& call, const ShopCommonBuyPost& body) {
     Require(body.number >= 1 && body.number <= kMostAtOnce, "no such number");
     Require(!isLottery || body.number == 1, "one draw at a time");
     Require(stock.upperLimit < 1 || counter.count + body.number <= stock.upperLimit, "sold out");
-    TakeAll(call, stock.consumeItem, body.number);
+    TakePrice(call, stock, body.number);
     counter.count += body.number;
   }
   if (isLottery) {

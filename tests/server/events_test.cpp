@@ -133,6 +133,11 @@ TEST_F(Events, ASpecialRewardIsReceivedOnceByAnOwnerOfItsCardWithEnoughPoints) {
   ASSERT_NE(received, nullptr);
   EXPECT_EQ(received->event_basic_user_status.at(0)->receiveSpecialRewardIds, std::vector<int>{1});
   EXPECT_EQ(ReasonCount(received->reward, AppliEnum::ReasonType::EVENT_SPECIAL_REWARD), 1);
+  // The same card's reward for 2,000 points comes next, and then none is left.
+  const auto second = receive(kHeldCardId);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->event_basic_user_status.at(0)->receiveSpecialRewardIds,
+            (std::vector<int>{1, 5}));
   EXPECT_EQ(receive(kHeldCardId), nullptr);
 }
 

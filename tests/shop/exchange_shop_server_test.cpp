@@ -1,5 +1,6 @@
 #include "data/api/endpoints/shop_endpoints.h"
 #include "data/api/models/card_models.h"
+#include "data/api/models/item_models.h"
 #include "data/common/reward_type.h"
 #include "engine/core/time.h"
 #include "server/api/call.h"
@@ -90,6 +91,25 @@ TEST_F(ExchangeShop, ABuySpendsCountsAndGrants) {
                 ->user_shop_common_counter.front()
                 ->count,
             5);
+}
+
+TEST_F(ExchangeShop, AStockForPurchasedDiamondsTakesOnlyThem) {
+  const ShopCommonBuyPost stardust{.shopId = 3, .shopCommonId = 1, .shopStockId = 3, .number = 1};
+  const auto holding = [this] {
+    UserCurrencyModel currency;
+    OnServer([&](Call& call) { currency = server::CurrencyOf(call.Me()); });
+    return std::pair{currency.paid, currency.free};
+  };
+  OnServer([](Call& call) {
+    server::CurrencyOf(call.Me()).paid = 0;
+    server::CurrencyOf(call.Me()).free = 1000;
+  });
+  EXPECT_FALSE(Post(kShopCommonBuyEndpoint, stardust));
+  EXPECT_EQ(holding(), std::pair(0, 1000));
+
+  OnServer([](Call& call) { server::CurrencyOf(call.Me()).paid = 500; });
+  EXPECT_TRUE(Post(kShopCommonBuyEndpoint, stardust));
+  EXPECT_EQ(holding(), std::pair(0, 1000));
 }
 
 TEST_F(ExchangeShop, TheDailyBagIsFreeOnceADayAndSoldOutUntilTomorrow) {
