@@ -112,7 +112,8 @@ EventBasicSpecialReceiveResponse ReceiveSpecial(Call& call,
   // A card may hold several rewards of the event, one for each of its thresholds: the receive takes
   // the first that the player has not received yet.
   const auto row = std::ranges::find_if(rows, [&](const auto& reward) {
-    return reward->cardId == body.cardId && std::ranges::find(received, reward->id) == received.end();
+    return reward->cardId == body.cardId &&
+           std::ranges::find(received, reward->id) == received.end();
   });
   Require(row != rows.end(), "already received");
   const auto myself =
