@@ -61,9 +61,6 @@ void Registered() {
 }  // namespace Destination
 
 namespace CircleDoor {
-void BoardUnbuilt() {
-  Unbuilt();
-}
 void BoardTabUnbuilt() {
   Unbuilt();
 }

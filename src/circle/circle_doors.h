@@ -31,8 +31,6 @@ void Donation(bool isClearHistory);
 // the board has changed.
 Task<> Board(Ref<Node> parent, Rows<GuildUserModel> guildUsers,
              std::function<void(Row<GuildModel>)> onGuildInfoUpdate);
-// A tap on the board's place while the board is not there.
-void BoardUnbuilt();
 // `onClose` runs once the view has closed.
 void TradeSuccess(GuildTradeSuccessViewContextData data, std::function<void()> onClose);
 

@@ -20,7 +20,7 @@ namespace ostrel {
 
 OSTREL_REGISTER(GuildHomePrefabsSceneController, _circleName, _circleRankIcon, _registrationBadge,
                 _Bbs, _activityController, OnClickMemberList, OnClickInfo, OnClickTradingSpace,
-                OnClickDonation, OnClickBbs);
+                OnClickDonation);
 
 Task<> GuildHomePrefabsSceneController::OnCreate() {
   const auto context = GetSceneContext<GuildHomeSceneContext>();
@@ -122,10 +122,6 @@ void GuildHomePrefabsSceneController::OnClickTradingSpace() {
 
 void GuildHomePrefabsSceneController::OnClickDonation() {
   GuildUtil::ChangeSceneToDonation(false);
-}
-
-void GuildHomePrefabsSceneController::OnClickBbs() {
-  CircleDoor::BoardUnbuilt();
 }
 
 }  // namespace ostrel

@@ -30,7 +30,6 @@ class GuildHomePrefabsSceneController : public BasePrefabSceneController {
   Task<> OnClickInfo();
   void OnClickTradingSpace();
   void OnClickDonation();
-  void OnClickBbs();
 
   Row<GuildModel> ShownCircle() const { return _guildInfo; }
   int ShownLevel() const { return _levelId; }
