@@ -1,5 +1,6 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
+#include "engine/ui/canvas.h"
 #include "tests/fixtures/widget_test.h"
 #include "tests/support/touch_test.h"
 #include "widgets/button/pager_icon.h"
@@ -96,6 +97,31 @@ TEST_F(ScrollViews, AListOfTenThousandRowsKeepsOnlyItsVisibleCells) {
   list->SetItems(Numbers(0));
   EXPECT_TRUE(IsShown("emptyLayer"));
   EXPECT_EQ(list->GetScroolPositionMax(), 0);
+}
+
+TEST_F(ScrollViews, TheBarOfAListLiesBesideItsRowsAndNotOverThem) {
+  const auto list = MakeList();
+  list->SetItems(Numbers(100));
+  Step(2);
+  const Rect bar = ScreenRect(*canvas->Find("bar"));
+  const Rect row = ScreenRect(CellOf<NumberCell>(0)->GetNode());
+  ASSERT_TRUE(canvas->Find("bar")->ActiveInHierarchy());
+  EXPECT_LT(row.max.x, bar.min.x);
+  EXPECT_EQ(row.min.x, ScreenRect(list->GetNode()).min.x);
+
+  const auto sideways = Make<ScrollRectView>(R"(
+      <list-view size="400 100" way="horizontal" bar="false">
+        <node with="NumberCell" width="50"/>
+      </list-view>)");
+  sideways->SetItems(Numbers(3));
+  Step(2);
+  int placed = 0;
+  for (const auto& cell : sideways->GetCellPool<NumberCell>()) {
+    if (cell->Index() < 0) continue;
+    ++placed;
+    EXPECT_EQ(ScreenRect(cell->GetNode()).Height(), ScreenRect(sideways->GetNode()).Height());
+  }
+  EXPECT_EQ(placed, 3);
 }
 
 TEST_F(ScrollViews, UpdatesOfOneCellTakeTurnsEvenWhenOneFails) {
