@@ -1,6 +1,6 @@
 #include "account/analytics_controller.h"
 
-#include "account/outside/outside_services.h"
+#include "account/services/outside_services.h"
 #include "engine/scene/register.h"
 
 namespace ostrel {

@@ -2,7 +2,7 @@
 
 #include "account/analytics_controller.h"
 #include "account/crash_report_controller.h"
-#include "account/outside/outside_services.h"
+#include "account/services/outside_services.h"
 #include "engine/scene/register.h"
 
 namespace ostrel {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "account/outside/outside_services.h"
+#include "account/services/outside_services.h"
 #include "engine/scene/register.h"
 
 namespace ostrel {

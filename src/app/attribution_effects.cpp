@@ -1,5 +1,5 @@
 // The milestones that answers reveal go to the attribution tracker.
-#include "account/attribution_util.h"
+#include "account/services/attribution_util.h"
 #include "data/api/answer_effects.h"
 
 namespace ostrel {

@@ -1,6 +1,6 @@
 #include "shell/page/shell_destinations.h"
 
-#include "account/jasrac_util.h"
+#include "account/services/jasrac_util.h"
 #include "account/tutorial_manager.h"
 #include "app/startup/shipped_scenes.h"
 #include "app/title/top_page_scheduler.h"

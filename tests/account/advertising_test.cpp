@@ -1,5 +1,5 @@
-#include "account/appli_ad_manager.h"
-#include "account/outside/outside_services.h"
+#include "account/services/appli_ad_manager.h"
+#include "account/services/outside_services.h"
 #include "shell/overlay/appli_indicator_manager.h"
 #include "shell/popup/appli_popup_controller.h"
 #include "shell/popup/appli_ui_popup_manager.h"

@@ -1,11 +1,11 @@
-#include "account/outside/outside_services.h"
+#include "account/services/outside_services.h"
 
-#include "account/appli_ad_manager.h"
 #include "account/appli_cloud_service_manager.h"
-#include "account/appli_native_interface.h"
-#include "account/attribution_util.h"
 #include "account/crash_report_controller.h"
-#include "account/notification_manager.h"
+#include "account/services/appli_ad_manager.h"
+#include "account/services/appli_native_interface.h"
+#include "account/services/attribution_util.h"
+#include "account/services/notification_manager.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum.h"
 #include "data/rules/stamina_util.h"
@@ -15,8 +15,10 @@
 #include "data/stores/user_stores.h"
 #include "engine/asset/content_folder.h"
 #include "engine/audio/audio_source.h"
+#include "engine/os/files.h"
 #include "engine/scene/scene.h"
 #include "engine/template/template.h"
+#include "engine/text/strings.h"
 #include "shell/appli_initial_status_manager.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "tests/fixtures/fresh_install.h"
@@ -28,8 +30,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 
 class OutsideServicesTest : public EngineTest {
  protected:
@@ -121,6 +125,15 @@ TEST_F(OutsideServicesTest, OnlyMilestonesWithARowReachTheTracker) {
   AttributionUtil::LogEventPurchase({});
   AttributionUtil::LogEventPurchase({120, "JPY", "t1"});
   EXPECT_THAT(Take(""), ElementsAre("attribution: level_10", "attribution: purchase 120 JPY t1"));
+}
+
+TEST_F(OutsideServicesTest, TheJournalIsKeptInTheDataFolderWithTheTimeOfEachLine) {
+  AttributionUtil::LogEvent("USER_LEVEL", 10);
+  Outside().Record("two\nlines");
+  const std::string written = ReadTextFile(install.Folder() / OutsideServices::kJournalFile);
+  EXPECT_THAT(Split(written, "\n", EmptyPieces::Drop),
+              ElementsAre(MatchesRegex("20[0-9-]+T[0-9:]+Z attribution: level_10"),
+                          EndsWith("Z two"), "lines"));
 }
 
 TEST_F(OutsideServicesTest, APermissionIsAskedForOnlyWhileItIsMissing) {

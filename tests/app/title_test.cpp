@@ -1,4 +1,4 @@
-#include "app/download/download_scheduler.h"
+#include "account/download/download_scheduler.h"
 #include "app/game_status.h"
 #include "app/title/environment_util.h"
 #include "app/title/popups/terms_of_service_popup.h"

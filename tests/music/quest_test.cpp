@@ -1,7 +1,7 @@
 // The client's quest rules and page tasks, against the stand-in server.
 #include <gmock/gmock.h>
 
-#include "account/outside/outside_services.h"
+#include "account/services/outside_services.h"
 #include "data/api/requests/account_requests.h"
 #include "data/api/requests/quest_requests.h"
 #include "data/api/requests/shop_requests.h"

@@ -1,7 +1,7 @@
 #include "app/startup/create_manager_controller.h"
 
-#include "account/appli_ad_manager.h"
 #include "account/appli_cloud_service_manager.h"
+#include "account/services/appli_ad_manager.h"
 #include "app/error/appli_error_manager.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"

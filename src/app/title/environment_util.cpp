@@ -4,8 +4,8 @@
 
 #include "account/appli_cloud_service_manager.h"
 #include "account/crash_report_controller.h"
-#include "account/jasrac_util.h"
-#include "account/notification_manager.h"
+#include "account/services/jasrac_util.h"
+#include "account/services/notification_manager.h"
 #include "data/api/requests/account_requests.h"
 #include "data/master/constant_id.h"
 #include "data/master/constant_tables.h"

@@ -28,4 +28,8 @@ const std::filesystem::path& PersistentDataFolder() {
   return persistentDataFolder;
 }
 
+bool IsPersistentDataFolderChosen() {
+  return !persistentDataFolder.empty();
+}
+
 }  // namespace ostrel

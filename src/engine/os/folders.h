@@ -12,5 +12,6 @@ std::filesystem::path DefaultDataFolder();
 // can reach a real player's saves by accident.
 void SetPersistentDataFolder(const std::filesystem::path& folder);
 const std::filesystem::path& PersistentDataFolder();
+bool IsPersistentDataFolderChosen();
 
 }  // namespace ostrel

@@ -1,4 +1,4 @@
-#include "account/jasrac_util.h"
+#include "account/services/jasrac_util.h"
 
 #include <unordered_map>
 

@@ -1,4 +1,4 @@
-#include "app/download/flick_area.h"
+#include "account/download/flick_area.h"
 
 #include "engine/core/screen.h"
 #include "engine/scene/register.h"

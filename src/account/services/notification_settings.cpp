@@ -1,4 +1,4 @@
-#include "account/reminders/notification_settings.h"
+#include "account/services/notification_settings.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,6 +2,7 @@
 // Here they are all local stand-ins: they write a journal, and nothing leaves the machine.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,7 +112,11 @@ class HostApplication {
 
 // A test replaces a service before the managers start.
 struct OutsideServices : System {
+  // The file in the data folder that keeps what the stand-ins were told, across runs.
+  static constexpr const char* kJournalFile = "outside.log";
+
   OutsideServices();
+  ~OutsideServices() override;
 
   std::shared_ptr<CloudService> cloud;
   std::shared_ptr<AttributionTracker> attribution;
@@ -120,9 +125,16 @@ struct OutsideServices : System {
   std::shared_ptr<Offerwall> offerwall;
   std::shared_ptr<HostApplication> host;
 
-  // Adds a line to the journal, which keeps the latest of what the stand-ins were given.
+  // Adds a line to the journal, which keeps the latest of what the stand-ins were given, and to
+  // the journal's file.
   void Record(std::string line);
   std::vector<std::string> journal;
+
+ private:
+  void WriteDown(const std::string& line);
+
+  std::FILE* _journalFile = nullptr;
+  bool _isJournalFileTried = false;
 };
 
 inline OutsideServices& Outside() {

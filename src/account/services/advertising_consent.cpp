@@ -1,4 +1,4 @@
-#include "account/advertising_consent.h"
+#include "account/services/advertising_consent.h"
 
 #include "engine/scene/register.h"
 

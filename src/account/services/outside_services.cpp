@@ -1,16 +1,20 @@
-#include "account/outside/outside_services.h"
+#include "account/services/outside_services.h"
 
+#include <filesystem>
 #include <set>
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
-#include "account/outside/local_advertising.h"
+#include "account/services/local_advertising.h"
 #include "engine/core/wait.h"
+#include "engine/os/folders.h"
 
 namespace ostrel {
 namespace {
 
 constexpr std::size_t kJournalLength = 500;
+constexpr std::uintmax_t kJournalFileLimit = 1 << 20;
 
 template <class... Args>
 void Record(fmt::format_string<Args...> format, Args&&... args) {
@@ -78,9 +82,32 @@ OutsideServices::OutsideServices()
       offerwall(MakeLocalOfferwall()),
       host(std::make_shared<LocalHost>()) {}
 
+OutsideServices::~OutsideServices() {
+  if (_journalFile) std::fclose(_journalFile);
+}
+
 void OutsideServices::Record(std::string line) {
+  WriteDown(line);
   if (journal.size() == kJournalLength) journal.erase(journal.begin());
   journal.push_back(std::move(line));
+}
+
+// The file is for whoever wants to see what the game would have sent, so it never stops the game:
+// a file that cannot be written is done without.
+void OutsideServices::WriteDown(const std::string& line) {
+  if (!std::exchange(_isJournalFileTried, true) && IsPersistentDataFolderChosen()) {
+    const std::filesystem::path file = PersistentDataFolder() / kJournalFile;
+    std::error_code error;
+    // Started afresh once it is large, with the one before kept beside it.
+    if (std::filesystem::file_size(file, error) > kJournalFileLimit && !error) {
+      std::filesystem::rename(file, file.string() + ".old", error);
+    }
+    _journalFile = std::fopen(file.c_str(), "ae");
+  }
+  if (!_journalFile) return;
+  const auto now = std::chrono::floor<std::chrono::seconds>(Time::UtcNow());
+  fmt::print(_journalFile, "{:%Y-%m-%dT%H:%M:%SZ} {}\n", now, line);
+  std::fflush(_journalFile);
 }
 
 }  // namespace ostrel

@@ -1,6 +1,6 @@
-#include "account/appli_ad_manager.h"
+#include "account/services/appli_ad_manager.h"
 
-#include "account/outside/outside_services.h"
+#include "account/services/outside_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"

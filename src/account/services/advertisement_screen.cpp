@@ -1,4 +1,4 @@
-#include "account/outside/advertisement_screen.h"
+#include "account/services/advertisement_screen.h"
 
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"

@@ -1,4 +1,4 @@
-#include "app/download/member_introduction.h"
+#include "account/download/member_introduction.h"
 
 #include "data/master/member_tables.h"
 #include "data/master/system_tables.h"

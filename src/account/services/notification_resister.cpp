@@ -1,6 +1,6 @@
-#include "account/reminders/notification_resister.h"
+#include "account/services/notification_resister.h"
 
-#include "account/outside/outside_services.h"
+#include "account/services/outside_services.h"
 
 namespace ostrel {
 

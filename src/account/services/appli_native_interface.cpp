@@ -1,6 +1,6 @@
-#include "account/appli_native_interface.h"
+#include "account/services/appli_native_interface.h"
 
-#include "account/outside/outside_services.h"
+#include "account/services/outside_services.h"
 
 namespace ostrel::AppliNativeInterface {
 namespace {

@@ -1,9 +1,9 @@
-#include "account/notification_manager.h"
+#include "account/services/notification_manager.h"
 
 #include <algorithm>
 
-#include "account/reminders/notification_resister.h"
-#include "account/reminders/notification_settings.h"
+#include "account/services/notification_resister.h"
+#include "account/services/notification_settings.h"
 #include "data/master/system_tables.h"
 #include "data/saves/local_save_setting.h"
 #include "engine/scene/register.h"

@@ -1,6 +1,6 @@
-#include "account/attribution_util.h"
+#include "account/services/attribution_util.h"
 
-#include "account/outside/outside_services.h"
+#include "account/services/outside_services.h"
 #include "data/master/system_tables.h"
 
 namespace ostrel::AttributionUtil {

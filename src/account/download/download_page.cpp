@@ -1,7 +1,7 @@
-#include "app/download/download_page.h"
+#include "account/download/download_page.h"
 
-#include "app/download/download_scheduler.h"
-#include "app/download/member_introduction.h"
+#include "account/download/download_scheduler.h"
+#include "account/download/member_introduction.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "service/core/string_util.h"

@@ -1,7 +1,7 @@
-#include "account/outside/local_advertising.h"
+#include "account/services/local_advertising.h"
 
-#include "account/outside/advertisement_screen.h"
-#include "account/outside/outside_services.h"
+#include "account/services/advertisement_screen.h"
+#include "account/services/outside_services.h"
 #include "engine/core/timer.h"
 
 namespace ostrel {
