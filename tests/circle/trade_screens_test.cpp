@@ -5,13 +5,17 @@
 #include <fmt/format.h>
 
 #include "circle/facade/guild_util.h"
+#include "circle/trade/guild_trade_page.h"
 #include "data/api/models/item_models.h"
+#include "engine/core/time.h"
 #include "engine/json/json.h"
+#include "engine/scene/scene.h"
 #include "server/api/call.h"
 #include "server/http/fault.h"
 #include "service/api/api_records.h"
 #include "service/api/http_manager.h"
 #include "service/api/wire_envelope.h"
+#include "service/core/date_time_util.h"
 #include "service/core/encoding.h"
 #include "service/user/local_save_device_info.h"
 #include "service/user/local_save_player_info.h"
@@ -49,11 +53,13 @@ class TradeScreens : public GameTest {
     Play(kJoinACircle);
   }
 
-  // A circle refusal that still carries a body, which must not pass for success.
+  // A circle refusal that still carries a body, which must not pass for success; with code 0, an
+  // answer that no rule of the stand-in would give.
   void RefuseWithBody(const std::string& path, int code, const std::string& bodyJson) {
     const std::string key = LocalSaveDeviceInfo::Instance().deviceId;
-    EncryptBaseResponseData reply{.c = {.r = code},
-                                  .d = ToBase64(HttpManager::EncryptData(AsBytes(bodyJson), key))};
+    EncryptBaseResponseData reply{
+        .c = {.r = code, .t = DateTimeUtil::DateTimeTostring(Time::UtcNow())},
+        .d = ToBase64(HttpManager::EncryptData(AsBytes(bodyJson), key))};
     Server().Inject(path, server::Fault::Answer(WireEnvelope::Seal(ToJson(reply))));
   }
 };
@@ -221,6 +227,71 @@ TEST_F(TradeScreens, AGiftRenewsWhatThePlayerCanGive) {
       "対象のアイテムを所持していません\n"
       "wait idle\n");
   EXPECT_FALSE(AppliUiPopupManager::HasOpen());
+}
+
+// The trades on exhibit under each switch and filter: YOUR keeps the player's own, a trade with an
+// offer is not shown, and a filter keeps a trade only when the type and the member of the item that
+// it gives were both chosen; an item that the table lacks is then dropped too.
+TEST_F(TradeScreens, TheSwitchAndTheFilterChooseTheRowsOnExhibit) {
+  JoinACircle();
+  const std::string me = LocalSavePlayerInfo::Instance().playerId;
+  const auto trade = [](const char* id, const std::string& owner, int give) {
+    return fmt::format(
+        R"({{"id":"{}","giveItemId":{},"receiveItemId":1002,"status":1,"requestPlayerId":"{}",)"
+        R"("limitAt":"2027-02-01 00:00:00"}})",
+        id, give, owner);
+  };
+  // 1004 is a good of member 101, 1001 a good of nobody's, 2001 furniture of nobody's.
+  RefuseWithBody("guild/trade/list", 0,
+                 fmt::format(R"({{"guild_trade":[{},{},{},{},{}],"guild_trade_offer":[)"
+                             R"({{"id":"o1","guildTradeId":"offered","offerPlayerId":"{}"}}]}})",
+                             trade("mine", me, 1004), trade("theirs", "x", 1004),
+                             trade("furniture", "x", 2001), trade("offered", "x", 1001),
+                             trade("unknown", "x", 9999), me));
+  GuildUtil::ChangeSceneToTrade(GuildTradeTabType::REQUEST, false);
+  Play("wait page guild_trade_content\nwait idle\n");
+  const auto page = Scene::Find<GuildTradePrefabsSceneController>();
+  ASSERT_TRUE(page);
+
+  using Ids = std::vector<std::string>;
+  const auto filter = [](std::vector<int> types, std::vector<int> members, bool isFiltered) {
+    FilterInfo info{.isFiltered = isFiltered};
+    if (!types.empty()) info.selectedItemMap[FilterCategory::ROOM_ITEM_TYPE] = std::move(types);
+    if (!members.empty()) info.selectedItemMap[FilterCategory::MAIN_MEMBER] = std::move(members);
+    return info;
+  };
+  const struct {
+    const char* name;
+    bool isYour;
+    FilterInfo filter;
+    Ids shown;
+  } cases[] = {
+      {"all, no filter", false, filter({}, {}, false), {"mine", "theirs", "furniture", "unknown"}},
+      {"goods", false, filter({1}, {}, true), {"mine", "theirs"}},
+      {"furniture, which no member's is", false, filter({2}, {}, true), {}},
+      {"member 101, any type", false, filter({}, {101}, true), {"mine", "theirs"}},
+      {"another member", false, filter({}, {102}, true), {}},
+      {"choices not marked filtered",
+       false,
+       filter({2}, {102}, false),
+       {"mine", "theirs", "furniture", "unknown"}},
+      {"yours", true, filter({}, {}, false), {"mine"}},
+      {"yours, goods", true, filter({1}, {}, true), {"mine"}},
+      {"yours, furniture", true, filter({2}, {}, true), {}},
+  };
+  bool isYour = false;
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    if (row.isYour != isYour) {
+      page->OnClickSwitching();
+      isYour = row.isYour;
+    }
+    page->SetFilterInfo(row.filter);
+    EXPECT_EQ(page->RowTradeIds(), row.shown);
+    Play(
+        fmt::format("wait {} 出品中のアイテムがありません\n", row.shown.empty() ? "text" : "gone"));
+  }
+  Play("expect requests 1 guild/trade/list\n");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace ostrel {
 
-OSTREL_REGISTER(GuildHomeBbsCommonRefresh, _iconObj, _loadingAnimation);
+OSTREL_REGISTER(GuildHomeBbsCommonRefresh, _iconObj, _loadingAnimation, _rectTransform);
 OSTREL_REGISTER(GuildHomeBbsBaseDragController, refreshBorder, _scroller, _refreshTop,
                 _refreshButtom);
 OSTREL_REGISTER(GuildHomeBbsBaseController, _dragController, _scroller, _footerMessageMode,
@@ -22,8 +22,7 @@ OSTREL_REGISTER(GuildHomeBbsDeleteConfirmPopup);
 // --- The mark of a pull ---
 
 void GuildHomeBbsCommonRefresh::SetPosition(float position) {
-  Node& node = GetNode();
-  node.SetAnchoredPosition({node.AnchoredPosition().x, position});
+  _rectTransform->SetAnchoredPosition({_rectTransform->AnchoredPosition().x, position});
 }
 
 void GuildHomeBbsCommonRefresh::AnimationStart(bool isLoading) {

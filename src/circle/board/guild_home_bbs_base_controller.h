@@ -32,6 +32,8 @@ class GuildHomeBbsCommonRefresh : public Component {
  private:
   Ref<Node> _iconObj;
   Ref<AnimationController> _loadingAnimation;
+  // The mark's own rectangle, which moves with the pull.
+  Ref<Node> _rectTransform;
 };
 
 // Watches the drags of a tab's list: a drag released at least `refreshBorder` beyond an end asks

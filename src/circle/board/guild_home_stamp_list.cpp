@@ -13,12 +13,13 @@
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "shell/loaders/page_loaders.h"
+#include "shell/popup/appli_ui_popup_manager.h"
 
 namespace ostrel {
 
 OSTREL_REGISTER(GuildHomeStampCell, _stampImage, _selectedImage, OnClickStamp);
 OSTREL_REGISTER(GuildHomeStampList, _gridView, OnClickOutTouchButton);
-OSTREL_REGISTER(TermsOfBbsPopup);
+OSTREL_REGISTER(TermsOfBbsPopup, OnClickTerms, OnClickConfirmed, OnClickCanceled);
 
 // --- A stamp ---
 
@@ -118,6 +119,10 @@ void TermsOfBbsPopup::Initialize(Callback confirmed, Callback canceled) {
   _callBackConfirmed = std::move(confirmed);
   _callBackCanceled = std::move(canceled);
   SetData(NotationId::kCircleBoardTerms);
+}
+
+Task<> TermsOfBbsPopup::OnClickTerms() {
+  co_await AppliUiPopupManager::ShowBbsTermsPopup();
 }
 
 Task<> TermsOfBbsPopup::OnClose(CloseType closeType) {

@@ -73,6 +73,11 @@ class TermsOfBbsPopup : public ScrollTextPopup {
   static constexpr char kPrefab[] = "misc/prefabs/page/guild/home/popup/termsofbbspopup_prefab";
 
   void Initialize(Callback confirmed, Callback canceled);
+  // The terms alone, in a popup of their own over this one.
+  Task<> OnClickTerms();
+  // The window's own buttons decide how it closes; these only follow them.
+  void OnClickConfirmed() {}
+  void OnClickCanceled() {}
 
  protected:
   Task<> OnClose(CloseType closeType) override;

@@ -1,5 +1,5 @@
-// The small pieces that several circle screens share: the header label of a trade or donation
-// row, a question with one action, and the notice that a circle function is locked for a while.
+// The small pieces that several circle screens share: the header label of a trade row, a question
+// with one action, and the notice that a circle function is locked for a while.
 #pragma once
 
 #include <functional>

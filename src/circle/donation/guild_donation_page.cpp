@@ -19,8 +19,9 @@
 
 namespace ostrel {
 
-OSTREL_REGISTER(GuildDonationCell, _label, _donationButton, _donationDisable, _receiveItemIcon,
-                _receiveItemName, _receiveItemCount, OnClickDonation);
+OSTREL_REGISTER(GuildDonationCell, _labelOther, _labelSelf, _donationButton, _donationDisable,
+                _labelText, _labelTimeLeft, _receiveItemIcon, _receiveItemName, _receiveItemCount,
+                OnClickDonation);
 OSTREL_REGISTER(GuildDonationPrefabsSceneController, _switchingButton, _gridView, _discriptionText,
                 _limitCount, OnClickSwitching, OnClickRequest);
 
@@ -50,13 +51,14 @@ void GuildDonationScheduler::Init() {
 }
 
 void GuildDonationCell::Show(const Data& data) {
-  _label->SetType(data.isSelf);
+  _labelSelf->SetActive(data.isSelf);
+  _labelOther->SetActive(!data.isSelf);
   _donationButton->SetActive(!data.isSelf);
   _donationDisable->SetActive(!data.isSelf && !data.isCanDonation);
   const auto& user = data.donationInfo ? data.donationInfo->userInfo : nullptr;
-  _label->SetText(data.isSelf ? std::string(RequestText)
-                              : Format(NameFormat, user ? user->nickName : ""));
-  _label->SetTimeLeft(data.limitTime);
+  _labelText->SetText(data.isSelf ? std::string(RequestText)
+                                  : Format(NameFormat, user ? user->nickName : ""));
+  _labelTimeLeft->SetText(data.limitTime);
   _receiveItemName->SetText(data.receiveItem ? data.receiveItem->name : "");
   _receiveItemCount->SetText(data.receiveItem ? data.receiveItem->donationNumber : 0);
   const int itemId = data.receiveItem ? data.receiveItem->id : 0;

@@ -15,7 +15,6 @@
 namespace ostrel {
 
 class BaseRichText;
-class GuildCommonLabel;
 class IconUnitComponent;
 class SwitchingButton;
 
@@ -62,9 +61,12 @@ class GuildDonationCell : public GridCell<GuildDonationCellData> {
  private:
   void Show(const Data& data) override;
 
-  Ref<GuildCommonLabel> _label;
+  Ref<Node> _labelOther;
+  Ref<Node> _labelSelf;
   Ref<Node> _donationButton;
   Ref<Node> _donationDisable;
+  Ref<BaseRichText> _labelText;
+  Ref<BaseRichText> _labelTimeLeft;
   Ref<IconUnitComponent> _receiveItemIcon;
   Ref<BaseRichText> _receiveItemName;
   Ref<BaseRichText> _receiveItemCount;

@@ -57,7 +57,12 @@ void GuildTopCell::SetData(Row<GuildModel> circle) {
   _activityPolicyText->SetText(GuildUtil::GetActivityPolicyText(shown.policyId));
   _joinPolicyText->SetText(GuildUtil::GetJoinTypeText(shown.joiningId));
   _joinNumText->SetText(Format(JoinNumFormat, shown.numPeople, GuildUtil::GetMaxMemberNum()));
-  if (circle) LoaderGuild::LoadImageRank(shown.levelId, _rankIconImage);
+  LoadRank(circle);
+}
+
+void GuildTopCell::LoadRank(const Row<GuildModel>& circle) {
+  const auto ct = _rankLoad.Renew({DestroyToken()});
+  if (circle) LoaderGuild::LoadImageRank(circle->levelId, _rankIconImage, ct);
 }
 
 void GuildTopCell::Show(const Data& data) {
@@ -68,10 +73,7 @@ void GuildTopCell::Show(const Data& data) {
   _joinNumText->SetText(Format(JoinNumFormat, shown.numPeople, GuildUtil::GetMaxMemberNum()));
   if (_applyObj) _applyObj->SetActive(data.isApply);
   if (_selectedObj) _selectedObj->SetActive(data.isSelect);
-}
-
-Task<> GuildTopCell::LoadPictures(Data data) {
-  if (data.guildinfo) co_await LoaderGuild::LoadImageRank(data.guildinfo->levelId, _rankIconImage);
+  LoadRank(data.guildinfo);
 }
 
 void GuildTopCell::OnClickCell() {
@@ -129,7 +131,10 @@ void GuildTopPrefabsSceneController::SetGuildInfo() {
   const bool isSelected = static_cast<bool>(_selectGuildInfo);
   _circleInfoSelect->SetActive(isSelected);
   _circleInfoNoSelect->SetActive(!isSelected);
-  if (!isSelected) return;
+  if (!isSelected) {
+    _rankLoad.Renew();
+    return;
+  }
   _circleName->SetText(_selectGuildInfo->name);
   _message->SetText(_selectGuildInfo->description);
   const bool isApplied =
@@ -137,7 +142,8 @@ void GuildTopPrefabsSceneController::SetGuildInfo() {
   _joinCanselButton->SetActive(isApplied);
   _joinButton->SetActive(!isApplied && IsJoining(*_selectGuildInfo, Joining::FREE));
   _joinApplyButton->SetActive(!isApplied && IsJoining(*_selectGuildInfo, Joining::APPROVAL));
-  LoaderGuild::LoadImageRank(_selectGuildInfo->levelId, _circleRankIcon);
+  LoaderGuild::LoadImageRank(_selectGuildInfo->levelId, _circleRankIcon,
+                             _rankLoad.Renew({DestroyToken()}));
 }
 
 bool GuildTopPrefabsSceneController::IsJoinLimit() {

@@ -40,7 +40,8 @@ class GuildTopCell : public ListCell<GuildTopCellData> {
 
  private:
   void Show(const Data& data) override;
-  Task<> LoadPictures(Data data) override;
+  // The circle's rank; a load still under way for the circle shown before is given up.
+  void LoadRank(const Row<GuildModel>& circle);
 
   Ref<Image> _rankIconImage;
   Ref<BaseRichText> _guildNameText;
@@ -49,6 +50,7 @@ class GuildTopCell : public ListCell<GuildTopCellData> {
   Ref<BaseRichText> _joinNumText;
   OptionalRef<Node> _applyObj;
   OptionalRef<Node> _selectedObj;
+  CancellationSource _rankLoad;
 };
 
 class GuildTopPrefabsSceneController : public BasePrefabSceneController {
@@ -102,6 +104,8 @@ class GuildTopPrefabsSceneController : public BasePrefabSceneController {
   Row<GuildUserRegistrationModel> _userGuildRegistration;
   Row<GuildModel> _selectGuildInfo;
   GuildSearchInfo _guildSearchInfo;
+  // The rank of the circle chosen: only the latest choice's picture may arrive.
+  CancellationSource _rankLoad;
 };
 
 // Joining a circle that takes anyone, or asking to join one that approves.

@@ -82,13 +82,13 @@ void GuildTradePrefabsSceneController::OnClickSwitching() {
 Task<> GuildTradePrefabsSceneController::OnclickFilter() {
   co_await AppliUiPopupManager::ShowFilterPopup(
       {FilterCategory::ROOM_ITEM_TYPE, FilterCategory::MAIN_MEMBER},
-      Bind(this,
-           [this](FilterInfo filterInfo) {
-             _filterInfo = std::move(filterInfo);
-             UpdateFilterButton();
-             UpdateTradeList(false);
-           }),
-      _filterInfo, kFilterTitle);
+      Bind(this, &GuildTradePrefabsSceneController::SetFilterInfo), _filterInfo, kFilterTitle);
+}
+
+void GuildTradePrefabsSceneController::SetFilterInfo(FilterInfo filterInfo) {
+  _filterInfo = std::move(filterInfo);
+  UpdateFilterButton();
+  UpdateTradeList(false);
 }
 
 Task<> GuildTradePrefabsSceneController::OnClickExhibit() {
@@ -201,6 +201,14 @@ bool GuildTradePrefabsSceneController::IsFilteredOut(int giveItemId) const {
 
 int GuildTradePrefabsSceneController::RowCount() const {
   return static_cast<int>(_gridView->itemList.size());
+}
+
+std::vector<std::string> GuildTradePrefabsSceneController::RowTradeIds() const {
+  std::vector<std::string> ids;
+  for (const auto& item : _gridView->itemList) {
+    ids.push_back(static_cast<const GuildTradeCell::Data&>(*item).tradeId);
+  }
+  return ids;
 }
 
 void GuildTradePrefabsSceneController::UpdateFilterButton() {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "circle/facade/guild_util.h"
 #include "data/api/models/guild_models.h"
@@ -45,6 +46,8 @@ class GuildTradePrefabsSceneController : public BasePrefabSceneController {
   Task<> OnClickTab(int index);
   void OnClickSwitching();
   Task<> OnclickFilter();
+  // What the filter popup chose: the rows are drawn again, with no request.
+  void SetFilterInfo(FilterInfo filterInfo);
   Task<> OnClickExhibit();
 
   Task<> TradeListRequest(bool isScrollTop);
@@ -61,6 +64,8 @@ class GuildTradePrefabsSceneController : public BasePrefabSceneController {
 
   TabType CurrentTab() const { return static_cast<TabType>(_currentTabIndex); }
   int RowCount() const;
+  // The trade of each row, in the order shown.
+  std::vector<std::string> RowTradeIds() const;
 
  private:
   Task<> OnCreate() override;

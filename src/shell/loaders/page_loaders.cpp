@@ -60,8 +60,8 @@ Task<> LoaderEvent::LoadEventLogo(int eventId, Ref<Image> targetImage) {
   co_await Into(targetImage, GetEventLogoPath(eventId));
 }
 
-Task<> LoaderGuild::LoadImageRank(int guildLevel, Ref<Image> targetImage) {
-  return IntoLiving(targetImage, Png("circlerank", guildLevel));
+Task<> LoaderGuild::LoadImageRank(int guildLevel, Ref<Image> targetImage, CancellationToken ct) {
+  return IntoLiving(targetImage, Png("circlerank", guildLevel), ct);
 }
 
 Task<> LoaderGuild::LoadImageStamp(std::string_view stampName, Ref<Image> targetImage,

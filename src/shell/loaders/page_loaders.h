@@ -30,7 +30,7 @@ struct LoaderEvent {
 };
 
 struct LoaderGuild {
-  static Task<> LoadImageRank(int guildLevel, Ref<Image> targetImage);
+  static Task<> LoadImageRank(int guildLevel, Ref<Image> targetImage, CancellationToken ct = {});
   static Task<> LoadImageStamp(std::string_view stampName, Ref<Image> targetImage,
                                bool isNotify = true, CancellationToken ct = {});
 };

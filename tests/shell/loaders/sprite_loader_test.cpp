@@ -84,6 +84,14 @@ TEST_F(Loaders, AMissingBundleClearsTheImageAndAFailureLeavesIt) {
   Await(music.LoadJacket(2, image));
   EXPECT_FALSE(image->GetSprite());
 
+  // A load given up before its picture came leaves the image to whatever came after it.
+  CancellationSource rank;
+  Serve({"misc/textures/circlerank/2_png"});
+  Task<> abandoned = guild.LoadImageRank(2, image, rank.Renew());
+  rank.Renew();
+  EXPECT_THROW(Await(std::move(abandoned)), Cancelled);
+  EXPECT_FALSE(image->GetSprite());
+
   image->GetNode().DestroyNow();
   Await(member.LoadImageSs(1, image));
   EXPECT_EQ(Transfers("misc/textures/member/ss/1_png"), 0u);
