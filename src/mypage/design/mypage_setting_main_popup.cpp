@@ -25,10 +25,6 @@ namespace {
 using AppliEnum::MypageCharaType;
 using AppliEnum::MypageDesignType;
 
-bool IsOfType(const MypageSettingPageInfo& page, MypageDesignType type) {
-  return page.type == static_cast<int>(type);
-}
-
 }  // namespace
 
 OSTREL_REGISTER(MypageSettingMainCell, _selected, _unselected, _cardParent, _cardUnit, _charaParent,
@@ -53,10 +49,10 @@ void MypageSettingMainCell::Initialize(int mypageNo, const MypageSettingPageInfo
 }
 
 void MypageSettingMainCell::UpdateView() {
-  const bool isCard = IsOfType(_pageInfo, MypageDesignType::CARD);
-  const bool isChara = IsOfType(_pageInfo, MypageDesignType::CHARA);
-  _selected->SetActive(!IsOfType(_pageInfo, MypageDesignType::NONE));
-  _unselected->SetActive(IsOfType(_pageInfo, MypageDesignType::NONE));
+  const bool isCard = _pageInfo.IsOfType(MypageDesignType::CARD);
+  const bool isChara = _pageInfo.IsOfType(MypageDesignType::CHARA);
+  _selected->SetActive(!_pageInfo.IsOfType(MypageDesignType::NONE));
+  _unselected->SetActive(_pageInfo.IsOfType(MypageDesignType::NONE));
   _cardParent->SetActive(isCard);
   _charaParent->SetActive(isChara);
 
@@ -175,8 +171,8 @@ MypageSettingPostData MypageSettingMainPopup::MakePostData() const {
     if (!cell->IsChanged()) continue;
     const MypageSettingPageInfo& shown = cell->PageInfo();
     MypageSettingPageInfo page{.myPageNo = shown.myPageNo, .type = shown.type};
-    if (IsOfType(shown, MypageDesignType::CARD)) page.setCard = shown.setCard;
-    if (IsOfType(shown, MypageDesignType::CHARA)) page.setChara = shown.setChara;
+    if (shown.IsOfType(MypageDesignType::CARD)) page.setCard = shown.setCard;
+    if (shown.IsOfType(MypageDesignType::CHARA)) page.setChara = shown.setChara;
     if (!body.pageInfo) body.pageInfo.emplace();
     body.pageInfo->push_back(std::move(page));
   }
@@ -186,7 +182,7 @@ MypageSettingPostData MypageSettingMainPopup::MakePostData() const {
 Task<> MypageSettingMainPopup::OnClickPositive() {
   if (_isSaving) co_return;
   const bool isAnySet = std::ranges::any_of(MypageSettingMainCells, [](const auto& cell) {
-    return !IsOfType(cell->PageInfo(), MypageDesignType::NONE);
+    return !cell->PageInfo().IsOfType(MypageDesignType::NONE);
   });
   if (!isAnySet) {
     co_await AppliTooltipManager::instance->ShowPopTooltip(NoSettingText);

@@ -25,10 +25,6 @@ namespace {
 using AppliDateTimeUtil::GetServerDateTime;
 using AppliEnum::MypageDesignType;
 
-bool IsOfType(const MypageSettingPageInfo& page, MypageDesignType type) {
-  return page.type == static_cast<int>(type);
-}
-
 MypageSettingPageInfo DefaultPage() {
   return {
       .type = static_cast<int>(MypageDesignType::CHARA),
@@ -74,8 +70,7 @@ void MypageBg::UpdateSetting() {
   const MypageSettingModel setting = ServerData::userMypage->mypageSetting;
   _isRandom = setting.isRandom;
   _pageInfos = setting.pageInfo;
-  std::erase_if(_pageInfos,
-                [](const auto& page) { return IsOfType(page, MypageDesignType::NONE); });
+  std::erase_if(_pageInfos, [](const auto& page) { return page.IsOfType(MypageDesignType::NONE); });
   if (_pageInfos.empty()) _pageInfos.push_back(DefaultPage());
 
   const int count = static_cast<int>(_pageInfos.size());
@@ -166,7 +161,7 @@ Task<> MypageBg::PlayVoice(int memberId, DtoPtr<DTOConciergeMypageMember> line) 
   _messageBoxObj->SetActive(true);
   _memberName->SetText(member ? member->name : "");
   _memberMessage->Play(line->message);
-  if (IsOfType(CurrentPage(), MypageDesignType::CHARA))
+  if (CurrentPage().IsOfType(MypageDesignType::CHARA))
     co_await FrontCell()->SetLipSync(_currentPosition, line->face, ct);
   ct.ThrowIfCancelled();
   if (line->voice.empty()) co_return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/api/models/base_model.h"
+#include "data/common/appli_enum.h"
 
 namespace ostrel {
 
@@ -28,10 +29,14 @@ struct MypageSettingSetCard {
 
 struct MypageSettingPageInfo {
   int myPageNo = 0;
-  int type = 0;
+  int type = 0;  // A MypageDesignType, by its number.
   MypageSettingSetCard setCard;
   MypageSettingSetChara setChara;
   OSTREL_FIELDS(MypageSettingPageInfo, myPageNo, type, setCard, setChara)
+
+  bool IsOfType(AppliEnum::MypageDesignType designType) const {
+    return type == static_cast<int>(designType);
+  }
 };
 
 struct MypageSettingModel : BaseModel {
