@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mypage/profile/profile_slots.h"
+
 namespace ostrel {
 namespace {
 
@@ -103,6 +105,34 @@ TEST(ProfileRules, TheEmblemListIndexFollowsItsScrollPosition) {
   EXPECT_EQ(ProfileRules::ListIndexAt(3, 300, 100, 0, 5), 2) << "a half goes to the even index";
   EXPECT_EQ(ProfileRules::ListIndexAt(0, 300, 100, 0, 3), 0) << "a list that fits";
   EXPECT_EQ(ProfileRules::ListIndexAt(0, 300, 100, 0, 1), 0);
+}
+
+TEST(ProfileRules, AnEntryInASlotIsLockedAndOnlyTheOneBeingEditedMayLeaveIt) {
+  using ProfileSlots::EntryTap;
+  const struct {
+    int assigned;
+    int editing;
+    bool canLeave;
+    bool selected;
+    bool locked;
+    bool offersRemoval;
+    EntryTap tap;
+  } cases[] = {
+      {ProfileSlots::kNoSlot, 1, true, false, false, false, EntryTap::Take},
+      {1, 1, true, true, true, true, EntryTap::Leave},
+      {2, 1, true, false, true, false, EntryTap::Ignore},
+      // The first profile card stays: no lock offers to take it out of its own slot.
+      {0, 0, false, true, false, false, EntryTap::Leave},
+      {0, 3, false, false, true, false, EntryTap::Ignore},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.assigned << " while editing " << c.editing);
+    const auto marks = ProfileSlots::MarksOf(c.assigned, c.editing, c.canLeave);
+    EXPECT_EQ(marks.selected, c.selected);
+    EXPECT_EQ(marks.locked, c.locked);
+    EXPECT_EQ(marks.offersRemoval, c.offersRemoval);
+    EXPECT_EQ(ProfileSlots::TapOf(c.assigned, c.editing), c.tap);
+  }
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 #include "data/stores/user_stores.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
-#include "engine/text/format.h"
 #include "engine/text/strings.h"
 #include "mypage/profile/profile_rules.h"
+#include "mypage/profile/profile_slots.h"
 #include "shell/loaders/sprite_loader.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/switching_button.h"
@@ -28,24 +28,6 @@ namespace {
 constexpr char kFilterOn[] = "ON";
 constexpr char kFilterOff[] = "OFF";
 
-// What the two popups share, over their slots (with `id` and `isSelected`) and entries (with
-// `assignedIndex` and `currentEditIndex`).
-template <class Slot>
-int AssignedIndex(const std::vector<Slot>& slots, int Slot::* id, int value) {
-  for (std::size_t i = 0; i < slots.size(); ++i) {
-    if (slots[i].*id == value) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-template <class Slot>
-int CurrentEditIndex(const std::vector<Slot>& slots) {
-  for (std::size_t i = 0; i < slots.size(); ++i) {
-    if (slots[i].isSelected) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 template <class Slot>
 bool DiffersFrom(const std::vector<Slot>& slots, int Slot::* id, const std::vector<int>& original) {
   for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -54,49 +36,23 @@ bool DiffersFrom(const std::vector<Slot>& slots, int Slot::* id, const std::vect
   return false;
 }
 
-template <class Slot, class Entry>
-void SelectSlot(std::vector<Slot>& slots, std::vector<Entry>& entries, int index) {
-  for (std::size_t i = 0; i < slots.size(); ++i) slots[i].SetSelected(static_cast<int>(i) == index);
-  for (auto& entry : entries) entry.currentEditIndex = index;
-}
-
-// The entry that now fills slot `editing` takes it from the one that held it.
-template <class Entry>
-void Reassign(std::vector<Entry>& entries, int Entry::* id, int value, int editing) {
-  for (auto& entry : entries) {
-    if (entry.assignedIndex == editing && entry.*id != value) entry.assignedIndex = -1;
-    if (entry.*id == value) entry.assignedIndex = editing;
-  }
-}
-
 std::string JoinSlots(const std::vector<int>& ids) {
   return Join(std::span<const int>(ids), "|");
 }
 
-// The lock over an entry: "はずす" on the slot being edited, else the number of the slot holding
-// it.
-template <class Data>
-void ShowSlotMarks(const Data& data, Node& selected, Node& lock, BaseRichText& lockText,
-                   const std::string& removeString, const std::string& alreadySetFormat) {
-  if (data.assignedIndex < 0) {
-    selected.SetActive(false);
-    lock.SetActive(false);
-    return;
-  }
-  const bool editingThis = data.assignedIndex == data.currentEditIndex;
-  selected.SetActive(editingThis);
-  lock.SetActive(true);
-  lockText.SetText(editingThis ? removeString : Format(alreadySetFormat, data.assignedIndex + 1));
-}
-
-// An entry in another slot cannot be taken; the one in the slot being edited leaves it.
+// The entry in the slot being edited empties it.
 template <class Data>
 void ClickEntry(const Data& data, int id, const std::string& name) {
   if (!data.onClick) return;
-  if (data.assignedIndex < 0) {
-    data.onClick(id, name);
-  } else if (data.assignedIndex == data.currentEditIndex) {
-    data.onClick(0, name);
+  switch (ProfileSlots::TapOf(data.assignedIndex, data.currentEditIndex)) {
+    case ProfileSlots::EntryTap::Take:
+      data.onClick(id, name);
+      break;
+    case ProfileSlots::EntryTap::Leave:
+      data.onClick(0, name);
+      break;
+    case ProfileSlots::EntryTap::Ignore:
+      break;
   }
 }
 
@@ -169,11 +125,12 @@ void ProfileTopGroupEditPopup::UpdateGroupList() {
 }
 
 int ProfileTopGroupEditPopup::GetAssignedIndex(int id) const {
-  return AssignedIndex(_editableGroups, &EditableGroup::groupId, id);
+  return ProfileSlots::IndexWhere(_editableGroups,
+                                  [&](const EditableGroup& slot) { return slot.groupId == id; });
 }
 
 int ProfileTopGroupEditPopup::GetCurrentEditIndex() const {
-  return CurrentEditIndex(_editableGroups);
+  return ProfileSlots::EditingIndex(_editableGroups);
 }
 
 void ProfileTopGroupEditPopup::UpdatePositiveButton() {
@@ -183,7 +140,7 @@ void ProfileTopGroupEditPopup::UpdatePositiveButton() {
 }
 
 void ProfileTopGroupEditPopup::OnClickEditableGroup(int index) {
-  SelectSlot(_editableGroups, _groupListItemList, index);
+  ProfileSlots::Select(_editableGroups, _groupListItemList, index);
   UpdateGroupList();
 }
 
@@ -191,7 +148,9 @@ void ProfileTopGroupEditPopup::OnClickListGroup(int groupId, std::string name) {
   const int editing = GetCurrentEditIndex();
   if (editing < 0) return;
   _editableGroups[editing].SetGroup(groupId, std::move(name), DestroyToken());
-  Reassign(_groupListItemList, &ProfileTopGroupEditUnitData::groupId, groupId, editing);
+  ProfileSlots::Reassign(
+      _groupListItemList,
+      [&](const ProfileTopGroupEditUnitData& entry) { return entry.groupId == groupId; }, editing);
   UpdateGroupList();
   UpdatePositiveButton();
 }
@@ -215,7 +174,8 @@ void ProfileTopGroupEditUnit::Show(const Data& data) {
     _logoImage->Load(SpriteLoader::member.LoadUnitLogo(data.groupId, _logoImage->image()));
   }
   _nameText->SetText(data.groupName);
-  ShowSlotMarks(data, *_selectedObj, *_lockObj, *_lockText, removeString, alreadySetFormat);
+  ProfileSlots::ShowMarks(data.assignedIndex, data.currentEditIndex, true, *_selectedObj, *_lockObj,
+                          *_lockText, removeString, alreadySetFormat);
 }
 
 void ProfileTopGroupEditUnit::OnClick() {
@@ -293,11 +253,12 @@ void ProfileTopMusicEditPopup::UpdateMusicList() {
 }
 
 int ProfileTopMusicEditPopup::GetAssignedIndex(int id) const {
-  return AssignedIndex(_editableMusics, &EditableMusic::musicId, id);
+  return ProfileSlots::IndexWhere(_editableMusics,
+                                  [&](const EditableMusic& slot) { return slot.musicId == id; });
 }
 
 int ProfileTopMusicEditPopup::GetCurrentEditIndex() const {
-  return CurrentEditIndex(_editableMusics);
+  return ProfileSlots::EditingIndex(_editableMusics);
 }
 
 void ProfileTopMusicEditPopup::UpdatePositiveButton() {
@@ -307,7 +268,7 @@ void ProfileTopMusicEditPopup::UpdatePositiveButton() {
 }
 
 void ProfileTopMusicEditPopup::OnClickEditableMusic(int index) {
-  SelectSlot(_editableMusics, _musicListItemList, index);
+  ProfileSlots::Select(_editableMusics, _musicListItemList, index);
   UpdateMusicList();
 }
 
@@ -315,7 +276,9 @@ void ProfileTopMusicEditPopup::OnClickListMusic(int musicId, std::string name) {
   const int editing = GetCurrentEditIndex();
   if (editing < 0) return;
   _editableMusics[editing].SetMusic(musicId, std::move(name), DestroyToken());
-  Reassign(_musicListItemList, &ProfileTopMusicEditUnitData::musicId, musicId, editing);
+  ProfileSlots::Reassign(
+      _musicListItemList,
+      [&](const ProfileTopMusicEditUnitData& entry) { return entry.musicId == musicId; }, editing);
   UpdateMusicList();
   UpdatePositiveButton();
 }
@@ -348,7 +311,8 @@ void ProfileTopMusicEditUnit::Show(const Data& data) {
     _jacketImage->Load(SpriteLoader::music.LoadJacket(data.musicId, _jacketImage->image()));
   }
   _nameText->SetText(data.musicName);
-  ShowSlotMarks(data, *_selectedObj, *_lockObj, *_lockText, removeString, alreadySetFormat);
+  ProfileSlots::ShowMarks(data.assignedIndex, data.currentEditIndex, true, *_selectedObj, *_lockObj,
+                          *_lockText, removeString, alreadySetFormat);
 }
 
 void ProfileTopMusicEditUnit::OnClick() {

@@ -12,7 +12,7 @@
 #include "data/stores/user_stores.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
-#include "engine/text/format.h"
+#include "mypage/profile/profile_slots.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/switching_button.h"
 #include "widgets/card/card_unit.h"
@@ -35,6 +35,11 @@ std::shared_ptr<UserCardModel> CardAt(int cardId, int exceed) {
   card->exceed = exceed;
   card->selectedExceed = exceed;
   return card;
+}
+
+// The first slot is never emptied: the profile always shows a card.
+bool CanLeaveSlot(int slot) {
+  return slot > 0;
 }
 
 bool IsAmong(const std::vector<int>& ids, int id) {
@@ -109,18 +114,13 @@ std::vector<ProfileTopCardEditUnitData> ProfileTopCardEditPopup::GetCardListItem
 }
 
 int ProfileTopCardEditPopup::GetCurrentEditIndex() const {
-  for (std::size_t slot = 0; slot < _editableCards.size(); ++slot) {
-    if (_editableCards[slot].isSelected) return static_cast<int>(slot);
-  }
-  return -1;
+  return ProfileSlots::EditingIndex(_editableCards);
 }
 
 int ProfileTopCardEditPopup::GetAssignedIndex(int cardId, int exceed) const {
-  for (std::size_t slot = 0; slot < _editableCards.size(); ++slot) {
-    const EditableCard& card = _editableCards[slot];
-    if (card.cardId == cardId && card.exceed == exceed) return static_cast<int>(slot);
-  }
-  return -1;
+  return ProfileSlots::IndexWhere(_editableCards, [&](const EditableCard& card) {
+    return card.cardId == cardId && card.exceed == exceed;
+  });
 }
 
 AppliEnum::CardSortType ProfileTopCardEditPopup::GetCurrentSortType() const {
@@ -191,10 +191,7 @@ void ProfileTopCardEditPopup::UpdatePositiveButton() {
 }
 
 void ProfileTopCardEditPopup::OnClickEditableCard(int index) {
-  for (std::size_t slot = 0; slot < _editableCards.size(); ++slot) {
-    _editableCards[slot].SetSelected(static_cast<int>(slot) == index);
-  }
-  for (auto& entry : _cardListItemList) entry.currentEditIndex = index;
+  ProfileSlots::Select(_editableCards, _cardListItemList, index);
   UpdateCardList();
 }
 
@@ -202,11 +199,12 @@ void ProfileTopCardEditPopup::OnClickListCard(int cardId, int exceed) {
   const int editing = GetCurrentEditIndex();
   if (editing < 0) return;
   _editableCards[editing].SetCard(cardId, exceed, DestroyToken());
-  for (auto& entry : _cardListItemList) {
-    const bool isThis = entry.cardId == cardId && entry.exceed == exceed;
-    if (entry.assignedIndex == editing && !isThis) entry.assignedIndex = -1;
-    if (isThis) entry.assignedIndex = editing;
-  }
+  ProfileSlots::Reassign(
+      _cardListItemList,
+      [&](const ProfileTopCardEditUnitData& entry) {
+        return entry.cardId == cardId && entry.exceed == exceed;
+      },
+      editing);
   UpdateCardList();
   UpdatePositiveButton();
 }
@@ -265,25 +263,23 @@ void ProfileTopCardEditUnit::Show(const Data& data) {
     _cardUnit->SetData({.userCardModel = CardAt(data.cardId, data.exceed),
                         .onClick = Bind(this, &Self::OnClickCard)});
   }
-  if (data.assignedIndex < 0) {
-    _selectedObj->SetActive(false);
-    _lockObj->SetActive(false);
-    return;
-  }
-  const bool editingThis = data.assignedIndex == data.currentEditIndex;
-  _selectedObj->SetActive(editingThis);
-  _lockObj->SetActive(data.assignedIndex > 0 || !editingThis);
-  _lockText->SetText(editingThis ? removeString : Format(alreadySetFormat, data.assignedIndex + 1));
+  ProfileSlots::ShowMarks(data.assignedIndex, data.currentEditIndex,
+                          CanLeaveSlot(data.assignedIndex), *_selectedObj, *_lockObj, *_lockText,
+                          removeString, alreadySetFormat);
 }
 
 void ProfileTopCardEditUnit::OnClickCard() {
   const Data& data = item();
   if (!data.onClick) return;
-  if (data.assignedIndex < 0) {
-    data.onClick(data.cardId, data.exceed);
-  } else if (data.assignedIndex == data.currentEditIndex) {
-    // The first slot cannot be emptied.
-    data.onClick(data.assignedIndex == 0 ? data.cardId : 0, data.exceed);
+  switch (ProfileSlots::TapOf(data.assignedIndex, data.currentEditIndex)) {
+    case ProfileSlots::EntryTap::Take:
+      data.onClick(data.cardId, data.exceed);
+      break;
+    case ProfileSlots::EntryTap::Leave:
+      data.onClick(CanLeaveSlot(data.assignedIndex) ? 0 : data.cardId, data.exceed);
+      break;
+    case ProfileSlots::EntryTap::Ignore:
+      break;
   }
 }
 
