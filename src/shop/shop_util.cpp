@@ -65,6 +65,12 @@ bool IsOfferwall(const DTOShopProduct& master) {
          master.rewards.empty();
 }
 
+std::string GetGoodsName(RewardType rewardType, int masterId) {
+  if (rewardType == RewardType::CURRENCY) return RewardUtil::GetRewardName(rewardType, masterId);
+  std::string name = RewardUtil::GetItemNameAndDescription(rewardType, masterId).first;
+  return name.empty() ? RewardUtil::GetRewardName(rewardType, masterId) : name;
+}
+
 Task<> SetImage(Ref<Image> image, RewardType type, int masterId) {
   switch (type) {
     case RewardType::SELECTTICKET:
@@ -84,7 +90,9 @@ Task<> SetIconUnitItem(Ref<IconUnitComponent> iconUnit, RewardType rewardType, i
                                 .masterId = masterId,
                                 .count = count,
                                 .isShowCount = isShowCount});
+    co_await iconUnit->PictureLoad();
   } catch (const Cancelled&) {
+    // Another icon took this one's place, or the icon is gone: neither is a failure.
     throw;
   } catch (const std::exception& error) {
     ReportWarning(fmt::format("The icon of reward {}-{} could not be shown: {}",

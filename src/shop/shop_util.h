@@ -69,13 +69,17 @@ bool IsMaxPossessionNumber(const DataConvertUtil::RewardData& reward);
 // True as soon as one of them is at its limit.
 bool IsMaxPossessionNumber(std::span<const DataConvertUtil::RewardData> rewards);
 
+// What a shop calls a good that it hands over: the good's own name, or its kind's where it has
+// none. All currency shares the one name.
+std::string GetGoodsName(RewardType rewardType, int masterId);
+
 // A product of the paid shop that only opens the offer wall.
 bool IsOfferwall(const DTOShopProduct& master);
 
 // The small picture of what is paid: select tickets their own, all currency that of the one row
 // that stands for it, and anything else the item's. Neither waits for the picture.
 Task<> SetImage(Ref<Image> image, RewardType type, int masterId);
-// Shows the icon; a failed load hides it again.
+// Shows the icon, and ends once its picture is in place; a failed load hides it again.
 Task<> SetIconUnitItem(Ref<IconUnitComponent> iconUnit, RewardType rewardType, int masterId,
                        int count, bool isShowCount);
 // An empty name hides the image.

@@ -4,16 +4,21 @@
 
 #include "data/master/shop_tables.h"
 #include "data/rules/data_convert_util.h"
+#include "data/rules/reward_util.h"
 #include "data/stores/item_stores.h"
 #include "data/stores/user_stores.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"
+#include "tests/fixtures/widget_test.h"
+#include "widgets/icon/icon_unit_component.h"
 
 namespace ostrel {
 namespace {
 
 using DataConvertUtil::RewardData;
 using enum RewardType;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(ShopUtilTest, BuyLimitsCountFreeBuysFirst) {
   struct Case {
@@ -85,6 +90,37 @@ TEST(ShopUtilTest, TheLastOpenShopThatTakesARewardIsFound) {
   });
   EXPECT_EQ(ShopUtil::SearchShopCommon(ITEM, 7), (ShopUtil::ShopTab{3, 7}));
   EXPECT_EQ(ShopUtil::SearchShopCommon(ITEM, 8), ShopUtil::ShopTab{});
+}
+
+TEST(ShopUtilTest, GoodsAreNamedByTheirOwnRowsAndCurrencyByItsOne) {
+  LoadSampleMasterData();
+  // The kind's name, "ルームグッズ", would not tell one good from another.
+  EXPECT_EQ(ShopUtil::GetGoodsName(ROOMITEM, 1003), "CDスタンド");
+  EXPECT_EQ(ShopUtil::GetGoodsName(ITEM, 140002001), RewardUtil::GetRewardName(ITEM, 140002001));
+  EXPECT_EQ(ShopUtil::GetGoodsName(CURRENCY, 110001002), RewardUtil::GetRewardName(CURRENCY, 0));
+  // A good without a row falls back on its kind.
+  EXPECT_EQ(ShopUtil::GetGoodsName(ROOMITEM, 9999), "ルームグッズ");
+}
+
+using ShopIcons = WidgetTest;
+
+TEST_F(ShopIcons, AnIconIsHiddenWhenItsPictureFailsAndOnlyThen) {
+  const auto icon = Make<IconUnitComponent>("<icon-unit/>");
+  Await(ShopUtil::SetIconUnitItem(icon, ITEM, 140002001, 3, true));
+  EXPECT_TRUE(icon->GetNode().ActiveSelf());
+
+  // The next picture to be downloaded arrives damaged, and is refused.
+  Server().Inject("/assets/", server::Fault::Damage());
+  Await(ShopUtil::SetIconUnitItem(icon, ITEM, 140002002, 3, true));
+  EXPECT_FALSE(icon->GetNode().ActiveSelf());
+  EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("4-140002002")));
+
+  // A failing load that another replaces before it ends hides nothing.
+  Server().Inject("/assets/", server::Fault::Damage());
+  const Task<> replaced = ShopUtil::SetIconUnitItem(icon, ITEM, 140002003, 1, true);
+  Await(ShopUtil::SetIconUnitItem(icon, ITEM, 140002001, 1, true));
+  EXPECT_THROW(Await(replaced), Cancelled);
+  EXPECT_TRUE(icon->GetNode().ActiveSelf());
 }
 
 }  // namespace

@@ -348,7 +348,7 @@ void ShopRewardConfirmPopup::Initialize(const DataConvertUtil::RewardData& consu
     _cautuonObj->SetActive(owned && owned->skillLevel > 1);
     _cautuonText->SetText(std::string(CautionSkillUp));
   } else {
-    name = RewardUtil::GetRewardName(type, reward.masterId, 0, 0);
+    name = ShopUtil::GetGoodsName(type, reward.masterId);
     _cautuonObj->SetActive(reward.typeConverted == static_cast<int>(RewardType::CARD));
     _cautuonText->SetFormatText(CautionSkillMax, name);
   }
@@ -374,7 +374,7 @@ void ShopRewardsConfirmPopup::Initialize(const Rows<RewardModel>& rewards) {
     record->index = static_cast<int>(items.size());
     record->type = static_cast<RewardType>(reward->type);
     record->masterId = reward->masterId;
-    record->name = RewardUtil::GetRewardName(record->type, reward->masterId, 0, 0);
+    record->name = ShopUtil::GetGoodsName(record->type, reward->masterId);
     record->number = reward->number;
     items.push_back(std::move(record));
   }
@@ -389,7 +389,7 @@ void ShopRewardsConfirmPopup::Initialize(const std::vector<DataConvertUtil::Rewa
     record->index = static_cast<int>(items.size());
     record->type = reward.rewardType;
     record->masterId = reward.masterId;
-    record->name = RewardUtil::GetRewardName(reward.rewardType, reward.masterId, 0, 0);
+    record->name = ShopUtil::GetGoodsName(reward.rewardType, reward.masterId);
     record->number = reward.number;
     items.push_back(std::move(record));
   }

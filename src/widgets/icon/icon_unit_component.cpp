@@ -33,6 +33,7 @@ Task<> IconUnitComponent::SetData(Data data) {
   _iconObject->SetActive(!isCard);
   _cardUnit->SetActive(isCard);
   if (isCard) {
+    _pictureLoad = {};
     ShowCard();
   } else {
     LoadPicture();
@@ -74,7 +75,7 @@ void IconUnitComponent::LoadPicture() {
                                         _data.eventId, _data.extraRewardType};
   // A kind of reward without a picture must not keep that of the reward before.
   _mainImage->image()->SetSprite(nullptr);
-  _mainImage->Load(
+  _pictureLoad = _mainImage->Load(
       SpriteLoader::reward.LoadIconUnitImage(reward, _mainImage->image(), false, token), token);
 }
 

@@ -38,7 +38,7 @@ class IconUnitComponent : public Component {
     AppliEnum::ExtraRewardType extraRewardType = AppliEnum::ExtraRewardType::NONE;
   };
 
-  // None of these waits for the picture.
+  // None of these waits for the picture: PictureLoad does.
   Task<> SetData(Data data);
   Task<> SetData(const DataConvertUtil::RewardData& rewardData, std::function<void()> onClick);
   // The first reward of a reward string. Among several, it shows no count.
@@ -47,6 +47,10 @@ class IconUnitComponent : public Component {
   // Sizes the unit to a share of its full size; CUSTOM keeps the size that the template gave it.
   void SetSize(Size size);
   void SetDisable(bool isDisable);
+
+  // The load of the picture last set. It fails when that picture cannot be shown, and ends
+  // cancelled when another replaces it. A card's picture is its card unit's business.
+  Task<> PictureLoad() const { return _pictureLoad; }
 
   void OnClick();
   Task<> OnLongTap();
@@ -67,6 +71,7 @@ class IconUnitComponent : public Component {
 
   Data _data;
   CancellationSource _mainImageLoadTaskCancellation;
+  Task<> _pictureLoad;
 };
 
 }  // namespace ostrel
