@@ -1,11 +1,14 @@
 // The draw's page: a skip from every state never hangs, keeps every card and leaves the way back
 // working; a draw resumed after a kill marks the same cards new.
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "gacha/animation/gacha_animation_page.h"
 #include "gacha/gacha_screens.h"
@@ -67,6 +70,26 @@ TEST_P(GachaAnimationSkip, EndsWithEveryCardOpenAndTheWayBack) {
 
 INSTANTIATE_TEST_SUITE_P(EveryState, GachaAnimationSkip, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each shooting star of a ten draw trails the look of the rarity that its folder first shows.
+TEST_F(GameTest, EachStarTrailsTheMaterialOfItsFoldersRarity) {
+  Play("tap OnClickGacha\nwait page gacha_top\nwait idle\nwheel focusOnScroll 1\nwait idle");
+  Play("tap OnClickButton[2]\nwait open gachadrawconfirmpopup\ntap OK\nwait page gacha_animation");
+  Play("wait control OnClickOpenAllButton");
+  const auto page = Scene::Find<GachaAnimation>();
+  ASSERT_EQ(page->Stars().size(), 10u);
+  std::set<std::string> looks;
+  for (std::size_t i = 0; i < page->Stars().size(); ++i) {
+    const auto& trail = page->Stars()[i]->LineRenderer()->TrailMaterial();
+    ASSERT_TRUE(trail) << i;
+    const std::string wanted =
+        GachaAnimationStar::TrailMaterialName(page->Folders()[i]->data().displayRarity);
+    EXPECT_TRUE(wanted.ends_with("/" + trail->Name())) << i << ": " << trail->Name();
+    looks.insert(trail->Name());
+  }
+  // A ten draw holds at least an SR, so not every star looks the same.
+  EXPECT_GE(looks.size(), 2u);
+}
 
 // A game killed during the reveal shows the same cards again at the next start, and only those
 // that were new at the draw as new, though the login in between loads every card afresh.

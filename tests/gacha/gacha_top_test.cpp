@@ -2,6 +2,8 @@
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/recycling_list.h"
+#include "gacha/draw/gacha_info_popup.h"
 #include "gacha/top/gacha_top_page.h"
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/widget_test.h"
@@ -30,6 +32,38 @@ TEST_F(GachaTop, OpensEmptyWhenNoGachaIsListed) {
   EXPECT_FALSE(Shows("提供割合"));
   EXPECT_FALSE(Shows("1回引く"));
   Play("back\nwait page mypage");
+}
+
+// The odds of a gacha are a long list: only the rows in sight are made, and each text row is as
+// tall as its lines.
+TEST_F(GachaTop, TheOddsListMakesOnlyTheRowsInSightAndFitsEachTextToItsLines) {
+  Play(
+      "tap OnClickGacha\nwait page gacha_top\nwait idle\nwheel focusOnScroll 1\nwait idle\n"
+      "tap OnClickDetailButton\nwait open gachainfopopup\nwait idle");
+  const auto popup = Scene::Find<GachaInfoPopup>();
+  ASSERT_TRUE(popup);
+  const auto list = popup->GetNode().GetComponentInChildren<RecyclingList>();
+  const auto madeRows = [&] {
+    int made = 0;
+    for (const auto& unit : list->GetNode().GetComponentsInChildren<BaseGachaInfoUnit>()) {
+      made += unit->Index() >= 0 && unit->GetNode().ActiveInHierarchy();
+    }
+    return made;
+  };
+  EXPECT_GT(popup->GetCurrentScrollItemDataList().size(), 20u);
+  EXPECT_LT(madeRows(), 14);
+
+  Play("tap ガチャ詳細\nwait idle");
+  std::vector<float> textHeights;
+  const auto& rows = popup->GetCurrentScrollItemDataList();
+  for (int i = 0; i < std::ssize(rows); ++i) {
+    if (rows[i]->GetUnitType() == BaseGachaInfoUnit::GachaInfoUnitType::Text) {
+      textHeights.push_back(popup->GetCellViewSize(*list, i));
+    }
+  }
+  // "常設", then two lines.
+  ASSERT_GE(textHeights.size(), 2u);
+  EXPECT_GT(textHeights[1], textHeights[0] * 1.5f);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ class ParticleSystem : public MaterialDrawable {
 
   bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
+  const AssetPtr<Material>& TrailMaterial() const { return _trailMaterial; }
   void SetTrailMaterial(AssetPtr<Material> material) { _trailMaterial = std::move(material); }
 
   void Draw(DrawList& list) override;

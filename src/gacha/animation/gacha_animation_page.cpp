@@ -46,7 +46,7 @@
 namespace ostrel {
 
 OSTREL_REGISTER(GachaAnimationBack, _animationController, _volume);
-OSTREL_REGISTER(GachaAnimationStar, _line, _star);
+OSTREL_REGISTER(GachaAnimationStar, _line, _lineRenderer, _star);
 OSTREL_REGISTER(GachaAnimationFolder, _animationController, _folderRoot, _lightImage, _shineImage,
                 _folderImage, _reflectinObj, _cardRoot, _cardUnit, _cardBaseImage, _convertItemRoot,
                 _convertItem, _skillRoot, _skillLevelText, _skillMaxIcon, _skillLvUpIcon, _newIcon,
@@ -142,17 +142,19 @@ namespace {
 constexpr float kFullBlur = 10;
 }  // namespace
 
-void GachaAnimationBack::SetEndDistance(float distance) {
-  _endDistance = distance;
+void GachaAnimationBack::DepthOfField::SetGaussianEnd(float distance) {
+  _gaussianEnd = distance;
   const float share = (DOF_END_FROM - distance) / float(DOF_END_FROM - DOF_END_TO);
   _volume->SetStrength(kFullBlur * std::clamp(share, 0.0f, 1.0f));
 }
 
-void GachaAnimationBack::Initialize(int count) {
+void GachaAnimationBack::Initialize(InitParam initParam) {
+  _initParam = initParam;
   isState2End = false;
-  SetEndDistance(DOF_END_FROM);
+  _depthOfField = DepthOfField(_volume);
+  _depthOfField.SetGaussianEnd(DOF_END_FROM);
   _volume->GetNode().SetActive(false);
-  _animationController->SetParameter("Count", count);
+  _animationController->SetParameter("Count", _initParam.count);
   _animationController->AddCustomCallback("Blur", Bind(this, &Self::BlurBack));
   _animationController->AnimationStart({});
 }
@@ -163,9 +165,10 @@ void GachaAnimationBack::StartState2() {
 
 void GachaAnimationBack::BlurBack() {
   _volume->GetNode().SetActive(true);
-  const float from = _endDistance;
-  _blurTweener = Tween(this, DOF_FADE_DURATION,
-                       [this, from](float t) { SetEndDistance(from + (DOF_END_TO - from) * t); });
+  const float from = _depthOfField.GaussianEnd();
+  _blurTweener = Tween(this, DOF_FADE_DURATION, [this, from](float t) {
+    _depthOfField.SetGaussianEnd(from + (DOF_END_TO - from) * t);
+  });
 }
 
 void GachaAnimationBack::SkipToResultState() {
@@ -175,7 +178,7 @@ void GachaAnimationBack::SkipToResultState() {
   if (_blurTweener.IsActive()) {
     _blurTweener.Complete();
   } else {
-    SetEndDistance(DOF_END_TO);
+    _depthOfField.SetGaussianEnd(DOF_END_TO);
   }
   isState2End = true;
 }
@@ -196,7 +199,7 @@ Task<> GachaAnimationStar::Load(bool isNotifyDownload, CancellationToken ct) {
   // The trail's material is announced whatever the caller asks: it is small and always wanted.
   const auto material = co_await AppliResourceManager::LoadAssetAsync<Material>(
       TrailMaterialName(_rarity), /*isNotifyDownload=*/true, ct);
-  if (_line) _line->SetTrailMaterial(material);
+  if (_lineRenderer) _lineRenderer->SetTrailMaterial(material);
   co_await LoaderGacha::LoadAnimationStar(Rarity(_rarity), _star, isNotifyDownload, ct);
 }
 
@@ -321,14 +324,15 @@ bool GachaAnimation::IsRaise(int rarity, int raiseRate, int index, int specialBu
 }
 
 std::vector<GachaAnimationFolder::Data> GachaAnimation::GetGachaAnimationFolderDataList() {
-  const auto gacha = Master::gacha.Find(_context->gachaId);
-  const auto option = GachaUtil::GetDtoGachaDetail(_context->gachaId, _context->detailId);
+  const auto gacha = Master::gacha.Find(_initParam.context->gachaId);
+  const auto option =
+      GachaUtil::GetDtoGachaDetail(_initParam.context->gachaId, _initParam.context->detailId);
   const bool redraw = gacha && gacha->isRedraw >= 1;
   const int raiseRate = ConstantMasterAccessor::GetIntValue(ConstantId::kGachaRaisePercent);
-  const auto& rises = _context->skillUps;
+  const auto& rises = _initParam.context->skillUps;
   std::vector<GachaAnimationFolder::Data> list;
-  for (std::size_t index = 0; index < _context->rewards.size(); ++index) {
-    const RewardModel& reward = *_context->rewards[index];
+  for (std::size_t index = 0; index < _initParam.context->rewards.size(); ++index) {
+    const RewardModel& reward = *_initParam.context->rewards[index];
     const bool plain = reward.type == kCard;
     const int cardId = plain ? reward.masterId : reward.masterIdConverted;
     if (cardId < 1 || (!plain && reward.typeConverted != kCard)) continue;
@@ -365,14 +369,14 @@ std::vector<GachaAnimationFolder::Data> GachaAnimation::GetGachaAnimationFolderD
   return list;
 }
 
-Task<> GachaAnimation::Initialize(std::shared_ptr<GachaAnimationSceneContext> context) {
-  _context = std::move(context);
+Task<> GachaAnimation::Initialize(InitParam initParam, CancellationToken ct) {
+  _initParam = std::move(initParam);
   auto records = GetGachaAnimationFolderDataList();
   const bool ten = records.size() == 10;
   if (!ten && records.size() > 1) records.resize(1);
   _targetFolders = ten ? _folders10 : _folders1;
   _targetStars = ten ? _stars10 : _stars1;
-  _backAnimation->Initialize(ten ? 10 : 1);
+  _backAnimation->Initialize({.count = ten ? 10 : 1});
   _folders10Root->SetActive(ten);
   _folders1Root->SetActive(!ten);
   std::vector<int> cardIds;
@@ -380,22 +384,21 @@ Task<> GachaAnimation::Initialize(std::shared_ptr<GachaAnimationSceneContext> co
   _startAnimation->Initialize({.count = ten ? 10 : 1,
                                .onState1End = Bind(this, [this] { _backAnimation->StartState2(); }),
                                .onState2End = Bind(this, &Self::OnIntroEnd)});
-  co_await _cardAnimation->Initialize(cardIds, DestroyToken());
+  co_await _cardAnimation->Initialize(cardIds, ct);
   _raiseAnimation->SetActive(false);
   std::vector<Task<>> loads;
   for (std::size_t i = 0; i < _targetFolders.size(); ++i) {
     _targetFolders[i]->SetActive(i < records.size());
     if (i < records.size()) {
-      loads.push_back(_targetStars[i]->Initialize(records[i].displayRarity,
-                                                  IS_NOTIFY_DOWNLOAD_ON_INIT, DestroyToken()));
       loads.push_back(
-          _targetFolders[i]->Initialize(records[i], IS_NOTIFY_DOWNLOAD_ON_INIT, DestroyToken()));
+          _targetStars[i]->Initialize(records[i].displayRarity, IS_NOTIFY_DOWNLOAD_ON_INIT, ct));
+      loads.push_back(_targetFolders[i]->Initialize(records[i], IS_NOTIFY_DOWNLOAD_ON_INIT, ct));
     }
   }
   for (std::size_t i = 0; i < _targetStars.size(); ++i) {
     _targetStars[i]->GetNode().SetActive(i < records.size());
   }
-  for (const auto& rise : _context->skillUps) {
+  for (const auto& rise : _initParam.context->skillUps) {
     _tempSkillLevel[rise.cardId] = rise.beforeSkillLevel;
   }
   RewardGachaCoinSetting();
@@ -406,7 +409,8 @@ Task<> GachaAnimation::Initialize(std::shared_ptr<GachaAnimationSceneContext> co
 
 // What the draw's gacha point now comes to, shown with the result.
 void GachaAnimation::RewardGachaCoinSetting() {
-  const auto option = GachaUtil::GetDtoGachaDetail(_context->gachaId, _context->detailId);
+  const auto option =
+      GachaUtil::GetDtoGachaDetail(_initParam.context->gachaId, _initParam.context->detailId);
   const int itemId = option ? option->addGachaPoint : 0;
   const auto held = itemId ? ServerData::userItem->GetByMasterId(itemId) : nullptr;
   _showGachaCoin = held != nullptr;
@@ -493,7 +497,7 @@ Task<> GachaAnimation::ShowRaiseAnimation(std::vector<int> indexList, Cancellati
 
 Task<> GachaAnimation::ShowCardAnimation(std::vector<int> indexList, CancellationToken ct) {
   if (indexList.empty()) co_return;
-  const auto gacha = Master::gacha.Find(_context->gachaId);
+  const auto gacha = Master::gacha.Find(_initParam.context->gachaId);
   _gachaAnimState.ChangeState(State::Card);
   co_await _startAnimation->ShowWhiteOutAnimation(ct);
   try {
@@ -592,8 +596,9 @@ void GachaAnimation::UpdateResultUI() {
   }
   _openAllButton->SetActive(false);
   _skipButton->SetActive(false);
-  const auto gacha = Master::gacha.Find(_context->gachaId);
-  const auto option = GachaUtil::GetDtoGachaDetail(_context->gachaId, _context->detailId);
+  const auto gacha = Master::gacha.Find(_initParam.context->gachaId);
+  const auto option =
+      GachaUtil::GetDtoGachaDetail(_initParam.context->gachaId, _initParam.context->detailId);
   const bool redraw = gacha && gacha->isRedraw >= 1;
   // Every card has been seen; a redraw waits for its commit.
   if (!redraw) LocalSaveGachaDraw::Forget();
@@ -613,7 +618,7 @@ void GachaAnimation::UpdateResultUI() {
       oneMore = ServerData::userTicket->GetTicketCount(option->ticketId) >= option->times;
     } else {
       oneMore = option->limit < 1 || draws < option->limit;
-      if (_context->isFree && option->freeLimit >= 1) {
+      if (_initParam.context->isFree && option->freeLimit >= 1) {
         oneMore = oneMore && ServerData::userGachaCount->GetFreeDrawCount(gacha->id, option->id) <
                                  option->freeLimit;
       }
@@ -623,7 +628,7 @@ void GachaAnimation::UpdateResultUI() {
   for (const auto& folder : _targetFolders) folder->StartCoverItemFade();
 
   Rows<RewardModel> others;
-  for (const auto& reward : _context->rewards) {
+  for (const auto& reward : _initParam.context->rewards) {
     if (reward->type == kCard || reward->masterIdConverted != 0) continue;
     if (option && reward->masterId == option->addGachaPoint) continue;
     others.push_back(reward);
@@ -632,8 +637,9 @@ void GachaAnimation::UpdateResultUI() {
 }
 
 void GachaAnimation::OnClickRedrawButton() {
-  const auto gacha = Master::gacha.Find(_context->gachaId);
-  auto option = GachaUtil::GetDtoGachaDetail(_context->gachaId, _context->detailId);
+  const auto gacha = Master::gacha.Find(_initParam.context->gachaId);
+  auto option =
+      GachaUtil::GetDtoGachaDetail(_initParam.context->gachaId, _initParam.context->detailId);
   if (!gacha || !option) return;
   if (gacha->type == "Step" && option->step > 0 && option->isLoop == 0) {
     DtoPtr<BaseDtoGachaDetail> next;
@@ -649,7 +655,7 @@ void GachaAnimation::OnClickRedrawButton() {
 
 void GachaAnimation::GoToGachaTop() {
   const auto scheduler = std::make_shared<GachaTopScheduler>();
-  scheduler->GetSceneContext()->initGachaId = _context->gachaId;
+  scheduler->GetSceneContext()->initGachaId = _initParam.context->gachaId;
   scheduler->clearHistory = true;
   OpenPage(scheduler);
 }
@@ -659,7 +665,7 @@ void GachaAnimation::OnClickToTopButton() {
 }
 
 void GachaAnimation::OnClickRetryButton() {
-  const auto gacha = Master::gacha.Find(_context->gachaId);
+  const auto gacha = Master::gacha.Find(_initParam.context->gachaId);
   ShowPopup<GachaRedrawRetryPopup>(
       GachaRedrawRetryPopup::Data{.isTutorial = gacha && gacha->type == "Tutorial",
                                   .onClickPositive = Bind(this, [this] { Retry(); })});
@@ -667,7 +673,7 @@ void GachaAnimation::OnClickRetryButton() {
 
 // Goes on after the popup and the page are gone.
 Task<> GachaAnimation::Retry() {
-  const auto context = _context;
+  const auto context = _initParam.context;
   const auto answer =
       co_await GachaUtil::PostRetryDraw(context->gachaId, context->detailId, context->isFree);
   if (!answer) co_return;
@@ -680,7 +686,7 @@ void GachaAnimation::OnClickConfirmButton() {
 }
 
 Task<> GachaAnimation::Commit() {
-  const auto context = _context;
+  const auto context = _initParam.context;
   const auto answer =
       co_await PostRequest<GachaRetryCommitRequest>({.gachaId = context->gachaId,
                                                      .gachaDetailId = context->detailId,
@@ -694,7 +700,7 @@ Task<> GachaAnimation::Commit() {
 }
 
 void GachaAnimation::OnLongTapCard(int index) {
-  const auto gacha = Master::gacha.Find(_context->gachaId);
+  const auto gacha = Master::gacha.Find(_initParam.context->gachaId);
   if ((gacha && gacha->isRedraw >= 1) || !AllOpened()) return;
   if (const auto folder = FolderAt(index)) Destination::CardDetail(folder->data().cardId);
 }
@@ -740,7 +746,7 @@ bool ResumeUnfinishedGachaDraw() {
 Task<> GachaAnimationPrefabSceneController::OnCreate() {
   auto context = GetSceneContext<GachaAnimationSceneContext>();
   if (!context) context = std::make_shared<GachaAnimationSceneContext>();
-  co_await _animation->Initialize(context);
+  co_await _animation->Initialize({.context = context}, DestroyToken());
   _animation->StartIntroAnimation();
 }
 

@@ -50,26 +50,42 @@ class GachaAnimationBack : public Component {
   OSTREL_COMPONENT(GachaAnimationBack, Component)
 
  public:
+  struct InitParam {
+    int count = 1;
+  };
   // The focus, as a distance beyond which all is blurred: far before, near after.
   static constexpr int DOF_END_FROM = 3000;
   static constexpr int DOF_END_TO = 900;
   static constexpr float DOF_FADE_DURATION = 0.3f;
 
-  void Initialize(int count);
+  // The volume's blur told as a depth of field: the nearer the end of the focus, the softer the
+  // sky, from sharp at DOF_END_FROM to wholly soft at DOF_END_TO.
+  class DepthOfField {
+   public:
+    DepthOfField() = default;
+    explicit DepthOfField(Ref<Blur> volume) : _volume(std::move(volume)) {}
+    float GaussianEnd() const { return _gaussianEnd; }
+    void SetGaussianEnd(float distance);
+
+   private:
+    Ref<Blur> _volume;
+    float _gaussianEnd = DOF_END_FROM;
+  };
+
+  void Initialize(InitParam initParam);
   void StartState2();
   void BlurBack();
   void SkipToResultState();
 
   bool isState2End = false;
-  float EndDistance() const { return _endDistance; }
+  float EndDistance() const { return _depthOfField.GaussianEnd(); }
 
  private:
-  void SetEndDistance(float distance);
-
   Ref<AnimationController> _animationController;
   Ref<Blur> _volume;
+  DepthOfField _depthOfField;
   Tween _blurTweener;
-  float _endDistance = DOF_END_FROM;
+  InitParam _initParam;
 };
 
 // The intro that comes before the folders, and the white-out around each group of reveals.
@@ -117,12 +133,16 @@ class GachaAnimationStar : public Component {
   Task<> Initialize(int rarity, bool isNotifyDownload, CancellationToken ct);
   Task<> Load(bool isNotifyDownload, CancellationToken ct);
   void EnableLineTrail(bool isEnable);
+  const Ref<ParticleSystem>& LineRenderer() const { return _lineRenderer; }
 
   // The trail's material for a rarity: the rarest two looks have their own, the rest share one.
   static std::string TrailMaterialName(int rarity);
 
  private:
+  // The emitter draws its trail itself: `_line` is what starts and stops it, `_lineRenderer` what
+  // takes the trail's material, both in one component.
   Ref<ParticleSystem> _line;
+  Ref<ParticleSystem> _lineRenderer;
   Ref<Image> _star;
   int _rarity = 0;
 };
@@ -197,7 +217,11 @@ class GachaAnimation : public Component {
     }
   };
 
-  Task<> Initialize(std::shared_ptr<GachaAnimationSceneContext> context);
+  struct InitParam {
+    std::shared_ptr<GachaAnimationSceneContext> context;
+  };
+
+  Task<> Initialize(InitParam initParam, CancellationToken ct);
   void StartIntroAnimation();
 
   void OnClickOpenAllButton();
@@ -265,7 +289,7 @@ class GachaAnimation : public Component {
   GachaAnimState _gachaAnimState;
   std::optional<CancellationSource> _currentOpenSequenceCts;
   std::map<int, int> _tempSkillLevel;
-  std::shared_ptr<GachaAnimationSceneContext> _context;
+  InitParam _initParam;
   bool _isReady = false;
   bool _isRaiseAnimationEnd = false;
 };

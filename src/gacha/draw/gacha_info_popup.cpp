@@ -13,7 +13,7 @@
 #include "data/rules/gacha_draw.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/layout.h"
 #include "gacha/gacha_screens.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/tab_controller.h"
@@ -27,10 +27,10 @@ OSTREL_REGISTER(GachaInfoBundleUnit, _nameText, OnClick);
 OSTREL_REGISTER(GachaInfoOddsUnit, _rarityRoots, _oddsTexts);
 OSTREL_REGISTER(GachaInfoRarityUnit, _rarityIcons, _pickupObj);
 OSTREL_REGISTER(GachaInfoRewardUnit, _attributeIcons, _seriesText, _nameText, _oddsText);
-OSTREL_REGISTER(GachaInfoTextUnit, _text);
-OSTREL_REGISTER(GachaInfoPopup, _tabController, _scroller, _content, _backButton, _labelPrefab,
-                _bundleUnit, _oddsPrefab, _rarityPrefab, _rewardPrefab, _cautionPrefab, _textPrefab,
-                _spacePrefab, OnClickBack);
+OSTREL_REGISTER(GachaInfoTextUnit, _layout, _text);
+OSTREL_REGISTER(GachaInfoPopup, _tabController, _scroller, _backButton, _textUnitForCalc,
+                _labelPrefab, _bundleUnit, _oddsPrefab, _rarityPrefab, _rewardPrefab,
+                _cautionPrefab, _textPrefab, _spacePrefab, OnClickBack);
 
 namespace {
 
@@ -105,6 +105,13 @@ void GachaInfoTextUnit::SetData(const BaseGachaInfoUnitData& data) {
   _text->SetText(As<Data>(data).text);
 }
 
+// The text with the padding of the column that holds it, wrapped at the unit's width.
+float GachaInfoTextUnit::GetPreferredHeight(const std::string& text) {
+  _text->SetText(text);
+  Layout::Rebuild(GetNode());
+  return Layout::PreferredHeight(*_layout, GetNode().Size().x);
+}
+
 // --- The popup ---
 
 std::vector<GachaInfoRow> GachaInfoPopup::GetBundleDetailItemDataList(
@@ -160,20 +167,34 @@ std::vector<GachaInfoRow> GachaInfoPopup::GetBundleDetailItemDataList(
 }
 
 Task<> GachaInfoPopup::OnCreate() {
-  _prefabMap = {{Type::Label, _labelPrefab},     {Type::Bundle, _bundleUnit},
-                {Type::Odds, _oddsPrefab},       {Type::Rarity, _rarityPrefab},
-                {Type::Reward, _rewardPrefab},   {Type::Text, _textPrefab},
-                {Type::Caution, _cautionPrefab}, {Type::Space, _spacePrefab}};
-  for (const auto& [type, prefab] : _prefabMap) prefab->SetActive(false);
+  InitializeScrollUnitPrefabs();
   InitializeScrollItemList();
   InitializeTab();
-  ReloadList();
+  InitializeScroller();
+  UpdateBackButton();
   return {};
 }
 
 Task<> GachaInfoPopup::OnPreOpen() {
   co_await DelayFrames(2);
-  _scroller->SetVerticalNormalizedPosition(1);
+  // The texts wrap at the width that the popup has now that it is laid out.
+  _scroller->ReloadData(0);
+}
+
+void GachaInfoPopup::InitializeScrollUnitPrefabs() {
+  _prefabMap = {{Type::Label, _labelPrefab},     {Type::Bundle, _bundleUnit},
+                {Type::Odds, _oddsPrefab},       {Type::Rarity, _rarityPrefab},
+                {Type::Reward, _rewardPrefab},   {Type::Text, _textPrefab},
+                {Type::Caution, _cautionPrefab}, {Type::Space, _spacePrefab}};
+  for (const auto& [type, prefab] : _prefabMap) {
+    prefab->SetActive(false);
+    _prefabHeightMap[type] = prefab->GetNode().SizeDelta().y;
+  }
+}
+
+void GachaInfoPopup::InitializeScroller() {
+  _scroller->SetDataSource(Ref<RecyclingListSource>(*this, this));
+  _scroller->ReloadData(0);
 }
 
 void GachaInfoPopup::InitializeScrollItemList() {
@@ -248,14 +269,31 @@ bool GachaInfoPopup::IsBackShown() const {
   return _currentShowingBundleId > 0;
 }
 
-void GachaInfoPopup::ReloadList() {
-  _content->DestroyChildren();
-  for (const auto& row : GetCurrentScrollItemDataList()) {
-    const Ref<Node> made = _prefabMap.at(row->GetUnitType())->Clone(_content);
-    made->SetActive(true);
-    made->GetComponent<BaseGachaInfoUnit>()->SetData(*row);
+int GachaInfoPopup::GetNumberOfCells(RecyclingList& /*scroller*/) {
+  return static_cast<int>(GetCurrentScrollItemDataList().size());
+}
+
+float GachaInfoPopup::GetCellViewSize(RecyclingList& /*scroller*/, int dataIndex) {
+  const auto& rows = GetCurrentScrollItemDataList();
+  if (dataIndex < 0 || dataIndex >= std::ssize(rows)) return 0;
+  const auto& row = *rows[dataIndex];
+  if (row.GetUnitType() == Type::Text) {
+    return _textUnitForCalc->GetPreferredHeight(As<GachaInfoTextUnit::Data>(row).text);
   }
-  _scroller->SetVerticalNormalizedPosition(1);
+  return _prefabHeightMap.at(row.GetUnitType());
+}
+
+Ref<ScrollCell> GachaInfoPopup::GetCellView(RecyclingList& scroller, int dataIndex,
+                                            int /*cellIndex*/) {
+  const auto& row = *GetCurrentScrollItemDataList().at(dataIndex);
+  const Ref<BaseGachaInfoUnit> cell =
+      scroller.GetCellView<BaseGachaInfoUnit>(_prefabMap.at(row.GetUnitType()));
+  cell->SetData(row);
+  return cell;
+}
+
+void GachaInfoPopup::ReloadList() {
+  _scroller->ReloadData(0);
   UpdateBackButton();
 }
 

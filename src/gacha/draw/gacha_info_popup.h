@@ -7,17 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/recycling_list.h"
 #include "shell/popup/base_popup.h"
 
 namespace ostrel {
 
 class BaseRichText;
 class Image;
-class ScrollRect;
 class TabController;
 
-class BaseGachaInfoUnit : public Component {
-  OSTREL_COMPONENT(BaseGachaInfoUnit, Component)
+// A row of the odds list, which rows of other kinds and heights take turns to reuse.
+class BaseGachaInfoUnit : public ScrollCell {
+  OSTREL_COMPONENT(BaseGachaInfoUnit, ScrollCell)
 
  public:
   enum class GachaInfoUnitType {
@@ -136,15 +137,18 @@ class GachaInfoTextUnit : public BaseGachaInfoUnit {
     std::string text;
   };
   void SetData(const BaseGachaInfoUnitData& data) override;
+  // The height that the unit needs for `text` at its present width.
+  float GetPreferredHeight(const std::string& text);
 
  private:
+  Ref<Node> _layout;
   Ref<BaseRichText> _text;
 };
 
 using GachaInfoCautionData = GachaInfoUnitData<BaseGachaInfoUnit::GachaInfoUnitType::Caution>;
 using GachaInfoSpaceData = GachaInfoUnitData<BaseGachaInfoUnit::GachaInfoUnitType::Space>;
 
-class GachaInfoPopup : public BasePopup {
+class GachaInfoPopup : public BasePopup, public RecyclingListSource {
   OSTREL_COMPONENT(GachaInfoPopup, BasePopup)
 
  public:
@@ -170,28 +174,35 @@ class GachaInfoPopup : public BasePopup {
   int CurrentBundleId() const { return _currentShowingBundleId; }
   bool IsBackShown() const;
 
+  int GetNumberOfCells(RecyclingList& scroller) override;
+  float GetCellViewSize(RecyclingList& scroller, int dataIndex) override;
+  Ref<ScrollCell> GetCellView(RecyclingList& scroller, int dataIndex, int cellIndex) override;
+
  private:
   Task<> OnCreate() override;
   Task<> OnPreOpen() override;
+  void InitializeScrollUnitPrefabs();
   void InitializeScrollItemList();
   void InitializeTab();
+  void InitializeScroller();
   void ReloadList();
   void UpdateBackButton();
 
   Ref<TabController> _tabController;
-  Ref<ScrollRect> _scroller;
-  Ref<Node> _content;
+  Ref<RecyclingList> _scroller;
   Ref<Node> _backButton;
-  Ref<Node> _labelPrefab;
-  Ref<Node> _bundleUnit;
-  Ref<Node> _oddsPrefab;
-  Ref<Node> _rarityPrefab;
-  Ref<Node> _rewardPrefab;
-  Ref<Node> _cautionPrefab;
-  Ref<Node> _textPrefab;
-  Ref<Node> _spacePrefab;
+  Ref<GachaInfoTextUnit> _textUnitForCalc;
+  Ref<BaseGachaInfoUnit> _labelPrefab;
+  Ref<BaseGachaInfoUnit> _bundleUnit;
+  Ref<BaseGachaInfoUnit> _oddsPrefab;
+  Ref<BaseGachaInfoUnit> _rarityPrefab;
+  Ref<BaseGachaInfoUnit> _rewardPrefab;
+  Ref<BaseGachaInfoUnit> _cautionPrefab;
+  Ref<BaseGachaInfoUnit> _textPrefab;
+  Ref<BaseGachaInfoUnit> _spacePrefab;
 
-  std::map<BaseGachaInfoUnit::GachaInfoUnitType, Ref<Node>> _prefabMap;
+  std::map<BaseGachaInfoUnit::GachaInfoUnitType, Ref<BaseGachaInfoUnit>> _prefabMap;
+  std::map<BaseGachaInfoUnit::GachaInfoUnitType, float> _prefabHeightMap;
   Data _data;
   std::vector<TabType> _tabTypeList;
   int _currentShowingBundleId = 0;
