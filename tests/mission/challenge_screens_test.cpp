@@ -148,6 +148,19 @@ TEST_F(ChallengeViews, TheRankUpViewReportsItsCloseOnceHoweverItIsClosed) {
   }
 }
 
+// A receive that the server refuses answers without a body; the pass still takes taps after it.
+TEST_F(GameTest, ThePassTakesTapsAgainAfterARefusedReceive) {
+  Play(
+      "tap OnClickMissionIcon\nwait page challenge_top\ntap スペシャル\nwait open tipspopup\n"
+      "tap 閉じる\nwait closed tipspopup\nwait idle\nserver fail challenge/special code 600001");
+  const auto pass = Scene::Find<ChallengeTopSpecialContent>();
+  ASSERT_TRUE(pass);
+  const Task<> receive = pass->ReceiveSpecialReward({1}, {}, pass->DestroyToken());
+  Play("wait request challenge/special\nwait frames 5");
+  EXPECT_TRUE(receive.IsDone());
+  Play("tap プレミアムパス\nwait page shop/pay");
+}
+
 // The back key may close the celebration of a panel before its end: the panel goes on.
 TEST_F(ChallengeViews, TheEndOfAPanelsCelebrationIsAlsoItsClose) {
   OpenView(ChallengeBeginnerCompleteViewController::kPrefab);

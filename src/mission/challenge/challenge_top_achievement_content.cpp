@@ -124,6 +124,7 @@ void ChallengeTopAchievementBonusUnit::UpdateData() {
 }
 
 Task<> ChallengeTopAchievementContent::Initialize() {
+  _challengeDataList.Changed().Subscribe(this, [this] { _challengeDataListChanged.Emit(); });
   UpdateBonus();
   UpdateScroll();
   UpdateReceiveAllButton();
@@ -141,10 +142,9 @@ void ChallengeTopAchievementContent::UpdateBonus() {
 }
 
 void ChallengeTopAchievementContent::UpdateScroll() {
-  _challengeDataList = OpenMissions(Master::challengeAchievement.All());
-  _challengeDataListChanged.Emit();
+  _challengeDataList.SetAndNotify(OpenMissions(Master::challengeAchievement.All()));
   std::vector<ChallengeTopAchievementUnit::Data> rows;
-  for (const ChallengeData& mission : _challengeDataList) {
+  for (const ChallengeData& mission : _challengeDataList.Value()) {
     rows.emplace_back(mission, Bind(this, [this](int detailId) { ReceiveReward({detailId}); }),
                       [](ChallengeData chosen) { ChallengeDataUtil::DoTransition(chosen); });
   }
@@ -157,12 +157,12 @@ void ChallengeTopAchievementContent::UpdateReceiveAllButton() {
 }
 
 bool ChallengeTopAchievementContent::CanReceiveAny() const {
-  return std::ranges::any_of(_challengeDataList, &ChallengeData::CanReceive);
+  return std::ranges::any_of(_challengeDataList.Value(), &ChallengeData::CanReceive);
 }
 
 Task<> ChallengeTopAchievementContent::OnClickReceiveAllButton() {
   std::vector<int> ids;
-  for (const ChallengeData& mission : _challengeDataList) {
+  for (const ChallengeData& mission : _challengeDataList.Value()) {
     if (mission.CanReceive()) ids.push_back(mission.detailId);
   }
   if (!ids.empty()) co_await ReceiveReward(std::move(ids));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/rules/challenge_data_util.h"
+#include "engine/core/reactive_value.h"
 #include "mission/challenge/base_challenge_top_content.h"
 #include "widgets/scroll/scroll_rect_view.h"
 
@@ -104,7 +105,8 @@ class ChallengeTopAchievementContent : public BaseChallengeTopContent {
  private:
   std::vector<Ref<ChallengeTopAchievementBonusUnit>> _bonusUnitList;
   Ref<ScrollRectView> _challengeListScroll;
-  std::vector<ChallengeDataUtil::ChallengeData> _challengeDataList;
+  ReactiveValue<std::vector<ChallengeDataUtil::ChallengeData>> _challengeDataList;
+  // Each new list of `_challengeDataList`, without the list.
   Signal<> _challengeDataListChanged;
   Ref<Node> _disableReceiveAllButton;
 };

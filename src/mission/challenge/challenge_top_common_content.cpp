@@ -100,20 +100,21 @@ std::vector<ChallengeData> ChallengeTopCommonContent::GetChallengeDataList(Chall
 
 const std::vector<ChallengeData>& ChallengeTopCommonContent::ListOf(ChallengeType type) const {
   static const std::vector<ChallengeData> kNone;
-  const auto found = _challengeDataMap.find(type);
-  return found == _challengeDataMap.end() ? kNone : found->second;
+  const auto found = _challengeDataMap.Items().find(type);
+  return found == _challengeDataMap.Items().end() ? kNone : found->second;
 }
 
 bool ChallengeTopCommonContent::CanReceiveAny() const {
-  return std::ranges::any_of(_challengeDataMap, [](const auto& entry) {
+  return std::ranges::any_of(_challengeDataMap.Items(), [](const auto& entry) {
     return std::ranges::any_of(entry.second, &ChallengeData::CanReceive);
   });
 }
 
 Task<> ChallengeTopCommonContent::Initialize() {
-  _challengeDataMap.clear();
+  _challengeDataMap.Clear();
+  _challengeDataMap.replaced.Subscribe(this, [this] { _challengeDataMapChanged.Emit(); });
   for (const ChallengeType type : _challengeTypeList) {
-    _challengeDataMap[type] = GetChallengeDataList(type);
+    _challengeDataMap.Set(type, GetChallengeDataList(type));
   }
   _currentTabIndex = GetTabIndex(InitType);
   UpdateTab();
@@ -128,8 +129,7 @@ Task<> ChallengeTopCommonContent::Initialize() {
 }
 
 void ChallengeTopCommonContent::OnChallengeChanged(ChallengeType type) {
-  _challengeDataMap[type] = GetChallengeDataList(type);
-  _challengeDataMapChanged.Emit();
+  _challengeDataMap.Set(type, GetChallengeDataList(type));
   UpdateTab();
   if (GetChallengeType() == type) UpdateScroll();
   UpdateReceiveAllButton();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/rules/challenge_data_util.h"
+#include "engine/core/observable.h"
 #include "mission/challenge/base_challenge_top_content.h"
 #include "widgets/scroll/focus_on_scroll_view.h"
 #include "widgets/scroll/scroll_rect_view.h"
@@ -116,7 +117,9 @@ class ChallengeTopCommonContent : public BaseChallengeTopContent {
   Ref<ScrollRectView> _challengeListScroll;
   Ref<Node> _disableReceiveAllButton;
   int _currentTabIndex = 0;
-  std::map<ChallengeType, std::vector<ChallengeData>> _challengeDataMap;
+  // Filled once; each later list of a kind replaces its entry.
+  ObservableMap<ChallengeType, std::vector<ChallengeData>> _challengeDataMap;
+  // Each replacement in `_challengeDataMap`, without the entry.
   Signal<> _challengeDataMapChanged;
   Signal<ChallengeType> _onTabChangeSubject;
 };

@@ -289,11 +289,11 @@ bool ChallengeTopSpecialContent::CanReceiveAny() const {
 }
 
 Task<> ChallengeTopSpecialContent::OnClickRewardIconNormal(int masterId) {
-  co_await ReceiveSpecialReward({masterId}, {});
+  co_await ReceiveSpecialReward({masterId}, {}, DestroyToken());
 }
 
 Task<> ChallengeTopSpecialContent::OnClickRewardIconPremium(int masterId) {
-  co_await ReceiveSpecialReward({}, {masterId});
+  co_await ReceiveSpecialReward({}, {masterId}, DestroyToken());
 }
 
 Task<> ChallengeTopSpecialContent::OnClickReceiveAllButton() {
@@ -312,22 +312,24 @@ Task<> ChallengeTopSpecialContent::OnClickReceiveAllButton() {
     if (isPremium && !Contains(receivedPremium, row->id)) premiumIds.push_back(row->id);
   }
   if (normalIds.empty() && premiumIds.empty()) co_return;
-  co_await ReceiveSpecialReward(std::move(normalIds), std::move(premiumIds));
+  co_await ReceiveSpecialReward(std::move(normalIds), std::move(premiumIds), DestroyToken());
 }
 
+// What the server grants stays granted, so only the pause before the popup ends with `ct`.
 Task<> ChallengeTopSpecialContent::ReceiveSpecialReward(std::vector<int> normalIds,
-                                                        std::vector<int> premiumIds) {
+                                                        std::vector<int> premiumIds,
+                                                        CancellationToken ct) {
   _canvasGroup->SetInteractable(false);
   const auto answer = co_await PostRequest<ChallengeSpecialRequest>(
       {.ids = std::move(normalIds), .premiumIds = std::move(premiumIds)});
-  if (!answer || IsDestroyed()) co_return;
-  if (answer->reward.empty()) {
+  // A refused receive answers without a body, and the tab must take taps again all the same.
+  if (!answer || answer->reward.empty()) {
     _canvasGroup->SetInteractable(true);
     co_return;
   }
-  co_await Delay(GET_ICON_ANIM_WAIT_TIME, DestroyToken());
+  co_await Delay(GET_ICON_ANIM_WAIT_TIME, ct);
   co_await AppliUiPopupManager::ShowRewardListPopup({.rewards = answer->reward});
-  if (!IsDestroyed()) _canvasGroup->SetInteractable(true);
+  _canvasGroup->SetInteractable(true);
 }
 
 void ChallengeTopSpecialContent::OnClickPremiumPurchaseButton() {

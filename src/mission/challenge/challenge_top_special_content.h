@@ -8,6 +8,7 @@
 
 #include "data/rules/data_convert_util.h"
 #include "mission/challenge/base_challenge_top_content.h"
+#include "widgets/scroll/scroll_rect_view.h"
 
 namespace ostrel {
 
@@ -20,9 +21,10 @@ class Image;
 class ScrollRect;
 struct DTOChallengeSpecialSeason;
 
-// One threshold of the pass.
-class ChallengeTopSpecialUnit : public Component {
-  OSTREL_COMPONENT(ChallengeTopSpecialUnit, Component)
+// One threshold of the pass. A cell of the kind that lists reuse, though the pass places its
+// columns itself, one for each threshold.
+class ChallengeTopSpecialUnit : public ScrollRectViewCell {
+  OSTREL_COMPONENT(ChallengeTopSpecialUnit, ScrollRectViewCell)
 
  public:
   struct Data {
@@ -88,7 +90,8 @@ class ChallengeTopSpecialContent : public BaseChallengeTopContent {
   bool CanReceiveAny() const override;
   Signal<>* ChallengeDataUpdateObservable() override { return &_updated; }
 
-  Task<> ReceiveSpecialReward(std::vector<int> normalIds, std::vector<int> premiumIds);
+  Task<> ReceiveSpecialReward(std::vector<int> normalIds, std::vector<int> premiumIds,
+                              CancellationToken ct);
   Task<> OnClickRewardIconNormal(int masterId);
   Task<> OnClickRewardIconPremium(int masterId);
   void OnClickPremiumPurchaseButton();
