@@ -1,5 +1,8 @@
 #include "engine/os/desktop.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/engine_test.h"
@@ -26,9 +29,17 @@ TEST_F(DesktopOpener, SaysWhetherABrowserCouldBeOpened) {
     bool opens;
   } cases[] = {{"true", true}, {"false", false}, {"ostrel-no-such-opener", false}};
   for (const auto& [opener, opens] : cases) {
-    // A loaded machine may take its time to start even a program that fails at once.
+    // A loaded machine may take its time to start even a program that fails at once, and the
+    // opener runs on the wall clock while frames run on the game's: frames wait for it here.
     Desktop::SetUrlOpener(opener, std::chrono::minutes(1));
-    EXPECT_EQ(Await(Desktop::OpenUrl("https://example.test/")), opens) << opener;
+    Task<bool> opening = Desktop::OpenUrl("https://example.test/");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!opening.IsDone() && std::chrono::steady_clock::now() < deadline) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(opening.IsDone()) << opener;
+    EXPECT_EQ(opening.Result(), opens) << opener;
   }
 }
 
