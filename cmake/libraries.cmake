@@ -12,7 +12,7 @@ endfunction()
 
 ostrel_system_libraries(engine_libraries
   fmt sdl2 glesv2 freetype2 harfbuzz icu-uc icu-i18n libavcodec libavformat libavutil libswscale
-  libswresample libcurl libsecret-1 pugixml zlib libpng16)
+  libswresample libcurl libsecret-1 dbus-1 pugixml zlib libpng16)
 find_package(simdjson REQUIRED)
 target_link_libraries(engine_libraries INTERFACE simdjson::simdjson)
 

@@ -5,6 +5,7 @@
 #include "account/services/appli_ad_manager.h"
 #include "account/services/appli_native_interface.h"
 #include "account/services/attribution_util.h"
+#include "account/services/local_notifications.h"
 #include "account/services/notification_manager.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum.h"
@@ -24,6 +25,8 @@
 #include "tests/fixtures/fresh_install.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/fake_notification_service.h"
+#include "tests/support/private_session_bus.h"
 
 namespace ostrel {
 namespace {
@@ -31,6 +34,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
@@ -118,6 +122,30 @@ TEST_F(OutsideServicesTest, RemindersComeInOrderAndKeepTheQuietHours) {
   LocalSaveSetting::Instance().isNotificateMidnight = false;
   ReserveTalk(12h);
   EXPECT_EQ(RemindersOfAPause().size(), 1u);
+}
+
+// The desktop shows a reminder in its time while the game is away, and none once it is back.
+TEST_F(OutsideServicesTest, RemindersReachTheDesktopAndLeaveItOnTheReturn) {
+  PrivateSessionBus bus;
+  FakeNotificationService desktop(bus.Address());
+  Outside().notifications = MakeLocalNotificationCenter(bus.Address());
+  const auto manager = StartManager<NotificationManager>("notificationmanager_prefab");
+  manager->Initialize();
+  AppliInitialStatusManager::instance().isEnvironmentPrepared = true;
+  UserModel user;
+  user.stamina = 0;
+  user.staminaRecoveredAt = AppliDateTimeUtil::DateTimeTostring(ServerData::Now());
+  ServerData::userInfo->Update(user);
+  ReserveTalk(1s);
+
+  Engine::Current().SetPaused(true);
+  ASSERT_TRUE(desktop.WaitUntil([](const auto& fake) { return !fake.Open().empty(); }));
+  EXPECT_THAT(desktop.Open(),
+              ElementsAre(Field(&FakeNotificationService::Shown::title, "新着トーク")));
+  Engine::Current().SetPaused(false);
+  ASSERT_TRUE(desktop.WaitUntil([](const auto& fake) { return fake.Open().empty(); }));
+  // The stamina's reminder, hours away, was withdrawn before its time.
+  EXPECT_EQ(desktop.AllShown().size(), 1u);
 }
 
 TEST_F(OutsideServicesTest, OnlyMilestonesWithARowReachTheTracker) {

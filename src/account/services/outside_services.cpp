@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "account/services/local_advertising.h"
+#include "account/services/local_notifications.h"
 #include "engine/core/wait.h"
 #include "engine/os/folders.h"
 
@@ -43,19 +44,6 @@ class LocalTracker : public AttributionTracker {
   }
 };
 
-class LocalNotificationCenter : public NotificationCenter {
-  void RegisterChannel(const Channel& channel) override {
-    Record("notification channel: {}", channel.id);
-  }
-  void Send(const Notification& notification) override {
-    const auto wait =
-        std::chrono::round<std::chrono::seconds>(notification.fireTime - Time::UtcNow());
-    Record("notification in {} s: {}: {}", wait.count(), notification.title, notification.text);
-  }
-  void CancelScheduled() override { Record("notifications: scheduled ones cancelled"); }
-  void CancelDisplayed() override { Record("notifications: displayed ones cancelled"); }
-};
-
 // Grants whatever is asked for.
 class LocalHost : public HostApplication {
   void SetSpeakerphoneOn(bool isOn) override { Record("speakerphone: {}", isOn); }
@@ -77,7 +65,7 @@ class LocalHost : public HostApplication {
 OutsideServices::OutsideServices()
     : cloud(std::make_shared<LocalCloud>()),
       attribution(std::make_shared<LocalTracker>()),
-      notifications(std::make_shared<LocalNotificationCenter>()),
+      notifications(MakeLocalNotificationCenter()),
       video(MakeLocalVideoNetwork()),
       offerwall(MakeLocalOfferwall()),
       host(std::make_shared<LocalHost>()) {}
