@@ -16,6 +16,7 @@
 #include "engine/text/utf.h"
 #include "server/api/refusal.h"
 #include "server/api/route.h"
+#include "server/rules/circle_boards.h"
 #include "server/rules/circles.h"
 #include "server/rules/new_player.h"
 
@@ -27,10 +28,9 @@ using BbsType = AppliEnum::GuildBbsType;
 using Select = AppliEnum::GuildBbsSelectType;
 
 constexpr int kRefused = 603000;
-constexpr int kPageSize = 30;
 // In characters, as the input field counts them.
 constexpr int kMaxMessageLength = 100;
-constexpr int kJoinedNote = 601;
+constexpr int kJoinedNote = 101;
 constexpr int kFirstStampSeries = 1;
 constexpr int kCircleStampType = 1;
 // How long a member of the sample world takes to answer the player.
@@ -184,22 +184,7 @@ GuildBbsMessagesResponse List(Call& call, const GuildBbsMessagesPostData& body) 
   if (select != Select::OLD_RANGE) Answer(call, membership.guildId);
   const auto posts = PostsOf(call, membership.guildId);
   GuildBbsMessagesResponse answer;
-  if (select == Select::LATEST_RANGE) {
-    // The oldest of those beyond the bound first, so that no post is skipped; sent newest first.
-    Rows<GuildBbsModel> newer;
-    for (const auto& post : posts) {
-      if (post->postedTime > body.targetTime) newer.push_back(post);
-    }
-    const auto keep = std::min<std::size_t>(newer.size(), kPageSize);
-    answer.guild_bbs.assign(newer.end() - static_cast<std::ptrdiff_t>(keep), newer.end());
-  } else {
-    for (const auto& post : posts) {
-      if (std::ssize(answer.guild_bbs) == kPageSize) break;
-      // An older page before the start of the board is empty.
-      if (select == Select::OLD_RANGE && post->postedTime >= body.targetTime) continue;
-      answer.guild_bbs.push_back(post);
-    }
-  }
+  answer.guild_bbs = PageOf(posts, body.selectType, body.targetTime);
   std::vector<std::string> posters;
   for (const auto& post : answer.guild_bbs) {
     if (std::ranges::find(posters, post->playerId) == posters.end()) {

@@ -2,10 +2,12 @@
 // each gift costing one of the giver's gifts of the day and bringing the circle experience.
 //
 // The sample world's members keep two requests open in each circle, and answer the player's own
-// request ten minutes after it was made.
+// request ten minutes after it was made. Every request is posted on the circle's board, with the
+// circle's note of its end.
 #include <algorithm>
 #include <chrono>
 
+#include "data/api/endpoints/guild_board_endpoints.h"
 #include "data/api/endpoints/guild_trade_endpoints.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum.h"
@@ -13,6 +15,7 @@
 #include "data/master/constant_tables.h"
 #include "data/master/item_tables.h"
 #include "server/api/route.h"
+#include "server/rules/circle_boards.h"
 #include "server/rules/circle_trades.h"
 #include "server/rules/circles.h"
 #include "server/rules/costs.h"
@@ -89,11 +92,17 @@ void Settle(Call& call, const GuildModel& circle) {
   if (std::ranges::find(world.seededGuildIds, circle.id) == world.seededGuildIds.end()) {
     world.seededGuildIds.push_back(circle.id);
     std::size_t next = 0;
+    std::vector<GuildDonationModel*> asked;
     for (const auto& member : MembersOf(call, circle.id)) {
       if (next == std::size(kBotRequests)) break;
       if (!IsBot(call, member->playerId)) continue;
       const auto& sample = kBotRequests[next++];
-      Ask(call, circle, member->playerId, sample.itemId, call.Now() - sample.age);
+      asked.push_back(&Ask(call, circle, member->playerId, sample.itemId, call.Now() - sample.age));
+    }
+    // On the board in the order in which they were made.
+    std::ranges::sort(asked, {}, &GuildDonationModel::requestAt);
+    for (const GuildDonationModel* donation : asked) {
+      PostDonation(call, *donation, AppliDateTimeUtil::StringToDateTime(donation->requestAt));
     }
   }
   for (const auto& donation : call.World().TableOf<GuildDonationModel>().All()) {
@@ -101,6 +110,7 @@ void Settle(Call& call, const GuildModel& circle) {
     if (AppliDateTimeUtil::IsOver(donation->limitAt, call.Now())) {
       donation->status = kExpired;
       donation->closeAt = call.NowText();
+      PostDonationNote(call, BoardNote::kDonationExpired, *donation);
       continue;
     }
     if (IsBot(call, donation->requestPlayerId)) continue;
@@ -110,6 +120,7 @@ void Settle(Call& call, const GuildModel& circle) {
     Deliver(call, *donation);
     donation->status = kFilled;
     donation->closeAt = call.NowText();
+    PostDonationNote(call, BoardNote::kDonationFilled, *donation);
   }
 }
 
@@ -162,7 +173,7 @@ GuildDonationExecResponse Request(Call& call, const GuildDonationExecPostData& b
   if (!standing.releaseAt.empty() && !AppliDateTimeUtil::IsOver(standing.releaseAt, call.Now())) {
     throw Refusal(kRefused, "asked for an item not long ago");
   }
-  Ask(call, *circle, call.Me().Id(), body.itemId, call.Now());
+  PostDonation(call, Ask(call, *circle, call.Me().Id(), body.itemId, call.Now()), call.Now());
   standing.releaseAt = AppliDateTimeUtil::DateTimeTostring(call.Now() + kRequestWait);
   return {.release_at = standing.releaseAt};
 }
@@ -194,6 +205,7 @@ GuildDonationExecOfferResponse Gift(Call& call, const GuildDonationExecOfferPost
   Deliver(call, *donation);
   donation->status = kFilled;
   donation->closeAt = call.NowText();
+  PostDonationNote(call, BoardNote::kDonationFilled, *donation);
   auto& offer = call.World().TableOf<GuildDonationOfferModel>().Add();
   offer.guildId = circle->id;
   offer.guildDonationId = donation->id;
@@ -207,10 +219,40 @@ GuildDonationExecOfferResponse Gift(Call& call, const GuildDonationExecOfferPost
           .is_rank_up = circle->levelId != levelBefore};
 }
 
+// The donation page of the board: the requests with the notes of the circle, each request joined
+// with its deadline, open or not.
+GuildBbsDonationsResponse ListBoard(Call& call, const GuildBbsDonationsPostData& body) {
+  const auto circle = Prepare(call);
+  Rows<GuildBbsDonationModel> posts;
+  for (const auto& post : call.World().TableOf<GuildBbsDonationModel>().All()) {
+    if (post->guildId == circle->id) posts.push_back(post);
+  }
+  std::ranges::sort(posts, std::greater{}, &GuildBbsDonationModel::postedTime);
+  GuildBbsDonationsResponse answer;
+  answer.guild_bbs_donation = PageOf(posts, body.selectType, body.targetTime);
+  std::vector<std::string> ids;
+  const auto donations = call.World().TableOf<GuildDonationModel>();
+  for (const auto& post : answer.guild_bbs_donation) {
+    ids.push_back(post->playerId);
+    const auto donation = donations.Find(post->guildDonationId);
+    if (!donation ||
+        std::ranges::find(answer.guild_donation, donation) != answer.guild_donation.end()) {
+      continue;
+    }
+    answer.guild_donation.push_back(donation);
+    answer.limit_info.push_back(MakeRow(
+        GuildLimitInfoModel{.guildDonationId = donation->id, .limitAt = donation->limitAt}));
+    ids.push_back(donation->requestPlayerId);
+  }
+  std::ranges::sort(ids);
+  ids.erase(std::ranges::unique(ids).begin(), ids.end());
+  answer.user_info = UsersOf(call, ids);
+  return answer;
+}
+
 const Route kRoutes[] = {
-    {kGuildDonationListEndpoint, List},
-    {kGuildDonationCheckLimitEndpoint, CheckLimit},
-    {kGuildDonationExecEndpoint, Request},
+    {kGuildBbsDonationsEndpoint, ListBoard},        {kGuildDonationListEndpoint, List},
+    {kGuildDonationCheckLimitEndpoint, CheckLimit}, {kGuildDonationExecEndpoint, Request},
     {kGuildDonationExecOfferEndpoint, Gift},
 };
 

@@ -1,14 +1,16 @@
 // The circle's trades of room items: the list, the player's own, putting one up, applying,
-// withdrawing and deciding.
+// withdrawing and deciding, and the trade page of the circle's board.
 #include "server/rules/circle_trades.h"
 
 #include <algorithm>
 
+#include "data/api/endpoints/guild_board_endpoints.h"
 #include "data/api/endpoints/guild_trade_endpoints.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum.h"
 #include "data/master/room_tables.h"
 #include "server/api/route.h"
+#include "server/rules/circle_boards.h"
 #include "server/rules/circles.h"
 #include "server/rules/rewards.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 namespace Master = MasterDataAccessor;
 using Code = AppliEnum::RequestErrorType;
+using BbsType = AppliEnum::GuildBbsType;
 
 constexpr int kRefused = 603000;
 
@@ -147,6 +150,7 @@ GuildTradeExecResponse ExecTrade(Call& call, const GuildTradeExecPostData& body)
   trade.requestAt = call.NowText();
   trade.limitAt = AppliDateTimeUtil::DateTimeTostring(call.Now() + std::chrono::days(3));
   trade.requestPlayerId = call.Me().Id();
+  PostTrade(call, circle->id, trade, call.Now());
   return {.user_room_item_trading = call.Me().TableOf<UserRoomItemTradingModel>().All()};
 }
 
@@ -174,8 +178,17 @@ GuildTradeExecOfferResponse ExecOffer(Call& call, const GuildTradeExecOfferPostD
   offer.offerAt = call.NowText();
   offer.offerPlayerId = call.Me().Id();
   trade->numOffer += 1;
-  return {.guild_trade = {trade},
-          .guild_trade_offer = {call.World().TableOf<GuildTradeOfferModel>().Find(offer.id)}};
+  PostTradeNote(call, circle->id, BoardNote::kTradeOffered, *trade, &offer, true);
+  // The board's posts of the trade, which now show the offer.
+  GuildTradeExecOfferResponse answer{
+      .guild_trade = {trade},
+      .guild_trade_offer = {call.World().TableOf<GuildTradeOfferModel>().Find(offer.id)}};
+  for (const auto& post : call.World().TableOf<GuildBbsTradeModel>().All()) {
+    if (post->guildTradeId == trade->id && post->bbsType == static_cast<int>(BbsType::TRADE)) {
+      answer.guild_bbs_trade.push_back(post);
+    }
+  }
+  return answer;
 }
 
 GuildTradeCancelOfferResponse CancelOffer(Call& call, const GuildTradeCancelOfferPostData& body) {
@@ -185,7 +198,11 @@ GuildTradeCancelOfferResponse CancelOffer(Call& call, const GuildTradeCancelOffe
   RequireTrade(offer->status == TradeRule::kOfferPending, "the offer is decided");
   offer->status = TradeRule::kOfferCancelled;
   offer->cancelAt = call.NowText();
-  return {.guild_trade_offer = {offer}, .guild_trade = OpenTradesOf(call, *circle)};
+  // Only the trade that the offer was for, so that the board keeps the asker's other offers.
+  const auto trade = call.World().TableOf<GuildTradeModel>().Find(offer->guildTradeId);
+  GuildTradeCancelOfferResponse answer{.guild_trade_offer = {offer}};
+  if (trade) answer.guild_trade.push_back(trade);
+  return answer;
 }
 
 // An approval swaps the two items: the asker is granted the wanted one, and the applicant, when a
@@ -222,6 +239,7 @@ GuildTradeDecideOfferResponse DecideOffer(Call& call, const GuildTradeDecideOffe
   }
   AddActivity(call, circle->id, CircleRule::kTradeSuccess, offer->offerPlayerId, call.Me().Id(),
               trade->id);
+  PostTradeNote(call, circle->id, BoardNote::kTradeMade, *trade, offer.get(), false);
   return {};
 }
 
@@ -240,11 +258,57 @@ GuildTradeCancelExecResponse CancelTrade(Call& call, const GuildTradeCancelExecP
   return {.guild_trade = OpenTradesOf(call, *circle)};
 }
 
+// The trade page of the board: the posts of the trades with the notes of the circle, a note meant
+// for the owner of a trade for nobody else, each trade with its deadline, each note's offer, and
+// the asker's own pending offers.
+GuildBbsTradesResponse ListBoard(Call& call, const GuildBbsTradesPostData& body) {
+  const auto circle = Prepare(call);
+  Rows<GuildBbsTradeModel> posts;
+  for (const auto& post : call.World().TableOf<GuildBbsTradeModel>().All()) {
+    if (post->guildId != circle->id) continue;
+    if (!post->targetUserIds.empty() && post->targetUserIds != call.Me().Id()) continue;
+    posts.push_back(post);
+  }
+  std::ranges::sort(posts, std::greater{}, &GuildBbsTradeModel::postedTime);
+  GuildBbsTradesResponse answer;
+  answer.guild_bbs_trade = PageOf(posts, body.selectType, body.targetTime);
+  std::vector<std::string> ids;
+  const auto trades = call.World().TableOf<GuildTradeModel>();
+  const auto offers = call.World().TableOf<GuildTradeOfferModel>();
+  for (const auto& post : answer.guild_bbs_trade) {
+    ids.push_back(post->playerId);
+    if (const auto offer = offers.Find(post->guildTradeOfferId);
+        offer &&
+        std::ranges::find(answer.guild_trade_offer, offer) == answer.guild_trade_offer.end()) {
+      answer.guild_trade_offer.push_back(offer);
+      ids.push_back(offer->offerPlayerId);
+    }
+    const auto trade = trades.Find(post->guildTradeId);
+    if (!trade || std::ranges::find(answer.guild_trade, trade) != answer.guild_trade.end())
+      continue;
+    answer.guild_trade.push_back(trade);
+    answer.limit_info.push_back(
+        MakeRow(GuildLimitInfoModel{.guildTradeId = trade->id, .limitAt = trade->limitAt}));
+    ids.push_back(trade->requestPlayerId);
+    for (const auto& offer : PendingOffersTo(call, trade->id)) {
+      if (offer->offerPlayerId == call.Me().Id())
+        answer.guild_trade_offer_applying.push_back(offer);
+    }
+  }
+  std::ranges::sort(ids);
+  ids.erase(std::ranges::unique(ids).begin(), ids.end());
+  answer.user_info = UsersOf(call, ids);
+  answer.user_room_item_trading = call.Me().TableOf<UserRoomItemTradingModel>().All();
+  answer.user_room_page = call.Me().TableOf<UserRoomPageModel>().All();
+  return answer;
+}
+
 const Route kRoutes[] = {
-    {kGuildTradeListAllEndpoint, ListAll},         {kGuildTradeListOwnEndpoint, ListOwn},
-    {kGuildTradeItemListEndpoint, ListItem},       {kGuildTradeExecEndpoint, ExecTrade},
-    {kGuildTradeExecOfferEndpoint, ExecOffer},     {kGuildTradeCancelOfferEndpoint, CancelOffer},
-    {kGuildTradeDecideOfferEndpoint, DecideOffer}, {kGuildTradeCancelExecEndpoint, CancelTrade},
+    {kGuildBbsTradesEndpoint, ListBoard},          {kGuildTradeListAllEndpoint, ListAll},
+    {kGuildTradeListOwnEndpoint, ListOwn},         {kGuildTradeItemListEndpoint, ListItem},
+    {kGuildTradeExecEndpoint, ExecTrade},          {kGuildTradeExecOfferEndpoint, ExecOffer},
+    {kGuildTradeCancelOfferEndpoint, CancelOffer}, {kGuildTradeDecideOfferEndpoint, DecideOffer},
+    {kGuildTradeCancelExecEndpoint, CancelTrade},
 };
 
 }  // namespace

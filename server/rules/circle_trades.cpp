@@ -7,6 +7,7 @@
 #include "data/common/appli_date_time_util.h"
 #include "data/master/room_tables.h"
 #include "server/api/call.h"
+#include "server/rules/circle_boards.h"
 #include "server/rules/circles.h"
 
 namespace ostrel::server {
@@ -56,12 +57,18 @@ void SeedTrades(Call& call, const GuildModel& circle) {
   if (std::ranges::find(world.seededGuildIds, circle.id) != world.seededGuildIds.end()) return;
   world.seededGuildIds.push_back(circle.id);
   std::size_t next = 0;
+  std::vector<GuildTradeModel*> trades;
   for (const auto& member : MembersOf(call, circle.id)) {
     if (next == std::size(kBotTrades)) break;
     if (!IsBot(call, member->playerId)) continue;
     const BotTrade& sample = kBotTrades[next++];
-    PutUp(call, circle, member->playerId, sample.giveItemId, sample.receiveItemId,
-          call.Now() - sample.age);
+    trades.push_back(&PutUp(call, circle, member->playerId, sample.giveItemId, sample.receiveItemId,
+                            call.Now() - sample.age));
+  }
+  // On the board in the order in which they were put up.
+  std::ranges::sort(trades, {}, &GuildTradeModel::requestAt);
+  for (const GuildTradeModel* trade : trades) {
+    PostTrade(call, circle.id, *trade, AppliDateTimeUtil::StringToDateTime(trade->requestAt));
   }
 }
 
@@ -103,6 +110,7 @@ void BotsOffer(Call& call, const GuildModel& circle, GuildTradeModel& trade,
   offer.offerAt = call.NowText();
   offer.offerPlayerId = bots[trade.giveItemId % bots.size()];
   trade.numOffer += 1;
+  PostTradeNote(call, circle.id, BoardNote::kTradeOffered, trade, &offer, true);
 }
 
 // A sample member takes the player's application when the player still has a free copy.
@@ -126,6 +134,7 @@ void BotDecides(Call& call, const GuildModel& circle, GuildTradeModel& trade,
   CloseOffers(call, trade.id, TradeRule::kOfferRejected);
   AddActivity(call, circle.id, CircleRule::kTradeSuccess, offer.offerPlayerId,
               trade.requestPlayerId, trade.id);
+  PostTradeNote(call, circle.id, BoardNote::kTradeMade, trade, &offer, false);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "account/account_screens.h"
 #include "account/tutorial_manager.h"
 #include "card/card_screens.h"
-#include "circle/board/board_doors.h"
 #include "circle/circle_doors.h"
 #include "gacha/gacha_screens.h"
 #include "shell/destinations.h"
@@ -59,11 +58,5 @@ void Registered() {
 }
 
 }  // namespace Destination
-
-namespace CircleDoor {
-void BoardTabUnbuilt() {
-  Unbuilt();
-}
-}  // namespace CircleDoor
 
 }  // namespace ostrel

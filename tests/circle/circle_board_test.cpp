@@ -1,11 +1,17 @@
 // The circle's board against the stand-in server: writing, refusals, paging and deletion.
+#include <chrono>
+#include <functional>
 #include <set>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "circle/board/guild_home_bbs_donation_controller.h"
 #include "circle/board/guild_home_bbs_message_controller.h"
+#include "circle/board/guild_home_bbs_trade_controller.h"
 #include "circle/facade/guild_util.h"
+#include "data/common/appli_date_time_util.h"
+#include "data/stores/server_data.h"
 #include "engine/core/time.h"
 #include "engine/json/json.h"
 #include "engine/scene/node.h"
@@ -194,6 +200,93 @@ TEST_F(CircleBoard, PagesHoldEachPostOnce) {
     EXPECT_LT(rows[i - 1]->guildBbsMessage->postedTime, rows[i]->guildBbsMessage->postedTime);
   }
   EXPECT_EQ(Messages()->OldestTime(), rows.front()->guildBbsMessage->postedTime);
+}
+
+// The other tabs ask for their pages as the messages do: a refused page tells its message and
+// keeps the rows that were there.
+TEST_F(CircleBoard, TheOtherTabsKeepTheirRowsWhenAPageIsRefused) {
+  const struct {
+    const char* path;
+    const char* tabName;
+    std::function<std::size_t()> rowCount;
+  } tabs[] = {
+      {"guild/bbs/list_trade", "トレード",
+       [] { return Scene::Find<GuildHomeBbsTradeController>()->CellRows().size(); }},
+      {"guild/bbs/list_donation", "寄付",
+       [] { return Scene::Find<GuildHomeBbsDonationController>()->CellRows().size(); }},
+  };
+  for (const auto& tab : tabs) {
+    SCOPED_TRACE(tab.path);
+    Play(fmt::format("tap OnClickSwitching\nwait text {}\nwait idle\n", tab.tabName));
+    const std::size_t rows = tab.rowCount();
+    ASSERT_GT(rows, 0u);
+    Play(fmt::format(
+        "server fail {} code 603000\ntap OnClickUpdate\nwait text 処理を完了できませんでした\n"
+        "wait idle\n",
+        tab.path));
+    EXPECT_EQ(tab.rowCount(), rows);
+  }
+}
+
+// A page of trades: a run of one member's trades until a note of the circle breaks it, a closed
+// trade and one past its time in the closed look, the time left of an open one, and the note of an
+// offer with its own link.
+TEST_F(CircleBoard, TradeRowsShowWhetherTheyAreOpenAndGroupByMember) {
+  const auto at = [](std::chrono::seconds fromNow) {
+    return AppliDateTimeUtil::DateTimeTostring(ServerData::Now() + fromNow);
+  };
+  const auto trade = [](const char* id, int status) {
+    return fmt::format(
+        R"({{"id":"{}","giveItemId":1005,"receiveItemId":1001,"status":{},"requestPlayerId":"a"}})",
+        id, status);
+  };
+  const auto limit = [&](const char* id, std::chrono::seconds fromNow) {
+    return fmt::format(R"({{"guildTradeId":"{}","limitAt":"{}"}})", id, at(fromNow));
+  };
+  const auto post = [&](const char* id, int bbsType, int note, const char* tradeId, int age) {
+    return fmt::format(
+        R"({{"id":"{}","bbsType":{},"descMessageId":{},"guildTradeId":"{}","postedTime":{},)"
+        R"("postedAt":"{}","playerId":"a"}})",
+        id, bbsType, note, tradeId, 1000 - age, at(std::chrono::seconds(-age)));
+  };
+  using std::chrono::hours;
+  using std::chrono::seconds;
+  // Newest first, as the server sends them.
+  Answer("guild/bbs/list_trade", 0,
+         fmt::format(R"({{"guild_bbs_trade":[{},{},{},{},{}],"guild_trade":[{},{},{}],)"
+                     R"("limit_info":[{},{},{}],)"
+                     R"("user_info":[{{"playerId":"a","nickName":"<i>え</i>"}}]}})",
+                     post("n2", 1, 601, "late", 1), post("t3", 5, 501, "late", 2),
+                     post("n1", 1, 502, "closed", 3), post("t2", 5, 501, "closed", 4),
+                     post("t1", 5, 501, "open", 5), trade("open", 1), trade("closed", 2),
+                     trade("late", 1), limit("open", hours(51)), limit("closed", hours(51)),
+                     limit("late", seconds(-60))));
+  Play("tap OnClickSwitching\nwait text トレード\nwait idle\n");
+  const auto tab = Scene::Find<GuildHomeBbsTradeController>();
+  ASSERT_TRUE(tab);
+  const auto& rows = tab->CellRows();
+  ASSERT_EQ(rows.size(), 5u);
+  using Kind = AppliEnum::GuildBbsTradeCellType;
+  const struct {
+    Kind kind;
+    bool isContiguous;
+    bool isClosed;
+  } expected[] = {
+      {Kind::OTHER, false, false}, {Kind::OTHER, true, true},          {Kind::SYSTEM, false, true},
+      {Kind::OTHER, false, true},  {Kind::SYSTEM_DETAIL, false, true},
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i]->cellType, static_cast<int>(expected[i].kind));
+    EXPECT_EQ(rows[i]->isContiguous, expected[i].isContiguous);
+    // A note of the circle knows its trade too, but only a trade's own row shows it.
+    EXPECT_EQ(rows[i]->isClose || rows[i]->isLimitEnd, expected[i].isClosed);
+  }
+  EXPECT_EQ(rows[0]->limitTime, "あと2日");
+  Play(
+      "wait text <i>え</i>\nwait text トレードを出品しました！\nwait text 受付を終了しました\n"
+      "wait text あなたの出品に申し込みがありました\nwait text 承認待ちを見る\nwait text "
+      "たった今\n");
 }
 
 }  // namespace

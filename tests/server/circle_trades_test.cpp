@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <chrono>
 
+#include "data/api/endpoints/guild_board_endpoints.h"
 #include "data/api/endpoints/guild_endpoints.h"
 #include "data/api/endpoints/guild_trade_endpoints.h"
 #include "data/api/models/item_models.h"
 #include "data/api/models/room_models.h"
+#include "data/common/appli_enum.h"
 #include "engine/core/time.h"
 #include "server/api/call.h"
 #include "server/rules/game_day.h"
@@ -189,6 +191,71 @@ TEST_F(CircleTradeServer, GiftsAreCountedByTheDayAndRequestsWaitAnHour) {
       << "an item that cannot be asked for";
   Time::SkipWallClock(minutes(61));
   EXPECT_EQ(CodeOf(kGuildDonationExecEndpoint, {.itemId = 140003011}), 0);
+}
+
+// The board's trade and donation pages: each trade and request is its member's post, sent with
+// what the client joins to it, newest first; the circle's note of an offer is for the owner of the
+// trade alone, and a gift notes the request filled.
+TEST_F(CircleTradeServer, TheBoardPostsTradesAndRequestsWithTheNotesOfWhatBecameOfThem) {
+  using Select = AppliEnum::GuildBbsSelectType;
+  const auto page = [&](Select select, std::int64_t targetTime) {
+    return Post(kGuildBbsTradesEndpoint,
+                {.targetTime = targetTime, .selectType = static_cast<int>(select)});
+  };
+  const auto first = page(Select::LATEST, 0);
+  ASSERT_EQ(first->guild_bbs_trade.size(), 3u) << "the sample members' trades";
+  EXPECT_TRUE(std::ranges::is_sorted(first->guild_bbs_trade, std::greater{},
+                                     &GuildBbsTradeModel::postedTime));
+  for (const auto& post : first->guild_bbs_trade) {
+    EXPECT_EQ(post->bbsType, 5);
+    EXPECT_EQ(std::ranges::count(first->guild_trade, post->guildTradeId, &GuildTradeModel::id), 1);
+    EXPECT_EQ(std::ranges::count(first->limit_info, post->guildTradeId,
+                                 &GuildLimitInfoModel::guildTradeId),
+              1);
+  }
+  EXPECT_TRUE(
+      page(Select::OLD_RANGE, first->guild_bbs_trade.back()->postedTime)->guild_bbs_trade.empty());
+  const std::int64_t newest = first->guild_bbs_trade.front()->postedTime;
+
+  // An offer: its answer carries the trade's post, and the next page the player's own offer.
+  GiveRoomItem(1001, 1);
+  const auto wanted = std::ranges::find(first->guild_trade, 1001, &GuildTradeModel::receiveItemId);
+  ASSERT_NE(wanted, first->guild_trade.end());
+  const auto offered = Post(kGuildTradeExecOfferEndpoint, {.guildTradeId = (*wanted)->id});
+  ASSERT_TRUE(offered);
+  ASSERT_EQ(offered->guild_bbs_trade.size(), 1u);
+  EXPECT_EQ(offered->guild_bbs_trade.front()->guildTradeId, (*wanted)->id);
+  const auto later = page(Select::LATEST_RANGE, newest);
+  EXPECT_TRUE(later->guild_bbs_trade.empty()) << "the note of the offer is the owner's";
+  ASSERT_EQ(page(Select::LATEST, 0)->guild_trade_offer_applying.size(), 1u);
+
+  // The player's own trade, and a member's offer for it a minute later, told to the player.
+  GiveRoomItem(1004, 1);
+  ASSERT_TRUE(Post(kGuildTradeExecEndpoint, {.giveItemId = 1004, .receiveItemId = 1002}));
+  Time::SkipWallClock(minutes(2));
+  const auto mine = page(Select::LATEST_RANGE, newest);
+  ASSERT_EQ(mine->guild_bbs_trade.size(), 2u);
+  EXPECT_EQ(mine->guild_bbs_trade.front()->descMessageId, 601);
+  EXPECT_EQ(
+      std::ranges::count(mine->guild_trade_offer, mine->guild_bbs_trade.front()->guildTradeOfferId,
+                         &GuildTradeOfferModel::id),
+      1);
+  EXPECT_EQ(mine->guild_bbs_trade.back()->bbsType, 5);
+  EXPECT_GT(mine->guild_bbs_trade.back()->postedTime, newest);
+
+  // The requests; a gift notes the request filled, which the page still sends, closed.
+  const auto requests = Post(kGuildBbsDonationsEndpoint, {.selectType = 1});
+  ASSERT_EQ(requests->guild_bbs_donation.size(), 2u) << "the sample members' requests";
+  EXPECT_EQ(requests->guild_donation.size(), 2u);
+  const auto asked = requests->guild_bbs_donation.front();
+  EXPECT_EQ(asked->bbsType, 4);
+  ASSERT_TRUE(Post(kGuildDonationExecOfferEndpoint, {.guildDonationId = asked->guildDonationId}));
+  const auto filled =
+      Post(kGuildBbsDonationsEndpoint, {.targetTime = asked->postedTime, .selectType = 2});
+  ASSERT_EQ(filled->guild_bbs_donation.size(), 1u);
+  EXPECT_EQ(filled->guild_bbs_donation.front()->descMessageId, 402);
+  ASSERT_EQ(filled->guild_donation.size(), 1u);
+  EXPECT_NE(filled->guild_donation.front()->status, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/timer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"
+#include "engine/template/template.h"
 #include "engine/ui/recycling_list.h"
 #include "widgets/animation_controller.h"
 
@@ -164,6 +165,35 @@ void GuildHomeBbsBaseController::StartUpdateTimer() {
 
 void GuildHomeBbsBaseController::JumpToDataIndex(int index, std::function<void()> jumpComplete) {
   _scroller->JumpToDataIndex(index, 0.3f, std::move(jumpComplete), Ease::OutQuad, 1);
+}
+
+void GuildHomeBbsBaseController::BindScroller(RecyclingListSource& source) {
+  if (_isBound) return;
+  _isBound = true;
+  _scroller->SetDataSource(Ref<RecyclingListSource>(*this, &source));
+  _scroller->onValueChanged.Subscribe(this,
+                                      [this] { _dragController->OnScrollerScrolled(*_scroller); });
+}
+
+float GuildHomeBbsBaseController::MeasureHeight(const AssetPtr<Template>& prefab) {
+  if (!_measureRoot) {
+    // Kept inactive: these only tell the heights of their rows.
+    _measureRoot = Node::Create("measure", Ref<Node>(GetNode()));
+    _measureRoot->SetActive(false);
+  }
+  const auto node = prefab->Instantiate(Ref<Node>(_measureRoot));
+  const float height = node->Size().y;
+  node->Destroy();
+  return height;
+}
+
+void GuildHomeBbsBaseController::RefreshAtEnd() {
+  if (IsScrollTop()) {
+    _dragController->StartRefresh(false);
+    return;
+  }
+  JumpToDataIndex(_scroller->RowCount() - 1,
+                  Bind(this, [this] { _dragController->StartRefresh(false); }));
 }
 
 bool GuildHomeBbsBaseController::IsScrollTop() const {

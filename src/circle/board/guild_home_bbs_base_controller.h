@@ -3,21 +3,29 @@
 // that deletes the posts that the player has chosen.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "data/api/endpoints/guild_board_endpoints.h"
 #include "data/api/models/guild_models.h"
+#include "data/common/appli_enum.h"
+#include "data/stores/server_data.h"
+#include "engine/core/asset.h"
 #include "engine/core/subscription.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
+#include "engine/ui/recycling_list.h"
 #include "shell/popup/base_popup.h"
 
 namespace ostrel {
 
 class AnimationController;
-class RecyclingList;
+class Template;
 
 // The mark that follows a pull beyond an end of the list: an arrow, then the loading animation.
 class GuildHomeBbsCommonRefresh : public Component {
@@ -114,6 +122,32 @@ class GuildHomeBbsBaseController : public Component {
   static constexpr float _UpdateTimerInterval = 60.0f;
 
  protected:
+  using SelectType = AppliEnum::GuildBbsSelectType;
+
+  // The list asks the tab for its rows, and tells the drag controller of every move.
+  void BindScroller(RecyclingListSource& source);
+  // The height of a row template, measured from a copy that is never shown.
+  float MeasureHeight(const AssetPtr<Template>& prefab);
+  // The update button: a refresh at the end, where the newest post is, after a jump there.
+  void RefreshAtEnd();
+
+  // The paging that every tab follows. `rows` run oldest first; `page` is the page that the last
+  // request brought, newest first, and `build` turns it into rows, telling whether it added any.
+  // A LATEST page replaces the rows; an older page goes above them and a newer one below, and the
+  // rows that were on screen stay where they were. Each row type has a `cellType`, and
+  // `BbsPostId(row)` names its post ("" for none).
+  template <class RowPtr, class Post>
+  void SetPageRows(std::vector<RowPtr>& rows, std::unordered_set<std::string>& heldIds,
+                   const Rows<Post>& page, SelectType selectType, bool isScrollTop, int loadingType,
+                   float loadingHeight, std::int64_t& latestTime, std::int64_t& oldestTime,
+                   const std::function<bool()>& build);
+  // A pull at the start shows a loading row above the rows while the older page comes.
+  template <class RowPtr>
+  void ShowLoadingRow(std::vector<RowPtr>& rows, RecyclingListSource& source, int loadingType);
+  // Every row's age is told again against the server's clock at its next drawing.
+  template <class RowPtr>
+  static void StampAges(const std::vector<RowPtr>& rows);
+
   Ref<GuildHomeBbsBaseDragController> _dragController;
   Ref<RecyclingList> _scroller;
   Ref<Node> _footerMessageMode;
@@ -124,7 +158,76 @@ class GuildHomeBbsBaseController : public Component {
   std::function<void()> _onTime;
   Subscription _updateTimerRoutine;
   bool _isDeleteEnable = false;
+  bool _isBound = false;
+  OptionalRef<Node> _measureRoot;
 };
+
+template <class RowPtr, class Post>
+void GuildHomeBbsBaseController::SetPageRows(std::vector<RowPtr>& rows,
+                                             std::unordered_set<std::string>& heldIds,
+                                             const Rows<Post>& page, SelectType selectType,
+                                             bool isScrollTop, int loadingType, float loadingHeight,
+                                             std::int64_t& latestTime, std::int64_t& oldestTime,
+                                             const std::function<bool()>& build) {
+  if (selectType == SelectType::LATEST) {
+    rows.clear();
+    heldIds.clear();
+  }
+  const auto loading =
+      std::ranges::remove_if(rows, [&](const auto& row) { return row->cellType == loadingType; });
+  const bool hadLoading = !loading.empty();
+  rows.erase(loading.begin(), loading.end());
+
+  const std::string oldTopId = rows.empty() ? std::string() : BbsPostId(*rows.front());
+  const float oldOffset = _scroller->Offset();
+
+  if (!page.empty()) {
+    const std::int64_t newest = page.front()->postedTime;
+    const std::int64_t oldest = page.back()->postedTime;
+    if (selectType == SelectType::LATEST || newest > latestTime) latestTime = newest;
+    if (selectType == SelectType::LATEST || oldest < oldestTime) oldestTime = oldest;
+  }
+  const bool added = build();
+
+  if (selectType == SelectType::LATEST || added) {
+    _scroller->ReloadData(0);
+    if (rows.empty()) return;
+    const auto oldTop =
+        oldTopId.empty() ? rows.end() : std::ranges::find_if(rows, [&](const auto& row) {
+          return BbsPostId(*row) == oldTopId;
+        });
+    if (selectType == SelectType::OLD_RANGE && !isScrollTop && oldTop != rows.end()) {
+      const int index = static_cast<int>(oldTop - rows.begin());
+      _scroller->SetOffset(_scroller->OffsetOfRow(index) - loadingHeight);
+    } else if (selectType == SelectType::LATEST_RANGE && !isScrollTop) {
+      _scroller->SetOffset(oldOffset);
+    } else {
+      _scroller->SetOffset(_scroller->MaxOffset());
+    }
+    StartUpdateTimer();
+    return;
+  }
+  if (hadLoading) _scroller->ReloadData(selectType == SelectType::OLD_RANGE ? 0 : 1);
+}
+
+template <class RowPtr>
+void GuildHomeBbsBaseController::ShowLoadingRow(std::vector<RowPtr>& rows,
+                                                RecyclingListSource& source, int loadingType) {
+  auto loading = std::make_shared<typename RowPtr::element_type>();
+  loading->cellType = loadingType;
+  rows.insert(rows.begin(), std::move(loading));
+  BindScroller(source);
+  _scroller->ReloadData(0);
+}
+
+template <class RowPtr>
+void GuildHomeBbsBaseController::StampAges(const std::vector<RowPtr>& rows) {
+  const DateTime now = ServerData::Now();
+  for (const auto& row : rows) {
+    row->nowTime = now;
+    row->isUpdateTime = true;
+  }
+}
 
 // Asks before deleting the chosen posts. Closes itself once the server has answered.
 class GuildHomeBbsDeleteConfirmPopup : public BasePopup {

@@ -37,10 +37,6 @@ namespace {
 using CellType = AppliEnum::GuildBbsMessageCellType;
 using SelectType = AppliEnum::GuildBbsSelectType;
 
-bool IsOfType(const GuildHomeBbsCellViewData& row, CellType type) {
-  return row.cellType == static_cast<int>(type);
-}
-
 bool IsMemberRow(const GuildHomeBbsCellViewData& row) {
   return row.cellType >= static_cast<int>(CellType::MESSAGE_OTHER) &&
          row.cellType <= static_cast<int>(CellType::STAMP_SELF);
@@ -60,6 +56,10 @@ std::string NickNameOf(const GuildBbsModel& post) {
 }
 
 }  // namespace
+
+std::string BbsPostId(const GuildHomeBbsCellViewData& row) {
+  return row.guildBbsMessage ? row.guildBbsMessage->id : std::string();
+}
 
 // --- A row ---
 
@@ -164,15 +164,8 @@ void GuildHomeBbsMessageController::OnDestroy() {
 }
 
 void GuildHomeBbsMessageController::MeasureCells() {
-  if (!_measureRoot) {
-    // Kept inactive: these only tell the heights of their rows.
-    _measureRoot = Node::Create("measure", Ref<Node>(GetNode()));
-    _measureRoot->SetActive(false);
-  }
   const auto measure = [this](const AssetPtr<Template>& prefab, float& height) {
-    const auto node = prefab->Instantiate(_measureRoot);
-    height = node->Size().y;
-    node->Destroy();
+    height = MeasureHeight(prefab);
   };
   measure(_messageOtherCellPrefab, _messageOtherCellHeight);
   measure(_messageOtherNoIconCellPrefab, _messageOtherNoIconCellHeight);
@@ -206,12 +199,7 @@ Task<> GuildHomeBbsMessageController::Initialize(Rows<GuildUserModel> guildUsers
 }
 
 void GuildHomeBbsMessageController::OnClickUpdate() {
-  if (IsScrollTop()) {
-    _dragController->StartRefresh(false);
-    return;
-  }
-  JumpToDataIndex(GetNumberOfCells(*_scroller) - 1,
-                  Bind(this, [this] { _dragController->StartRefresh(false); }));
+  RefreshAtEnd();
 }
 
 void GuildHomeBbsMessageController::OnClickDelete(SwitchingMessage) {
@@ -239,58 +227,11 @@ Task<> GuildHomeBbsMessageController::UpdateBbsMessages(SelectType selectType, b
   SetBbsData(selectType, isScrollTop);
 }
 
-void GuildHomeBbsMessageController::BindScroller() {
-  if (_isBound) return;
-  _isBound = true;
-  _scroller->SetDataSource(Ref<RecyclingListSource>(*this, this));
-  _scroller->onValueChanged.Subscribe(this,
-                                      [this] { _dragController->OnScrollerScrolled(*_scroller); });
-}
-
 void GuildHomeBbsMessageController::SetBbsData(SelectType selectType, bool isScrollTop) {
-  if (selectType == SelectType::LATEST) {
-    _bbsCellViewData.clear();
-    _heldIds.clear();
-  }
-  const auto loading = std::ranges::remove_if(
-      _bbsCellViewData, [](const auto& row) { return IsOfType(*row, CellType::LOADING); });
-  const bool hadLoading = !loading.empty();
-  _bbsCellViewData.erase(loading.begin(), loading.end());
-
-  std::string oldTopId;
-  if (!_bbsCellViewData.empty() && _bbsCellViewData.front()->guildBbsMessage) {
-    oldTopId = _bbsCellViewData.front()->guildBbsMessage->id;
-  }
-  const float oldOffset = _scroller->Offset();
-
-  if (!_guildBbsMessages.empty()) {
-    const std::int64_t newest = _guildBbsMessages.front()->postedTime;
-    const std::int64_t oldest = _guildBbsMessages.back()->postedTime;
-    if (selectType == SelectType::LATEST || newest > _latestTime) _latestTime = newest;
-    if (selectType == SelectType::LATEST || oldest < _oldestTime) _oldestTime = oldest;
-  }
-  const bool added = SetBbsMessages(selectType);
-
-  if (selectType == SelectType::LATEST || added) {
-    BindScroller();
-    _scroller->ReloadData(0);
-    if (_bbsCellViewData.empty()) return;
-    const auto oldTop = std::ranges::find_if(_bbsCellViewData, [&](const auto& row) {
-      return row->guildBbsMessage && row->guildBbsMessage->id == oldTopId;
-    });
-    if (selectType == SelectType::OLD_RANGE && !isScrollTop && !oldTopId.empty() &&
-        oldTop != _bbsCellViewData.end()) {
-      const int index = static_cast<int>(oldTop - _bbsCellViewData.begin());
-      _scroller->SetOffset(_scroller->OffsetOfRow(index) - _loadingCellHeight);
-    } else if (selectType == SelectType::LATEST_RANGE && !isScrollTop) {
-      _scroller->SetOffset(oldOffset);
-    } else {
-      _scroller->SetOffset(_scroller->MaxOffset());
-    }
-    StartUpdateTimer();
-    return;
-  }
-  if (hadLoading) _scroller->ReloadData(selectType == SelectType::OLD_RANGE ? 0 : 1);
+  BindScroller(*this);
+  SetPageRows(_bbsCellViewData, _heldIds, _guildBbsMessages, selectType, isScrollTop,
+              static_cast<int>(CellType::LOADING), _loadingCellHeight, _latestTime, _oldestTime,
+              [this, selectType] { return SetBbsMessages(selectType); });
 }
 
 bool GuildHomeBbsMessageController::SetBbsMessages(SelectType selectType) {
@@ -351,11 +292,7 @@ void GuildHomeBbsMessageController::RegroupIcons() {
 }
 
 void GuildHomeBbsMessageController::UpdateElapsedTime() {
-  const DateTime now = ServerData::Now();
-  for (const auto& row : _bbsCellViewData) {
-    row->nowTime = now;
-    row->isUpdateTime = true;
-  }
+  StampAges(_bbsCellViewData);
 }
 
 void GuildHomeBbsMessageController::OnUpdateTime() {
@@ -383,11 +320,7 @@ void GuildHomeBbsMessageController::SetDeleteMode(bool isDeleteMode) {
 Task<> GuildHomeBbsMessageController::OnPullToRefresh(bool isTop,
                                                       std::function<void()> onRefreshEnd) {
   if (isTop) {
-    auto loading = std::make_shared<GuildHomeBbsCellViewData>();
-    loading->cellType = static_cast<int>(CellType::LOADING);
-    _bbsCellViewData.insert(_bbsCellViewData.begin(), std::move(loading));
-    BindScroller();
-    _scroller->ReloadData(0);
+    ShowLoadingRow(_bbsCellViewData, *this, static_cast<int>(CellType::LOADING));
     co_await UpdateBbsMessages(SelectType::OLD_RANGE, false);
   } else {
     co_await UpdateBbsMessages(SelectType::LATEST_RANGE, false);

@@ -41,6 +41,8 @@ struct GuildHomeBbsCellViewData {
 
 using GuildHomeBbsCellViewDataPtr = std::shared_ptr<GuildHomeBbsCellViewData>;
 
+std::string BbsPostId(const GuildHomeBbsCellViewData& row);
+
 class GuildHomeBbsMessageCell : public ScrollCell {
   OSTREL_COMPONENT(GuildHomeBbsMessageCell, ScrollCell)
 
@@ -83,7 +85,6 @@ class GuildHomeBbsMessageController : public GuildHomeBbsBaseController,
   OSTREL_COMPONENT(GuildHomeBbsMessageController, GuildHomeBbsBaseController)
 
  public:
-  using SelectType = AppliEnum::GuildBbsSelectType;
   using CellType = AppliEnum::GuildBbsMessageCellType;
 
   static constexpr int MaxDeleteCount = 1000;
@@ -128,7 +129,6 @@ class GuildHomeBbsMessageController : public GuildHomeBbsBaseController,
     float height;
   };
   CellTemplate TemplateOf(const GuildHomeBbsCellViewData& row) const;
-  void BindScroller();
   void RegroupIcons();
 
   AssetPtr<Template> _messageOtherCellPrefab;
@@ -164,8 +164,6 @@ class GuildHomeBbsMessageController : public GuildHomeBbsBaseController,
   bool _isDeleteMode = false;
   bool _isDeletepost = false;
   int _deleteCount = 0;
-  bool _isBound = false;
-  Ref<Node> _measureRoot;
 };
 
 }  // namespace ostrel

@@ -1,6 +1,5 @@
 #include "circle/board/guild_home_bbs_parent.h"
 
-#include "circle/board/board_doors.h"
 #include "circle/board/guild_home_stamp_list.h"
 #include "circle/circle_doors.h"
 #include "circle/facade/guild_util.h"
@@ -47,45 +46,31 @@ Task<> GuildHomeBbsParent::Initialize(Rows<GuildUserModel> guildUsers,
   co_await SwitchingBbsType(false);
 }
 
-OptionalRef<GuildHomeBbsBaseController> GuildHomeBbsParent::ControllerOf(int bbsType) const {
+Ref<GuildHomeBbsBaseController> GuildHomeBbsParent::ControllerOf(int bbsType) const {
   switch (bbsType) {
-    case 0:
-      return _bbsMessageController;
     case 1:
       return _bbsTradeController;
     case 2:
       return _bbsDonationController;
     default:
-      return {};
+      return _bbsMessageController;
   }
 }
 
 Task<> GuildHomeBbsParent::SwitchingBbsType(bool isDeleteMode) {
   if (_nowController) _nowController->End();
   if (_bbsType >= 0 && _bbsType <= 2) {
-    const auto controller = ControllerOf(_bbsType);
-    if (!controller) {
-      // That tab is not there yet: the board stays on its messages.
-      CircleDoor::BoardTabUnbuilt();
-      _bbsType = 0;
-    }
-    for (int type = 0; type <= 2; ++type) {
-      if (const auto other = ControllerOf(type)) other->SetActive(type == _bbsType);
-    }
+    for (int type = 0; type <= 2; ++type) ControllerOf(type)->SetActive(type == _bbsType);
     _nowController = ControllerOf(_bbsType);
     _switchingButton->SetCurrentValue(kTabNames[_bbsType]);
   }
   if (!_nowController) co_return;
-  co_await _nowController->Initialize(_guildUsers, _onGuildInfoUpdate, isDeleteMode);
+  const auto controller = _nowController;
+  co_await controller->Initialize(_guildUsers, _onGuildInfoUpdate, isDeleteMode);
 }
 
 void GuildHomeBbsParent::OnClickSwitching() {
-  const int next = _bbsType == 0 ? 1 : _bbsType == 1 ? 2 : 0;
-  if (!ControllerOf(next)) {
-    CircleDoor::BoardTabUnbuilt();
-    return;
-  }
-  _bbsType = next;
+  _bbsType = _bbsType == 0 ? 1 : _bbsType == 1 ? 2 : 0;
   SwitchingBbsType(false);
 }
 

@@ -47,15 +47,14 @@ class GuildHomeBbsParent : public Component {
  private:
   std::function<void()> SwitchingMessage(bool isDeleteMode);
   void ShowEnterButton(bool isEnable);
-  OptionalRef<GuildHomeBbsBaseController> ControllerOf(int bbsType) const;
+  Ref<GuildHomeBbsBaseController> ControllerOf(int bbsType) const;
 
   Ref<SwitchingButton> _switchingButton;
   Ref<Node> _enterButton;
   Ref<Node> _noEnterButton;
   Ref<GuildHomeBbsBaseController> _bbsMessageController;
-  // Absent until those tabs exist.
-  OptionalRef<GuildHomeBbsBaseController> _bbsTradeController;
-  OptionalRef<GuildHomeBbsBaseController> _bbsDonationController;
+  Ref<GuildHomeBbsBaseController> _bbsTradeController;
+  Ref<GuildHomeBbsBaseController> _bbsDonationController;
   Ref<InputField> _inputMessage;
   Ref<Node> _stampParent;
   AssetPtr<Template> _stampListPrefab;

@@ -1,0 +1,338 @@
+#include "circle/board/guild_home_bbs_donation_controller.h"
+
+#include <algorithm>
+
+#include "circle/donation/guild_donation_popups.h"
+#include "circle/facade/guild_util.h"
+#include "data/api/requests/guild_board_requests.h"
+#include "data/common/appli_date_time_util.h"
+#include "data/master/guild_tables.h"
+#include "data/rules/user_util.h"
+#include "data/stores/guild_stores.h"
+#include "data/stores/item_stores.h"
+#include "data/stores/user_stores.h"
+#include "engine/scene/node.h"
+#include "engine/scene/register.h"
+#include "engine/template/template.h"
+#include "engine/text/format.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "widgets/card/card_unit.h"
+#include "widgets/icon/icon_unit_component.h"
+#include "widgets/text/base_rich_text.h"
+
+namespace ostrel {
+
+OSTREL_REGISTER(GuildHomeBbsDonationCell, _userIcon, _emptyIcon, _userName, _leaveText,
+                _systemMessage, _limitTime, _elapsedTime, _donationEnable, _donationDisable,
+                _recieveItemIcon, _recieveItemName, _recieveItemCount, OnClickDonation,
+                OnClickDetail);
+OSTREL_REGISTER(GuildHomeBbsDonationController, _donationLoadingCellPrefab,
+                _donationOtherCellPrefab, _donationOtherNoIconCellPrefab, _donationSelfCellPrefab,
+                _donationSelfNoIconCellPrefab, _donationSystemCellPrefab);
+
+namespace {
+
+using CellType = AppliEnum::GuildBbsDonationCellType;
+using SelectType = AppliEnum::GuildBbsSelectType;
+
+constexpr int kLoading = static_cast<int>(CellType::LOADING);
+
+bool IsMemberRow(const GuildHomeBbsDonationCellViewData& row) {
+  return row.cellType == static_cast<int>(CellType::OTHER) ||
+         row.cellType == static_cast<int>(CellType::SELF);
+}
+
+std::string MyPlayerId() {
+  const auto& user = ServerData::userInfo->user;
+  return user ? user->playerId : std::string();
+}
+
+}  // namespace
+
+std::string BbsPostId(const GuildHomeBbsDonationCellViewData& row) {
+  return row.guildBbsDonation ? row.guildBbsDonation->id : std::string();
+}
+
+// --- A row ---
+
+void GuildHomeBbsDonationCell::SetData(GuildHomeBbsDonationCellViewDataPtr data) {
+  _data = std::move(data);
+  RefreshCellView();
+}
+
+void GuildHomeBbsDonationCell::RefreshCellView() {
+  if (!_data) return;
+  UpdateElapsedTime();
+  UpdateDonationInfo();
+}
+
+void GuildHomeBbsDonationCell::UpdateElapsedTime() {
+  if (!_data->isUpdateTime || !_data->guildBbsDonation) return;
+  _data->elapsedTime = GuildUtil::GetBbsElapsedTimeText(
+      _data->nowTime, AppliDateTimeUtil::StringToDateTime(_data->guildBbsDonation->postedAt));
+  _data->isUpdateTime = false;
+}
+
+Task<> GuildHomeBbsDonationCell::UpdateDonationInfo() {
+  const auto data = _data;
+  switch (static_cast<CellType>(data->cellType)) {
+    case CellType::SYSTEM:
+      if (_systemMessage) _systemMessage->SetText(data->systemMessage);
+      co_return;
+    case CellType::OTHER:
+    case CellType::SELF:
+      break;
+    default:
+      co_return;
+  }
+  const GuildBbsDonationModel& post = *data->guildBbsDonation;
+  if (!data->isContiguous) {
+    // Set as it was written: a name styles nothing.
+    if (_userName) _userName->SetText(post.userInfo ? post.userInfo->nickName : std::string());
+    if (_leaveText) _leaveText->SetActive(data->isLeave);
+  }
+  if (_limitTime) _limitTime->SetText(data->limitTime);
+  if (_elapsedTime) _elapsedTime->SetText(data->elapsedTime);
+  if (_systemMessage) _systemMessage->SetText(data->systemMessage);
+  const bool isEnded = data->isClose || data->isLimitEnd;
+  if (_limitTime) _limitTime->SetActive(!isEnded);
+  if (_donationEnable) _donationEnable->SetActive(!isEnded);
+  if (_donationDisable) _donationDisable->SetActive(isEnded);
+  if (data->recieveItem) {
+    if (_recieveItemName) _recieveItemName->SetText(data->recieveItem->name);
+    if (_recieveItemCount) _recieveItemCount->SetText(data->recieveItem->donationNumber);
+  }
+  if (_recieveItemIcon) {
+    GuildUtil::SetIconUnitItem(_recieveItemIcon, data->recieveItem ? data->recieveItem->id : 0, 0,
+                               false);
+  }
+  if (!data->isContiguous && _userIcon) {
+    const auto card = UserUtil::GetUserProfileCards(post.userInfo ? post.userInfo->profileCards
+                                                                  : std::string())[0];
+    co_await GuildUtil::SetUserIcon(_userIcon, _emptyIcon ? Ref<Node>(_emptyIcon) : Ref<Node>(),
+                                    card.cardId, card.exceed);
+  }
+}
+
+Task<> GuildHomeBbsDonationCell::OnClickDonation() {
+  if (!_data || !_data->guildBbsDonation || _isOpening) co_return;
+  const auto data = _data;
+  const int itemId = data->recieveItem ? data->recieveItem->id : 0;
+  int haveCount = 0;
+  for (const auto& owned : ServerData::userItem->All()) {
+    if (owned->itemId == itemId) {
+      haveCount = owned->number;
+      break;
+    }
+  }
+  // Only the donation page and a gift fill the count of gifts left today, so it is asked for here.
+  _isOpening = true;
+  co_await GuildUtil::DonationCheckLimitRequest();
+  _isOpening = false;
+  const int limitCount = ServerData::userGuildDonation->LimitCount();
+  const auto popup = co_await AppliUiPopupManager::Show<GuildDonationExecOfferComfirmPopup>(
+      GuildDonationExecOfferComfirmPopup::kPrefab);
+  if (!popup) co_return;
+  popup->Initialize(
+      data->guildBbsDonation->guildDonationId, data->recieveItem, haveCount, limitCount,
+      Bind(this, [this](Rows<GuildDonationOfferModel> offers, Rows<GuildModel> guilds) {
+        if (_data && _data->onSuccessDonation) {
+          _data->onSuccessDonation(std::move(offers), std::move(guilds));
+        }
+      }));
+}
+
+void GuildHomeBbsDonationCell::OnClickDetail() {
+  if (_data && _data->onSuccessDetail) _data->onSuccessDetail();
+}
+
+// --- The tab ---
+
+void GuildHomeBbsDonationController::OnDestroy() {
+  StopUpdateTimer();
+}
+
+void GuildHomeBbsDonationController::MeasureCells() {
+  _donationLoadingCellHeight = MeasureHeight(_donationLoadingCellPrefab);
+  _donationOtherCellHeight = MeasureHeight(_donationOtherCellPrefab);
+  _donationOtherNoIconCellHeight = MeasureHeight(_donationOtherNoIconCellPrefab);
+  _donationSelfCellHeight = MeasureHeight(_donationSelfCellPrefab);
+  _donationSelfNoIconCellHeight = MeasureHeight(_donationSelfNoIconCellPrefab);
+  _donationSystemHeight = MeasureHeight(_donationSystemCellPrefab);
+}
+
+Task<> GuildHomeBbsDonationController::Initialize(Rows<GuildUserModel> guildUsers,
+                                                  GuildInfoUpdate onGuildInfoUpdate,
+                                                  bool isDeleteMode) {
+  co_await GuildHomeBbsBaseController::Initialize(std::move(guildUsers),
+                                                  std::move(onGuildInfoUpdate), isDeleteMode);
+  MeasureCells();
+  _dragController->SetOnPullToRefreshStart(
+      Bind(this, [this](bool isTop, std::function<void()> onEnd) {
+        OnPullToRefresh(isTop, std::move(onEnd));
+      }));
+  // A request is made on the donation page, and nothing here is deleted.
+  _footerMessageMode->SetActive(true);
+  _footerDeleteMode->SetActive(false);
+  SetUpdateTimer(Bind(this, &GuildHomeBbsDonationController::OnUpdateTime));
+  BindScroller(*this);
+  co_await UpdateBbsMessages(SelectType::LATEST, true);
+}
+
+void GuildHomeBbsDonationController::OnClickUpdate() {
+  RefreshAtEnd();
+}
+
+void GuildHomeBbsDonationController::OnClickDelete(SwitchingMessage switchingMessage) {
+  if (switchingMessage) switchingMessage();
+}
+
+void GuildHomeBbsDonationController::OnSuccessStamp(SwitchingMessage switchingMessage) {
+  if (switchingMessage) switchingMessage();
+}
+
+void GuildHomeBbsDonationController::OnSuccessEnter(SwitchingMessage switchingMessage) {
+  if (switchingMessage) switchingMessage();
+}
+
+Task<> GuildHomeBbsDonationController::UpdateBbsMessages(SelectType selectType, bool isScrollTop) {
+  const auto request = std::make_shared<GuildBbsDonationsRequest>();
+  request->requestBody.selectType = static_cast<int>(selectType);
+  request->requestBody.targetTime = selectType == SelectType::OLD_RANGE ? _oldestTime : _latestTime;
+  const auto answer = co_await request->Post();
+  GuildUtil::CheckRequestError(request->GetResultCommon());
+  // Only the page that this request brought counts, and a refused one brings nothing.
+  _guildBbsDonations =
+      request->ok && answer ? answer->guild_bbs_donation : Rows<GuildBbsDonationModel>{};
+  if (!request->ok && selectType == SelectType::LATEST) selectType = SelectType::LATEST_RANGE;
+  SetBbsData(selectType, isScrollTop);
+}
+
+void GuildHomeBbsDonationController::SetBbsData(SelectType selectType, bool isScrollTop) {
+  SetPageRows(_bbsCellViewData, _heldIds, _guildBbsDonations, selectType, isScrollTop, kLoading,
+              _donationLoadingCellHeight, _latestTime, _oldestTime,
+              [this, selectType] { return SetBbsDonations(selectType); });
+}
+
+bool GuildHomeBbsDonationController::SetBbsDonations(SelectType selectType) {
+  if (_guildBbsDonations.empty()) return false;
+  if (selectType == SelectType::OLD_RANGE) _latestPlayerId.clear();
+  const std::string me = MyPlayerId();
+  std::vector<GuildHomeBbsDonationCellViewDataPtr> rows;
+  // The page comes newest first; rows run oldest first.
+  for (auto it = _guildBbsDonations.rbegin(); it != _guildBbsDonations.rend(); ++it) {
+    const GuildBbsDonationModel& post = **it;
+    if (!_heldIds.insert(post.id).second) continue;
+    auto row = std::make_shared<GuildHomeBbsDonationCellViewData>();
+    if (post.bbsType == static_cast<int>(AppliEnum::GuildBbsType::DONATION)) {
+      row->isContiguous = post.playerId == _latestPlayerId;
+      _latestPlayerId = post.playerId;
+      row->cellType = static_cast<int>(post.playerId == me ? CellType::SELF : CellType::OTHER);
+    } else {
+      _latestPlayerId.clear();
+      row->cellType = static_cast<int>(CellType::SYSTEM);
+    }
+    row->guildBbsDonation = *it;
+    const auto note = MasterDataAccessor::guildBbsMessage.Find(post.descMessageId);
+    row->systemMessage = note ? note->message : std::string();
+    if (const auto& donation = post.guildDonation) {
+      row->recieveItem = MasterDataAccessor::item.Find(donation->itemId);
+      row->isClose = donation->status != 1;
+      row->isLimitEnd = AppliDateTimeUtil::IsOver(donation->limitAt);
+      row->limitTime = Format(
+          LimitTimeFormat, AppliDateTimeUtil::RemainingTimeStr(
+                               AppliDateTimeUtil::StringToDateTime(donation->limitAt), "", 3650));
+    }
+    row->isLeave = false;
+    row->onSuccessDonation = Bind(this, &GuildHomeBbsDonationController::OnSuccessDonation);
+    row->onSuccessDetail = Bind(this, &GuildHomeBbsDonationController::OnSuccessDetail);
+    rows.push_back(std::move(row));
+  }
+  if (rows.empty()) return false;
+  const auto at =
+      selectType == SelectType::OLD_RANGE ? _bbsCellViewData.begin() : _bbsCellViewData.end();
+  _bbsCellViewData.insert(at, rows.begin(), rows.end());
+  // The next newer page goes on from the newest row; a note of the circle ends a run.
+  const auto& last = _bbsCellViewData.back();
+  _latestPlayerId = IsMemberRow(*last) ? last->guildBbsDonation->playerId : std::string();
+  UpdateElapsedTime();
+  return true;
+}
+
+void GuildHomeBbsDonationController::UpdateElapsedTime() {
+  StampAges(_bbsCellViewData);
+}
+
+void GuildHomeBbsDonationController::OnUpdateTime() {
+  UpdateElapsedTime();
+  _scroller->RefreshActiveCellViews();
+}
+
+Task<> GuildHomeBbsDonationController::OnPullToRefresh(bool isTop,
+                                                       std::function<void()> onRefreshEnd) {
+  if (isTop) {
+    ShowLoadingRow(_bbsCellViewData, *this, kLoading);
+    co_await UpdateBbsMessages(SelectType::OLD_RANGE, false);
+  } else {
+    co_await UpdateBbsMessages(SelectType::LATEST_RANGE, false);
+  }
+  if (onRefreshEnd) onRefreshEnd();
+}
+
+void GuildHomeBbsDonationController::OnSuccessDonation(Rows<GuildDonationOfferModel> donationOffers,
+                                                       Rows<GuildModel> guildInfo) {
+  for (const auto& offer : donationOffers) {
+    const auto row = std::ranges::find_if(_bbsCellViewData, [&](const auto& held) {
+      return held->guildBbsDonation &&
+             held->guildBbsDonation->guildDonationId == offer->guildDonationId;
+    });
+    // A gift to a request that the board does not show renews nothing.
+    if (row == _bbsCellViewData.end()) return;
+    (*row)->guildBbsDonation->guildDonation = nullptr;
+  }
+  _scroller->RefreshActiveCellViews();
+  if (!guildInfo.empty() && _onGuildInfoUpdate) _onGuildInfoUpdate(guildInfo.front());
+}
+
+void GuildHomeBbsDonationController::OnSuccessDetail() {
+  GuildUtil::ChangeSceneToDonation(false);
+}
+
+// --- The list's source ---
+
+GuildHomeBbsDonationController::CellTemplate GuildHomeBbsDonationController::TemplateOf(
+    const GuildHomeBbsDonationCellViewData& row) const {
+  const bool full = !row.isContiguous;
+  switch (static_cast<CellType>(row.cellType)) {
+    case CellType::OTHER:
+      return full ? CellTemplate{&_donationOtherCellPrefab, _donationOtherCellHeight}
+                  : CellTemplate{&_donationOtherNoIconCellPrefab, _donationOtherNoIconCellHeight};
+    case CellType::SELF:
+      return full ? CellTemplate{&_donationSelfCellPrefab, _donationSelfCellHeight}
+                  : CellTemplate{&_donationSelfNoIconCellPrefab, _donationSelfNoIconCellHeight};
+    case CellType::SYSTEM:
+      return {&_donationSystemCellPrefab, _donationSystemHeight};
+    case CellType::LOADING:
+      return {&_donationLoadingCellPrefab, _donationLoadingCellHeight};
+  }
+  // A kind that the board does not know takes no room.
+  return {&_donationLoadingCellPrefab, 0};
+}
+
+int GuildHomeBbsDonationController::GetNumberOfCells(RecyclingList&) {
+  return static_cast<int>(_bbsCellViewData.size());
+}
+
+float GuildHomeBbsDonationController::GetCellViewSize(RecyclingList&, int dataIndex) {
+  return TemplateOf(*_bbsCellViewData[dataIndex]).height;
+}
+
+Ref<ScrollCell> GuildHomeBbsDonationController::GetCellView(RecyclingList& scroller, int dataIndex,
+                                                            int) {
+  const auto& row = _bbsCellViewData[dataIndex];
+  const auto cell = scroller.GetCellView<GuildHomeBbsDonationCell>(*TemplateOf(*row).prefab);
+  cell->SetData(row);
+  return cell;
+}
+
+}  // namespace ostrel
