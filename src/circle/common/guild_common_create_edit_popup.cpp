@@ -156,26 +156,20 @@ Task<bool> GuildCommonCreateEditPopup::GuildCreateOrEdit() {
 // Both yield the body only for an answer that the server accepted: a refusal may carry one too.
 Task<std::shared_ptr<GuildCreateResponse>> GuildCommonCreateEditPopup::GuildCreateRequest(
     std::string name, int policyId, int joiningId, std::string description) {
-  const auto request = std::make_shared<ostrel::GuildCreateRequest>();
-  request->requestBody = {.name = std::move(name),
-                          .policyId = policyId,
-                          .joiningId = joiningId,
-                          .description = std::move(description)};
-  const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  co_return request->ok ? answer : nullptr;
+  co_return co_await GuildUtil::PostChecked<ostrel::GuildCreateRequest>(
+      {.name = std::move(name),
+       .policyId = policyId,
+       .joiningId = joiningId,
+       .description = std::move(description)});
 }
 
 Task<std::shared_ptr<GuildEditResponse>> GuildCommonCreateEditPopup::GuildEditRequest(
     std::string name, int policyId, int joiningId, std::string description) {
-  const auto request = std::make_shared<ostrel::GuildEditRequest>();
-  request->requestBody = {.name = std::move(name),
-                          .policyId = policyId,
-                          .joiningId = joiningId,
-                          .description = std::move(description)};
-  const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  co_return request->ok ? answer : nullptr;
+  co_return co_await GuildUtil::PostChecked<ostrel::GuildEditRequest>(
+      {.name = std::move(name),
+       .policyId = policyId,
+       .joiningId = joiningId,
+       .description = std::move(description)});
 }
 
 }  // namespace ostrel

@@ -126,11 +126,7 @@ void GuildDonationExecComfirmPopup::SetItemInfo() {
 
 Task<std::shared_ptr<GuildDonationExecResponse>> GuildDonationExecComfirmPopup::ExecDonationRequest(
     int itemId) {
-  const auto request = std::make_shared<GuildDonationExecRequest>();
-  request->requestBody.itemId = itemId;
-  const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  co_return request->ok ? answer : nullptr;
+  co_return co_await GuildUtil::PostChecked<GuildDonationExecRequest>({.itemId = itemId});
 }
 
 // A refused request (the wait after the last one among them) has told the player already, and
@@ -167,11 +163,9 @@ void GuildDonationExecOfferComfirmPopup::SetItemInfo() {
 
 Task<std::shared_ptr<Rows<RewardModel>>>
 GuildDonationExecOfferComfirmPopup::ExecOfferDonationRequest(std::string guildDonationId) {
-  const auto request = std::make_shared<GuildDonationExecOfferRequest>();
-  request->requestBody.guildDonationId = std::move(guildDonationId);
-  const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  if (!request->ok || !answer) {
+  const auto answer = co_await GuildUtil::PostChecked<GuildDonationExecOfferRequest>(
+      {.guildDonationId = std::move(guildDonationId)});
+  if (!answer) {
     _responseRewards.clear();
     _responseDonationOffers.clear();
     _guildInfo.clear();

@@ -375,14 +375,10 @@ Task<std::shared_ptr<GuildTradeListOwnResponse>> TradeExecListRequest() {
 
 Task<std::shared_ptr<Rows<RewardModel>>> TradeOfferDecideRequest(std::string guildTradeOfferId,
                                                                  bool isApproval) {
-  const auto request = std::make_shared<GuildTradeDecideOfferRequest>();
-  request->requestBody.guildTradeOfferId = std::move(guildTradeOfferId);
-  request->requestBody.approval = isApproval;
-  const auto answer = co_await request->Post();
-  CheckRequestError(request->GetResultCommon());
-  // A refusal may carry a body too; only a decision that the server took yields its rewards.
-  if (!request->ok) co_return nullptr;
-  co_return ListOf(answer, &BaseAppliResponse::reward);
+  // Only a decision that the server took yields its rewards.
+  co_return ListOf(co_await PostChecked<GuildTradeDecideOfferRequest>(
+                       {.guildTradeOfferId = std::move(guildTradeOfferId), .approval = isApproval}),
+                   &BaseAppliResponse::reward);
 }
 
 Task<std::shared_ptr<GuildDonationListResponse>> DonationListRequest() {

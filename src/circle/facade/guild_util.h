@@ -105,7 +105,7 @@ void PlayAnimation(Ref<Animator> animator, Ref<AnimationController> animationCon
 //
 // A circle refusal (600000 to 699999) changes no store and pops up nothing by itself: the wrapper
 // yields whatever body came with it, null when none did. A screen that must tell the player posts
-// its request itself and hands the common block to CheckRequestError.
+// its request through PostChecked.
 
 Task<std::shared_ptr<GuildUserInfoResponse>> GuildUserInfoRequest();
 Task<std::shared_ptr<GuildListResponse>> GuildListRequest(GuildSearchInfo guildSearchInfo);
@@ -146,5 +146,16 @@ int RequestErrorMessageId(int resultCode);
 // Pops up the message of a circle refusal, and nothing for any other answer. Not awaited.
 void CheckRequestError(const ResponseCommonData* response);
 void CheckRequestError(const ResponseCommonData& response);
+
+// Posts a request and pops up its refusal. The answer goes on only when the server took the
+// action: a refusal may carry a body too.
+template <class Request>
+Task<std::shared_ptr<typename Request::Answer>> PostChecked(typename Request::Body body = {}) {
+  const auto request = std::make_shared<Request>();
+  request->requestBody = std::move(body);
+  const auto answer = co_await request->Post();
+  CheckRequestError(request->GetResultCommon());
+  co_return request->ok ? answer : nullptr;
+}
 
 }  // namespace ostrel::GuildUtil

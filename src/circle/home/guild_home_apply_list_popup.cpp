@@ -74,11 +74,8 @@ Task<> GuildHomeApplyCell::Confirm(bool isApproval) {
 
 Task<std::shared_ptr<GuildApplyDecideResponse>> GuildHomeApplyCell::GuildApplyDecideRequest(
     std::string registrationId, bool isApproval) {
-  const auto request = std::make_shared<ostrel::GuildApplyDecideRequest>();
-  request->requestBody = {.RegistrationId = std::move(registrationId), .Approval = isApproval};
-  const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  co_return request->ok ? answer : nullptr;
+  co_return co_await GuildUtil::PostChecked<ostrel::GuildApplyDecideRequest>(
+      {.RegistrationId = std::move(registrationId), .Approval = isApproval});
 }
 
 void GuildHomeApplyListPopup::Initialize(Rows<GuildUserRegistrationModel> userRegistrations,

@@ -120,10 +120,7 @@ void GuildHomeDeleteConfirmPopup::Initialize(Callback callback) {
 Task<> GuildHomeDeleteConfirmPopup::OnClickPositive() {
   if (_isSending) co_return;
   const ScopedFlag sending(_isSending);
-  const auto request = std::make_shared<GuildDeleteRequest>();
-  const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  if (request->ok && answer) {
+  if (co_await GuildUtil::PostChecked<GuildDeleteRequest>()) {
     Tell(Format(DeleteSuccessFormat, _guildName));
     CallIfSet(_callback);
   }

@@ -37,14 +37,10 @@ void Tell(std::string text) {
                                                 AppliEnum::FontColorType::black);
 }
 
-// Posts one change; the body only for an answer that the server accepted.
+// Posts one change; true only for an answer that the server accepted.
 template <class Request>
 Task<bool> PostChange(typename Request::Body body) {
-  const auto request = std::make_shared<Request>();
-  request->requestBody = std::move(body);
-  const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  co_return request->ok&& answer;
+  co_return co_await GuildUtil::PostChecked<Request>(std::move(body)) != nullptr;
 }
 
 }  // namespace

@@ -255,11 +255,7 @@ void GuildTopJoinConfirmPopup::Initialize(Row<GuildModel> circle, Callback onSuc
 
 Task<std::shared_ptr<GuildApplyResponse>> GuildTopJoinConfirmPopup::GuildApplyRequest(
     Row<GuildModel> circle) {
-  const auto request = std::make_shared<ostrel::GuildApplyRequest>();
-  request->requestBody.guildId = circle->id;
-  const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  co_return request->ok ? answer : nullptr;
+  co_return co_await GuildUtil::PostChecked<ostrel::GuildApplyRequest>({.guildId = circle->id});
 }
 
 Task<> GuildTopJoinConfirmPopup::Join(Ref<BasePopup> popup, Row<GuildModel> circle,
@@ -305,10 +301,7 @@ void GuildTopJoinCanselConfirmPopup::Initialize(Row<GuildModel> circle, Callback
 
 Task<std::shared_ptr<GuildApplyCancelResponse>>
 GuildTopJoinCanselConfirmPopup::GuildApplyCancelRequest() {
-  const auto request = std::make_shared<ostrel::GuildApplyCancelRequest>();
-  const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  co_return request->ok ? answer : nullptr;
+  co_return co_await GuildUtil::PostChecked<ostrel::GuildApplyCancelRequest>();
 }
 
 // Like the join popups: a refused withdrawal tells why and leaves the popup open.

@@ -25,17 +25,6 @@ void Tooltip(const std::string& text) {
   AppliTooltipManager::instance->ShowPopTooltip(text, true, AppliEnum::FontColorType::black);
 }
 
-// Posts the request and tells the player of a refusal. The answer goes on only when the server
-// took the action: a refusal may carry a body too.
-template <class Request>
-Task<std::shared_ptr<typename Request::Answer>> PostChecked(typename Request::Body body) {
-  const auto request = std::make_shared<Request>();
-  request->requestBody = std::move(body);
-  const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  co_return request->ok ? answer : nullptr;
-}
-
 }  // namespace
 
 void GuildTradeConfirmBasePopup::SetItems(int receiveItemId, int giveItemId) {
@@ -52,8 +41,8 @@ void GuildTradeApplyConfirmPopup::Initialize(std::string guildTradeId, int recei
 
 Task<std::shared_ptr<Rows<GuildBbsTradeModel>>> GuildTradeApplyConfirmPopup::ExecOfferRequest(
     std::string guildTradeId) {
-  const auto answer =
-      co_await PostChecked<GuildTradeExecOfferRequest>({.guildTradeId = std::move(guildTradeId)});
+  const auto answer = co_await GuildUtil::PostChecked<GuildTradeExecOfferRequest>(
+      {.guildTradeId = std::move(guildTradeId)});
   if (!answer) co_return nullptr;
   co_return std::make_shared<Rows<GuildBbsTradeModel>>(answer->guild_bbs_trade);
 }
@@ -75,7 +64,7 @@ void GuildTradeApplyCancelConfirmPopup::Initialize(std::string guildTradeOfferId
 
 Task<std::shared_ptr<Rows<GuildTradeModel>>> GuildTradeApplyCancelConfirmPopup::ExecTradeRequest(
     std::string guildTradeOfferId) {
-  const auto answer = co_await PostChecked<GuildTradeCancelOfferRequest>(
+  const auto answer = co_await GuildUtil::PostChecked<GuildTradeCancelOfferRequest>(
       {.guildTradeOfferId = std::move(guildTradeOfferId)});
   if (!answer) co_return nullptr;
   co_return std::make_shared<Rows<GuildTradeModel>>(answer->guild_trade);
@@ -98,8 +87,8 @@ void GuildTradeExecCancelConfirmPopup::Initialize(std::string guildTradeId, int 
 
 Task<std::shared_ptr<Rows<GuildTradeModel>>> GuildTradeExecCancelConfirmPopup::CancelExecRequest(
     std::string guildTradeId) {
-  const auto answer =
-      co_await PostChecked<GuildTradeCancelExecRequest>({.guildTradeId = std::move(guildTradeId)});
+  const auto answer = co_await GuildUtil::PostChecked<GuildTradeCancelExecRequest>(
+      {.guildTradeId = std::move(guildTradeId)});
   if (!answer) co_return nullptr;
   co_return std::make_shared<Rows<GuildTradeModel>>(answer->guild_trade);
 }

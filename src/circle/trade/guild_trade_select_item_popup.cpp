@@ -123,11 +123,7 @@ Task<> GuildTradeSelectItemPopup::UpdateItemList() {
 
 Task<std::shared_ptr<GuildTradeItemListResponse>> GuildTradeSelectItemPopup::TradeItemListRequest(
     int typeId) {
-  const auto request = std::make_shared<GuildTradeItemListRequest>();
-  request->requestBody.typeId = typeId;
-  const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  co_return request->ok ? answer : nullptr;
+  co_return co_await GuildUtil::PostChecked<GuildTradeItemListRequest>({.typeId = typeId});
 }
 
 std::vector<GuildTradeSelectItemCellData> GuildTradeSelectItemPopup::MakeRecords() {
@@ -239,12 +235,8 @@ void GuildTradeExecConfirmPopup::Initialize(DtoPtr<DTORoomItem> receiveItem,
 
 Task<std::shared_ptr<GuildTradeExecResponse>> GuildTradeExecConfirmPopup::ExecTradeRequest(
     int receiveItemId, int giveItemId) {
-  const auto request = std::make_shared<GuildTradeExecRequest>();
-  request->requestBody.giveItemId = giveItemId;
-  request->requestBody.receiveItemId = receiveItemId;
-  const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  co_return request->ok ? answer : nullptr;
+  co_return co_await GuildUtil::PostChecked<GuildTradeExecRequest>(
+      {.giveItemId = giveItemId, .receiveItemId = receiveItemId});
 }
 
 // A refusal (the limit of open trades among them) has told the player already; the choice stays
