@@ -1,7 +1,6 @@
 #include "card/card_select_footer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/stores/server_obverver.h"
 #include "engine/scene/register.h"
@@ -10,7 +9,6 @@
 
 namespace ostrel {
 
-// With fewer than two cells there is nowhere to step to, and the formula would divide by zero.
 OSTREL_REGISTER(CardSelectFooterCell, _cardUnit, _selectedObj, OnClick);
 
 void CardSelectFooterCell::UpdateContent(const std::shared_ptr<CellItemData>& itemData) {
@@ -72,18 +70,12 @@ int CardSelectFooter::GetCurrentIndex() const {
   return _scrollRectView->GetIndexInView(_scrollArea->Size().x);
 }
 
-void CardSelectFooter::ScrollToIndex(int index) {
-  _scrollRectView->ScrollTo(index, kArrowSeconds, Ease::InOutCubic, CellAlignment::Upper);
-}
-
 void CardSelectFooter::OnClickArrowLeft() {
-  if (_dataList.size() < 2) return;
-  ScrollToIndex(std::max(0, GetCurrentIndex() - 1));
+  _scrollRectView->StepInView(-1, _scrollArea->Size().x);
 }
 
 void CardSelectFooter::OnClickArrowRight() {
-  if (_dataList.size() < 2) return;
-  ScrollToIndex(std::min(static_cast<int>(_dataList.size()) - 1, GetCurrentIndex() + 1));
+  _scrollRectView->StepInView(1, _scrollArea->Size().x);
 }
 
 void CardSelectFooter::Toggle() {

@@ -60,10 +60,7 @@ class CardSelectFooter : public Component {
   int GetCurrentIndex() const;
 
  private:
-  static constexpr float kArrowSeconds = 0.2f;
-
   void OnUserCardsChanged(const Rows<UserCardModel>& changed);
-  void ScrollToIndex(int index);
   void Toggle();
 
   Ref<AnimationController> _animCtrl;

@@ -225,6 +225,15 @@ TEST(IndexInView, StaysWithinTheStripWhateverItsLength) {
   for (const auto& [position, head, index] : halves) {
     EXPECT_EQ(IndexInView(position, head, 100, 500, 9), index) << position << " after " << head;
   }
+  // Five cells of 100 in a view of 300: the position runs from 0 to 4 while the head goes to 2.
+  EXPECT_EQ(IndexInView(4, 0, 100, 300, 5), 2);
+  EXPECT_EQ(IndexInView(2, 0, 100, 300, 5), 1);
+  EXPECT_EQ(IndexInView(3, 0, 100, 300, 5), 2) << "a half goes to the even index";
+  // A list that fits its view stays at its first entry, whatever its head.
+  for (const int count : {3, 2}) {
+    EXPECT_EQ(IndexInView(0, 0, 100, 300, count), 0) << count;
+    EXPECT_EQ(IndexInView(0, 90, 100, 300, count), 0) << count << " after a head";
+  }
 }
 
 }  // namespace

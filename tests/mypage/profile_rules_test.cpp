@@ -97,16 +97,6 @@ TEST(ProfileRules, TextsOfThePlayerRecordReadLeniently) {
   EXPECT_EQ(ProfileRules::EntryCount("101||103"), 3);
 }
 
-TEST(ProfileRules, TheEmblemListIndexFollowsItsScrollPosition) {
-  // Five cells of 100 in a view of 300: the position runs from 0 to 4 while the head goes to 2.
-  EXPECT_EQ(ProfileRules::ListIndexAt(0, 300, 100, 0, 5), 0);
-  EXPECT_EQ(ProfileRules::ListIndexAt(4, 300, 100, 0, 5), 2);
-  EXPECT_EQ(ProfileRules::ListIndexAt(2, 300, 100, 0, 5), 1);
-  EXPECT_EQ(ProfileRules::ListIndexAt(3, 300, 100, 0, 5), 2) << "a half goes to the even index";
-  EXPECT_EQ(ProfileRules::ListIndexAt(0, 300, 100, 0, 3), 0) << "a list that fits";
-  EXPECT_EQ(ProfileRules::ListIndexAt(0, 300, 100, 0, 1), 0);
-}
-
 TEST(ProfileRules, AnEntryInASlotIsLockedAndOnlyTheOneBeingEditedMayLeaveIt) {
   using ProfileSlots::EntryTap;
   const struct {

@@ -1,7 +1,6 @@
 #include "card/list/member_select_footer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
@@ -9,12 +8,7 @@
 #include "widgets/animation_controller.h"
 
 namespace ostrel {
-namespace {
-
-// The seconds of one step of an arrow.
-constexpr float kArrowSeconds = 0.2f;
-
-}  // namespace
+namespace {}  // namespace
 
 OSTREL_REGISTER(MemberSelectFooterCell, _image, _selectedObj, OnClick);
 
@@ -81,20 +75,12 @@ int MemberSelectFooter::GetCurrentIndex() const {
   return _scrollRectView->GetIndexInView(_scrollArea->Size().x);
 }
 
-void MemberSelectFooter::ScrollToIndex(int index) {
-  _scrollRectView->ScrollToItem(index, kArrowSeconds, Ease::InOutCubic,
-                                ScrollRectView::GetAlignment(CellAlignment::Upper));
-}
-
-// With fewer than two cells there is nowhere to step to.
 void MemberSelectFooter::OnClickArrowLeft() {
-  if (_dataList.size() < 2) return;
-  ScrollToIndex(std::max(0, GetCurrentIndex() - 1));
+  _scrollRectView->StepInView(-1, _scrollArea->Size().x);
 }
 
 void MemberSelectFooter::OnClickArrowRight() {
-  if (_dataList.size() < 2) return;
-  ScrollToIndex(std::min(static_cast<int>(_dataList.size()) - 1, GetCurrentIndex() + 1));
+  _scrollRectView->StepInView(1, _scrollArea->Size().x);
 }
 
 void MemberSelectFooter::OnClickOpenClose() {

@@ -63,7 +63,6 @@ class MemberSelectFooter : public Component {
 
  private:
   void OnClick(MemberSelectFooterCell& cell);
-  void ScrollToIndex(int index);
 
   Ref<AnimationController> _animCtrl;
   Ref<ScrollRectView> _scrollRectView;

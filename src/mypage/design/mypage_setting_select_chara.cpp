@@ -1,7 +1,6 @@
 #include "mypage/design/mypage_setting_select_chara.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/common/appli_date_time_util.h"
 #include "data/master/member_tables.h"
@@ -21,8 +20,6 @@ namespace {
 
 using AppliEnum::MypageCharaType;
 namespace Master = MasterDataAccessor;
-
-constexpr float kArrowSeconds = 0.2f;
 
 bool IsOpen(std::string_view startAt, std::string_view endAt) {
   return AppliDateTimeUtil::IsBetween(startAt, endAt);
@@ -332,20 +329,12 @@ Task<> MypageSettingSelectChara::ShowBgSlot(int bgId) {
 
 // --- The arrows ---
 
-void MypageSettingSelectChara::ScrollCharaList(int index) {
-  _charaScrollRectView->ScrollTo(index, kArrowSeconds, Ease::InOutCubic, CellAlignment::Upper);
-}
-
-int MypageSettingSelectChara::CurrentListIndex() const {
-  return _charaScrollRectView->GetIndexInView(_charaScrollArea->Size().x);
-}
-
 void MypageSettingSelectChara::OnClickArrowLeft() {
-  ScrollCharaList(std::max(0, CurrentListIndex() - 1));
+  _charaScrollRectView->StepInView(-1, _charaScrollArea->Size().x);
 }
 
 void MypageSettingSelectChara::OnClickArrowRight() {
-  ScrollCharaList(std::min(_charaScrollRectView->DataCount() - 1, CurrentListIndex() + 1));
+  _charaScrollRectView->StepInView(1, _charaScrollArea->Size().x);
 }
 
 }  // namespace ostrel

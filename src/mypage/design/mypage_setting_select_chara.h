@@ -135,8 +135,6 @@ class MypageSettingSelectChara : public Component {
   void UpdateCostumeList();
   void UpdateBgList();
   void UpdateSelectChara();
-  int CurrentListIndex() const;
-  void ScrollCharaList(int index);
   void ShowCharaSlot(AppliEnum::MypageCharaType slot);
   Task<> ShowBgSlot(int bgId);
   void Report();

@@ -21,7 +21,6 @@ namespace {
 
 constexpr char kAllTab[] = "全て";
 constexpr float kTabSeconds = 0.35f;
-constexpr float kArrowSeconds = 0.2f;
 
 int RankingOf(int emblemId) {
   const auto owned = ServerData::userEmblem->GetByMasterId(emblemId);
@@ -231,16 +230,11 @@ Task<> ProfileEmblemPrefabSceneController::SetCurrentSelectedEmblemId(int emblem
 }
 
 int ProfileEmblemPrefabSceneController::GetCurrentEmblemListIndex() const {
-  const ScrollRectView& list = *_emblemListScroll;
-  return ProfileRules::ListIndexAt(list.GetScroolPosition(), _emblemListScrollArea->Size().x,
-                                   list.GetCellSize() + list.Spacing(), list.PaddingHead(),
-                                   static_cast<int>(_emblemDataList.size()));
+  return _emblemListScroll->GetIndexInView(_emblemListScrollArea->Size().x);
 }
 
 void ProfileEmblemPrefabSceneController::OnClickEmblemListNextButton() {
-  const int count = static_cast<int>(_emblemDataList.size());
-  const int index = std::min(count - 1, GetCurrentEmblemListIndex() + 1);
-  _emblemListScroll->ScrollTo(index, kArrowSeconds, Ease::InOutCubic, CellAlignment::Upper);
+  _emblemListScroll->StepInView(1, _emblemListScrollArea->Size().x);
 }
 
 void ProfileEmblemPrefabSceneController::OnClickEmblemListPrevButton() {
@@ -248,7 +242,8 @@ void ProfileEmblemPrefabSceneController::OnClickEmblemListPrevButton() {
   if (index == 0) {
     _emblemListScroll->ScrollToTop();
   } else {
-    _emblemListScroll->ScrollTo(index, kArrowSeconds, Ease::InOutCubic, CellAlignment::Upper);
+    _emblemListScroll->ScrollTo(index, ScrollRectView::kStepSeconds, Ease::InOutCubic,
+                                CellAlignment::Upper);
   }
 }
 

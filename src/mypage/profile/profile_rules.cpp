@@ -1,7 +1,6 @@
 #include "mypage/profile/profile_rules.h"
 
 #include <chrono>
-#include <cmath>
 
 #include "engine/text/format.h"
 #include "engine/text/strings.h"
@@ -87,15 +86,6 @@ std::optional<std::string> SocialUrl(std::string_view format, std::string_view s
   const std::string scheme = ToLower(url.substr(0, url.find(':')));
   if (scheme != "http" && scheme != "https") return std::nullopt;
   return url;
-}
-
-int ListIndexAt(float position, float viewLength, float cellSize, float headPadding, int count) {
-  const float n = static_cast<float>(count);
-  const float shown = viewLength / cellSize;
-  // A list that fits its view does not scroll.
-  if (count <= 1 || n - shown <= 0) return 0;
-  const float index = (position - headPadding / cellSize) / ((n - 1) / (n - shown));
-  return static_cast<int>(std::nearbyint(index));
 }
 
 }  // namespace ostrel::ProfileRules

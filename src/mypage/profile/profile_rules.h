@@ -33,9 +33,4 @@ int EntryCount(std::string_view joined);
 // None unless it is an http or https address.
 std::optional<std::string> SocialUrl(std::string_view format, std::string_view socialId);
 
-// The record at the head of a list of `count` cells of `cellSize` (spacing included), scrolled to
-// `position` in the list's own units, behind a head padding of `headPadding`, in a view of
-// `viewLength`. Halves round to the even record.
-int ListIndexAt(float position, float viewLength, float cellSize, float headPadding, int count);
-
 }  // namespace ostrel::ProfileRules

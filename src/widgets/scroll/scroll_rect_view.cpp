@@ -12,6 +12,8 @@ OSTREL_REGISTER(ScrollRectView, cellPrefab, _emptyLayer);
 int IndexInView(float position, float headPadding, float cellPitch, float areaWidth, int count) {
   if (count < 2 || cellPitch <= 0) return 0;
   const float n = static_cast<float>(count);
+  // A list that fits does not scroll, and the formula would turn it the wrong way.
+  if (n - areaWidth / cellPitch <= 0) return 0;
   const float index =
       (position - headPadding / cellPitch) / ((n - 1) / (n - areaWidth / cellPitch));
   if (!std::isfinite(index)) return 0;
@@ -22,6 +24,13 @@ int IndexInView(float position, float headPadding, float cellPitch, float areaWi
 int ScrollRectView::GetIndexInView(float areaWidth) const {
   return IndexInView(GetScroolPosition(), PaddingTop(), GetCellSize() + Spacing(), areaWidth,
                      DataCount());
+}
+
+void ScrollRectView::StepInView(int step, float areaWidth) {
+  const int count = DataCount();
+  if (count < 2) return;
+  const int index = std::clamp(GetIndexInView(areaWidth) + step, 0, count - 1);
+  ScrollTo(index, kStepSeconds, Ease::InOutCubic, CellAlignment::Upper);
 }
 
 float ScrollRectView::GetScroolPositionMax() const {
