@@ -6,14 +6,7 @@
 #include "circle/common/guild_common_activity.h"
 #include "circle/facade/guild_util.h"
 #include "data/stores/guild_stores.h"
-#include "engine/json/json.h"
 #include "engine/scene/scene.h"
-#include "server/http/fault.h"
-#include "service/api/api_records.h"
-#include "service/api/http_manager.h"
-#include "service/api/wire_envelope.h"
-#include "service/core/encoding.h"
-#include "service/user/local_save_device_info.h"
 #include "shell/destinations.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
@@ -51,14 +44,6 @@ class CircleScreens : public GameTest {
     GuildUtil::ChangeSceneGuild();
     Play(fmt::format("wait page {}\nwait idle\n", page));
   }
-
-  // A circle refusal that still carries a body, which must not pass for success.
-  void RefuseWithBody(const std::string& path, int code, const std::string& bodyJson) {
-    const std::string key = LocalSaveDeviceInfo::Instance().deviceId;
-    EncryptBaseResponseData reply{.c = {.r = code},
-                                  .d = ToBase64(HttpManager::EncryptData(AsBytes(bodyJson), key))};
-    Server().Inject(path, server::Fault::Answer(WireEnvelope::Seal(ToJson(reply))));
-  }
 };
 
 // Each refusal tells its message, and the popup that asked stays as it was.
@@ -91,8 +76,7 @@ TEST_F(CircleScreens, PlazaRefusalsTellTheirMessageAndChangeNothing) {
                     row.popup, row.popup));
   }
   // A refusal that carries the rows of a membership is no membership either.
-  RefuseWithBody("guild/plaza/register", 603003,
-                 R"({"user_guild":[{"id":"x","guildId":"y","status":1}]})");
+  Answer("guild/plaza/register", 603003, R"({"user_guild":[{"id":"x","guildId":"y","status":1}]})");
   Play(
       "tap 星見台の夜ふかし組\ntap 参加する\nwait open guildtopjoinconfirmpopup\ntap OK\n"
       "wait text このサークルは満員です\nwait idle\nwait open guildtopjoinconfirmpopup\n"
@@ -109,7 +93,7 @@ TEST_F(CircleScreens, PlazaRefusalsTellTheirMessageAndChangeNothing) {
       "wait closed guildtopjoincancelconfirmpopup\nwait text 申請中\n");
 
   // Founding, refused with a body, keeps the form and its text.
-  RefuseWithBody("guild/plaza/build", 603001, R"({"guild":[{"id":"x","name":"偽物"}]})");
+  Answer("guild/plaza/build", 603001, R"({"guild":[{"id":"x","name":"偽物"}]})");
   Play(
       "tap サークルを設立する\nwait open guildcommoncreateeditpopup\n"
       "tap circleNameInputField\ntype 朝の会\ntap introductionInputField\ntype よろしく\n"
@@ -157,7 +141,7 @@ TEST_F(CircleScreens, HomeRefusalsTellTheirMessageAndChangeNothing) {
       "wait text 1/30\n");
 
   // An edit refused with a body changes neither the form nor the circle.
-  RefuseWithBody("guild/house/edit", 603051, R"({"guild":[{"id":"x","name":"乗っ取り"}]})");
+  Answer("guild/house/edit", 603051, R"({"guild":[{"id":"x","name":"乗っ取り"}]})");
   Play(
       "tap 編集\nwait open guildcommoncreateeditpopup\ntap 変更\n"
       "wait text 進行中のトレードが残っています\nwait idle\nwait gone 変更しました\n"

@@ -7,17 +7,8 @@
 #include "circle/facade/guild_util.h"
 #include "circle/trade/guild_trade_page.h"
 #include "data/api/models/item_models.h"
-#include "engine/core/time.h"
-#include "engine/json/json.h"
 #include "engine/scene/scene.h"
 #include "server/api/call.h"
-#include "server/http/fault.h"
-#include "service/api/api_records.h"
-#include "service/api/http_manager.h"
-#include "service/api/wire_envelope.h"
-#include "service/core/date_time_util.h"
-#include "service/core/encoding.h"
-#include "service/user/local_save_device_info.h"
 #include "service/user/local_save_player_info.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
@@ -52,16 +43,6 @@ class TradeScreens : public GameTest {
     GuildUtil::ChangeSceneGuild();
     Play(kJoinACircle);
   }
-
-  // A circle refusal that still carries a body, which must not pass for success; with code 0, an
-  // answer that no rule of the stand-in would give.
-  void RefuseWithBody(const std::string& path, int code, const std::string& bodyJson) {
-    const std::string key = LocalSaveDeviceInfo::Instance().deviceId;
-    EncryptBaseResponseData reply{
-        .c = {.r = code, .t = DateTimeUtil::DateTimeTostring(Time::UtcNow())},
-        .d = ToBase64(HttpManager::EncryptData(AsBytes(bodyJson), key))};
-    Server().Inject(path, server::Fault::Answer(WireEnvelope::Seal(ToJson(reply))));
-  }
 };
 
 // Every trade action, refused with and without a body: the message shows, the success text does
@@ -77,7 +58,7 @@ TEST_F(TradeScreens, TradeRefusalsTellTheirMessageAndChangeNothing) {
       "tap 出品する\nwait open guildtradeselectitempopup\nwait idle\ntap OnClickCell[5]\n"
       "tap OnClickGiveItem\nwait idle\ntap OnClickCell[1]\ntap 確認へ\n"
       "wait open guildtradeexecconfirmpopup\n");
-  RefuseWithBody("guild/trade/exec_trade", 603021, R"({"user_room_item_trading":[]})");
+  Answer("guild/trade/exec_trade", 603021, R"({"user_room_item_trading":[]})");
   Play(
       "tap OnClickPositive\nwait text トレードの上限に達しています\n"
       "wait closed guildtradeexecconfirmpopup\nwait idle\nwait gone 出品しました\n"
@@ -127,7 +108,7 @@ TEST_F(TradeScreens, TradeRefusalsTellTheirMessageAndChangeNothing) {
     SCOPED_TRACE(fmt::format("{} {}", row.path, row.body ? "with a body" : "without"));
     Play(row.steps);
     if (row.body) {
-      RefuseWithBody(row.path, row.code, row.body);
+      Answer(row.path, row.code, row.body);
     } else {
       Play(fmt::format("server fail {} code {}\n", row.path, row.code));
     }
@@ -153,13 +134,13 @@ TEST_F(TradeScreens, TradeRefusalsTellTheirMessageAndChangeNothing) {
       "tap OnClickGiveItem\nwait idle\ntap OnClickCell[1]\ntap 確認へ\n"
       "wait open guildtradeexecconfirmpopup\ntap OnClickPositive\nwait text 出品しました\n"
       "wait closed guildtradeselectitempopup\nwait text あなたの出品\n");
-  RefuseWithBody("guild/trade/cancel_trade", 603000, R"({"guild_trade":[]})");
+  Answer("guild/trade/cancel_trade", 603000, R"({"guild_trade":[]})");
   Play(
       "tap 取り消す\nwait open guildtradeexeccancelconfirmpopup\ntap OnClickPositive\n"
       "wait text 処理を完了できませんでした\nwait idle\nwait gone 出品を取り消しました\n"
       "wait text あなたの出品\n");
   Play("skip 2 minutes\ntap 承認待ち\nwait text さんの申し込み\n");
-  RefuseWithBody("guild/trade/decide_offer", 603041, R"({"reward":[]})");
+  Answer("guild/trade/decide_offer", 603041, R"({"reward":[]})");
   Play(
       "tap 承認する\nwait open guildtradeapproveconfirmpopup\ntap OnClickPositive\n"
       "wait text このトレードは取り下げられました\nwait closed guildtradeapproveconfirmpopup\n"
@@ -177,16 +158,15 @@ TEST_F(TradeScreens, DonationRefusalsTellTheirMessageAndChangeNothing) {
   JoinACircle();
   GuildUtil::ChangeSceneToDonation(false);
   Play("wait page guild_donation_content\nwait idle\nwait text 10/10\n");
-  RefuseWithBody(
-      "guild/donation/exec_offer", 603031,
-      R"({"remain_offer_count":0,"guild_donation_offer":[],"guild":[],"is_rank_up":true})");
+  Answer("guild/donation/exec_offer", 603031,
+         R"({"remain_offer_count":0,"guild_donation_offer":[],"guild":[],"is_rank_up":true})");
   Play(
       "tap OnClickDonation[1]\nwait open guilddonationexecoffercomfirmpopup\ntap OnClickPositive\n"
       "wait text 寄付の上限に達しています\nwait closed guilddonationexecoffercomfirmpopup\n"
       "wait idle\nwait text 10/10\n");
   EXPECT_FALSE(AppliUiViewManager::instance->HasOpen()) << "no rank-up";
 
-  RefuseWithBody("guild/donation/exec_donation", 603000, R"({"release_at":"2099-01-01 00:00:00"})");
+  Answer("guild/donation/exec_donation", 603000, R"({"release_at":"2099-01-01 00:00:00"})");
   Play(
       "tap リクエストする\nwait open guilddonationselectitempopup\nwait idle\ntap 確認へ\n"
       "wait open guilddonationexeccomfirmpopup\ntap OnClickPositive\n"
@@ -242,12 +222,12 @@ TEST_F(TradeScreens, TheSwitchAndTheFilterChooseTheRowsOnExhibit) {
         id, give, owner);
   };
   // 1004 is a good of member 101, 1001 a good of nobody's, 2001 furniture of nobody's.
-  RefuseWithBody("guild/trade/list", 0,
-                 fmt::format(R"({{"guild_trade":[{},{},{},{},{}],"guild_trade_offer":[)"
-                             R"({{"id":"o1","guildTradeId":"offered","offerPlayerId":"{}"}}]}})",
-                             trade("mine", me, 1004), trade("theirs", "x", 1004),
-                             trade("furniture", "x", 2001), trade("offered", "x", 1001),
-                             trade("unknown", "x", 9999), me));
+  Answer("guild/trade/list", 0,
+         fmt::format(R"({{"guild_trade":[{},{},{},{},{}],"guild_trade_offer":[)"
+                     R"({{"id":"o1","guildTradeId":"offered","offerPlayerId":"{}"}}]}})",
+                     trade("mine", me, 1004), trade("theirs", "x", 1004),
+                     trade("furniture", "x", 2001), trade("offered", "x", 1001),
+                     trade("unknown", "x", 9999), me));
   GuildUtil::ChangeSceneToTrade(GuildTradeTabType::REQUEST, false);
   Play("wait page guild_trade_content\nwait idle\n");
   const auto page = Scene::Find<GuildTradePrefabsSceneController>();
