@@ -70,7 +70,9 @@ std::vector<Picture> GamePictures(std::vector<Bytes>& bundles) {
   return pictures;
 }
 
-void Inflate(const Picture& picture, Bytes& rows) {
+// Into pixels made afresh, as a decoded picture's are, so that both sides pay alike for them.
+void Inflate(const Picture& picture) {
+  PixelBytes rows(picture.rowBytes);
   z_stream stream{.next_in = picture.packed.data(),
                   .avail_in = static_cast<uInt>(picture.packed.size()),
                   .next_out = rows.data(),
@@ -80,31 +82,48 @@ void Inflate(const Picture& picture, Bytes& rows) {
   inflateEnd(&stream);
 }
 
+struct Round {
+  double decoding = 0;
+  double inflating = 0;
+};
+
+// Each picture is decoded and inflated in turn, the first of the two changing from one picture to
+// the next, so that both sides meet the same machine and the same caches.
+Round MeasureRound(const std::vector<Picture>& pictures) {
+  Round round;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const Picture& picture = pictures[i];
+    const auto decode = [&] { round.decoding += CostOf([&] { DecodePicture(picture.file); }); };
+    const auto inflate = [&] { round.inflating += CostOf([&] { Inflate(picture); }); };
+    if (i % 2 == 0) {
+      decode();
+      inflate();
+    } else {
+      inflate();
+      decode();
+    }
+  }
+  return round;
+}
+
+// A round takes seconds, and a busy machine changes its pace between them.
+constexpr int kRounds = 15;
+
 const Benchmark kBenchmark("pictures", [] {
   std::vector<Bytes> bundles;
   const std::vector<Picture> pictures = GamePictures(bundles);
-  std::size_t largest = 0;
   std::size_t pixels = 0;
-  for (const Picture& picture : pictures) {
-    largest = std::max(largest, picture.rowBytes);
-    pixels += picture.rowBytes;
-  }
-  Bytes rows(largest);
+  for (const Picture& picture : pictures) pixels += picture.rowBytes;
 
-  const auto decode = [&] {
-    return CostOf([&] {
-      for (const Picture& picture : pictures) DecodePicture(picture.file);
-    });
-  };
-  const auto inflate = [&] {
-    return CostOf([&] {
-      for (const Picture& picture : pictures) Inflate(picture, rows);
-    });
-  };
-  Report("decoding the game's pictures, against inflating their rows alone",
-         CostRatio(decode, inflate), "times", 2);
+  std::vector<double> ratios;
   std::vector<double> costs;
-  for (int turn = 0; turn < 9; ++turn) costs.push_back(decode());
+  for (int turn = 0; turn < kRounds; ++turn) {
+    const Round round = MeasureRound(pictures);
+    ratios.push_back(round.decoding / round.inflating);
+    costs.push_back(round.decoding);
+  }
+  Report("decoding the game's pictures, against inflating their rows alone",
+         Percentile(ratios, 0.5), "times", 2);
   Report(fmt::format("decoding the game's {} pictures, {:.0f} MB of pixels", pictures.size(),
                      static_cast<double>(pixels) / 1e6),
          Percentile(costs, 0.5), "ms");

@@ -1,12 +1,15 @@
 #include "benchmarks/support/game.h"
 
+#include <chrono>
 #include <numeric>
 
 #include "benchmarks/support/meters.h"
 #include "engine/asset/content_layout.h"
 #include "engine/core/scoped.h"
 #include "engine/core/time.h"
+#include "engine/os/window.h"
 #include "engine/render/compositor.h"
+#include "engine/render/gl/renderer.h"
 #include "tools/drive/runner.h"
 
 namespace ostrel::bench {
@@ -38,7 +41,18 @@ void Game::Play(const std::string& steps) {
   drive::RunSteps(_session, steps);
 }
 
+void Game::DrawWithDriver() {
+  _renderer = &Window::AnyRenderer();
+  _list = DrawList(_renderer->Batching());
+}
+
 Frames Game::Measure(const std::function<void()>& action) {
+  if (_renderer) {
+    // What is on the screen has been drawn before, as in the window.
+    GetSystem<Compositor>().BuildFrame(_list);
+    _renderer->DrawToBitmap(_list);
+    _lastFrameSeconds = Engine::kFrameSeconds;
+  }
   Frames frames;
   _measured = &frames;
   const ScopeExit stop([this] { _measured = nullptr; });
@@ -58,13 +72,22 @@ void Game::RunFrame(Engine& engine) {
       GetSystem<Compositor>().BuildFrame(_list);
     return;
   }
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point wallStart = Clock::now();
   const std::int64_t allocationsBefore = AllocationCount();
   const double start = ThreadMilliseconds();
-  engine.Step();
+  engine.Step(_renderer ? _lastFrameSeconds : Engine::kFrameSeconds);
   GetSystem<Compositor>().BuildFrame(_list);
   const double milliseconds = ThreadMilliseconds() - start;
   const std::int64_t allocations = AllocationCount() - allocationsBefore;
+  if (_renderer) {
+    // Reading the picture back waits for the driver to finish it.
+    _renderer->DrawToBitmap(_list);
+    const std::chrono::duration<double> wall = Clock::now() - wallStart;
+    _lastFrameSeconds = std::max(wall.count(), Engine::kFrameSeconds);
+  }
   _measured->milliseconds.push_back(milliseconds);
+  _measured->seconds.push_back(_renderer ? _lastFrameSeconds : Engine::kFrameSeconds);
   _measured->drawCalls.push_back(static_cast<double>(_list.Batches().size()));
   _measured->allocations.push_back(static_cast<double>(allocations));
 }

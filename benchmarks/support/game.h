@@ -10,6 +10,10 @@
 #include "tests/support/temporary_folder.h"
 #include "tools/drive/session.h"
 
+namespace ostrel {
+class Renderer;
+}
+
 namespace ostrel::bench {
 
 inline constexpr const char* kToMusicSelection =
@@ -21,6 +25,9 @@ inline constexpr const char* kBackHome =
 // What each of a run of frames has cost the main thread.
 struct Frames {
   std::vector<double> milliseconds;
+  // How long each lasted for the player: a frame of the display, or as long as it really took when
+  // the graphics driver draws, with whatever the workers and the server kept it waiting for.
+  std::vector<double> seconds;
   std::vector<double> drawCalls;
   std::vector<double> allocations;
 };
@@ -41,6 +48,9 @@ class Game {
   explicit Game(Server server = Server::Within);
 
   drive::Session& Session() { return _session; }
+  // Measured frames are then drawn by the graphics driver too, as the window would draw them, and
+  // each is told how long the last one lasted, as the window's loop tells it.
+  void DrawWithDriver();
   // Runs lines of a drive script.
   void Play(const std::string& steps);
   // The frames that `action` runs. What it does between them is not counted.
@@ -53,6 +63,8 @@ class Game {
   TemporaryFolder _folder;
   drive::Session _session;
   DrawList _list;
+  Renderer* _renderer = nullptr;
+  double _lastFrameSeconds = Engine::kFrameSeconds;
   Frames* _measured = nullptr;
 };
 
