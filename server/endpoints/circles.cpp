@@ -217,10 +217,9 @@ GuildListResponse List(Call& call, const GuildListPostData& body) {
 }
 
 // Only a member reads the state of a circle; one who has been expelled meanwhile is refused.
+// Any circle's, since a profile names the circle of whoever it shows.
 GuildDetailResponse Detail(Call& call, const GuildDetailPostData& body) {
   Prepare(call);
-  const auto membership = MyMembership(call);
-  RequireCircle(membership && membership->guildId == body.guildId, "not a member");
   const auto circle = CircleOf(call, body.guildId);
   RequireCircle(circle != nullptr, "no such circle");
   return {.guild = {circle}};

@@ -17,6 +17,7 @@
 #include "engine/text/strings.h"
 #include "engine/text/utf.h"
 #include "server/api/route.h"
+#include "server/rules/circles.h"
 #include "server/rules/new_player.h"
 #include "server/rules/ranking_bots.h"
 
@@ -77,7 +78,10 @@ ProfileInfoResponse Info(Call& call, const ProfileInfoPost& body) {
   answer.profile_user_member_voice = player->TableOf<UserMemberVoiceModel>().All();
   answer.profile_user_challenge_achievement =
       player->TableOf<UserChallengeAchievementModel>().All();
-  answer.profile_user_guild = player->TableOf<GuildUserModel>().All();
+  // Memberships are the world's, not the player's.
+  if (const auto membership = MembershipOf(call, player->Id())) {
+    answer.profile_user_guild = {membership};
+  }
   return answer;
 }
 

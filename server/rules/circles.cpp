@@ -92,6 +92,9 @@ const BotMember kApplicants[] = {
     {"ひなた", "毎日遊んでいます。", 202110, 6, Position::MEMBER},
 };
 
+// What a month's member of the sample world has done for the circle.
+constexpr int kSampleMemberExp = 600;
+
 struct CircleWorld : BaseModel {
   bool isMade = false;
   std::vector<std::string> applicantIds;
@@ -157,6 +160,19 @@ void EnsureCircles(Call& call) {
   call.rewards = std::move(askersRewards);
 }
 
+void JoinSampleCircle(Call& call, const std::string& viewId, const std::string& playerId) {
+  EnsureCircles(call);
+  if (MembershipOf(call, playerId)) return;
+  for (const auto& circle : call.World().TableOf<GuildModel>().All()) {
+    if (circle->guildViewId != viewId) continue;
+    const std::string since =
+        AppliDateTimeUtil::DateTimeTostring(call.Now() - std::chrono::days(30));
+    Join(call, circle->id, playerId, Position::MEMBER, since, kSampleMemberExp);
+    ++circle->numPeople;
+    return;
+  }
+}
+
 std::vector<std::string> CircleApplicants(Call& call) {
   return call.World().TableOf<CircleWorld>().Single().applicantIds;
 }
@@ -170,12 +186,15 @@ CircleStanding& StandingOf(Call& call) {
   return call.Me().TableOf<CircleStanding>().Single();
 }
 
-Row<GuildUserModel> MyMembership(Call& call) {
-  const std::string& me = call.Me().Id();
+Row<GuildUserModel> MembershipOf(Call& call, const std::string& playerId) {
   for (const auto& row : call.World().TableOf<GuildUserModel>().All()) {
-    if (row->playerId == me && row->IsJoin()) return row;
+    if (row->playerId == playerId && row->IsJoin()) return row;
   }
   return nullptr;
+}
+
+Row<GuildUserModel> MyMembership(Call& call) {
+  return MembershipOf(call, call.Me().Id());
 }
 
 GuildUserModel& RequireMembership(Call& call) {

@@ -46,12 +46,16 @@ inline constexpr int kLeaderChanged = 9;
 void EnsureCircles(Call& call);
 
 CircleStanding& StandingOf(Call& call);
+// The joined membership of a player, or null.
+Row<GuildUserModel> MembershipOf(Call& call, const std::string& playerId);
 // The asker's joined membership, or null.
 Row<GuildUserModel> MyMembership(Call& call);
 // Refuses the request when the asker is in no circle.
 GuildUserModel& RequireMembership(Call& call);
 // Null for an unknown or dissolved circle.
 Row<GuildModel> CircleOf(Call& call, const std::string& guildId);
+// Puts a player of the sample world into the sample circle of that view id, as a member of a month.
+void JoinSampleCircle(Call& call, const std::string& viewId, const std::string& playerId);
 // The players of the sample world who are in no circle and look for one.
 std::vector<std::string> CircleApplicants(Call& call);
 bool IsBot(Call& call, const std::string& playerId);

@@ -9,6 +9,7 @@
 #include "data/master/music_tables.h"
 #include "data/rules/deck_util.h"
 #include "server/api/call.h"
+#include "server/rules/circles.h"
 #include "server/rules/growth.h"
 #include "server/rules/new_player.h"
 #include "server/rules/rewards.h"
@@ -29,7 +30,12 @@ struct Sample {
   int profileBgId;
   const char* favoriteMemberGroup;
   const char* favoriteMusic;
+  // The view id of the sample circle that she is in; empty for none.
+  const char* circleViewId = "";
 };
+
+// The circle of the players who aim at full combos.
+constexpr char kFullComboCircle[] = "10000104";
 
 // The first joined on a 29 February, which has no anniversary in most years.
 constexpr Sample kSamples[] = {
@@ -43,7 +49,8 @@ constexpr Sample kSamples[] = {
      1003,
      4,
      "1|3|2",
-     "1001|1003|1002"},
+     "1001|1003|1002",
+     kFullComboCircle},
     {"よぞら",
      "宵闇の四人が最推しです。<b>夜</b>のライブが好き。",
      150,
@@ -165,6 +172,7 @@ const std::string& CreateSample(Call& call, const Sample& sample) {
     Grant(call, RewardType::PROFILEBG, sample.profileBgId, 1, AppliEnum::ReasonType::TUTORIAL);
   }
   user.bgId = sample.profileBgId;
+  if (*sample.circleViewId != '\0') JoinSampleCircle(call, sample.circleViewId, player.Id());
   return player.Id();
 }
 

@@ -2,8 +2,11 @@
 #include <chrono>
 
 #include "data/api/endpoints/guild_endpoints.h"
+#include "data/api/endpoints/profile_endpoints.h"
 #include "data/common/appli_date_time_util.h"
 #include "engine/core/time.h"
+#include "server/api/call.h"
+#include "server/rules/sample_players.h"
 #include "tests/fixtures/server_test.h"
 
 namespace ostrel::server {
@@ -50,6 +53,26 @@ TEST_F(CircleServer, TheSearchNarrowsByEveryCondition) {
   EXPECT_EQ(names({.searchText = "会", .policyIds = {2, 5}}),
             (std::vector<std::string>{"フルコンボ研究会", "日曜ゆるっと会"}));
   EXPECT_EQ(names({.policyIds = {1, 2, 3, 4, 5}, .numPeopleRangeId = 2}).size(), 0u);
+}
+
+// Memberships belong to the world: a profile finds the circle of the player that it shows, and
+// whoever looks at it may read that circle.
+TEST_F(CircleServer, AProfileNamesTheCircleOfWhomeverItShows) {
+  std::string sample;
+  OnServer([&](Call& call) { sample = SamplePlayers(call).front()->Id(); });
+  const auto hers = Post(kProfileInfoEndpoint, {.targetPlayerId = sample});
+  ASSERT_EQ(hers->profile_user_guild.size(), 1u);
+  const auto circle = Post(kGuildDetailEndpoint, {.guildId = hers->profile_user_guild[0]->guildId});
+  ASSERT_TRUE(circle);
+  EXPECT_EQ(circle->guild.front()->name, "フルコンボ研究会");
+  EXPECT_EQ(circle->guild.front()->numPeople, 4);
+
+  EXPECT_TRUE(Post(kProfileInfoEndpoint, {.targetPlayerId = ""})->profile_user_guild.empty());
+  const auto chosen = CircleNamed("星見台の夜ふかし組");
+  ASSERT_TRUE(Post(kGuildApplyEndpoint, {.guildId = chosen->id}));
+  const auto mine = Post(kProfileInfoEndpoint, {.targetPlayerId = ""});
+  ASSERT_EQ(mine->profile_user_guild.size(), 1u);
+  EXPECT_EQ(mine->profile_user_guild[0]->guildId, chosen->id);
 }
 
 TEST_F(CircleServer, LeavingBarsJoiningAndFoundingForADay) {

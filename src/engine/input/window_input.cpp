@@ -1,6 +1,7 @@
 #include "engine/input/window_input.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <SDL.h>
 
@@ -49,6 +50,27 @@ void PushKey(const SDL_KeyboardEvent& event) {
                        .isRepeat = event.repeat != 0,
                        .shift = (event.keysym.mod & KMOD_SHIFT) != 0,
                        .control = (event.keysym.mod & KMOD_CTRL) != 0});
+}
+
+// What the input method sends: a composition, its end, or a text confirmed.
+void PushTextEntry(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_TEXTINPUT:
+      return Input::Push(TextEvent{event.text.text});
+    case SDL_TEXTEDITING:
+      return Input::Push(CompositionEvent{event.edit.text, event.edit.start});
+    case SDL_TEXTEDITING_EXT:
+      Input::Push(CompositionEvent{event.editExt.text, event.editExt.start});
+      return SDL_free(event.editExt.text);
+  }
+}
+
+// The longest prefix of `text` of at most `bytes` bytes that ends between two characters.
+std::size_t WholeCharacters(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return text.size();
+  std::size_t end = bytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return end;
 }
 
 void PushFinger(const SDL_TouchFingerEvent& event, TouchAction action) {
@@ -109,13 +131,40 @@ void WindowInput::Handle(const SDL_Event& event) {
     case SDL_KEYUP:
       return PushKey(event.key);
     case SDL_TEXTINPUT:
-      return Input::Push(TextEvent{event.text.text});
     case SDL_TEXTEDITING:
-      return Input::Push(CompositionEvent{event.edit.text, event.edit.start});
     case SDL_TEXTEDITING_EXT:
-      Input::Push(CompositionEvent{event.editExt.text, event.editExt.start});
-      return SDL_free(event.editExt.text);
+      return PushTextEntry(event);
   }
+}
+
+// A composition that does not fit the short event comes in the long one, whose text SDL lends.
+void WindowInput::SendComposition(std::string_view text, int cursor) {
+  SDL_Event event{};
+  if (text.size() < SDL_TEXTEDITINGEVENT_TEXT_SIZE) {
+    event.type = SDL_TEXTEDITING;
+    std::memcpy(event.edit.text, text.data(), text.size());
+    event.edit.start = cursor;
+  } else {
+    event.type = SDL_TEXTEDITING_EXT;
+    event.editExt.text = static_cast<char*>(SDL_malloc(text.size() + 1));
+    std::memcpy(event.editExt.text, text.data(), text.size());
+    event.editExt.text[text.size()] = '\0';
+    event.editExt.start = cursor;
+  }
+  PushTextEntry(event);
+}
+
+// SDL hands a long text over in pieces, each of whole characters, and then the composition ends.
+void WindowInput::SendCommit(std::string_view text) {
+  while (!text.empty()) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    const std::size_t piece = WholeCharacters(text, SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
+    std::memcpy(event.text.text, text.data(), piece);
+    PushTextEntry(event);
+    text.remove_prefix(piece);
+  }
+  SendComposition("", 0);
 }
 
 void WindowInput::HandleWindowEvent(const SDL_Event& event) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/core/math.h"
 
@@ -16,6 +17,12 @@ class WindowInput {
 
   // Call once before each frame.
   void Poll();
+
+  // What an input method hands the window, as the window's own events: the text that it shows
+  // and the player has not confirmed, with the cursor in it, in characters; and then the text
+  // confirmed. For scripts that type as a player with an input method does.
+  static void SendComposition(std::string_view text, int cursor);
+  static void SendCommit(std::string_view text);
 
  private:
   void Handle(const SDL_Event& event);

@@ -83,7 +83,8 @@ Task<> ProfileTopTask::Run() {
   if (!answer->profile_user_guild.empty()) {
     const auto circle = co_await PostRequest<GuildDetailRequest>(
         {.guildId = answer->profile_user_guild.front()->guildId});
-    if (!circle->guild.empty()) context->guild = circle->guild.front();
+    // A circle that the server no longer knows answers without a body: the player is in none.
+    if (circle && !circle->guild.empty()) context->guild = circle->guild.front();
   }
 }
 

@@ -1,6 +1,8 @@
-// The keyboard: typing, the back key, and single keys.
+// The keyboard and the input method: typing, composing, the back key, and single keys.
 #include "engine/input/input.h"
+#include "engine/input/window_input.h"
 #include "engine/text/strings.h"
+#include "engine/text/utf.h"
 #include "tools/drive/session.h"
 #include "tools/drive/step.h"
 
@@ -43,6 +45,23 @@ Action Type(Arguments& words) {
   };
 }
 
+// The input method shows a composition, with its cursor at the end, as the window hears of it.
+Action Compose(Arguments& words) {
+  return [text = words.Text()](Session& session) {
+    AwaitField(session);
+    WindowInput::SendComposition(text, static_cast<int>(ToUtf32(text).size()));
+    session.RunFrames();
+  };
+}
+
+Action Commit(Arguments& words) {
+  return [text = words.Text()](Session& session) {
+    AwaitField(session);
+    WindowInput::SendCommit(text);
+    session.RunFrames();
+  };
+}
+
 Action Erase(Arguments&) {
   return [](Session& session) {
     AwaitField(session);
@@ -65,6 +84,8 @@ Action SingleKey(Arguments& words) {
 
 const StepFamily kSteps{
     {"type", "TEXT", "Types into the field that was tapped.", Type},
+    {"compose", "TEXT", "The input method shows TEXT, not yet confirmed, in that field.", Compose},
+    {"commit", "TEXT", "The input method confirms TEXT, which ends its composition.", Commit},
     {"erase", "", "Empties that field.", Erase},
     {"back", "", "Presses and releases the back key.", Back},
     {"key", "NAME [down|up]", "Strikes a key, or sends one half for the next frame.", SingleKey},
