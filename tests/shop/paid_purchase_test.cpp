@@ -6,6 +6,7 @@
 #include "server/rules/paid_products.h"
 #include "service/billing/store_receipt.h"
 #include "service/core/build_settings.h"
+#include "shell/destinations.h"
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/server_test.h"
 
@@ -77,6 +78,19 @@ TEST_F(PaidShop, AServerErrorAfterPayingIsNoCancellation) {
           wait page mypage
           wait open shoppaybuysetfinish
           expect paid-currency 300)");
+}
+
+TEST_F(PaidShop, AnOpenerMayNameTheTabThatTheDrumStartsAt) {
+  Play(kEnterAsAdult);
+  Destination::Mypage();
+  Play("wait page mypage");
+  Destination::ShopPay(3);
+  Play("wait page shop/pay\nwait text まで\nwait idle\ntap セット\nwait text はじめの一歩セット");
+  // A type of product that has no tab opens the first.
+  Destination::Mypage();
+  Play("wait page mypage");
+  Destination::ShopPay(99);
+  Play("wait page shop/pay\nwait text ダイヤ×60");
 }
 
 TEST_F(PaidShop, WhatTheStoreDoesNotSellChargesNothing) {

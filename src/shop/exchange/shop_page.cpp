@@ -27,11 +27,8 @@ bool IsOpen(const auto& row) {
 
 }  // namespace
 
-OSTREL_REGISTER(ShopTabLabel, _nameText, _iconImage, _badgeObj);
-OSTREL_REGISTER(ShopTabPosition, _onObj, _offObj);
-OSTREL_REGISTER(ShopTabCell, _label, _badgeObj, _currentObj, OnClick);
-OSTREL_REGISTER(ShopTabController, _scrollView, _positionParent, _positionPrefab, _nowTabLabel,
-                _itemController, _touchMask);
+OSTREL_REGISTER(ShopTabCell, _badgeObj, OnClick);
+OSTREL_REGISTER(ShopTabController, _itemController);
 OSTREL_REGISTER(ShopPrefabSceneController, _consumeIcon, _consumeCountText, _tabController,
                 _lineupDescriptionText, _lineupTimeText, _emptyObj);
 
@@ -42,29 +39,6 @@ std::string NextLineupTimeText(DateTime now, int resetHour) {
   }
   return Format(ShopUtil::LineupDescriptionTimeFormat, parts.year, parts.month, parts.day,
                 resetHour, "00");
-}
-
-// --- The label and the dots ---
-
-void ShopTabLabel::SetData(std::string_view name, const DataConvertUtil::RewardData* consumeItem,
-                           bool isBadge) {
-  _nameText->SetText(std::string(name));
-  _badgeObj->SetActive(isBadge);
-  _iconImage->GetNode().SetActive(consumeItem != nullptr);
-  if (!consumeItem) return;
-  // Only the master id is compared: what the tabs take never shares an id across kinds.
-  if (std::exchange(nowMasterId, consumeItem->masterId) == consumeItem->masterId) return;
-  ShopUtil::SetImage(_iconImage, consumeItem->rewardType, consumeItem->masterId);
-}
-
-void ShopTabPosition::Initialize(int keyIndex, bool isSelect) {
-  _keyIndex = keyIndex;
-  SetOnOff(isSelect);
-}
-
-void ShopTabPosition::SetOnOff(bool isSelect) {
-  _onObj->SetActive(isSelect);
-  _offObj->SetActive(!isSelect);
 }
 
 // --- A tab ---
@@ -79,12 +53,6 @@ void ShopTabCell::UpdateContent(const std::shared_ptr<CellItemData>& itemData) {
 
 void ShopTabCell::OnClick() {
   if (_data && _data->onClick) _data->onClick(*_data);
-}
-
-void ShopTabCell::UpdatePosition(float position) {
-  const Vec2 place = GetNode().AnchoredPosition();
-  const float y = position < 0 ? OffsetY : OffsetY - 2 * OffsetY * std::min(position, 1.0f);
-  GetNode().SetAnchoredPosition({place.x, y});
 }
 
 // --- The tabs ---
@@ -169,14 +137,8 @@ void ShopTabController::OnSelectionChanged(int index) {
 }
 
 Task<> ShopTabController::OnClickCell(ShopTabCell::Data record) {
-  if (record.id == nowTabIndex) co_return;
-  _touchMask->SetActive(true);
-  auto& pager = _scrollView->FocusOnScrollView();
-  pager.SetUpdateSelectionWhileScrolling(false);
-  _scrollView->SetSelectCell(record.id, FocusOnScrollView::ANIMATION_DURATION);
-  co_await Delay(FocusOnScrollView::ANIMATION_DURATION, DestroyToken());
-  pager.SetUpdateSelectionWhileScrolling(true);
-  _touchMask->SetActive(false);
+  if (record.id == nowTabIndex) return {};
+  return ScrollToTab(record.id);
 }
 
 void ShopTabController::OnUpdateData(const Rows<UserShopCommonCounterModel>& counters) {
@@ -192,22 +154,6 @@ void ShopTabController::OnUpdateData(const Rows<UserShopCommonCounterModel>& cou
     _nowTabLabel->SetData(current->tabName, &current->consumeItem, current->isBadge);
   }
   _scrollView->FocusOnScrollView().RefreshView();
-}
-
-void ShopTabController::AddPosition(int keyIndex) {
-  const Ref<ShopTabPosition> marker = Clone(_positionPrefab, _positionParent);
-  marker->GetNode().SetActive(true);
-  marker->Initialize(keyIndex, false);
-  _positions.push_back(marker);
-}
-
-void ShopTabController::SelectPosition(int keyIndex) {
-  for (const auto& marker : _positions) marker->SetOnOff(marker->keyIndex() == keyIndex);
-}
-
-void ShopTabController::SetLoop(bool isLoop) {
-  // Without a loop the list stops elastically at both ends.
-  _scrollView->FocusOnScrollView().SetLoop(isLoop);
 }
 
 // --- The page ---

@@ -11,11 +11,10 @@
 #include "data/rules/data_convert_util.h"
 #include "engine/text/date_format.h"
 #include "shell/page/base_prefab_scene_controller.h"
-#include "widgets/scroll/focus_on_scroll_view.h"
+#include "shop/common/shop_tab_bar.h"
 
 namespace ostrel {
 
-class BaseFocusOnScrollView;
 class BaseRichText;
 class IconUnitComponent;
 class Image;
@@ -35,41 +34,10 @@ struct ShopTabData {
   DtoVector<DTOShopStock> stocks;
 };
 
-// The name of a tab with the picture of what its counter takes.
-class ShopTabLabel : public Component {
-  OSTREL_COMPONENT(ShopTabLabel, Component)
+class ShopTabCell : public ShopTabBaseCell {
+  OSTREL_COMPONENT(ShopTabCell, ShopTabBaseCell)
 
  public:
-  void SetData(std::string_view name, const DataConvertUtil::RewardData* consumeItem, bool isBadge);
-
- private:
-  Ref<BaseRichText> _nameText;
-  Ref<Image> _iconImage;
-  Ref<Node> _badgeObj;
-  int nowMasterId = 0;
-};
-
-// A dot beside the tabs; the selected tab's is lit.
-class ShopTabPosition : public Component {
-  OSTREL_COMPONENT(ShopTabPosition, Component)
-
- public:
-  void Initialize(int keyIndex, bool isSelect);
-  void SetOnOff(bool isSelect);
-  int keyIndex() const { return _keyIndex; }
-
- private:
-  Ref<Node> _onObj;
-  Ref<Node> _offObj;
-  int _keyIndex = 0;
-};
-
-class ShopTabCell : public FocusOnCell {
-  OSTREL_COMPONENT(ShopTabCell, FocusOnCell)
-
- public:
-  static constexpr float OffsetY = 600;
-
   struct Data : FocusOnCellItemData {
     int shopId = 0;
     int shopCommonId = 0;
@@ -85,17 +53,14 @@ class ShopTabCell : public FocusOnCell {
 
   void UpdateContent(const std::shared_ptr<CellItemData>& itemData) override;
   void OnClick();
-  void UpdatePosition(float position) override;
 
  private:
-  Ref<ShopTabLabel> _label;
   Ref<Node> _badgeObj;
-  Ref<Node> _currentObj;
   std::shared_ptr<Data> _data;
 };
 
-class ShopTabController : public Component {
-  OSTREL_COMPONENT(ShopTabController, Component)
+class ShopTabController : public ShopTabBar {
+  OSTREL_COMPONENT(ShopTabController, ShopTabBar)
 
  public:
   using OnChangedTab = std::function<void(const DataConvertUtil::RewardData&, bool)>;
@@ -111,24 +76,15 @@ class ShopTabController : public Component {
 
  private:
   void InitializeTabList();
-  void AddPosition(int keyIndex);
-  void SelectPosition(int keyIndex);
-  void SetLoop(bool isLoop);
   ShopTabCell::Data* Current();
 
-  Ref<BaseFocusOnScrollView> _scrollView;
-  Ref<Node> _positionParent;
-  Ref<ShopTabPosition> _positionPrefab;
-  Ref<ShopTabLabel> _nowTabLabel;
   Ref<ShopItemController> _itemController;
-  Ref<Node> _touchMask;
 
   std::vector<ShopTabData> _tabDatas;
   OnChangedTab _onChangedTab;
   int initShopId = 0;
   int initShopCommonId = 0;
   int nowTabIndex = -1;
-  std::vector<Ref<ShopTabPosition>> _positions;
   std::vector<std::shared_ptr<ShopTabCell::Data>> _records;
 };
 

@@ -27,13 +27,14 @@
 #include "shop/shop_pay_scheduler.h"
 #include "shop/shop_util.h"
 #include "shop/store.h"
-#include "widgets/button/tab_controller.h"
 #include "widgets/popup/scroll_text_popup.h"
+#include "widgets/scroll/base_focus_on_scroll_view.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
 
-OSTREL_REGISTER(ShopPayTabController, _tabController, _textNowTab, _itemController);
+OSTREL_REGISTER(ShopPayTabCell, OnClick);
+OSTREL_REGISTER(ShopPayTabController, _itemController);
 OSTREL_REGISTER(ShopPayItemCell, _infoButton, OnClickInfo, OnClickBuy);
 OSTREL_REGISTER(ShopPayItemController, _grayBg, _gridView, _premiumPass, _premiumPassImage,
                 _textLineupDescription, _textPremiumPassTime, _textPremiumPassPrice,
@@ -88,24 +89,45 @@ Task<> ShowProductPopup(std::shared_ptr<ShopPayItemCellData> data) {
 
 // --- Tabs ---
 
-void ShopPayTabController::Initialize(std::vector<ShopPayTabData> tabDatas, int initTypeId) {
-  _tabDatas = std::move(tabDatas);
-  InitializeTabList(initTypeId);
+void ShopPayTabCell::UpdateContent(const std::shared_ptr<CellItemData>& itemData) {
+  _data = std::dynamic_pointer_cast<Data>(itemData);
+  if (!_data) return;
+  _label->SetData(_data->tabName, _data->consumeItem ? &*_data->consumeItem : nullptr, false);
+  _currentObj->SetActive(IsSelected());
 }
 
-void ShopPayTabController::InitializeTabList(int initTypeId) {
-  std::vector<std::string> names;
-  int initIndex = 0;
-  for (int i = 0; i < std::ssize(_tabDatas); ++i) {
-    names.push_back(_tabDatas[i].tabName);
-    if (initTypeId >= 1 && _tabDatas[i].typeId == initTypeId && initIndex == 0) initIndex = i;
+void ShopPayTabCell::OnClick() {
+  if (_data && _data->onClick) _data->onClick(*_data);
+}
+
+void ShopPayTabController::Initialize(std::vector<ShopPayTabData> tabDatas, int initTypeId) {
+  _tabDatas = std::move(tabDatas);
+  _scrollView->FocusOnScrollView().SetUpdateSelectionWhileScrolling(false);
+  InitializeTabList(_tabDatas, initTypeId);
+}
+
+void ShopPayTabController::InitializeTabList(const std::vector<ShopPayTabData>& tabDatas,
+                                             int initTypeId) {
+  _scrollView->SetOnChangeCallback(Bind(this, &Self::OnSelectionChanged));
+  CellItems items;
+  for (int i = 0; i < std::ssize(tabDatas); ++i) {
+    auto record = std::make_shared<ShopPayTabCell::Data>();
+    record->id = i;
+    record->index = i;
+    record->tabName = tabDatas[i].tabName;
+    record->products = tabDatas[i].products;
+    record->onClick = Bind(this, [this](const ShopPayTabCell::Data& data) { OnClickCell(data); });
+    items.push_back(std::move(record));
+    AddPosition(i);
   }
-  _tabController->GetNode().SetActive(!_tabDatas.empty());
-  if (_tabDatas.empty()) return;
-  _tabController->Initialize({.tabButtonNameList = names,
-                              .initIndex = initIndex,
-                              .onClickTab = Bind(this, &ShopPayTabController::OnSelectionChanged)});
-  OnSelectionChanged(initIndex);
+  SetLoop(false);
+  int selected = 0;
+  if (initTypeId >= 1) {
+    const auto found = std::ranges::find(tabDatas, initTypeId, &ShopPayTabData::typeId);
+    if (found != tabDatas.end()) selected = static_cast<int>(found - tabDatas.begin());
+  }
+  // Filling the drum selects the tab at once, without an animation.
+  _scrollView->Initialize(std::move(items), selected);
 }
 
 void ShopPayTabController::OnSelectionChanged(int index) {
@@ -113,8 +135,16 @@ void ShopPayTabController::OnSelectionChanged(int index) {
     return;
   }
   nowTabIndex = index;
-  _textNowTab->SetText(_tabDatas[index].tabName);
+  _nowTabLabel->SetData(_tabDatas[index].tabName, nullptr, false);
   _itemController->SetData(_tabDatas[index].products);
+  // The cells light the selected tab.
+  _scrollView->FocusOnScrollView().RefreshView();
+  SelectPosition(index);
+}
+
+Task<> ShopPayTabController::OnClickCell(ShopPayTabCell::Data data) {
+  if (data.id == nowTabIndex) return {};
+  return ScrollToTab(data.id);
 }
 
 // --- Cells ---

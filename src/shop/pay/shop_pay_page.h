@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "service/billing/billing.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "shop/common/shop_item_base.h"
+#include "shop/common/shop_tab_bar.h"
 
 namespace ostrel {
 
@@ -21,7 +23,6 @@ class BaseRichText;
 class GridView;
 class Image;
 class ShopPayItemController;
-class TabController;
 struct DTOShopProduct;
 struct ShopPaySceneContext;
 
@@ -31,20 +32,41 @@ struct ShopPayTabData {
   DtoVector<DTOShopProduct> products;
 };
 
-// The tabs, and the name of the one shown.
-class ShopPayTabController : public Component {
-  OSTREL_COMPONENT(ShopPayTabController, Component)
+// A tab of the paid shop: the name of a type of product.
+class ShopPayTabCell : public ShopTabBaseCell {
+  OSTREL_COMPONENT(ShopPayTabCell, ShopTabBaseCell)
+
+ public:
+  struct Data : FocusOnCellItemData {
+    int shopId = 0;
+    int shopCommonId = 0;
+    // Paid tabs take nothing, so this stays unset and the tab shows no picture.
+    std::optional<DataConvertUtil::RewardData> consumeItem;
+    std::string tabName;
+    DtoVector<DTOShopProduct> products;
+    std::function<void(const Data&)> onClick;
+  };
+
+  void UpdateContent(const std::shared_ptr<CellItemData>& itemData) override;
+  void OnClick();
+
+ private:
+  std::shared_ptr<Data> _data;
+};
+
+// The drum of product types, and the name of the one shown above its products.
+class ShopPayTabController : public ShopTabBar {
+  OSTREL_COMPONENT(ShopPayTabController, ShopTabBar)
 
  public:
   void Initialize(std::vector<ShopPayTabData> tabDatas, int initTypeId);
   void OnSelectionChanged(int index);
+  Task<> OnClickCell(ShopPayTabCell::Data data);
   int NowTabIndex() const { return nowTabIndex; }
 
  private:
-  void InitializeTabList(int initTypeId);
+  void InitializeTabList(const std::vector<ShopPayTabData>& tabDatas, int initTypeId);
 
-  Ref<TabController> _tabController;
-  Ref<BaseRichText> _textNowTab;
   Ref<ShopPayItemController> _itemController;
   std::vector<ShopPayTabData> _tabDatas;
   int nowTabIndex = -1;
