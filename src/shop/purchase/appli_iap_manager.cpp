@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "account/attribution_util.h"
+#include "data/api/requests/shop_requests.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/shop_tables.h"
 #include "data/stores/user_stores.h"
@@ -48,14 +49,21 @@ Task<> ShowRedeliveredFinish(DtoPtr<DTOShopProduct> product) {
   co_await ShopUtil::ShowBuyFinishPopup(product);
 }
 
+using StoreIAPManager = IAPManager<BasePurchaseCheckRequest, BasePurchaseFinishRequest,
+                                   BasePurchaseDebugRequest, BasePurchaseErrorRequest>;
+
 }  // namespace
+
+BaseIAPManager& AppliIAPManager::iapInstance() {
+  return StoreIAPManager::instance();
+}
 
 void AppliIAPManager::HookEvents() {
   if (_isHooked) return;
   _isHooked = true;
   StandInStore::SetCatalogue(Catalogue);
   StandInStore::SetDialog(AskStandInStore);
-  IAPManager& iap = iapInstance();
+  BaseIAPManager& iap = iapInstance();
   iap.onInitializedEvent = [this](std::vector<Billing::ProductPtr> items) {
     OnInitialized(std::move(items));
   };
@@ -154,7 +162,7 @@ void AppliIAPManager::OnPurchaseSuccess(const std::string& resultJson,
 void AppliIAPManager::OnPurchaseFailed(const Billing::ProductPtr&, PurchaseFailedReasonType, int) {}
 
 void AppliIAPManager::ForceConfirmPendingPurchase() {
-  const IAPManager::PendingProduct pending = iapInstance().GetPendingProduct();
+  const BaseIAPManager::PendingProduct pending = iapInstance().GetPendingProduct();
   for (const auto& [transactionId, product] : pending)
     iapInstance().ConfirmPendingPurchase(product);
 }

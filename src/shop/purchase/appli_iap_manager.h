@@ -58,7 +58,7 @@ class AppliIAPManager : public Singleton<AppliIAPManager> {
     DeferredCallback deferred;
   };
 
-  static IAPManager& iapInstance() { return IAPManager::instance(); }
+  static BaseIAPManager& iapInstance();
 
   void OnInitialized(std::vector<Billing::ProductPtr> items);
   void OnInitializeFailed(Billing::InitializationFailureReason error);

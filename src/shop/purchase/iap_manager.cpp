@@ -1,8 +1,9 @@
 #include "shop/purchase/iap_manager.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
-#include "data/api/requests/shop_requests.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "service/billing/store_receipt.h"
@@ -43,7 +44,7 @@ StorePurchaseData::StorePurchaseData(const std::string& receipt) {
   }
 }
 
-void IAPManager::Initialize(const std::vector<PurchaseItemData>& products) {
+void BaseIAPManager::Initialize(const std::vector<PurchaseItemData>& products) {
   isInitialized = false;
   pendingProduct = {};
   std::vector<Billing::ProductDefinition> definitions;
@@ -54,27 +55,28 @@ void IAPManager::Initialize(const std::vector<PurchaseItemData>& products) {
   Billing::InitializePurchasing(*this, std::move(definitions));
 }
 
-void IAPManager::OnInitialized(std::shared_ptr<Billing::StoreController> controller,
-                               std::shared_ptr<Billing::TransactionHistoryExtensions> extensions) {
+void BaseIAPManager::OnInitialized(
+    std::shared_ptr<Billing::StoreController> controller,
+    std::shared_ptr<Billing::TransactionHistoryExtensions> extensions) {
   isInitialized = true;
   storeController = std::move(controller);
   transactionHistoryExtensions = std::move(extensions);
   if (onInitializedEvent) onInitializedEvent(storeController->AllProducts());
 }
 
-void IAPManager::OnInitializeFailed(Billing::InitializationFailureReason error) {
+void BaseIAPManager::OnInitializeFailed(Billing::InitializationFailureReason error) {
   isInitialized = false;
   if (onInitializeFailedEvent) onInitializeFailedEvent(error);
 }
 
-Task<BuyFailureReason> IAPManager::BuyProduct(std::string productId) {
+Task<BuyFailureReason> BaseIAPManager::BuyProduct(std::string productId) {
   try {
     if (!isInitialized || !storeController) co_return BuyFailureReason::NotInitialization;
     const Billing::ProductPtr product = storeController->WithID(productId);
     if (!product || !product->availableToPurchase) co_return BuyFailureReason::UnknownItem;
     if (!HasNetworkConnection()) co_return BuyFailureReason::NetworkUnavailable;
 
-    const auto request = std::make_shared<BasePurchaseCheckRequest>();
+    const auto request = NewCheckRequest();
     FillProduct(request->requestBody, *product);
     co_await request->Post();
     if (!request->ok) {
@@ -93,7 +95,7 @@ Task<BuyFailureReason> IAPManager::BuyProduct(std::string productId) {
   }
 }
 
-Billing::PurchaseProcessingResult IAPManager::ProcessPurchase(Billing::ProductPtr purchase) {
+Billing::PurchaseProcessingResult BaseIAPManager::ProcessPurchase(Billing::ProductPtr purchase) {
   UpdatePendingProduct(purchase->transactionID, purchase, kPending);
   if (purchase->definition.storeSpecificId.empty()) {
     RaiseFailure(purchase, PurchaseFailedReasonType::STORE_ERROR, kReasonProductUnavailable);
@@ -103,11 +105,11 @@ Billing::PurchaseProcessingResult IAPManager::ProcessPurchase(Billing::ProductPt
     const auto receipt = FromJson<PurchaseReceipt>(purchase->receipt);
     if (receipt.Store == StoreReceipt::kStoreName && purchase->hasReceipt()) {
       const StorePurchaseData data(purchase->receipt);
+      // A state that is no number, or too large for one, is like any other.
       int state = -1;
       const std::string& text = data.json.purchaseState;
-      if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
-        state = std::stoi(text);
-      }
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), state);
+      if (error != std::errc{} || end != text.data() + text.size()) state = -1;
       // The payment has not gone through: the purchase stays open, with nothing granted yet.
       if (state == 4) {
         if (onPurchaseDeferredEvent) onPurchaseDeferredEvent(purchase);
@@ -121,8 +123,8 @@ Billing::PurchaseProcessingResult IAPManager::ProcessPurchase(Billing::ProductPt
   return kPending;
 }
 
-Task<> IAPManager::ProcessServerFinish(Billing::ProductPtr product, PurchaseReceipt receipt) {
-  const auto request = std::make_shared<BasePurchaseFinishRequest>();
+Task<> BaseIAPManager::ProcessServerFinish(Billing::ProductPtr product, PurchaseReceipt receipt) {
+  const auto request = NewFinishRequest();
   auto& body = request->requestBody;
   body.store = receipt.Store;
   body.transactionId = receipt.TransactionID;
@@ -138,7 +140,7 @@ Task<> IAPManager::ProcessServerFinish(Billing::ProductPtr product, PurchaseRece
   }
 }
 
-bool IAPManager::ConfirmPendingPurchase(const Billing::ProductPtr& product) {
+bool BaseIAPManager::ConfirmPendingPurchase(const Billing::ProductPtr& product) {
   if (!isInitialized || !storeController || !HasNetworkConnection()) return false;
   storeController->ConfirmPendingPurchase(product);
   UpdatePendingProduct(product->transactionID, product,
@@ -146,21 +148,21 @@ bool IAPManager::ConfirmPendingPurchase(const Billing::ProductPtr& product) {
   return true;
 }
 
-void IAPManager::UpdatePendingProduct(const std::string& transactionId,
-                                      const Billing::ProductPtr& product,
-                                      Billing::PurchaseProcessingResult result) {
+void BaseIAPManager::UpdatePendingProduct(const std::string& transactionId,
+                                          const Billing::ProductPtr& product,
+                                          Billing::PurchaseProcessingResult result) {
   if (!product->hasReceipt()) return;
   pendingProduct.erase(transactionId);
   if (result == kPending) pendingProduct[transactionId] = product;
 }
 
-void IAPManager::OnPurchaseFailed(Billing::ProductPtr product,
-                                  Billing::PurchaseFailureReason failureReason) {
+void BaseIAPManager::OnPurchaseFailed(Billing::ProductPtr product,
+                                      Billing::PurchaseFailureReason failureReason) {
   ReportStoreFailure(std::move(product), failureReason);
 }
 
-Task<> IAPManager::ReportStoreFailure(Billing::ProductPtr product,
-                                      Billing::PurchaseFailureReason reason) {
+Task<> BaseIAPManager::ReportStoreFailure(Billing::ProductPtr product,
+                                          Billing::PurchaseFailureReason reason) {
   int storeErrorCode = 0;
   std::string storeDescription;
   if (transactionHistoryExtensions) {
@@ -175,9 +177,9 @@ Task<> IAPManager::ReportStoreFailure(Billing::ProductPtr product,
   RaiseFailure(product, PurchaseFailedReasonType::STORE_ERROR, static_cast<int>(reason));
 }
 
-Task<> IAPManager::SendPurchaseErrorAPI(Billing::ProductPtr product, int errorCode,
-                                        int storeErrorCode, std::string storeDescription) {
-  const auto request = std::make_shared<BasePurchaseErrorRequest>();
+Task<> BaseIAPManager::SendPurchaseErrorAPI(Billing::ProductPtr product, int errorCode,
+                                            int storeErrorCode, std::string storeDescription) {
+  const auto request = NewErrorRequest();
   request->requestBody = {.productId = product->definition.storeSpecificId,
                           .resultCode = errorCode,
                           .storeErrorCode = storeErrorCode,
@@ -185,12 +187,12 @@ Task<> IAPManager::SendPurchaseErrorAPI(Billing::ProductPtr product, int errorCo
   co_await request->Post();
 }
 
-void IAPManager::RaiseFailure(const Billing::ProductPtr& product, PurchaseFailedReasonType type,
-                              int reason) {
+void BaseIAPManager::RaiseFailure(const Billing::ProductPtr& product, PurchaseFailedReasonType type,
+                                  int reason) {
   if (onPurchaseFailedEvent) onPurchaseFailedEvent(product, type, reason);
 }
 
-bool IAPManager::HasNetworkConnection() {
+bool BaseIAPManager::HasNetworkConnection() {
   return Billing::InternetReachability() != Billing::NetworkReachability::NotReachable;
 }
 

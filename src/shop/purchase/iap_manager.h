@@ -4,14 +4,18 @@
 // then the purchase stays open in the store, which delivers it again at its next start.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "data/api/appli_request.h"
+#include "data/api/endpoints/shop_endpoints.h"
 #include "engine/core/singleton.h"
 #include "engine/core/task.h"
 #include "engine/json/record.h"
+#include "service/api/base_request.h"
 #include "service/billing/billing.h"
 
 namespace ostrel {
@@ -89,7 +93,8 @@ struct StorePurchaseData {
   StorePurchaseJson json;
 };
 
-class IAPManager : public Singleton<IAPManager>, public Billing::StoreListener {
+// All of the manager but the classes of its requests, which the template below names.
+class BaseIAPManager : public Object, public Billing::StoreListener {
  public:
   using InitializedDelegate = std::function<void(std::vector<Billing::ProductPtr>)>;
   using InitializeFailedDelegate = std::function<void(Billing::InitializationFailureReason)>;
@@ -100,6 +105,14 @@ class IAPManager : public Singleton<IAPManager>, public Billing::StoreListener {
   using PurchaseDeferredDelegate = std::function<void(Billing::ProductPtr)>;
   // By transaction id: every purchase that the store has reported and that is not confirmed.
   using PendingProduct = std::map<std::string, Billing::ProductPtr>;
+
+  // What each of the template's request classes must be.
+  using CheckRequest = BaseStandardRequest<EndpointBody<kShopProductCheckEndpoint>,
+                                           EndpointAnswer<kShopProductCheckEndpoint>>;
+  using FinishRequest = BaseStandardRequest<EndpointBody<kShopProductPurchaseEndpoint>,
+                                            EndpointAnswer<kShopProductPurchaseEndpoint>>;
+  using ErrorRequest = BaseStandardRequest<EndpointBody<kShopProductErrorEndpoint>,
+                                           EndpointAnswer<kShopProductErrorEndpoint>>;
 
   // The store's reason for a purchase without a store id, and the manager's own failures.
   static constexpr int kReasonProductUnavailable = 2;
@@ -126,6 +139,12 @@ class IAPManager : public Singleton<IAPManager>, public Billing::StoreListener {
   PurchaseFailedDelegate onPurchaseFailedEvent;
   PurchaseDeferredDelegate onPurchaseDeferredEvent;
 
+ protected:
+  // A new request for every send.
+  virtual std::shared_ptr<CheckRequest> NewCheckRequest() const = 0;
+  virtual std::shared_ptr<FinishRequest> NewFinishRequest() const = 0;
+  virtual std::shared_ptr<ErrorRequest> NewErrorRequest() const = 0;
+
  private:
   Task<> ProcessServerFinish(Billing::ProductPtr product, PurchaseReceipt receipt);
   void UpdatePendingProduct(const std::string& transactionId, const Billing::ProductPtr& product,
@@ -140,6 +159,29 @@ class IAPManager : public Singleton<IAPManager>, public Billing::StoreListener {
   std::shared_ptr<Billing::StoreController> storeController;
   std::shared_ptr<Billing::TransactionHistoryExtensions> transactionHistoryExtensions;
   PendingProduct pendingProduct;
+};
+
+// The manager over the classes of its four requests: the check before a purchase, the finish that
+// hands the receipt over, a finish for debugging, and the report of a store's refusal. The debug
+// finish is never sent; it must be a finish, so that it could stand in for one.
+template <class TCheckReq, class TFinishReq, class TDebugReq, class TErrorReq>
+class IAPManager
+    : public Singleton<IAPManager<TCheckReq, TFinishReq, TDebugReq, TErrorReq>, BaseIAPManager> {
+  static_assert(std::derived_from<TCheckReq, BaseIAPManager::CheckRequest>);
+  static_assert(std::derived_from<TFinishReq, BaseIAPManager::FinishRequest>);
+  static_assert(std::derived_from<TDebugReq, TFinishReq>);
+  static_assert(std::derived_from<TErrorReq, BaseIAPManager::ErrorRequest>);
+
+ protected:
+  std::shared_ptr<BaseIAPManager::CheckRequest> NewCheckRequest() const override {
+    return std::make_shared<TCheckReq>();
+  }
+  std::shared_ptr<BaseIAPManager::FinishRequest> NewFinishRequest() const override {
+    return std::make_shared<TFinishReq>();
+  }
+  std::shared_ptr<BaseIAPManager::ErrorRequest> NewErrorRequest() const override {
+    return std::make_shared<TErrorReq>();
+  }
 };
 
 }  // namespace ostrel

@@ -77,6 +77,9 @@ struct BasePurchaseFinishResponse : BaseAppliResponse {
 };
 inline constexpr Endpoint<BaseAppliPurchaseFinishPost, BasePurchaseFinishResponse>
     kShopProductPurchaseEndpoint{"shop/product/purchase"};
+// The same, for debugging.
+inline constexpr Endpoint<BaseAppliPurchaseFinishPost, BasePurchaseFinishResponse>
+    kShopProductStubEndpoint{"shop/product/stub"};
 
 struct BaseAppliPurchaseErrorPost : BasePostBody {
   std::string productId;

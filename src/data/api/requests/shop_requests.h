@@ -21,6 +21,13 @@ class BasePurchaseCheckRequest
 // Hands the store's receipt to the server, which grants the product.
 class BasePurchaseFinishRequest : public BaseAppliStandardRequest<kShopProductPurchaseEndpoint> {};
 
+// The finish, sent to an address of its own for debugging. Nothing sends it, and the stand-in
+// server does not answer it: it would grant what no store had charged.
+class BasePurchaseDebugRequest : public BasePurchaseFinishRequest {
+ public:
+  std::string GetApiName() const override { return std::string(kShopProductStubEndpoint.path); }
+};
+
 // Tells the server of a purchase that the store refused; it never troubles the player.
 class BasePurchaseErrorRequest
     : public EndpointRequest<kShopProductErrorEndpoint, BaseStandardRequest> {
