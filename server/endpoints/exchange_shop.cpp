@@ -13,6 +13,7 @@
 #include "server/rules/costs.h"
 #include "server/rules/rewards.h"
 #include "server/rules/shop_counters.h"
+#include "server/rules/videos.h"
 #include "server/rules/weighted_pick.h"
 
 namespace ostrel::server {
@@ -141,6 +142,7 @@ ShopCommonBuyResponse Buy(Call& call, const ShopCommonBuyPost& body) {
     // A free buy follows a watched video, one at a time.
     Require(body.number == 1, "one free buy at a time");
     Require(counter.freeCount < stock.freeLimit, "no free buys are left");
+    SpendExchangeVideo(call);
     ++counter.freeCount;
   } else {
     Require(body.number >= 1 && body.number <= kMostAtOnce, "no such number");

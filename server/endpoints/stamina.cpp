@@ -45,7 +45,8 @@ AdMovieCompleteResponse CompleteVideo(Call& call, const AdMovieCompletePostData&
   const auto watched = TodaysVideos(call);
   int& count = watched.Obtain(&UserAdMovieModel::adMovieId, video->id).count;
   Require(++count <= video->upperLimit, "no views are left today");
-  Restore(call, video->effect);
+  // An exchange video only counts, for the free exchange that follows.
+  if (video->type == kStaminaVideoType) Restore(call, video->effect);
   return {.user_ad_movie = watched.All()};
 }
 

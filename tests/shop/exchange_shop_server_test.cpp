@@ -21,6 +21,11 @@ const ShopCommonBuyPost kPenlight{.shopId = 1, .shopCommonId = 1, .shopStockId =
 const ShopCommonBuyPost kRoomLottery{.shopId = 1, .shopCommonId = 1, .shopStockId = 7, .number = 1};
 const ShopCommonBuyPost kDailyBag{.shopId = 2, .shopCommonId = 1, .shopStockId = 1, .number = 1};
 const ShopCommonBuyPost kWakabaCard{.shopId = 4, .shopCommonId = 1, .shopStockId = 3, .number = 1};
+const ShopCommonBuyPost kFreeDailyBag{
+    .shopId = 2, .shopCommonId = 1, .shopStockId = 1, .number = 1, .isFree = true};
+// Free exchanges are watched on one video, and stamina on another.
+constexpr int kExchangeVideo = 2;
+constexpr int kStaminaVideo = 1;
 
 class ExchangeShop : public ServerTest {
  protected:
@@ -31,6 +36,10 @@ class ExchangeShop : public ServerTest {
       server::ItemOf(call.Me(), kStarPoint).number = 900;
       server::ItemOf(call.Me(), kCoin).number = 5000;
     });
+  }
+
+  bool Watch(int adMovieId) {
+    return Post(kAdMovieCompleteEndpoint, {.adMovieId = adMovieId}) != nullptr;
   }
 
   int Held(int itemId) {
@@ -113,19 +122,13 @@ TEST_F(ExchangeShop, AStockForPurchasedDiamondsTakesOnlyThem) {
 }
 
 TEST_F(ExchangeShop, TheDailyBagIsFreeOnceADayAndSoldOutUntilTomorrow) {
-  const auto free = Post(kShopCommonBuyEndpoint, [] {
-    auto body = kDailyBag;
-    body.isFree = true;
-    return body;
-  }());
+  ASSERT_TRUE(Watch(kExchangeVideo));
+  const auto free = Post(kShopCommonBuyEndpoint, kFreeDailyBag);
   ASSERT_TRUE(free);
   EXPECT_EQ(CounterOf(*free, 1)->freeCount, 1);
   EXPECT_EQ(Held(kCoin), 5000);
-  EXPECT_FALSE(Post(kShopCommonBuyEndpoint, [] {
-    auto body = kDailyBag;
-    body.isFree = true;
-    return body;
-  }()));
+  ASSERT_TRUE(Watch(kExchangeVideo));
+  EXPECT_FALSE(Post(kShopCommonBuyEndpoint, kFreeDailyBag));
 
   auto paid = kDailyBag;
   paid.number = 3;
@@ -139,6 +142,24 @@ TEST_F(ExchangeShop, TheDailyBagIsFreeOnceADayAndSoldOutUntilTomorrow) {
   EXPECT_EQ(counters->user_shop_common_counter[0]->count, 0);
   EXPECT_EQ(counters->user_shop_common_counter[0]->freeCount, 0);
   EXPECT_TRUE(Post(kShopCommonBuyEndpoint, paid));
+}
+
+TEST_F(ExchangeShop, AFreeBuySpendsAVideoWatchedForItTheSameDay) {
+  // Neither no video nor one watched for stamina will do.
+  EXPECT_FALSE(Post(kShopCommonBuyEndpoint, kFreeDailyBag));
+  OnServer([](Call& call) { call.Me().User().stamina = 0; });
+  ASSERT_TRUE(Watch(kStaminaVideo));
+  EXPECT_FALSE(Post(kShopCommonBuyEndpoint, kFreeDailyBag));
+
+  // A video watched for it restores no stamina, and does not carry over to tomorrow.
+  ASSERT_TRUE(Watch(kExchangeVideo));
+  EXPECT_EQ(ServerUser().stamina, 20);
+  Time::SkipWallClock(std::chrono::days(1));
+  EXPECT_FALSE(Post(kShopCommonBuyEndpoint, kFreeDailyBag));
+  ASSERT_TRUE(Watch(kExchangeVideo));
+  const auto free = Post(kShopCommonBuyEndpoint, kFreeDailyBag);
+  ASSERT_TRUE(free);
+  EXPECT_EQ(CounterOf(*free, 1)->freeCount, 1);
 }
 
 TEST_F(ExchangeShop, ALotteryGrantsOnePrizeOfItsTable) {

@@ -129,7 +129,7 @@ struct DTOShopQuest : BaseDto {
 };
 
 struct DTOAdMovie : BaseDto {
-  int type = 0;
+  int type = 0;  // 1 restores stamina, 2 is watched for a free exchange.
   int upperLimit = 0;
   int effect = 0;  // The stamina that watching gives.
   std::string description;

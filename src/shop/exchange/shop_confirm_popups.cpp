@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "account/appli_ad_manager.h"
+#include "data/api/requests/shop_requests.h"
 #include "data/master/card_tables.h"
 #include "data/master/item_tables.h"
 #include "data/master/system_tables.h"
@@ -70,7 +71,7 @@ OSTREL_REGISTER(ShopBuyItemConfirmPopup, _questionText, _itemIcon, _itemNameText
                 _possessionCountText, _possessionCountObj, _contentsButtonObj, _paidObj,
                 _cautuonObj, _cautuonText, _numberUnit, _numberUnitObj, _possessionObj,
                 _possessionInfoUnit, _freeMovieObj, _freeCountText, _lawButtonObj, _normalButtonObj,
-                _freeButtonObj, OnClickPositiveButton, OnClickNegativeButton,
+                _freeButtonObj, _adMovieId, OnClickPositiveButton, OnClickNegativeButton,
                 OnClickContentsConfirmation, OnClickLaw);
 OSTREL_REGISTER(ShopBuyCardConfirmPopup, _questionText, _rewardItem, _cautuonObj, _cautuonText,
                 _possessionObj, _possessionInfoUnit, OnClickContentsConfirmation);
@@ -220,14 +221,20 @@ ShopBuyItemConfirmPopup::Order ShopBuyItemConfirmPopup::MakeOrder(int number) {
           .isLottery = isLottery,
           .consumeItem = consumeItem,
           .beforeConsumeItemCount = beforeConsumeItemCount,
-          .isPaid = stock && stock->isPaid != 0};
+          .isPaid = stock && stock->isPaid != 0,
+          .adMovieId = _adMovieId};
 }
 
 Task<bool> ShopBuyItemConfirmPopup::BuyTask() {
   if (!isFree) co_return co_await BuyRequest();
   // The video's own notice tells of a missing video, and one closed early buys nothing.
-  AppliAdManager::instance->ShowMovieReward([order = MakeOrder(1)] { Purchase(order); });
+  AppliAdManager::instance->ShowMovieReward([order = MakeOrder(1)] { PurchaseAfterVideo(order); });
   co_return false;
+}
+
+Task<> ShopBuyItemConfirmPopup::PurchaseAfterVideo(Order order) {
+  if (!co_await PostRequest<AdMovieCompleteRequest>({.adMovieId = order.adMovieId})) co_return;
+  co_await Purchase(std::move(order));
 }
 
 Task<bool> ShopBuyItemConfirmPopup::BuyRequest() {

@@ -72,12 +72,16 @@ class ShopBuyItemConfirmPopup : public ShopBuyBaseConfirmPopup {
     DataConvertUtil::RewardData consumeItem;
     int beforeConsumeItemCount = 0;
     bool isPaid = false;
+    // The video that a free buy is watched for.
+    int adMovieId = 0;
   };
 
   void InitializeNumberUnit();
   void OnCallbackNumberUnit(int number);
   Order MakeOrder(int number);
   static Task<bool> Purchase(Order order);
+  // The server grants a free buy only for a video that it has heard of.
+  static Task<> PurchaseAfterVideo(Order order);
 
   Ref<BaseRichText> _questionText;
   Ref<ShopCommonItemIcon> _itemIcon;
@@ -98,6 +102,8 @@ class ShopBuyItemConfirmPopup : public ShopBuyBaseConfirmPopup {
   Ref<Node> _normalButtonObj;
   Ref<Node> _freeButtonObj;
   bool _isBuying = false;
+  // The row of the video table that free buys are watched on, unless the template names another.
+  int _adMovieId = 2;
 };
 
 class ShopBuyCardConfirmPopup : public ShopBuyBaseConfirmPopup {
