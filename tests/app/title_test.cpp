@@ -1,4 +1,3 @@
-#include "account/download/download_scheduler.h"
 #include "app/game_status.h"
 #include "app/title/environment_util.h"
 #include "app/title/popups/terms_of_service_popup.h"
@@ -11,10 +10,8 @@
 #include "service/core/crypto_util.h"
 #include "service/resources/download_folder.h"
 #include "service/user/local_save_player_info.h"
-#include "shell/appli_initial_status_manager.h"
 #include "shell/destinations.h"
 #include "tests/fixtures/launch_test.h"
-#include "tests/shell/page/sample_pages.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/target.h"
 
@@ -140,18 +137,6 @@ TEST(DownloadParallelism, IsRoundedUpAndAtLeastOne) {
   EXPECT_EQ(EnvironmentUtil::DownloadParallelism(0.5f, 8), 4);
   EXPECT_EQ(EnvironmentUtil::DownloadParallelism(0.3f, 4), 2);
   EXPECT_EQ(EnvironmentUtil::DownloadParallelism(0, 8), 1);
-}
-
-using DownloadPage = SamplePagesTest;
-
-TEST_F(DownloadPage, MovesOnToItsNextPageWhenNothingIsMissing) {
-  OpenPage<DownloadScheduler>([](DownloadSceneContext& context) {
-    context.nextScheduler = Page("a");
-    context.isUnload = true;
-  });
-  StepUntil([] { return ShownPage() == "a"; });
-  Settle();
-  EXPECT_FALSE(AppliInitialStatusManager::instance().isDownloadingView);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void DownloadPrefabSceneController::OnDestroy() {
   AppliInitialStatusManager::instance().isDownloadingView = false;
 }
 
-// The downloader zeroes its counters with the last file, so only its task tells that all is there.
+// The downloader zeroes its counters with the last file, so its task has to tell of the end too.
 Task<> DownloadPrefabSceneController::Download() {
   _isDownloadStart = true;
   const auto size = co_await AppliResourceManager::GetDownloadInfoAsync(
@@ -37,7 +37,7 @@ Task<> DownloadPrefabSceneController::Download() {
   co_await AppliResourceManager::DownloadAsset(_context->downloadList, /*includeDependencies=*/true,
                                                _context->isHashAssetBundle, /*force=*/true,
                                                /*isNotifyDownload=*/true);
-  if (IsDestroyed()) co_return;
+  if (IsDestroyed() || _isDownloadComplete) co_return;
   UpdateDownloadStatus({.totalSize = size.totalSize, .downloadedSize = size.totalSize});
   co_await OnDownloadComplete();
 }
@@ -45,7 +45,9 @@ Task<> DownloadPrefabSceneController::Download() {
 void DownloadPrefabSceneController::Update() {
   if (!_isDownloadStart || _isDownloadComplete) return;
   const auto& info = AppliResourceManager::GetAssetBundleDownloadProcessInfo();
-  if (info.totalCount > 0) UpdateDownloadStatus(info);
+  if (info.totalCount == 0) return;
+  UpdateDownloadStatus(info);
+  if (info.downloadedCount == info.totalCount) OnDownloadComplete();
 }
 
 void DownloadPrefabSceneController::UpdateDownloadStatus(
@@ -60,7 +62,7 @@ void DownloadPrefabSceneController::UpdateDownloadStatus(
 }
 
 Task<> DownloadPrefabSceneController::OnDownloadComplete() {
-  _isDownloadComplete = true;
+  if (std::exchange(_isDownloadComplete, true)) co_return;
   if (_context->isUnload) {
     co_await AppliResourceManager::UnloadAssetBundle(VynEnum::ResourceLoadType::DOWNLOAD, true,
                                                      true);

@@ -1,13 +1,19 @@
 #include "account/services/appli_native_interface.h"
 
+#include <map>
+
 #include "account/services/outside_services.h"
 
 namespace ostrel::AppliNativeInterface {
 namespace {
 
-std::string PermissionName(Authorization kind) {
-  return kind == Authorization::Camera ? "android.permission.CAMERA"
-                                       : "android.permission.RECORD_AUDIO";
+const std::map<Authorization, std::string> PERMISSION_NAME_MAP = {
+    {Authorization::Camera, "android.permission.CAMERA"},
+    {Authorization::Microphone, "android.permission.RECORD_AUDIO"},
+};
+
+const std::string& PermissionName(Authorization kind) {
+  return PERMISSION_NAME_MAP.at(kind);
 }
 
 }  // namespace

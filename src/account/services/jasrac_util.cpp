@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "account/services/outside_services.h"
 #include "data/api/requests/account_requests.h"
 #include "data/common/audio_paths.h"
 #include "data/master/music_tables.h"
@@ -63,6 +64,7 @@ Task<> SendMusicDownloadLog(int musicVersionId) {
        .type = isFirst ? kFirstDownload : kLaterDownload});
   LocalSaveDownloadedJasrac::Instance().AddDownloadId(musicVersionId);
   LocalSaveDownloadedJasrac::Save();
+  Outside().Record("Jasrac用のダウンロード数カウント用の通信 bgmId : " + std::to_string(bgmId));
 }
 
 }  // namespace ostrel::JasracUtil

@@ -1,5 +1,6 @@
 #include "app/title/top_page.h"
 
+#include "account/services/advertising_consent.h"
 #include "app/title/environment_util.h"
 #include "app/title/key_visual.h"
 #include "app/title/popups/top_menu_popup.h"
@@ -49,7 +50,7 @@ Task<bool> Attempt(Task<> work) {
 }  // namespace
 
 OSTREL_REGISTER(TopPagePrefabsSceneController, _whiteMask, _keyVisualParent, _keyVisual,
-                OnClickMenuButton);
+                _requestIDFA, OnClickMenuButton);
 
 Task<> TopPagePrefabsSceneController::OnCreate() {
   CancelStrandedTasks();
@@ -77,6 +78,7 @@ Task<> TopPagePrefabsSceneController::TakeOverFromSplash() {
   _whiteMask->SetActive(isSplashShown);
   if (isSplashShown) {
     co_await WaitUntil([&] { return status.isSplashScreenEnd; }, DestroyToken());
+    co_await IDFAConfirm();
     TweenAlpha(_whiteMask, 0, kWhiteMaskFadeTime).OnComplete([this] {
       _whiteMask->SetActive(false);
     });

@@ -7,6 +7,7 @@ namespace ostrel {
 
 class Graphic;
 class KeyVisual;
+class RequestIDFA;
 
 class TopPagePrefabsSceneController : public BasePrefabSceneController {
   OSTREL_COMPONENT(TopPagePrefabsSceneController, BasePrefabSceneController)
@@ -21,6 +22,8 @@ class TopPagePrefabsSceneController : public BasePrefabSceneController {
   Task<> PlayBgm() override { return {}; }
 
   Task<> TakeOverFromSplash();
+  // Only some phones ask for consent to the advertising identifier; this platform does not.
+  Task<> IDFAConfirm() { return {}; }
   Task<> ChooseKeyVisual();
   void FillKeyVisual();
   void SetVersionText();
@@ -30,6 +33,7 @@ class TopPagePrefabsSceneController : public BasePrefabSceneController {
   Ref<Graphic> _whiteMask;
   Ref<Node> _keyVisualParent;
   Ref<KeyVisual> _keyVisual;
+  Ref<RequestIDFA> _requestIDFA;
   // Two start sequences at once would register two players.
   bool _isBusy = false;
 };

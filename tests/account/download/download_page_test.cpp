@@ -1,0 +1,50 @@
+#include <fmt/format.h>
+
+#include "account/download/download_scheduler.h"
+#include "data/master/music_tables.h"
+#include "service/core/crypto_util.h"
+#include "shell/appli_initial_status_manager.h"
+#include "tests/shell/page/sample_pages.h"
+#include "tools/drive/sight.h"
+
+namespace ostrel {
+namespace {
+
+using testing::ElementsAre;
+using DownloadPage = SamplePagesTest;
+
+// The sound of the first song, which no install has before it is asked for.
+std::string FirstSongFile() {
+  const int music = MasterDataAccessor::music.All().front()->id;
+  const int version = MasterDataAccessor::musicDetailVersion.All(music).front()->id;
+  return CryptoUtil::AssetBundleNameToHash(fmt::format("raw/audio/music/music_{}_acb", version));
+}
+
+TEST_F(DownloadPage, MovesOnToItsNextPageWhenNothingIsMissing) {
+  OpenPage<DownloadScheduler>([](DownloadSceneContext& context) {
+    context.nextScheduler = Page("a");
+    context.isUnload = true;
+  });
+  StepUntil([] { return ShownPage() == "a"; });
+  Settle();
+  EXPECT_FALSE(AppliInitialStatusManager::instance().isDownloadingView);
+}
+
+// The downloader zeroes its counters with the last file, so the page must hear of the end from the
+// download itself, and leave only once.
+TEST_F(DownloadPage, LeavesOnceItsOneFileHasArrived) {
+  TakeEvents();
+  OpenPage<DownloadScheduler>([](DownloadSceneContext& context) {
+    context.downloadList = {FirstSongFile()};
+    context.nextScheduler = Page("a");
+  });
+  StepUntil([] { return ShownPage() == "misc/prefabs/page/download/download_content_prefab"; });
+  EXPECT_TRUE(drive::IsTextVisible("0.00%"));
+  EXPECT_TRUE(drive::IsTextVisible("(0 B)"));
+  StepUntil([] { return ShownPage() == "a"; });
+  Settle();
+  EXPECT_THAT(TakeEvents(), ElementsAre("task a", "create a"));
+}
+
+}  // namespace
+}  // namespace ostrel
