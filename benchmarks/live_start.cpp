@@ -5,7 +5,6 @@
 #include "benchmarks/support/benchmark.h"
 #include "benchmarks/support/game.h"
 #include "benchmarks/support/meters.h"
-#include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "live/music_ingame_base.h"
 #include "tools/drive/target.h"
@@ -15,7 +14,8 @@ namespace {
 
 constexpr int kWarmStarts = 5;
 constexpr std::int64_t kFinger = 1;
-constexpr double kFrameBudgetMilliseconds = 1000 * Engine::kFrameSeconds;
+// A frame at 60 Hz, rounded down.
+constexpr double kFrameBudgetMilliseconds = 16;
 
 constexpr const char* kToDeck =
     "tap 宵闇カーテンコール\ntap until quest_deck ダウンロード 決定 OnClickLive\nwait idle\n"

@@ -34,6 +34,16 @@ Task<> WhenAll(Task<T>... tasks) {
   return WhenAll(std::vector<Task<>>{WithoutResult(std::move(tasks))...});
 }
 
+// The values of all, in their order. They run side by side, so this lasts as long as the slowest;
+// it fails with the first error in their order.
+template <class T>
+Task<std::vector<T>> ValuesOf(std::vector<Task<T>> tasks) {
+  std::vector<T> values;
+  values.reserve(tasks.size());
+  for (const Task<T>& task : tasks) values.push_back(co_await task);
+  co_return values;
+}
+
 // Stops waiting for `task` when `token` is cancelled. The work itself runs on.
 template <class T>
 Task<T> WithCancellation(Task<T> task, CancellationToken token) {

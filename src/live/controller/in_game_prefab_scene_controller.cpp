@@ -52,8 +52,10 @@ Task<> InGamePrefabSceneController::OnCreate() {
   if (!_context->isAutoPlay) SetMenuButton(false);
 
   // Both are loaded first, so that a page which is left meanwhile leaves neither behind.
-  const AssetPtr<Template> stage = co_await MusicGameAssetLoader::Load3DObject();
-  const AssetPtr<Template> display = co_await MusicGameAssetLoader::LoadUIObject();
+  const Task<AssetPtr<Template>> stageLoad = MusicGameAssetLoader::Load3DObject();
+  const Task<AssetPtr<Template>> displayLoad = MusicGameAssetLoader::LoadUIObject();
+  const AssetPtr<Template> stage = co_await stageLoad;
+  const AssetPtr<Template> display = co_await displayLoad;
   if (IsDestroyed()) co_return;
   _gameController = Make<MusicGameController>(stage);
   _gameController->ShowLoadView(true);

@@ -1,4 +1,7 @@
 // MusicGameController: loads the live's pictures and templates, and fills its pools.
+#include <set>
+
+#include "engine/core/wait.h"
 #include "engine/render/material.h"
 #include "live/controller/music_game_controller.h"
 #include "live/controller/music_game_create.h"
@@ -9,54 +12,77 @@ namespace ostrel {
 using namespace MusicGameAssetLoader;
 using namespace MusicGameUtil;
 
+// Every load starts at once, so that the workers read and decode side by side and the live waits
+// for the slowest alone.
 Task<> MusicGameController::AssetLoad() {
   const Task<> templates = LoadTemplates();
-  co_await LoadNotesDesign(_context->notesDesignId);
-  for (int id = 1; id <= std::ssize(_bonusNotesIds); ++id) {
-    _bonusNotesList.push_back(co_await LoadBonusSprite(id));
-  }
-  co_await templates;
-
-  co_await LoadSpotLight(MusicLightEffectController::kPlainLight);
-  for (const int memberId : _lightEffectController->SpotLightMembers())
-    co_await LoadSpotLight(memberId);
+  const Task<> notes = LoadNotesDesign(_context->notesDesignId);
+  std::vector<Task<AssetPtr<Sprite>>> bonuses;
+  for (int id = 1; id <= std::ssize(_bonusNotesIds); ++id) bonuses.push_back(LoadBonusSprite(id));
+  std::set<int> lights{MusicLightEffectController::kPlainLight};
+  std::ranges::copy(_lightEffectController->SpotLightMembers(),
+                    std::inserter(lights, lights.end()));
+  std::vector<Task<>> spotLights;
+  for (const int key : lights) spotLights.push_back(LoadSpotLight(key));
+  std::vector<Task<AssetPtr<Template>>> effects;
   for (int number = 1; number <= static_cast<int>(EffectType::Max); ++number) {
-    _effHitPrefabs.push_back(co_await LoadEffect(number));
+    effects.push_back(LoadEffect(number));
   }
+
+  _bonusNotesList = co_await ValuesOf(std::move(bonuses));
+  _effHitPrefabs = co_await ValuesOf(std::move(effects));
+  co_await WhenAll(std::move(spotLights));
+  co_await templates;
+  co_await notes;
 }
 
 Task<> MusicGameController::LoadTemplates() {
-  _noteObjectPrefab = co_await LoadNotes();
-  _judgePrefab = co_await LoadJudgeEffect();
-  _buttonTap = co_await LoadTapButton();
-  _buttonEffect = co_await LoadEffectTapButton();
-  _tinyNotes = co_await LoadTinyNotes();
+  const Task<AssetPtr<Template>> notes = LoadNotes();
+  const Task<AssetPtr<Template>> judge = LoadJudgeEffect();
+  const Task<AssetPtr<Template>> tap = LoadTapButton();
+  const Task<AssetPtr<Template>> tapEffect = LoadEffectTapButton();
+  const Task<AssetPtr<Template>> tinyNotes = LoadTinyNotes();
+  _noteObjectPrefab = co_await notes;
+  _judgePrefab = co_await judge;
+  _buttonTap = co_await tap;
+  _buttonEffect = co_await tapEffect;
+  _tinyNotes = co_await tinyNotes;
 }
 
 Task<> MusicGameController::LoadNotesDesign(int design) {
   // A picture's id is its place in NotesSpriteType, from 1. An arrow has the id of its note.
   using enum NotesSpriteType;
+  std::vector<Task<AssetPtr<Sprite>>> pictures;
   for (int place = 0; place < static_cast<int>(Max); ++place) {
-    _notesSpriteList.push_back(
-        co_await LoadNotesTexture(place + 1, design, NotesTextureType::Normal));
+    pictures.push_back(LoadNotesTexture(place + 1, design, NotesTextureType::Normal));
   }
+  std::vector<Task<AssetPtr<Sprite>>> arrows;
   for (const NotesSpriteType flick : {LeftFlick, RightFlick, UpFlick, DownFlick}) {
-    _notesFlickArrowSpriteList.push_back(
-        co_await LoadNotesTexture(static_cast<int>(flick) + 1, design, NotesTextureType::Flick));
+    arrows.push_back(
+        LoadNotesTexture(static_cast<int>(flick) + 1, design, NotesTextureType::Flick));
   }
-  _chanceTimeNotes = co_await LoadNotesTexture(1, design, NotesTextureType::ChanceTime);
-  _bonusNotes = co_await LoadNotesTexture(1, design, NotesTextureType::Bonus);
+  const Task<AssetPtr<Sprite>> chanceTime =
+      LoadNotesTexture(1, design, NotesTextureType::ChanceTime);
+  const Task<AssetPtr<Sprite>> bonus = LoadNotesTexture(1, design, NotesTextureType::Bonus);
+  const Task<AssetPtr<Material>> line = LoadLineMaterial(design);
+  const Task<AssetPtr<Material>> multiLine = LoadMultiLineMaterial(design);
 
+  _notesSpriteList = co_await ValuesOf(std::move(pictures));
+  _notesFlickArrowSpriteList = co_await ValuesOf(std::move(arrows));
+  _chanceTimeNotes = co_await chanceTime;
+  _bonusNotes = co_await bonus;
   const auto painted = [this](const AssetPtr<Material>& material, NotesSpriteType picture) {
     return material ? material->WithSprite(_notesSpriteList[static_cast<int>(picture)]) : nullptr;
   };
-  _lineMaterialList.push_back(painted(co_await LoadLineMaterial(design), LaneBase));
-  _lineMaterialList.push_back(painted(co_await LoadMultiLineMaterial(design), Lane));
+  _lineMaterialList.push_back(painted(co_await line, LaneBase));
+  _lineMaterialList.push_back(painted(co_await multiLine, Lane));
 }
 
 Task<> MusicGameController::LoadSpotLight(int key) {
-  _spotLightMaterialList[key] = co_await LoadSpotLightMaterial(key);
-  _spotBaseMaterialList[key] = co_await LoadSpotLightBaseMaterial(key);
+  const Task<AssetPtr<Sprite>> beam = LoadSpotLightMaterial(key);
+  const Task<AssetPtr<Material>> core = LoadSpotLightBaseMaterial(key);
+  _spotLightMaterialList[key] = co_await beam;
+  _spotBaseMaterialList[key] = co_await core;
 }
 
 void MusicGameController::IngameInstantiate() {

@@ -1,4 +1,6 @@
 // MusicGameController: from the loading cover to the first beat.
+#include <set>
+
 #include "data/master/card_tables.h"
 #include "data/master/ingame_tables.h"
 #include "data/master/music_tables.h"
@@ -12,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
+#include "engine/core/wait.h"
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
@@ -97,16 +100,20 @@ Task<> MusicGameController::InitGameOrder(std::shared_ptr<InGameSceneContext> co
   _endSec = std::max(_musicVersion->chorusEndTimes, 0.0f);
 
   Initialize();
-  co_await SetUpDeck();
+  _userCardList = CardsOfDeck(_context->deckNo);
   _mask->SetActive(true);
   SetBrightness(_context->bgBrightness);
-  co_await LoadCueSheet();
   SetUpLanes();
-  co_await AssetLoad();
+  // Side by side: the workers read and decode while the downloads run, and the live waits for the
+  // slowest alone.
+  const Task<> deck = SetUpDeck();
+  const Task<> voices = LoadCueSheet();
+  const Task<> assets = AssetLoad();
+  const Task<> song = SoundSetting();
+  co_await WhenAll(deck, voices, assets, song);
   IngameInstantiate();
   EffectInit();
   co_await SetMV(0);
-  co_await SoundSetting();
   GameInitialize();
 }
 
@@ -119,26 +126,30 @@ void MusicGameController::Initialize() {
 }
 
 Task<> MusicGameController::SetUpDeck() {
-  _userCardList = CardsOfDeck(_context->deckNo);
   const int presenter = Random::Range(0, static_cast<int>(_userCardList.size()));
   MusicUIController::instance->SetResultCard(_userCardList[presenter]);
-  for (const auto& card : _userCardList) {
-    _userCardSpriteList.push_back(co_await PictureOf(card));
-  }
+  std::vector<Task<AssetPtr<Sprite>>> pictures;
+  for (const auto& card : _userCardList) pictures.push_back(PictureOf(card));
+  _userCardSpriteList = co_await ValuesOf(std::move(pictures));
   _ingameMemberUnit->SetMemberUnit({_userCardList.begin(), _userCardList.end()});
   _ingameSkillManager.InitCardSkill(_userCardList);
 }
 
 Task<> MusicGameController::LoadCueSheet() {
+  // Each once: a sheet loaded twice at the same time would be read twice.
+  std::set<std::string> cues;
   for (const auto& card : _userCardList) {
     for (const auto& [step, cue] : ComboVoicesOf(*card)) {
       _comboVoiceLists[step].push_back(cue);
-      co_await LoadVoice(cue);
+      cues.insert(cue);
     }
   }
   for (const auto& skill : MasterDataAccessor::cardSkillIngameLiveMaster.All()) {
-    co_await LoadVoice(skill->voice);
+    cues.insert(skill->voice);
   }
+  std::vector<Task<>> loads;
+  for (const std::string& cue : cues) loads.push_back(LoadVoice(cue));
+  co_await WhenAll(std::move(loads));
 }
 
 void MusicGameController::SetUpLanes() {

@@ -65,6 +65,15 @@ Task<std::unique_ptr<DownloadedBundle>> ReadDownloadedBundle(std::string name,
   co_return bundle;
 }
 
+// The bundles of reads that run side by side, by name.
+Task<AssetBundleMap> Gather(ResourceLoaderBase::Names names,
+                            std::vector<Task<AssetBundlePtr>> reads) {
+  const std::vector<AssetBundlePtr> bundles = co_await ValuesOf(std::move(reads));
+  AssetBundleMap byName;
+  for (std::size_t i = 0; i < names.size(); ++i) byName.emplace(names[i], bundles[i]);
+  co_return byName;
+}
+
 AssetBundleSet ToSet(const AssetBundleMap& bundles) {
   std::vector<AssetBundlePtr> list;
   for (const auto& [name, bundle] : bundles) list.push_back(bundle);
@@ -168,20 +177,16 @@ Task<AssetBundleMap> ResourceLoaderForAssetBundle::LoadRemoteAssetBundleListAsyn
   }
   co_await AssetBundleDownloader::Download(std::move(queue), isNotifyDownload, ct);
 
-  AssetBundleMap bundles;
-  for (const std::string& name : names) {
-    bundles.emplace(name, co_await LoadRemoteAssetBundleAsync(name, ct));
-  }
-  co_return bundles;
+  std::vector<Task<AssetBundlePtr>> reads;
+  for (const std::string& name : names) reads.push_back(LoadRemoteAssetBundleAsync(name, ct));
+  co_return co_await Gather(std::move(names), std::move(reads));
 }
 
 Task<AssetBundleMap> ResourceLoaderForAssetBundle::LoadStreamingAssetBundleListAsync(
     Names names, CancellationToken ct) {
-  AssetBundleMap bundles;
-  for (const std::string& name : names) {
-    bundles.emplace(name, co_await LoadStreamingAssetBundleAsync(name, ct));
-  }
-  co_return bundles;
+  std::vector<Task<AssetBundlePtr>> reads;
+  for (const std::string& name : names) reads.push_back(LoadStreamingAssetBundleAsync(name, ct));
+  co_return co_await Gather(std::move(names), std::move(reads));
 }
 
 Task<AssetBundlePtr> ResourceLoaderForAssetBundle::LoadRemoteAssetBundleAsync(

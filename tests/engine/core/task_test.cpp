@@ -26,6 +26,16 @@ class TaskTest : public EngineTest {
     co_return 42;
   }
 
+  Task<int> Count(int frames) {
+    co_await DelayFrames(frames);
+    co_return frames;
+  }
+
+  Task<int> CountThenFail(int frames) {
+    co_await Fail(frames);
+    co_return frames;
+  }
+
   Task<> Fail(int frames) {
     co_await DelayFrames(frames);
     throw std::runtime_error("broken");
@@ -86,6 +96,13 @@ TEST_F(TaskTest, WhenAllEndsWithTheLastOrWithTheFirstError) {
   Await(WhenAll(Answer(3), DelayFrames(5)));
   EXPECT_EQ(Time::FrameCount(), 5);
   EXPECT_THROW(Await(WhenAll(DelayFrames(100), Fail(1))), std::runtime_error);
+  EXPECT_EQ(Time::FrameCount(), 6);
+}
+
+TEST_F(TaskTest, ValuesOfRunsSideBySideAndKeepsTheOrderGiven) {
+  EXPECT_THAT(Await(ValuesOf<int>({Count(4), Count(1), Count(3)})), ElementsAre(4, 1, 3));
+  EXPECT_EQ(Time::FrameCount(), 4);
+  EXPECT_THROW(Await(ValuesOf<int>({Count(1), CountThenFail(2), Count(9)})), std::runtime_error);
   EXPECT_EQ(Time::FrameCount(), 6);
 }
 
