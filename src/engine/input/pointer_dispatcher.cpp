@@ -48,8 +48,13 @@ void Tell(const Ref<Node>& node, void (Handler::*method)(const PointerEvent&),
 
 // What is not interactable stops a touch and does not answer it.
 Ref<Node> TargetAt(Vec2 screenPoint) {
-  const std::vector<Ref<Node>> hits = NodesAt(screenPoint);
-  return !hits.empty() && CanvasGroup::IsInteractable(*hits.front()) ? hits.front() : nullptr;
+  // Kept from touch to touch, so that a moving finger takes nothing from the heap.
+  static std::vector<Ref<Node>> hits;
+  NodesAt(screenPoint, hits);
+  Ref<Node> target =
+      !hits.empty() && CanvasGroup::IsInteractable(*hits.front()) ? hits.front() : nullptr;
+  hits.clear();
+  return target;
 }
 
 Ref<Node> PressTargetOf(const Ref<Node>& hit) {

@@ -34,6 +34,12 @@ void BoxCollider::OnEnable() {
 
 std::vector<RaycastHit> RaycastAll(const Ray& ray, RaycastFilter filter) {
   std::vector<RaycastHit> hits;
+  RaycastAll(ray, filter, hits);
+  return hits;
+}
+
+void RaycastAll(const Ray& ray, RaycastFilter filter, std::vector<RaycastHit>& hits) {
+  hits.clear();
   for (const Ref<BoxCollider>& collider : GetSystem<Colliders>().known) {
     if (!collider || !collider->IsActiveAndEnabled()) continue;
     if (!IsInMask(collider->Layer(), filter.layerMask)) continue;
@@ -42,8 +48,13 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, RaycastFilter filter) {
       hits.push_back({collider, ray.At(*distance), *distance});
     }
   }
-  std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
-  return hits;
+  // Stable and in place: a stable sort of the library takes a buffer from the heap, and a ray
+  // meets only a few boxes.
+  for (std::size_t i = 1; i < hits.size(); ++i) {
+    for (std::size_t j = i; j > 0 && hits[j].distance < hits[j - 1].distance; --j) {
+      std::swap(hits[j], hits[j - 1]);
+    }
+  }
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, RaycastFilter filter) {

@@ -46,6 +46,9 @@ struct RaycastFilter {
 
 // The enabled colliders that the ray meets, nearest first.
 std::vector<RaycastHit> RaycastAll(const Ray& ray, RaycastFilter filter = {});
+// The same into `hits`, in place of what they held, so that a list kept from call to call spares
+// the heap: a touch asks on every frame that it moves.
+void RaycastAll(const Ray& ray, RaycastFilter filter, std::vector<RaycastHit>& hits);
 std::optional<RaycastHit> Raycast(const Ray& ray, RaycastFilter filter = {});
 
 }  // namespace ostrel

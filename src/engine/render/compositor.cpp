@@ -129,6 +129,12 @@ void Compositor::BuildView(DrawList& list, const Camera& camera, Vec2 size) {
 
 std::vector<Ref<Node>> Compositor::NodesAt(Vec2 screenPoint) {
   std::vector<Ref<Node>> hits;
+  NodesAt(screenPoint, hits);
+  return hits;
+}
+
+void Compositor::NodesAt(Vec2 screenPoint, std::vector<Ref<Node>>& hits) {
+  hits.clear();
   SortRoots();
   ForEachScreenCamera([&](const Camera* camera) {
     for (const DrawRoot* root : _sorted) {
@@ -136,7 +142,6 @@ std::vector<Ref<Node>> Compositor::NodesAt(Vec2 screenPoint) {
     }
   });
   std::ranges::reverse(hits);
-  return hits;
 }
 
 }  // namespace ostrel

@@ -30,6 +30,8 @@ class Compositor : public System {
 
   // The nodes whose graphics or colliders take a touch at `screenPoint`, from front to back.
   std::vector<Ref<Node>> NodesAt(Vec2 screenPoint);
+  // The same into `hits`, in place of what they held.
+  void NodesAt(Vec2 screenPoint, std::vector<Ref<Node>>& hits);
 
   void OnFrame(FramePhase phase) override;
 

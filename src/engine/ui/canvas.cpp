@@ -165,6 +165,10 @@ std::vector<Ref<Node>> NodesAt(Vec2 screenPoint) {
   return GetSystem<Compositor>().NodesAt(screenPoint);
 }
 
+void NodesAt(Vec2 screenPoint, std::vector<Ref<Node>>& hits) {
+  GetSystem<Compositor>().NodesAt(screenPoint, hits);
+}
+
 Vec2 ScreenToLocal(const Node& node, Vec2 screenPoint) {
   const Canvas* canvas = Canvas::Of(node);
   const Vec2 world = canvas ? canvas->ScreenToWorld(screenPoint) : screenPoint;

@@ -59,6 +59,9 @@ class Canvas final : public DrawRoot {
 // The nodes whose graphics or colliders take a touch at `screenPoint`, from front to back. Masks
 // and groups are honoured.
 std::vector<Ref<Node>> NodesAt(Vec2 screenPoint);
+// The same into `hits`, in place of what they held, so that a list kept from touch to touch spares
+// the heap.
+void NodesAt(Vec2 screenPoint, std::vector<Ref<Node>>& hits);
 
 // Between the screen and the space of a node under a canvas.
 Vec2 ScreenToLocal(const Node& node, Vec2 screenPoint);
