@@ -33,7 +33,7 @@ void CardListSwitchingButtonsComponent::Initialize(CardSortInfo sort, CardFilter
 
 void CardListSwitchingButtonsComponent::UpdateButtons() {
   _buttonSort->SetCurrentValue(CardListOrder::ShortSortName(_sortInfo->sortType));
-  _buttonFilter->SetCurrentValue(CardListOrder::IsFiltering(*_filterInfo) ? "ON" : "OFF");
+  _buttonFilter->SetFilterState(CardListOrder::IsFiltering(*_filterInfo));
   _buttonOrder->SetCurrentValue(_orderBy == OrderBy::DESC ? "降順" : "昇順");
   _buttonChange->SetCurrentValue(
       MessageClientMasterAccessor::GetCardDisplayPramType(_displayParamType));

@@ -21,9 +21,6 @@
 namespace ostrel {
 namespace {
 
-constexpr char kFilterOn[] = "ON";
-constexpr char kFilterOff[] = "OFF";
-
 std::string ReleaseDateText(DateTime date, std::string_view format) {
   return AppliDateTimeUtil::DateTimeTostring(date, format);
 }
@@ -80,7 +77,7 @@ Task<> MusicListPrefabSceneController::OnCreate() {
 }
 
 void MusicListPrefabSceneController::UpdateScroll() {
-  _filterButton->SetCurrentValue(_filterInfo && _filterInfo->IsFiltered() ? kFilterOn : kFilterOff);
+  _filterButton->SetFilterState(IsFiltered(_filterInfo));
   _gridView->SetPrefabCellSize();
   const std::vector<MusicListUnitData> kept =
       _filterInfo ? FilterByMembers(_allItemList,

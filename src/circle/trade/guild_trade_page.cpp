@@ -212,7 +212,7 @@ std::vector<std::string> GuildTradePrefabsSceneController::RowTradeIds() const {
 }
 
 void GuildTradePrefabsSceneController::UpdateFilterButton() {
-  _filterButton->SetCurrentValue(_filterInfo && _filterInfo->IsFiltered() ? "ON" : "OFF");
+  _filterButton->SetFilterState(IsFiltered(_filterInfo));
 }
 
 void GuildTradePrefabsSceneController::UpdateSwitchButton() {

@@ -133,7 +133,7 @@ std::vector<GuildTradeSelectItemCellData> GuildTradeSelectItemPopup::MakeRecords
   const Rows<UserRoomItemModel>& owned = found == _userRoomItemsMap.end() ? kNone : found->second;
   const int selectedId = GetSelectItemId();
   const auto arranged = ServerData::userRoomPage->GetArrangedRoomItemMap();
-  const bool isFiltered = _filterInfo && _filterInfo->IsFiltered();
+  const bool isFiltered = IsFiltered(_filterInfo);
   const auto members =
       isFiltered ? _filterInfo->GetSelectedIdList(FilterCategory::MAIN_MEMBER) : std::vector<int>{};
   for (const auto& roomItem : _allRoomItems) {
@@ -207,7 +207,7 @@ Task<> GuildTradeSelectItemPopup::OnclickFilter() {
 }
 
 void GuildTradeSelectItemPopup::UpdateFilterButton() {
-  _filterButton->SetCurrentValue(_filterInfo && _filterInfo->IsFiltered() ? "ON" : "OFF");
+  _filterButton->SetFilterState(IsFiltered(_filterInfo));
 }
 
 Task<> GuildTradeSelectItemPopup::OnClickPositive() {

@@ -124,7 +124,7 @@ MusicCell::DataPtr QuestMusicListMainController::MakeMainCellData(int chapterId,
 void QuestMusicListMainController::UpdateSwitchingButtons() {
   const LocalSaveQuest& save = LocalSaveQuest::Instance();
   _sortSwitching->SetCurrentValue(MessageClientMasterAccessor::GetMusicSortName(save.sort));
-  _filterSwitching->SetCurrentValue(QuestUtil::IsMusicFilterOn() ? "ON" : "OFF");
+  _filterSwitching->SetFilterState(QuestUtil::IsMusicFilterOn());
   _orderSwitching->SetCurrentValue(save.orderBy == AppliEnum::OrderBy::ASC ? "昇順" : "降順");
 }
 

@@ -153,7 +153,7 @@ void MypageSettingSelectCard::OnSelectedCard(int index, const UserCardModel& use
 
 void MypageSettingSelectCard::UpdateButtons() {
   _sortButton->SetCurrentValue(CardListOrder::ShortSortName(_sortInfo.sortType));
-  _filterButton->SetCurrentValue(CardListOrder::IsFiltering(_filterInfo) ? "ON" : "OFF");
+  _filterButton->SetFilterState(CardListOrder::IsFiltering(_filterInfo));
   _orderButton->SetCurrentValue(_orderInfo == OrderBy::DESC ? "降順" : "昇順");
 }
 

@@ -73,7 +73,7 @@ void PresentBoxViewController::SetSortButton() {
 }
 
 void PresentBoxViewController::SetFilterButton() {
-  _buttonFilter->SetCurrentValue(LocalSavePresent::Instance().IsFilterSeted() ? "ON" : "OFF");
+  _buttonFilter->SetFilterState(LocalSavePresent::Instance().IsFilterSeted());
 }
 
 Task<> PresentBoxViewController::FetchAndUpdate() {

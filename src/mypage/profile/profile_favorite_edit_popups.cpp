@@ -25,9 +25,6 @@
 namespace ostrel {
 namespace {
 
-constexpr char kFilterOn[] = "ON";
-constexpr char kFilterOff[] = "OFF";
-
 template <class Slot>
 bool DiffersFrom(const std::vector<Slot>& slots, int Slot::* id, const std::vector<int>& original) {
   for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -237,8 +234,8 @@ std::vector<ProfileTopMusicEditUnitData> ProfileTopMusicEditPopup::GetMusicListI
 }
 
 void ProfileTopMusicEditPopup::UpdateMusicList() {
-  _fitlerButton->SetCurrentValue(_filterInfo && _filterInfo->IsFiltered() ? kFilterOn : kFilterOff);
-  const bool filtered = _filterInfo && _filterInfo->IsFiltered();
+  _fitlerButton->SetFilterState(IsFiltered(_filterInfo));
+  const bool filtered = IsFiltered(_filterInfo);
   const std::vector<int> members =
       filtered ? _filterInfo->GetSelectedIdList(FilterCategory::MAIN_MEMBER) : std::vector<int>{};
   std::vector<ProfileTopMusicEditUnitData> shown;

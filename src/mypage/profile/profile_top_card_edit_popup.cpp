@@ -21,8 +21,6 @@
 namespace ostrel {
 namespace {
 
-constexpr char kFilterOn[] = "ON";
-constexpr char kFilterOff[] = "OFF";
 constexpr char kFilterTitle[] = "絞り込み";
 constexpr char kSortTitle[] = "並び替え";
 // Entries in no slot come after the five chosen ones.
@@ -151,7 +149,7 @@ std::vector<ProfileTopCardEditUnitData> ProfileTopCardEditPopup::Ordered(
 
 void ProfileTopCardEditPopup::UpdateCardList() {
   std::vector<ProfileTopCardEditUnitData> kept;
-  const bool filtered = _filterInfo && _filterInfo->IsFiltered();
+  const bool filtered = IsFiltered(_filterInfo);
   const std::vector<int> rarities =
       filtered ? _filterInfo->GetSelectedIdList(FilterCategory::RARITY) : std::vector<int>{};
   const std::vector<int> members =
@@ -171,7 +169,7 @@ void ProfileTopCardEditPopup::UpdateSortButton() {
 }
 
 void ProfileTopCardEditPopup::UpdateFilterButton() {
-  _filterButton->SetCurrentValue(_filterInfo && _filterInfo->IsFiltered() ? kFilterOn : kFilterOff);
+  _filterButton->SetFilterState(IsFiltered(_filterInfo));
 }
 
 void ProfileTopCardEditPopup::UpdateOrderButton() {

@@ -8,6 +8,10 @@ namespace ostrel {
 
 OSTREL_REGISTER(SwitchingButton, _textCurrentValue, onClick, OnClick);
 
+void SwitchingButton::SetFilterState(bool isFiltered) {
+  SetCurrentValue(isFiltered ? "ON" : "OFF");
+}
+
 void SwitchingButton::SetCurrentValue(std::string text) {
   constexpr int kLongValue = 7;
   _textCurrentValue->SetFontSize(Utf16Length(text) < kLongValue ? _defaultFontsize : _minFontsize);

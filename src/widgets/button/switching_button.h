@@ -16,6 +16,8 @@ class SwitchingButton : public Component {
 
  public:
   void SetCurrentValue(std::string text);
+  // Shows whether a filter narrows the list: "ON" or "OFF".
+  void SetFilterState(bool isFiltered);
   void OnClick() { onClick.Emit(); }
 
   Event<> onClick;

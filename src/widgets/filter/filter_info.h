@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,5 +61,10 @@ struct FilterInfo {
   // Whether any check box is off.
   bool isFiltered = false;
 };
+
+// Nothing chosen narrows nothing.
+inline bool IsFiltered(const std::optional<FilterInfo>& info) {
+  return info && info->IsFiltered();
+}
 
 }  // namespace ostrel
