@@ -29,7 +29,7 @@ namespace {
 namespace Master = MasterDataAccessor;
 using Code = AppliEnum::RequestErrorType;
 
-constexpr int kRefused = 603000;
+using CircleRule::kRefused;
 constexpr int kOpen = 1;
 constexpr int kFilled = 2;
 constexpr int kExpired = 3;

@@ -21,7 +21,7 @@ namespace Master = MasterDataAccessor;
 using Code = AppliEnum::RequestErrorType;
 using BbsType = AppliEnum::GuildBbsType;
 
-constexpr int kRefused = 603000;
+using CircleRule::kRefused;
 
 void RequireTrade(bool condition, const char* reason) {
   if (!condition) throw Refusal(static_cast<int>(Code::GUILD_TRADE_CANCEL_SUCCESS), reason);

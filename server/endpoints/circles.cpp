@@ -26,8 +26,7 @@ namespace Master = MasterDataAccessor;
 using Position = AppliEnum::GuildPosition;
 using Code = AppliEnum::RequestErrorType;
 
-// A circle refusal with no message of its own.
-constexpr int kRefused = 603000;
+using CircleRule::kRefused;
 constexpr int kApplicationLimit = 10;
 constexpr auto kJoinBar = std::chrono::hours(24);
 constexpr auto kDecisionDelay = std::chrono::minutes(10);

@@ -26,6 +26,8 @@ struct CircleStanding : BaseModel {
 };
 
 namespace CircleRule {
+// A circle refusal with no message of its own.
+inline constexpr int kRefused = 603000;
 inline constexpr int kActive = 1;
 inline constexpr int kDissolved = 2;
 inline constexpr int kLeft = 2;
