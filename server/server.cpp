@@ -72,6 +72,7 @@ BuildSettings Server::WriteClientSettings(const std::filesystem::path& file) con
   settings.serverPublicKey = PublicKey();
   settings.storeReceiptKey = _api->StoreReceiptKey();
   settings.supportUrl = _url + std::string(kSupportPath);
+  settings.signInFolder = std::filesystem::absolute(_options.dataFolder / "sign_in").string();
   CreateFolders(std::filesystem::absolute(file).parent_path());
   settings.Write(file);
   return settings;

@@ -3,13 +3,16 @@
 #include "account/analytics_controller.h"
 #include "account/crash_report_controller.h"
 #include "account/services/outside_services.h"
+#include "account/user/auth_controller.h"
 #include "engine/scene/register.h"
 
 namespace ostrel {
 
-OSTREL_REGISTER(AppliCloudServiceManager, _crashReport, _analytics);
+OSTREL_REGISTER(AppliCloudServiceManager, _crashReport, _analytics, _auth);
 
 Task<> AppliCloudServiceManager::Initialize() {
+  // Signing in needs nothing of the checks below.
+  _auth->Initialize();
   if (!co_await Outside().cloud->CheckAndFixDependencies()) co_return;
   _analytics->Initialize();
   _crashReport->Initialize();

@@ -7,6 +7,7 @@
 namespace ostrel {
 
 class AnalyticsController;
+class AuthController;
 class CrashReportController;
 
 class AppliCloudServiceManager : public SingletonComponent<AppliCloudServiceManager> {
@@ -18,10 +19,12 @@ class AppliCloudServiceManager : public SingletonComponent<AppliCloudServiceMana
 
   Ref<CrashReportController> CrashReport() const { return _crashReport; }
   Ref<AnalyticsController> Analytics() const { return _analytics; }
+  Ref<AuthController> Auth() const { return _auth; }
 
  private:
   Ref<CrashReportController> _crashReport;
   Ref<AnalyticsController> _analytics;
+  Ref<AuthController> _auth;
 };
 
 }  // namespace ostrel

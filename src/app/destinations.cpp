@@ -1,6 +1,8 @@
 // The destinations whose screens exist. The others are in unbuilt.cpp.
 #include "shell/destinations.h"
 
+#include "account/account_screens.h"
+#include "account/user/data_transfer_page.h"
 #include "app/menu/menu_view_controller.h"
 #include "app/title/top_page_scheduler.h"
 #include "card/card_detail_scheduler.h"
@@ -37,6 +39,14 @@ void Title() {
 
 void Mypage(PageOpening opening) {
   OpenPage<MypageScheduler>(opening);
+}
+
+void DataTransfer(PageOpening opening) {
+  OpenPage<DataTransferScheduler>(opening);
+}
+
+void Registered() {
+  ShowRegisteredPopup();
 }
 
 void RoomTop(PageOpening opening) {

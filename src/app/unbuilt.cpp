@@ -27,18 +27,6 @@ Task<> TutorialManager::PlayNext() {
 }
 void TutorialManager::DestroyTutorial() {}
 
-Task<> ShowTransferTypeSelectPopup(bool) {
-  Unbuilt();
-  return {};
-}
-Task<> ShowOverwriteConfirmPopup() {
-  Unbuilt();
-  return {};
-}
-Task<> RunCreateAccountPopup() {
-  Unbuilt();
-  return {};
-}
 Task<> ShowUserRegisterPopup(std::string, std::string, std::string) {
   Unbuilt();
   return {};
@@ -47,16 +35,5 @@ Task<> ShowUserRegisterConfirmPopup(std::string, std::string, std::string) {
   Unbuilt();
   return {};
 }
-
-namespace Destination {
-
-void DataTransfer(PageOpening) {
-  Unbuilt();
-}
-void Registered() {
-  Unbuilt();
-}
-
-}  // namespace Destination
 
 }  // namespace ostrel

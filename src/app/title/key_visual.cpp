@@ -1,6 +1,6 @@
 #include "app/title/key_visual.h"
 
-#include "account/appli_user_manager.h"
+#include "account/user/appli_user_manager.h"
 #include "data/saves/local_save_user.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/register.h"

@@ -1,12 +1,12 @@
 #include "app/title/start_process.h"
 
 #include "account/appli_cloud_service_manager.h"
-#include "account/appli_user_manager.h"
 #include "account/crash_report_controller.h"
 #include "account/download/download_scheduler.h"
 #include "account/services/appli_ad_manager.h"
 #include "account/services/attribution_util.h"
 #include "account/tutorial_manager.h"
+#include "account/user/appli_user_manager.h"
 #include "app/title/popups/terms_of_service_popup.h"
 #include "app/title/title_voice.h"
 #include "data/api/requests/account_requests.h"

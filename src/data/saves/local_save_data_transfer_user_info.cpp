@@ -17,6 +17,7 @@ void Keep(const char* entry, const std::string& secret) {
   }
 }
 
+// Without a keyring the secret is dropped rather than left in the file.
 void MoveToCredentialStore(const char* entry, std::optional<std::string>& secret) {
   if (secret && !secret->empty()) CredentialStore::Store(entry, *secret);
   secret.reset();
@@ -42,13 +43,19 @@ void LocalSaveDataTransferUserInfo::Reset() {
   LocalSaveSingleton::Reset();
 }
 
-void LocalSaveDataTransferUserInfo::SaveData(AppliEnum::DataTransferType newType,
+bool LocalSaveDataTransferUserInfo::CanKeepLogin() {
+  return CredentialStore::IsAvailable();
+}
+
+bool LocalSaveDataTransferUserInfo::SaveData(AppliEnum::DataTransferType newType,
                                              const std::string& newEmail,
                                              const std::string& newPassword) {
+  if ((!newEmail.empty() || !newPassword.empty()) && !CanKeepLogin()) return false;
   Keep(kEmailEntry, newEmail);
   Keep(kPasswordEntry, newPassword);
   type = newType;
   Save();
+  return true;
 }
 
 std::string LocalSaveDataTransferUserInfo::Email() const {

@@ -19,7 +19,10 @@ class LocalSaveDataTransferUserInfo : public LocalSaveSingleton<LocalSaveDataTra
   // Also erases the address and the password.
   static void Reset();
 
-  void SaveData(AppliEnum::DataTransferType newType, const std::string& newEmail,
+  // Whether the device can keep a mail address and a password: that needs a keyring.
+  static bool CanKeepLogin();
+  // Without a keyring a login is not kept, and nothing changes: false.
+  bool SaveData(AppliEnum::DataTransferType newType, const std::string& newEmail,
                 const std::string& newPassword);
   // Empty when the credential store does not have them.
   std::string Email() const;

@@ -24,4 +24,10 @@ void TempData::Reset() {
   musicReleased = {};
 }
 
+void TempData::ResetForNewAccount() {
+  Reset();
+  questRankingInfoResponse = nullptr;
+  eventLiveDataList.clear();
+}
+
 }  // namespace ostrel

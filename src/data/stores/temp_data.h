@@ -43,6 +43,8 @@ struct TempData {
   static void UpdateReward(const Rows<RewardModel>& rewards);
   // Drops what is pending; what the music list has set stays.
   static void Reset();
+  // For another account: the music list's rankings go too.
+  static void ResetForNewAccount();
 };
 
 }  // namespace ostrel

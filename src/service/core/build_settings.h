@@ -34,8 +34,12 @@ struct BuildSettings {
   // How the stand-in store behaves: empty for an honest store, or "fail", "cancel", "pending",
   // "redeliver" or "state4" (see service/billing/stand_in_store.h).
   std::string storeBehaviour;
+  // Where the stand-in sign-in service keeps its accounts. Beside the stand-in server's data they
+  // outlive an install of the game, as accounts of a real service would. Empty: in the data folder.
+  std::string signInFolder;
   OSTREL_FIELDS(BuildSettings, staticServerUrl, serverPublicKey, saveIvSeed, saveKeySeed,
-                supportUrl, supportServiceCode, adAppKey, storeReceiptKey, storeBehaviour)
+                supportUrl, supportServiceCode, adAppKey, storeReceiptKey, storeBehaviour,
+                signInFolder)
 
   // Reads the file and checks every setting; throws SettingsError.
   static BuildSettings Read(const std::filesystem::path& file);

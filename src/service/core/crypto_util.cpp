@@ -8,6 +8,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/param_build.h>
+#include <openssl/rand.h>
 #include <openssl/rsa.h>
 #include <openssl/sha.h>
 #include <pugixml.hpp>
@@ -129,6 +130,21 @@ Bytes HMACSHA256(ByteView key, ByteView data) {
              digest.data(), nullptr),
         "cannot hash");
   return digest;
+}
+
+Bytes Pbkdf2Sha256(std::string_view password, ByteView salt, int iterations) {
+  Bytes key(SHA256_DIGEST_LENGTH);
+  Check(PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                          static_cast<int>(salt.size()), iterations, EVP_sha256(),
+                          static_cast<int>(key.size()), key.data()) == 1,
+        "cannot hash");
+  return key;
+}
+
+Bytes SecureRandomBytes(std::size_t count) {
+  Bytes bytes(count);
+  Check(RAND_bytes(bytes.data(), static_cast<int>(count)) == 1, "no random bytes");
+  return bytes;
 }
 
 Bytes AESEncrypt(std::string_view data, std::string_view ivSeed, std::string_view keySeed) {

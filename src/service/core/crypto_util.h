@@ -32,6 +32,10 @@ Sha256Digest Sha256ToBytes(std::string_view text);
 Sha256Digest Sha256ToBytes(ByteView bytes);
 Bytes HMACSHA1(ByteView key, ByteView data);
 Bytes HMACSHA256(ByteView key, ByteView data);
+// A slow hash for a password, so that a stolen file does not give it away quickly.
+Bytes Pbkdf2Sha256(std::string_view password, ByteView salt, int iterations);
+// From the system's cryptographic source: for nonces and salts, never for the game's dice.
+Bytes SecureRandomBytes(std::size_t count);
 
 // AES-256-CBC with PKCS7 padding. The IV is the first half of the SHA-256 of its seed, and the key
 // the whole SHA-256 of its own.

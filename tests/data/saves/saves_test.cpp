@@ -12,6 +12,8 @@
 #include "data/saves/local_save_util.h"
 #include "data/stores/server_data.h"
 #include "engine/core/time.h"
+#include "engine/os/files.h"
+#include "service/user/local_save_file.h"
 #include "tests/fixtures/fresh_install.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/support/engine_test.h"
@@ -40,9 +42,9 @@ std::string TransferFileText() {
   return text;
 }
 
-TEST_F(SavesTest, TheTransferLoginStaysOutOfTheFile) {
-  LocalSaveDataTransferUserInfo::Instance().SaveData(AppliEnum::DataTransferType::MAIL,
-                                                     "a@example.com", "secret");
+TEST_F(SavesTest, KeyringTheTransferLoginStaysOutOfTheFile) {
+  ASSERT_TRUE(LocalSaveDataTransferUserInfo::Instance().SaveData(AppliEnum::DataTransferType::MAIL,
+                                                                 "a@example.com", "secret"));
   EXPECT_EQ(TransferFileText(), R"({"type":1})");
   LocalSaveDataTransferUserInfo::Load();
   EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().Password(), "secret");
@@ -52,7 +54,24 @@ TEST_F(SavesTest, TheTransferLoginStaysOutOfTheFile) {
   EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().Password(), "");
 }
 
-TEST_F(SavesTest, ALoginInAnOlderFileMovesToTheCredentialStore) {
+TEST_F(SavesTest, NoTransferLoginIsKeptWithoutASecretStore) {
+  auto& info = LocalSaveDataTransferUserInfo::Instance();
+  EXPECT_FALSE(LocalSaveDataTransferUserInfo::CanKeepLogin());
+  EXPECT_FALSE(info.SaveData(AppliEnum::DataTransferType::MAIL, "a@example.com", "secret"));
+  EXPECT_EQ(info.type, AppliEnum::DataTransferType::NONE);
+  EXPECT_FALSE(FileExists(LocalSaveFile(LocalSaveDataTransferUserInfo::kFileName).MainPath()));
+  EXPECT_EQ(info.Password(), "");
+  EXPECT_TRUE(info.SaveData(AppliEnum::DataTransferType::GOOGLE, "", ""))
+      << "a sign-in without a password needs no keyring";
+
+  LocalSaveFile(LocalSaveDataTransferUserInfo::kFileName)
+      .Write(R"({"type":1,"email":"a@example.com","password":"secret"})");
+  LocalSaveDataTransferUserInfo::Load();
+  LocalSaveDataTransferUserInfo::Save();
+  EXPECT_EQ(TransferFileText(), R"({"type":1})") << "an older file loses its login";
+}
+
+TEST_F(SavesTest, KeyringALoginInAnOlderFileMovesToTheCredentialStore) {
   LocalSaveFile(LocalSaveDataTransferUserInfo::kFileName)
       .Write(R"({"type":1,"email":"a@example.com","password":"secret"})");
   LocalSaveDataTransferUserInfo::Save();

@@ -1,7 +1,7 @@
 #include "app/title/popups/top_menu_popup.h"
 
 #include "account/account_screens.h"
-#include "account/appli_user_manager.h"
+#include "account/user/appli_user_manager.h"
 #include "app/title/popups/cache_clear_popup.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"

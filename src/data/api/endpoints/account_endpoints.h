@@ -111,10 +111,8 @@ struct LinkDisonnectPostData : BaseAppliPostBody {
 inline constexpr Endpoint<LinkDisonnectPostData, BaseAppliResponse> kLinkDisonnectEndpoint{
     "link/disconnect"};
 
-struct LinkTransferResponse : BaseAppliResponse {
-  std::string authorizationKey;
-  OSTREL_DERIVED_FIELDS(LinkTransferResponse, BaseAppliResponse, authorizationKey)
-};
+// The taken-over player is the answer's `user`, and the common block carries that player's key.
+using LinkTransferResponse = BaseAppliResponse;
 inline constexpr Endpoint<LinkConnectPostData, LinkTransferResponse> kLinkTransferEndpoint{
     "link/transfer"};
 

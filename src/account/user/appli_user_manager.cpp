@@ -1,4 +1,4 @@
-#include "account/appli_user_manager.h"
+#include "account/user/appli_user_manager.h"
 
 #include "data/api/requests/account_requests.h"
 #include "data/saves/local_save_user.h"

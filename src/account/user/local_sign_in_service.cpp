@@ -1,0 +1,251 @@
+// The stand-in sign-in service. Its book of accounts lies in a folder of its own, outside any
+// install of the game, so that an account outlives the install that made it. A mail address is
+// kept only as its hash, and a password only as a salted slow hash. What it is asked is written to
+// the stand-ins' journal, without addresses or passwords.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "account/services/outside_services.h"
+#include "account/user/sign_in_service.h"
+#include "engine/core/wait.h"
+#include "engine/json/json.h"
+#include "engine/os/files.h"
+#include "engine/os/folders.h"
+#include "engine/text/mail_address.h"
+#include "engine/text/strings.h"
+#include "service/core/build_settings.h"
+#include "service/core/crypto_util.h"
+#include "service/core/encoding.h"
+
+namespace ostrel {
+namespace {
+
+constexpr char kBookFile[] = "sign_in_book.json";
+constexpr char kMailProvider[] = "password";
+constexpr char kAnonymousProvider[] = "anonymous";
+constexpr char kIdTokenPrefix[] = "stand-in-id-token:";
+constexpr int kPasswordHashRounds = 20'000;
+constexpr std::size_t kSaltLength = 16;
+constexpr std::size_t kUserIdRandomLength = 10;
+// Wrong passwords in a row before the service stops answering for the address.
+constexpr int kWrongPasswordLimit = 5;
+
+// One way into one account; an account is all the entries with its user id.
+struct SignInEntry {
+  std::string userId;
+  std::string provider;
+  // The hash of the mail address, or the provider's own id of the person.
+  std::string subject;
+  std::string salt;
+  std::string passwordHash;
+  int wrongPasswordCount = 0;
+  OSTREL_FIELDS(SignInEntry, userId, provider, subject, salt, passwordHash, wrongPasswordCount)
+};
+
+struct SignInBook {
+  std::vector<SignInEntry> entries;
+  OSTREL_FIELDS(SignInBook, entries)
+};
+
+template <class... Args>
+void Record(fmt::format_string<Args...> format, Args&&... args) {
+  Outside().Record("sign-in: " + fmt::format(format, std::forward<Args>(args)...));
+}
+
+std::string MailSubject(std::string_view email) {
+  return CryptoUtil::Sha256(AsBytes(ToLower(email)));
+}
+
+std::string PasswordHash(std::string_view password, std::string_view saltHex) {
+  const Bytes salt(saltHex.begin(), saltHex.end());
+  return ToHex(CryptoUtil::Pbkdf2Sha256(password, salt, kPasswordHashRounds));
+}
+
+class LocalSignInService : public SignInService, public Object {
+ public:
+  explicit LocalSignInService(std::filesystem::path folder)
+      : _book(std::move(folder) / kBookFile) {}
+
+  Task<SignInUser> CreateUserWithEmailAndPassword(std::string email,
+                                                  std::string password) override {
+    co_await NextFrame();
+    CheckMailForm(email, password);
+    SignInBook book = Read();
+    const std::string subject = MailSubject(email);
+    if (Find(book, kMailProvider, subject)) {
+      throw SignInError(SignInErrorCode::kEmailAlreadyInUse, "the address is in use");
+    }
+    SignInEntry entry{.userId = NewUserId(), .provider = kMailProvider, .subject = subject};
+    entry.salt = ToHex(CryptoUtil::SecureRandomBytes(kSaltLength));
+    entry.passwordHash = PasswordHash(password, entry.salt);
+    book.entries.push_back(entry);
+    Write(book);
+    Record("created {} by mail", entry.userId);
+    co_return SignIn(entry.userId, false);
+  }
+
+  Task<SignInUser> SignInWithEmailAndPassword(std::string email, std::string password) override {
+    co_await NextFrame();
+    CheckMailForm(email, password);
+    SignInBook book = Read();
+    SignInEntry* entry = Find(book, kMailProvider, MailSubject(email));
+    if (!entry) throw SignInError(SignInErrorCode::kUserNotFound, "no such user");
+    if (entry->wrongPasswordCount >= kWrongPasswordLimit) {
+      throw SignInError(SignInErrorCode::kTooManyRequests, "too many wrong passwords");
+    }
+    if (PasswordHash(password, entry->salt) != entry->passwordHash) {
+      ++entry->wrongPasswordCount;
+      Write(book);
+      Record("wrong password for {}", entry->userId);
+      throw SignInError(SignInErrorCode::kWrongPassword, "wrong password");
+    }
+    entry->wrongPasswordCount = 0;
+    Write(book);
+    Record("{} signed in by mail", entry->userId);
+    co_return SignIn(entry->userId, false);
+  }
+
+  Task<SignInUser> SignInWithCredential(SignInCredential credential) override {
+    co_await NextFrame();
+    const std::string subject = SubjectOf(credential);
+    SignInBook book = Read();
+    if (const SignInEntry* entry = Find(book, credential.providerId, subject)) {
+      Record("{} signed in through {}", entry->userId, credential.providerId);
+      co_return SignIn(entry->userId, false);
+    }
+    const SignInEntry entry{
+        .userId = NewUserId(), .provider = credential.providerId, .subject = subject};
+    book.entries.push_back(entry);
+    Write(book);
+    Record("created {} through {}", entry.userId, credential.providerId);
+    co_return SignIn(entry.userId, false);
+  }
+
+  Task<SignInUser> LinkWithCredential(SignInCredential credential) override {
+    co_await NextFrame();
+    if (!_current) throw SignInError(SignInErrorCode::kRequiresRecentLogin, "nobody signed in");
+    const std::string subject = SubjectOf(credential);
+    SignInBook book = Read();
+    if (Find(book, credential.providerId, subject)) {
+      throw SignInError(SignInErrorCode::kCredentialAlreadyInUse, "the credential is in use");
+    }
+    book.entries.push_back(
+        {.userId = _current->userId, .provider = credential.providerId, .subject = subject});
+    std::erase_if(book.entries, [&](const SignInEntry& entry) {
+      return entry.userId == _current->userId && entry.provider == kAnonymousProvider;
+    });
+    Write(book);
+    Record("{} linked to {}", _current->userId, credential.providerId);
+    co_return SignIn(_current->userId, false);
+  }
+
+  Task<SignInUser> SignInAnonymously() override {
+    co_await NextFrame();
+    SignInBook book = Read();
+    const SignInEntry entry{.userId = NewUserId(), .provider = kAnonymousProvider};
+    book.entries.push_back(entry);
+    Write(book);
+    Record("created {} without a name", entry.userId);
+    co_return SignIn(entry.userId, true);
+  }
+
+  Task<> DeleteCurrentUser() override {
+    co_await NextFrame();
+    if (!_current) throw SignInError(SignInErrorCode::kRequiresRecentLogin, "nobody signed in");
+    SignInBook book = Read();
+    std::erase_if(book.entries,
+                  [&](const SignInEntry& entry) { return entry.userId == _current->userId; });
+    Write(book);
+    Record("deleted {}", _current->userId);
+    _current.reset();
+  }
+
+  void SendPasswordResetEmail(std::string email) override {
+    SignInBook book = Read();
+    const bool isKnown = Find(book, kMailProvider, MailSubject(email)) != nullptr;
+    Outside().Record(isKnown ? "sign-in: a password reset mail would go out now"
+                             : "sign-in: no password reset, no such user");
+  }
+
+  void SignOut() override {
+    if (_current) Record("{} signed out", _current->userId);
+    _current.reset();
+  }
+
+  std::optional<SignInUser> CurrentUser() const override { return _current; }
+
+ private:
+  static void CheckMailForm(const std::string& email, const std::string& password) {
+    if (email.empty()) throw SignInError(SignInErrorCode::kMissingEmail, "no address");
+    if (password.empty()) throw SignInError(SignInErrorCode::kMissingPassword, "no password");
+    const auto mailbox = ParseMailbox(email);
+    if (!mailbox || mailbox->Address() != email) {
+      throw SignInError(SignInErrorCode::kInvalidEmail, "not an address");
+    }
+  }
+
+  static std::string SubjectOf(const SignInCredential& credential) {
+    if (credential.providerId != kGoogleProviderId && credential.providerId != kAppleProviderId) {
+      throw SignInError(SignInErrorCode::kInvalidCredential, "unknown provider");
+    }
+    if (!credential.idToken.starts_with(kIdTokenPrefix) ||
+        credential.idToken.size() == std::size(kIdTokenPrefix) - 1) {
+      throw SignInError(SignInErrorCode::kInvalidCredential, "the ID token is not ours");
+    }
+    return credential.idToken.substr(std::size(kIdTokenPrefix) - 1);
+  }
+
+  static SignInEntry* Find(SignInBook& book, std::string_view provider, std::string_view subject) {
+    const auto found = std::ranges::find_if(book.entries, [&](const SignInEntry& entry) {
+      return entry.provider == provider && entry.subject == subject;
+    });
+    return found == book.entries.end() ? nullptr : &*found;
+  }
+
+  // Ids are not to be guessed: a game server may take one as proof of who is asking.
+  static std::string NewUserId() {
+    return "u" + ToHex(CryptoUtil::SecureRandomBytes(kUserIdRandomLength));
+  }
+
+  SignInUser SignIn(const std::string& userId, bool isAnonymous) {
+    _current = SignInUser{.userId = userId, .isAnonymous = isAnonymous};
+    return *_current;
+  }
+
+  SignInBook Read() const {
+    return FileExists(_book) ? FromJson<SignInBook>(ReadTextFile(_book)) : SignInBook{};
+  }
+
+  void Write(const SignInBook& book) const {
+    CreateFolders(_book.parent_path());
+    ReplaceFile(_book, AsBytes(ToJson(book)), FileAccess::kOwnerOnly);
+  }
+
+  std::filesystem::path _book;
+  std::optional<SignInUser> _current;
+};
+
+std::filesystem::path BookFolder() {
+  try {
+    const std::string& folder = BuildSettings::Current().signInFolder;
+    if (!folder.empty()) return folder;
+  } catch (const SettingsError&) {
+  }
+  return PersistentDataFolder() / "sign_in";
+}
+
+}  // namespace
+
+std::string LocalGoogleIdToken(std::string_view subject) {
+  return kIdTokenPrefix + std::string(subject);
+}
+
+std::shared_ptr<SignInService> MakeLocalSignInService(std::filesystem::path folder) {
+  return std::make_shared<LocalSignInService>(std::move(folder));
+}
+
+SignInServices::SignInServices()
+    : service(MakeLocalSignInService(BookFolder())), googlePicker(MakeLocalGoogleAccountPicker()) {}
+
+}  // namespace ostrel

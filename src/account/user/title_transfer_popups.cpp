@@ -1,0 +1,254 @@
+#include "account/user/title_transfer_popups.h"
+
+#include "account/appli_cloud_service_manager.h"
+#include "account/services/appli_ad_manager.h"
+#include "account/user/account_reset.h"
+#include "account/user/appli_user_manager.h"
+#include "account/user/auth_controller.h"
+#include "account/user/validation_util.h"
+#include "data/api/requests/account_requests.h"
+#include "data/common/appli_string_util.h"
+#include "data/rules/user_util.h"
+#include "data/saves/local_save_data_transfer_user_info.h"
+#include "data/stores/server_data.h"
+#include "data/stores/user_stores.h"
+#include "engine/core/scoped.h"
+#include "engine/core/wait.h"
+#include "engine/scene/register.h"
+#include "engine/ui/input_field.h"
+#include "shell/header/appli_header_manager.h"
+#include "shell/notification/appli_notification_manager.h"
+#include "shell/overlay/appli_tooltip_manager.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "widgets/card/card_unit.h"
+#include "widgets/popup/message_popup.h"
+#include "widgets/text/base_rich_text.h"
+
+namespace ostrel {
+
+OSTREL_REGISTER(OverwriteConfirmPopup);
+OSTREL_REGISTER(TypeSelectPopup, _textDescription, _textDescriptionOverwrite, _signInWithApple,
+                OnClickMail, OnClickApple, OnClickGoogle);
+OSTREL_REGISTER(TransferMailPasswordInputPopup, _inputFieldMail, _inputFieldPassword,
+                OnClickPasswordForgot);
+OSTREL_REGISTER(PasswordReissuePopup, _inputFieldMail);
+OSTREL_REGISTER(TransferConfirmPopup, _textPlayerId, _textNickName, _cardUnit);
+OSTREL_REGISTER(RegisteredPopup, _textDetail, _typeTextMail, _typeTextApple, _typeTextGoogle,
+                _typeTextUnknown);
+OSTREL_REGISTER(ResetPopup);
+
+namespace {
+
+using AppliEnum::DataTransferType;
+
+Ref<AuthController> Auth() {
+  return AppliCloudServiceManager::instance->Auth();
+}
+
+}  // namespace
+
+// --- Before the sign-in ---
+
+Task<> OverwriteConfirmPopup::OnClickPositive() {
+  co_await ShowPopup<TypeSelectPopup>(true);
+}
+
+void TypeSelectPopup::Initialize(bool isOverwrite) {
+  _textDescription->SetActive(!isOverwrite);
+  _textDescriptionOverwrite->SetActive(isOverwrite);
+}
+
+Task<> TypeSelectPopup::OnCreate() {
+  // No phone of that maker runs this game, so there is never an Apple ID to sign in with.
+  _signInWithApple->SetActive(false);
+  return {};
+}
+
+Task<> TypeSelectPopup::OnClickMail() {
+  co_await ShowPopup<TransferMailPasswordInputPopup>(TransferMailPasswordInputPopup::OkCallback(
+      Bind(this, [this](std::string mail, std::string password) {
+        Auth()->SignInWithEmailAndPassword(
+            mail, password,
+            Bind(this,
+                 [this, mail, password](std::string id) {
+                   OnSuccessAuthServiceAuth(std::move(id), DataTransferType::MAIL, mail, password);
+                 }),
+            true);
+      })));
+}
+
+Task<> TypeSelectPopup::OnClickApple() {
+  co_await Auth()->SignInWithApple(Bind(this, [this](std::string id) {
+    OnSuccessAuthServiceAuth(std::move(id), DataTransferType::APPLE, "", "");
+  }));
+}
+
+Task<> TypeSelectPopup::OnClickGoogle() {
+  co_await Auth()->SignInWithGoogle(Bind(this, [this](std::string id) {
+    OnSuccessAuthServiceAuth(std::move(id), DataTransferType::GOOGLE, "", "");
+  }));
+}
+
+Task<> TypeSelectPopup::OnSuccessAuthServiceAuth(std::string id, DataTransferType type,
+                                                 std::string email, std::string password) {
+  const auto request = std::make_shared<LinkGetRequest>();
+  request->requestBody = {.transferType = static_cast<int>(type), .socialId = std::move(id)};
+  const auto answer = co_await request->Post();
+  if (!request->ok || !answer || answer->link_user_info.playerId.empty()) {
+    const auto popup = co_await AppliUiPopupManager::ShowSimpleMessagePopup(
+        "確認", "このアカウントにはゲームデータがありません。<br>もう一度お試しください。", true,
+        false, "閉じる", "");
+    popup->SetFontSize(AppliEnum::FontSize::SIZE_24);
+    co_return;
+  }
+  co_await ShowPopup<TransferConfirmPopup>(answer->link_user_info, type, std::move(email),
+                                           std::move(password));
+}
+
+// --- Signing in by mail ---
+
+void TransferMailPasswordInputPopup::Initialize(OkCallback callback) {
+  _onOkCallback = std::move(callback);
+  for (const auto& field : {_inputFieldMail, _inputFieldPassword}) {
+    field->SetValidator(StringUtil::ValidateInput);
+  }
+}
+
+Task<> TransferMailPasswordInputPopup::OnClickPositive() {
+  _mailAddress = _inputFieldMail->GetText();
+  _password = _inputFieldPassword->GetText();
+  const auto error = ValidationUtil::ValidatioMailPassword(_mailAddress, _password);
+  if (error != ValidationUtil::ErrorType::NONE) {
+    ValidationUtil::ShowError(error);
+    co_return;
+  }
+  if (_onOkCallback) _onOkCallback(_mailAddress, _password);
+  Close(true);
+}
+
+Task<> TransferMailPasswordInputPopup::OnClickPasswordForgot() {
+  co_await ShowPopup<PasswordReissuePopup>();
+}
+
+void PasswordReissuePopup::Initialize() {
+  _inputFieldMail->SetValidator(StringUtil::ValidateInput);
+}
+
+Task<> PasswordReissuePopup::OnCreate() {
+  Initialize();
+  return {};
+}
+
+Task<> PasswordReissuePopup::OnClickPositive() {
+  const std::string mail = _inputFieldMail->GetText();
+  const auto error = ValidationUtil::ValidatioMail(mail);
+  if (error != ValidationUtil::ErrorType::NONE) {
+    ValidationUtil::ShowError(error);
+    co_return;
+  }
+  Auth()->ResetPassword(mail);
+  co_await AppliTooltipManager::instance->ShowPopTooltip("パスワード再発行メールを送信しました",
+                                                         true, AppliEnum::FontColorType::black);
+  Close(true);
+}
+
+// --- The transfer ---
+
+void TransferConfirmPopup::Initialize(UserModel userModel, DataTransferType type, std::string email,
+                                      std::string password) {
+  _userModel = std::move(userModel);
+  _type = type;
+  _email = std::move(email);
+  _password = std::move(password);
+}
+
+Task<> TransferConfirmPopup::OnCreate() {
+  _textPlayerId->SetText(_userModel.viewId);
+  _textNickName->SetText(_userModel.nickName);
+  const UserUtil::ProfileCard card = UserUtil::GetUserProfileCards(_userModel.profileCards).front();
+  if (card.cardId < 1) {
+    _cardUnit->GetNode().SetActive(false);
+    co_return;
+  }
+  auto model = std::make_shared<UserCardModel>();
+  model->cardId = card.cardId;
+  model->exceed = model->selectedExceed = card.exceed;
+  co_await _cardUnit->SetData({.userCardModel = std::move(model)}, DestroyToken());
+}
+
+Task<> TransferConfirmPopup::OnClickPositive() {
+  if (_isSending) co_return;
+  const ScopedFlag sending(_isSending);
+  const auto request = std::make_shared<LinkTransferRequest>();
+  request->requestBody = {.transferType = static_cast<int>(_type),
+                          .socialId = Auth()->CurrentUserId()};
+  const auto answer = co_await request->Post();
+  if (!request->ok || !answer) co_return;
+
+  AccountReset::ForgetLocalAccount();
+  AppliUserManager::SetRegisterInfo(answer->user.playerId,
+                                    request->GetResultCommon().authorizationKey, request->guid,
+                                    answer->user.viewId);
+  ServerData::userInfo->Update(answer->user);
+  AppliAdManager::instance->OfferwallRequestContent();
+  LocalSaveDataTransferUserInfo::Instance().SaveData(_type, _email, _password);
+  _email.clear();
+  _password.clear();
+
+  co_await AppliUiPopupManager::Show<BasePopup>(kCompletePopup);
+  AppliHeaderManager::instance->DestroyHeader();
+  AppliNotificationManager::instance->Destroy();
+  co_await NextFrame();
+  co_await AppliHeaderManager::instance->InitializeHeader();
+  co_await AppliNotificationManager::instance->Initialize();
+  Close(true);
+}
+
+// --- In the game ---
+
+void RegisteredPopup::Initialize() {
+  const auto link = ServerData::userLink->GetData();
+  switch (link ? static_cast<DataTransferType>(link->transferType) : DataTransferType::NONE) {
+    case DataTransferType::MAIL:
+      _textDetail->SetText(_typeTextMail);
+      break;
+    case DataTransferType::APPLE:
+      _textDetail->SetText(_typeTextApple);
+      break;
+    case DataTransferType::GOOGLE:
+      _textDetail->SetText(_typeTextGoogle);
+      break;
+    default:
+      _textDetail->SetText(_typeTextUnknown);
+      break;
+  }
+}
+
+Task<> RegisteredPopup::OnCreate() {
+  Initialize();
+  return {};
+}
+
+Task<> RegisteredPopup::OnClickPositive() {
+  co_await ShowPopup<ResetPopup>();
+}
+
+Task<> ResetPopup::OnClickPositive() {
+  if (_isSending) co_return;
+  const ScopedFlag sending(_isSending);
+  const auto link = ServerData::userLink->GetData();
+  const auto request = std::make_shared<LinkDisonnectRequest>();
+  request->requestBody = {.transferType = link ? link->transferType : 0};
+  co_await request->Post();
+  // A link that the server keeps must keep its sign-in too, or nobody could use it.
+  if (!request->ok) co_return;
+
+  auto& saved = LocalSaveDataTransferUserInfo::Instance();
+  Auth()->DeleteUser(saved.type, saved.Email(), saved.Password());
+  saved.SaveData(DataTransferType::NONE, "", "");
+  Close(true);
+  co_await AppliTooltipManager::instance->ShowPopTooltip("引き継ぎ設定を解除しました", true,
+                                                         AppliEnum::FontColorType::black);
+}
+
+}  // namespace ostrel

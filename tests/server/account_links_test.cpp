@@ -1,0 +1,105 @@
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "account/user/appli_user_manager.h"
+#include "data/api/endpoints/account_endpoints.h"
+#include "data/api/requests/account_requests.h"
+#include "data/common/appli_enum.h"
+#include "server/api/call.h"
+#include "tests/fixtures/server_test.h"
+
+namespace ostrel::server {
+namespace {
+
+using AppliEnum::DataTransferType;
+
+constexpr int kMail = static_cast<int>(DataTransferType::MAIL);
+constexpr int kGoogle = static_cast<int>(DataTransferType::GOOGLE);
+constexpr int kBadRequest = 100001;
+
+class AccountLinks : public ServerTest {
+ protected:
+  std::string LinkedPlayer(int type, const std::string& socialId) {
+    const auto answer = Post(kLinkGetEndpoint, {.transferType = type, .socialId = socialId});
+    return answer ? answer->link_user_info.playerId : "refused";
+  }
+};
+
+TEST_F(AccountLinks, APlayerHasOneLinkThatNoOtherPlayerCanTake) {
+  const std::string mio = LogIn();
+  EXPECT_EQ(RefusalOf(kLinkConnectEndpoint, {.transferType = 0, .socialId = "u1"}), kBadRequest);
+  EXPECT_EQ(RefusalOf(kLinkConnectEndpoint, {.transferType = kMail, .socialId = ""}), kBadRequest);
+  ASSERT_EQ(Post(kLinkConnectEndpoint, {.transferType = kMail, .socialId = "u1"})->user_link.size(),
+            1u);
+  const auto replaced = Post(kLinkConnectEndpoint, {.transferType = kGoogle, .socialId = "g1"});
+  ASSERT_EQ(replaced->user_link.size(), 1u);
+  EXPECT_EQ(replaced->user_link[0]->socialId, "g1");
+  EXPECT_EQ(LinkedPlayer(kMail, "u1"), "") << "the old link is gone";
+  EXPECT_EQ(LinkedPlayer(kGoogle, "g1"), mio);
+  EXPECT_EQ(LinkedPlayer(kMail, "g1"), "") << "the type is part of the link";
+
+  LogIn();
+  EXPECT_EQ(RefusalOf(kLinkConnectEndpoint, {.transferType = kGoogle, .socialId = "g1"}),
+            kBadRequest);
+  EXPECT_EQ(LinkedPlayer(kGoogle, "g1"), mio);
+  EXPECT_EQ(RefusalOf(kLinkDisonnectEndpoint, {.transferType = kGoogle}), kBadRequest)
+      << "this player has no such link";
+}
+
+TEST_F(AccountLinks, ATransferHandsOverThePlayerWithItsKey) {
+  const std::string mio = LogIn();
+  Post(kLinkConnectEndpoint, {.transferType = kGoogle, .socialId = "g1"});
+  LogIn();
+
+  const auto unknown = std::make_shared<LinkTransferRequest>();
+  unknown->requestBody = {.transferType = kGoogle, .socialId = "nobody"};
+  Await(unknown->Post());
+  EXPECT_FALSE(unknown->ok);
+
+  const auto transfer = std::make_shared<LinkTransferRequest>();
+  transfer->requestBody = {.transferType = kGoogle, .socialId = "g1"};
+  const auto answer = Await(transfer->Post());
+  ASSERT_TRUE(transfer->ok);
+  EXPECT_EQ(answer->user.playerId, mio);
+  AppliUserManager::SetRegisterInfo(answer->user.playerId,
+                                    transfer->GetResultCommon().authorizationKey, transfer->guid,
+                                    answer->user.viewId);
+  EXPECT_TRUE(Await(AppliUserManager::CrateSession()));
+  EXPECT_EQ(Post(kUserInfoEndpoint)->user.playerId, mio) << "signed as the player taken over";
+
+  EXPECT_EQ(RefusalOf(kLinkDisonnectEndpoint, {.transferType = kGoogle}), 0);
+  EXPECT_EQ(LinkedPlayer(kGoogle, "g1"), "");
+}
+
+TEST_F(AccountLinks, ADeletedPlayerIsGoneWithItsLinks) {
+  const std::string mio = LogIn();
+  Post(kLinkConnectEndpoint, {.transferType = kMail, .socialId = "u1"});
+  EXPECT_EQ(RefusalOf(kUserDeleteEndpoint, {}), 0);
+  EXPECT_EQ(LinkedPlayer(kMail, "u1"), "");
+  Server().Transact([&](Call& call) { EXPECT_EQ(call.FindPlayer(mio), nullptr); });
+  EXPECT_NE(RefusalOf(kUserInfoEndpoint, {}), 0);
+}
+
+// The transfer trusts a sign-in id alone, so nothing but this machine may reach the server.
+TEST_F(AccountLinks, TheServerListensOnTheLoopbackOnly) {
+  EXPECT_TRUE(Server().Url().starts_with("http://127.0.0.1:")) << Server().Url();
+  ifaddrs* interfaces = nullptr;
+  ASSERT_EQ(getifaddrs(&interfaces), 0);
+  for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+    if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET) continue;
+    sockaddr_in address = *reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+    if ((ntohl(address.sin_addr.s_addr) >> 24) == 127) continue;
+    address.sin_port = htons(static_cast<std::uint16_t>(Server().Port()));
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_NE(connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0)
+        << entry->ifa_name;
+    close(probe);
+  }
+  freeifaddrs(interfaces);
+}
+
+}  // namespace
+}  // namespace ostrel::server
