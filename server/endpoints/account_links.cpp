@@ -11,6 +11,9 @@ namespace {
 
 using AppliEnum::DataTransferType;
 
+// A feature's code: the client answers it itself, and the player stays where they are.
+constexpr int kLinkTaken = 620001;
+
 bool IsTransferType(int type) {
   return type >= static_cast<int>(DataTransferType::MAIL) &&
          type <= static_cast<int>(DataTransferType::GOOGLE);
@@ -33,7 +36,7 @@ LinkConnectResponse Connect(Call& call, const LinkConnectPostData& body) {
   Require(!body.socialId.empty(), "no sign-in id");
   const Player* holder = FindLinkedPlayer(call, body.transferType, body.socialId);
   Require(holder == nullptr || holder->Id() == call.Me().Id(),
-          "that sign-in is linked to another player");
+          "that sign-in is linked to another player", kLinkTaken);
 
   const auto links = call.Me().TableOf<UserLinkModel>();
   for (const auto& link : links.All()) links.Remove(link->id);

@@ -19,6 +19,7 @@ using AppliEnum::DataTransferType;
 constexpr int kMail = static_cast<int>(DataTransferType::MAIL);
 constexpr int kGoogle = static_cast<int>(DataTransferType::GOOGLE);
 constexpr int kBadRequest = 100001;
+constexpr int kLinkTaken = 620001;
 
 class AccountLinks : public ServerTest {
  protected:
@@ -43,7 +44,7 @@ TEST_F(AccountLinks, APlayerHasOneLinkThatNoOtherPlayerCanTake) {
 
   LogIn();
   EXPECT_EQ(RefusalOf(kLinkConnectEndpoint, {.transferType = kGoogle, .socialId = "g1"}),
-            kBadRequest);
+            kLinkTaken);
   EXPECT_EQ(LinkedPlayer(kGoogle, "g1"), mio);
   EXPECT_EQ(RefusalOf(kLinkDisonnectEndpoint, {.transferType = kGoogle}), kBadRequest)
       << "this player has no such link";

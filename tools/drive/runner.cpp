@@ -22,19 +22,30 @@ struct Step {
   Action action;
 };
 
-// The steps between two restarts.
-using Life = std::vector<Step>;
+// The steps between two restarts, on one device.
+struct Life {
+  std::vector<Step> steps;
+  int device = 0;
+};
 
 std::vector<Life> ReadLives(const Script& script) {
   std::vector<Life> lives(1);
   for (const ScriptLine& line : script) {
     if (line.text == "restart") {
-      lives.emplace_back();
+      lives.push_back({.device = lives.back().device});
+    } else if (line.text == "restart as a new device") {
+      lives.push_back({.device = lives.back().device + 1});
     } else {
-      lives.back().push_back({line, ReadStep(line)});
+      lives.back().steps.push_back({line, ReadStep(line)});
     }
   }
   return lives;
+}
+
+// The first device keeps its data where the server does; each later one has a folder of its own.
+SessionOptions OnDevice(SessionOptions options, int device) {
+  if (device > 0) options.deviceFolder = options.dataFolder / fmt::format("device-{}", device);
+  return options;
 }
 
 void ShowScreen(const std::filesystem::path& shot) {
@@ -45,10 +56,10 @@ void ShowScreen(const std::filesystem::path& shot) {
 }
 
 bool Play(const Life& life, const SessionOptions& options, const std::filesystem::path& shot) {
-  Session session(options);
+  Session session(OnDevice(options, life.device));
   std::string place;
   try {
-    for (const Step& step : life) {
+    for (const Step& step : life.steps) {
       place = fmt::format("{}: {}: ", step.line.place, step.line.text);
       step.action(session);
       session.Errors().Check();

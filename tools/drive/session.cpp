@@ -60,7 +60,8 @@ Session::Session(const SessionOptions& options)
     _serverOptions.port = _server->Port();
     BuildSettings::Use(_server->WriteClientSettings(settingsFile));
   }
-  SetPersistentDataFolder(options.dataFolder);
+  if (!options.deviceFolder.empty()) CreateFolders(options.deviceFolder);
+  SetPersistentDataFolder(options.deviceFolder.empty() ? options.dataFolder : options.deviceFolder);
 }
 
 void Session::RunFrames(int count) {

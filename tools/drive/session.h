@@ -21,6 +21,8 @@ namespace ostrel::drive {
 
 struct SessionOptions {
   std::filesystem::path dataFolder;
+  // Where the client keeps its data, if not in `dataFolder`: another device of the same world.
+  std::filesystem::path deviceFolder;
   Vec2 screenSize{1280, 720};
   // Unset, the server makes a key of its own, which takes a while.
   std::filesystem::path serverKeyFile;

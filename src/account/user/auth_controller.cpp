@@ -271,11 +271,15 @@ int AuthController::GetErrorMessageId(int errorCode) {
   }
 }
 
+void AuthController::ShowAuthServiceError(int messageId) {
+  AppliTooltipManager::instance->ShowPopTooltip(MessageClientMasterAccessor::GetMessage(messageId),
+                                                false, AppliEnum::FontColorType::black);
+}
+
 Task<> AuthController::OnAuthServiceError(std::exception_ptr error) {
   const int errorCode = SearchAuthServiceException(error);
   if (const int messageId = GetErrorMessageId(errorCode)) {
-    AppliTooltipManager::instance->ShowPopTooltip(
-        MessageClientMasterAccessor::GetMessage(messageId), false, AppliEnum::FontColorType::black);
+    ShowAuthServiceError(messageId);
   } else {
     co_await AppliUiPopupManager::Show<BasePopup>(kCancelPopup);
   }

@@ -115,6 +115,8 @@ class AuthController : public Component {
  private:
   AuthService auth() const;
   AuthFailedCallback ShowsErrors();
+  // Stays until the player taps it.
+  static void ShowAuthServiceError(int messageId);
 
   Ref<AuthMailSignIn> _mailSignIn;
   Ref<AuthAppleSignIn> _appleSignIn;

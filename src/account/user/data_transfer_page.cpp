@@ -37,7 +37,7 @@ Task<> DataTransferPrefabSceneController::OnCreate() {
 Task<> DataTransferPrefabSceneController::OnClickMail() {
   if (!LocalSaveDataTransferUserInfo::CanKeepLogin()) co_return;
   co_await ShowPopup<MailPasswordInputPopup>(
-      MailPasswordInputPopup::OkCallback(Bind(this, &Self::OnMailAccepted)));
+      MailPasswordForm::OkCallback(Bind(this, &Self::OnMailAccepted)));
 }
 
 void DataTransferPrefabSceneController::OnMailAccepted(std::string mail, std::string password) {

@@ -9,8 +9,7 @@
 
 namespace ostrel {
 
-OSTREL_REGISTER(MailPasswordInputPopup, _inputFieldMail, _inputFieldPassword,
-                _inputFieldPasswordConfirm);
+OSTREL_REGISTER(MailPasswordInputPopup, _inputFieldPasswordConfirm);
 OSTREL_REGISTER(MailPasswordConfirmPopup, _textMail, _textPassword);
 OSTREL_REGISTER(SuccessPopup);
 OSTREL_REGISTER(CancelPopup);
@@ -21,24 +20,14 @@ constexpr char kMaskCharacter[] = "●";
 
 }  // namespace
 
-void MailPasswordInputPopup::Initialize(OkCallback callback) {
-  _onOkCallback = std::move(callback);
-  for (const auto& field : {_inputFieldMail, _inputFieldPassword, _inputFieldPasswordConfirm}) {
-    field->SetValidator(StringUtil::ValidateInput);
-  }
+void MailPasswordInputPopup::CheckEachCharacter() {
+  MailPasswordForm::CheckEachCharacter();
+  _inputFieldPasswordConfirm->SetValidator(StringUtil::ValidateInput);
 }
 
-Task<> MailPasswordInputPopup::OnClickPositive() {
-  _mailAddress = _inputFieldMail->GetText();
-  _password = _inputFieldPassword->GetText();
-  const auto error = ValidationUtil::ValidatioMailPassword(_mailAddress, _password,
-                                                           _inputFieldPasswordConfirm->GetText());
-  if (error != ValidationUtil::ErrorType::NONE) {
-    ValidationUtil::ShowError(error);
-    co_return;
-  }
-  if (_onOkCallback) _onOkCallback(_mailAddress, _password);
-  Close(true);
+ValidationUtil::ErrorType MailPasswordInputPopup::Validate() const {
+  return ValidationUtil::ValidatioMailPassword(MailAddress(), Password(),
+                                               _inputFieldPasswordConfirm->GetText());
 }
 
 std::string MailPasswordConfirmPopup::MaskedPassword(const std::string& password) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "account/user/mail_password_form.h"
 #include "shell/popup/base_popup.h"
 
 namespace ostrel {
@@ -12,30 +13,19 @@ namespace ostrel {
 class BaseRichText;
 class InputField;
 
-// Stays open while what was typed breaks a rule.
-class MailPasswordInputPopup : public BasePopup {
-  OSTREL_COMPONENT(MailPasswordInputPopup, BasePopup)
+// The form of a new transfer: the password is typed twice.
+class MailPasswordInputPopup : public MailPasswordForm {
+  OSTREL_COMPONENT(MailPasswordInputPopup, MailPasswordForm)
 
  public:
   static constexpr char kPrefab[] =
       "common/prefabs/popup/datatransfer/register/mailpasswordinputpopup_prefab";
-  using OkCallback = std::function<void(std::string mailAddress, std::string password)>;
-
-  void Initialize(OkCallback callback);
-
-  // As they were when the positive button was pressed.
-  const std::string& MailAddress() const { return _mailAddress; }
-  const std::string& Password() const { return _password; }
 
  private:
-  Task<> OnClickPositive() override;
+  ValidationUtil::ErrorType Validate() const override;
+  void CheckEachCharacter() override;
 
-  Ref<InputField> _inputFieldMail;
-  Ref<InputField> _inputFieldPassword;
   Ref<InputField> _inputFieldPasswordConfirm;
-  std::string _mailAddress;
-  std::string _password;
-  OkCallback _onOkCallback;
 };
 
 // Stays open while the account is made: a failure is shown over it, and the player may press again.

@@ -29,8 +29,7 @@ namespace ostrel {
 OSTREL_REGISTER(OverwriteConfirmPopup);
 OSTREL_REGISTER(TypeSelectPopup, _textDescription, _textDescriptionOverwrite, _signInWithApple,
                 OnClickMail, OnClickApple, OnClickGoogle);
-OSTREL_REGISTER(TransferMailPasswordInputPopup, _inputFieldMail, _inputFieldPassword,
-                OnClickPasswordForgot);
+OSTREL_REGISTER(TransferMailPasswordInputPopup, OnClickPasswordForgot);
 OSTREL_REGISTER(PasswordReissuePopup, _inputFieldMail);
 OSTREL_REGISTER(TransferConfirmPopup, _textPlayerId, _textNickName, _cardUnit);
 OSTREL_REGISTER(RegisteredPopup, _textDetail, _typeTextMail, _typeTextApple, _typeTextGoogle,
@@ -65,8 +64,8 @@ Task<> TypeSelectPopup::OnCreate() {
 }
 
 Task<> TypeSelectPopup::OnClickMail() {
-  co_await ShowPopup<TransferMailPasswordInputPopup>(TransferMailPasswordInputPopup::OkCallback(
-      Bind(this, [this](std::string mail, std::string password) {
+  co_await ShowPopup<TransferMailPasswordInputPopup>(
+      MailPasswordForm::OkCallback(Bind(this, [this](std::string mail, std::string password) {
         Auth()->SignInWithEmailAndPassword(
             mail, password,
             Bind(this,
@@ -106,25 +105,6 @@ Task<> TypeSelectPopup::OnSuccessAuthServiceAuth(std::string id, DataTransferTyp
 }
 
 // --- Signing in by mail ---
-
-void TransferMailPasswordInputPopup::Initialize(OkCallback callback) {
-  _onOkCallback = std::move(callback);
-  for (const auto& field : {_inputFieldMail, _inputFieldPassword}) {
-    field->SetValidator(StringUtil::ValidateInput);
-  }
-}
-
-Task<> TransferMailPasswordInputPopup::OnClickPositive() {
-  _mailAddress = _inputFieldMail->GetText();
-  _password = _inputFieldPassword->GetText();
-  const auto error = ValidationUtil::ValidatioMailPassword(_mailAddress, _password);
-  if (error != ValidationUtil::ErrorType::NONE) {
-    ValidationUtil::ShowError(error);
-    co_return;
-  }
-  if (_onOkCallback) _onOkCallback(_mailAddress, _password);
-  Close(true);
-}
 
 Task<> TransferMailPasswordInputPopup::OnClickPasswordForgot() {
   co_await ShowPopup<PasswordReissuePopup>();
@@ -196,11 +176,15 @@ Task<> TransferConfirmPopup::OnClickPositive() {
   _password.clear();
 
   co_await AppliUiPopupManager::Show<BasePopup>(kCompletePopup);
-  AppliHeaderManager::instance->DestroyHeader();
-  AppliNotificationManager::instance->Destroy();
-  co_await NextFrame();
-  co_await AppliHeaderManager::instance->InitializeHeader();
-  co_await AppliNotificationManager::instance->Initialize();
+  // They show the player, so they are made anew for the one taken over. Before the first login
+  // there are none, and nothing they need has been loaded yet.
+  if (AppliHeaderManager::instance->header()) {
+    AppliHeaderManager::instance->DestroyHeader();
+    AppliNotificationManager::instance->Destroy();
+    co_await NextFrame();
+    co_await AppliHeaderManager::instance->InitializeHeader();
+    co_await AppliNotificationManager::instance->Initialize();
+  }
   Close(true);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "account/user/mail_password_form.h"
 #include "data/api/models/user_models.h"
 #include "data/common/appli_enum.h"
 #include "shell/popup/base_popup.h"
@@ -51,29 +52,15 @@ class TypeSelectPopup : public BasePopup {
   Ref<Node> _signInWithApple;
 };
 
-// The mail address and password of the old device. Stays open while they break a rule.
-class TransferMailPasswordInputPopup : public BasePopup {
-  OSTREL_COMPONENT(TransferMailPasswordInputPopup, BasePopup)
+// The mail address and password of the old device.
+class TransferMailPasswordInputPopup : public MailPasswordForm {
+  OSTREL_COMPONENT(TransferMailPasswordInputPopup, MailPasswordForm)
 
  public:
   static constexpr char kPrefab[] =
       "common/prefabs/popup/datatransfer/transfer/mailpasswordinputpopup_prefab";
-  using OkCallback = std::function<void(std::string mailAddress, std::string password)>;
 
-  void Initialize(OkCallback callback);
   Task<> OnClickPasswordForgot();
-
-  const std::string& MailAddress() const { return _mailAddress; }
-  const std::string& Password() const { return _password; }
-
- private:
-  Task<> OnClickPositive() override;
-
-  Ref<InputField> _inputFieldMail;
-  Ref<InputField> _inputFieldPassword;
-  std::string _mailAddress;
-  std::string _password;
-  OkCallback _onOkCallback;
 };
 
 class PasswordReissuePopup : public BasePopup {

@@ -3,6 +3,10 @@
 #include "account/user/validation_util.h"
 #include "data/common/appli_string_util.h"
 #include "data/master/message_id.h"
+#include "engine/input/input.h"
+#include "engine/ui/input_field.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/inline_template.h"
 
 namespace ostrel {
 namespace {
@@ -88,6 +92,51 @@ TEST(ValidationUtilTest, FieldsTakeJapaneseButNoCharacterBeyondOneUtf16Unit) {
     EXPECT_EQ(StringUtil::ValidateInput("", 0, character), isKept ? character : U'\0')
         << static_cast<std::uint32_t>(character);
   }
+}
+
+struct Typing {
+  int limit;
+  std::string typed;
+  std::string kept;
+};
+
+class FormFieldTest : public EngineTest {
+ protected:
+  // What a field of that limit, with the game's check, keeps of what the player types.
+  std::string Type(int limit, const std::string& text) {
+    const auto field = CompileInline(
+                           "<template path='test/form' with='Canvas'><node with='InputField' "
+                           "size='400 56' limit='" +
+                           std::to_string(limit) + "'/></template>")
+                           ->Instantiate()
+                           ->GetComponentInChildren<InputField>();
+    field->SetValidator(StringUtil::ValidateInput);
+    Step();
+    field->Focus();
+    Input::Push(TextEvent{text});
+    Step();
+    return field->GetText();
+  }
+};
+
+// The limits of the name fields (nickname 10, names 5, deck and circle 12) and of the transfer
+// forms (254 and 16).
+TEST_F(FormFieldTest, FieldsKeepJapaneseDropEmojiAndStopAtTheirLimit) {
+  const std::string longMail = std::string(250, 'a') + "@example.jp";
+  const Typing typings[] = {
+      {10, "ほしのみお", "ほしのみお"},
+      {10, "ほしの🎵みお😀", "ほしのみお"},
+      {10, "あいうえおかきくけこさしす", "あいうえおかきくけこ"},
+      {5, "星見坂ひかり", "星見坂ひか"},
+      {5, "ｶﾀｶﾅ☀です", "ｶﾀｶﾅ☀"},
+      {12, "星空ユニット🎵の名前はとても長い", "星空ユニットの名前はとて"},
+      {12, "👨‍👩‍👧", "\u200D\u200D"},
+      {254, longMail, longMail.substr(0, 254)},
+      {16, "star2027star2027star", "star2027star2027"},
+      {16, "パスワード🔑", "パスワード"},
+  };
+  for (const Typing& typing : typings)
+    EXPECT_EQ(Type(typing.limit, typing.typed), typing.kept) << typing.typed;
 }
 
 }  // namespace

@@ -50,6 +50,13 @@ void WatchPlayer(Session& session) {
 const StepFamily kSteps{
     {"watch player", "", "From now on, prints the player's id whenever it changes.",
      [](Arguments&) -> Action { return WatchPlayer; }},
+    {"expect player", "[ID]", "The device plays as that player; without one, as none.",
+     [](Arguments& words) -> Action {
+       return [id = words.IsEmpty() ? std::string() : words.Word()](Session&) {
+         const std::string& player = LocalSavePlayerInfo::Instance().playerId;
+         if (player != id) throw StepError(fmt::format("the player is \"{}\"", player));
+       };
+     }},
     {"pause", "", "Minimises the window.", [](Arguments&) { return SetPaused(true); }},
     {"resume", "", "Restores it.", [](Arguments&) { return SetPaused(false); }},
     {"skip", "N seconds|minutes|hours|days", "Moves the date on, for client and server.", Skip},
