@@ -10,6 +10,7 @@
 #include "engine/core/completion_source.h"
 #include "engine/json/json.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
 #include "mission/challenge/challenge_beginner_page.h"
 #include "mission/challenge/challenge_top_achievement_content.h"
 #include "mission/challenge/challenge_top_common_content.h"
@@ -148,16 +149,29 @@ TEST_F(ChallengeViews, TheRankUpViewReportsItsCloseOnceHoweverItIsClosed) {
   }
 }
 
-// A receive that the server refuses answers without a body; the pass still takes taps after it.
+// However a receive of the pass ends, refused with a code of its own or by an error popup that ends
+// the request, the pass takes taps again.
 TEST_F(GameTest, ThePassTakesTapsAgainAfterARefusedReceive) {
   Play(
       "tap OnClickMissionIcon\nwait page challenge_top\ntap スペシャル\nwait open tipspopup\n"
-      "tap 閉じる\nwait closed tipspopup\nwait idle\nserver fail challenge/special code 600001");
+      "tap 閉じる\nwait closed tipspopup\nwait idle");
   const auto pass = Scene::Find<ChallengeTopSpecialContent>();
   ASSERT_TRUE(pass);
-  const Task<> receive = pass->ReceiveSpecialReward({1}, {}, pass->DestroyToken());
-  Play("wait request challenge/special\nwait frames 5");
-  EXPECT_TRUE(receive.IsDone());
+  const auto taps = [&] { return pass->GetNode().GetComponent<CanvasGroup>()->IsInteractable(); };
+  for (const auto& [code, answer] :
+       {std::pair("600001", ""), std::pair("100001", "tap 閉じる\nwait closed simpleerror")}) {
+    SCOPED_TRACE(code);
+    Play(std::string("server fail challenge/special code ") + code);
+    const Task<> receive = pass->ReceiveSpecialReward({1}, {}, pass->DestroyToken());
+    Play("wait request challenge/special\nwait frames 5");
+    if (*answer) {
+      EXPECT_FALSE(taps()) << "held while its popup is up";
+      Play(answer);
+    }
+    Play("wait frames 5");
+    EXPECT_TRUE(receive.IsDone());
+    EXPECT_TRUE(taps());
+  }
   Play("tap プレミアムパス\nwait page shop/pay");
 }
 

@@ -10,6 +10,7 @@
 #include "data/stores/challenge_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/server_obverver.h"
+#include "engine/core/scoped.h"
 #include "engine/core/timer.h"
 #include "engine/core/wait.h"
 #include "engine/scene/node.h"
@@ -320,16 +321,13 @@ Task<> ChallengeTopSpecialContent::ReceiveSpecialReward(std::vector<int> normalI
                                                         std::vector<int> premiumIds,
                                                         CancellationToken ct) {
   _canvasGroup->SetInteractable(false);
+  // However the receive ends, refused or ended by its error popup, the tab takes taps again.
+  const ScopeExit unlock([this] { _canvasGroup->SetInteractable(true); });
   const auto answer = co_await PostRequest<ChallengeSpecialRequest>(
       {.ids = std::move(normalIds), .premiumIds = std::move(premiumIds)});
-  // A refused receive answers without a body, and the tab must take taps again all the same.
-  if (!answer || answer->reward.empty()) {
-    _canvasGroup->SetInteractable(true);
-    co_return;
-  }
+  if (!answer || answer->reward.empty()) co_return;
   co_await Delay(GET_ICON_ANIM_WAIT_TIME, ct);
   co_await AppliUiPopupManager::ShowRewardListPopup({.rewards = answer->reward});
-  _canvasGroup->SetInteractable(true);
 }
 
 void ChallengeTopSpecialContent::OnClickPremiumPurchaseButton() {
