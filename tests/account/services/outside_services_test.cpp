@@ -32,6 +32,7 @@ namespace ostrel {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::Field;
@@ -42,7 +43,7 @@ using testing::MatchesRegex;
 class OutsideServicesTest : public EngineTest {
  protected:
   OutsideServicesTest() {
-    LoadSampleMasterData({{"/talk/room", R"([{"id":1,"memberId":104}])"}});
+    LoadSampleMasterData({{"/talk/room", R"([{"id":1,"memberId":104},{"id":2,"memberId":999}])"}});
     ServerData::Reset();
   }
 
@@ -64,13 +65,17 @@ class OutsideServicesTest : public EngineTest {
     return Take("notification in");
   }
 
-  static void ReserveTalk(std::chrono::seconds fromNow) {
+  static Row<UserTalkModel> Talk(std::string id, int roomId, std::chrono::seconds fromNow) {
     auto talk = std::make_shared<UserTalkModel>();
-    talk->id = "talk";
-    talk->talkRoomId = 1;
+    talk->id = std::move(id);
+    talk->talkRoomId = roomId;
     talk->status = static_cast<int>(AppliEnum::TalkStatus::RESERVED);
     talk->reservedAt = AppliDateTimeUtil::DateTimeTostring(ServerData::Now() + fromNow);
-    ServerData::userTalk->Update({talk}, true);
+    return talk;
+  }
+
+  static void ReserveTalk(std::chrono::seconds fromNow) {
+    ServerData::userTalk->Update({Talk("talk", 1, fromNow)}, true);
   }
 
   FreshInstall install;
@@ -146,6 +151,25 @@ TEST_F(OutsideServicesTest, RemindersReachTheDesktopAndLeaveItOnTheReturn) {
   ASSERT_TRUE(desktop.WaitUntil([](const auto& fake) { return fake.Open().empty(); }));
   // The stamina's reminder, hours away, was withdrawn before its time.
   EXPECT_EQ(desktop.AllShown().size(), 1u);
+}
+
+// Of two talks at the same time, the first in the store speaks; a character without a text of her
+// own has the first text of talks.
+TEST_F(OutsideServicesTest, TheTalkReminderSpeaksForTheFirstOfTheEarliestTalks) {
+  const auto manager = StartManager<NotificationManager>("notificationmanager_prefab");
+  manager->Initialize();
+  AppliInitialStatusManager::instance().isEnvironmentPrepared = true;
+  const struct {
+    int firstRoom;
+    const char* text;
+  } cases[] = {{1, "しおんから"}, {2, "ひかりから"}};
+  for (const auto& [firstRoom, text] : cases) {
+    ServerData::userTalk->Update({Talk("a", 1, 2h), Talk("b", firstRoom, 1h),
+                                  Talk("c", 3 - firstRoom, 1h), Talk("d", 1, -1h)},
+                                 true);
+    EXPECT_THAT(RemindersOfAPause(), ElementsAre(AllOf(HasSubstr("in 3600 s"), HasSubstr(text))))
+        << firstRoom;
+  }
 }
 
 TEST_F(OutsideServicesTest, OnlyMilestonesWithARowReachTheTracker) {
