@@ -24,7 +24,9 @@ void Advance(detail::TweenState& tween) {
 }  // namespace
 
 std::shared_ptr<detail::TweenState> AnimationSystem::AddTween(Owner owner) {
-  return _tweens.emplace_back(std::make_shared<detail::TweenState>(std::move(owner)));
+  // Dozens are made and dropped in a frame of a live.
+  return _tweens.emplace_back(std::allocate_shared<detail::TweenState>(
+      PoolAllocator<detail::TweenState>(), std::move(owner)));
 }
 
 void AnimationSystem::AddAnimator(Animator& animator) {

@@ -22,7 +22,7 @@ Task<> WaitFor(Tween tween, CancellationToken token) {
 
 }  // namespace
 
-Tween::Tween(Owner owner, float seconds, std::function<void(float)> apply) {
+Tween::Tween(Owner owner, float seconds, SmallFunction<void(float)> apply) {
   const auto state = GetSystem<AnimationSystem>().AddTween(std::move(owner));
   state->seconds = std::max(0.0f, seconds);
   state->apply = std::move(apply);

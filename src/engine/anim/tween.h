@@ -18,6 +18,7 @@
 #include "engine/anim/ease.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/small_function.h"
 #include "engine/core/task.h"
 
 namespace ostrel {
@@ -35,7 +36,7 @@ class Tween {
 
   Tween() = default;
   // Calls `apply` each frame with the eased progress, which ends at exactly 1.
-  Tween(Owner owner, float seconds, std::function<void(float)> apply);
+  Tween(Owner owner, float seconds, SmallFunction<void(float)> apply);
 
   // The default is out-quad.
   Tween SetEase(Ease ease) const;

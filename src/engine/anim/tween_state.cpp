@@ -13,7 +13,7 @@ namespace {
 constexpr double kTolerance = 1e-5;
 
 // Callbacks may add callbacks, so each is copied before it runs.
-void RunAll(const std::vector<std::function<void()>>& callbacks, const Owner& owner) {
+void RunAll(const TweenState::Callbacks& callbacks, const Owner& owner) {
   for (std::size_t i = 0; i < callbacks.size() && owner.IsAlive(); ++i) {
     RunGuarded(std::function(callbacks[i]));
   }

@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "engine/anim/tween.h"
+#include "engine/core/block_pool.h"
+#include "engine/core/small_function.h"
 #include "engine/core/time.h"
 
 namespace ostrel::detail {
 
 struct TweenState {
+  // From the pool, since most tweens of a live have one.
+  using Callbacks = std::vector<std::function<void()>, PoolAllocator<std::function<void()>>>;
+
   struct Part {
     double start;
     std::shared_ptr<TweenState> tween;
@@ -28,7 +33,7 @@ struct TweenState {
   // Of one pass.
   double seconds = 0;
   // Empty for a sequence, which has `parts` instead.
-  std::function<void(float)> apply;
+  SmallFunction<void(float)> apply;
   std::vector<Part> parts;
   double lastAppendStart = 0;
 
@@ -37,8 +42,8 @@ struct TweenState {
   int passes = 1;
   LoopType loopType = LoopType::Restart;
   Clock clock = Clock::Scaled;
-  std::vector<std::function<void()>> onUpdate;
-  std::vector<std::function<void()>> onComplete;
+  Callbacks onUpdate;
+  Callbacks onComplete;
 
   double elapsed = 0;
   bool isPaused = false;

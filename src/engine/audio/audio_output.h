@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/audio/clip_decoder.h"
+#include "engine/core/block_pool.h"
 
 namespace ostrel {
 
@@ -12,6 +13,10 @@ namespace ostrel {
 class OutputVoice {
  public:
   virtual ~OutputVoice() = default;
+
+  // A voice is made for every sound, so it comes from the pool.
+  static void* operator new(std::size_t size) { return detail::TakeBlock(size); }
+  static void operator delete(void* block, std::size_t size) { detail::GiveBackBlock(block, size); }
 
   virtual void SetGain(float gain) = 0;
   virtual void SetPaused(bool isPaused) = 0;

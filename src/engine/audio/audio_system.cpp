@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -68,7 +69,9 @@ float AudioSystem::PeakLevel(std::string_view bus) const {
 
 AudioPlaybackPtr AudioSystem::Play(ClipRange range, AudioRouting routing) {
   range.start = WrapIntoLoop(std::max<FrameCount>(range.start, 0), range.loop);
-  const auto playback = std::make_shared<AudioPlayback>(range, routing);
+  // Every sound makes one, so it comes from the pool.
+  const auto playback =
+      std::allocate_shared<AudioPlayback>(PoolAllocator<AudioPlayback>(), range, routing);
   if (range.start >= range.End()) {
     playback->_played = 0;
     playback->Finish(AudioStatus::PlayEnd);

@@ -61,12 +61,12 @@ void MusicGameController::LongResumed(Notes& moveNotes, int laneIndex) {
 }
 
 // The longs that the finger of the touched lane carried; none of them is its any longer.
-std::vector<int> MusicGameController::DropHolds(int index) {
-  std::vector<int> dropped;
+MusicGameController::ReleasedLongs MusicGameController::DropHolds(int index) {
+  ReleasedLongs dropped;
   for (int lane = 0; lane < MusicGameUtil::DEFAULT_LANE; ++lane) {
     if (_holdingLanes[lane] != index) continue;
     _holdingLanes[lane] = kFree;
-    if (const int longId = std::exchange(_tapLongNotesIds[lane], 0)) dropped.push_back(longId);
+    if (const int longId = std::exchange(_tapLongNotesIds[lane], 0)) dropped.Add(longId);
   }
   return dropped;
 }
@@ -81,16 +81,16 @@ void MusicGameController::OnSlide(Vec3 slidePosition, int /*index*/, int longId)
 void MusicGameController::OnUpLongNotes(int index, Vec3 position) {
   EndLaneTouch(index);
   StopLongSE(index);
-  std::vector<int> released = DropHolds(index);
-  for (const int longId : released) {
+  ReleasedLongs released = DropHolds(index);
+  for (const int longId : released.All()) {
     if (MusicGameUtil::IsMidstLong(longId)) continue;
     if (const Notes* start = NotesSearch::SlideStartNotes(longId)) StopLongSE(start->LineId());
     EndLongEffect(longId);
   }
-  if (_startLongIds[index] != 0 && std::ranges::count(released, _startLongIds[index]) == 0)
-    released.push_back(_startLongIds[index]);
+  if (_startLongIds[index] != 0 && std::ranges::count(released.All(), _startLongIds[index]) == 0)
+    released.Add(_startLongIds[index]);
   bool isJudged = false;
-  for (const int longId : released) {
+  for (const int longId : released.All()) {
     Notes* end = SlideNotes::UpTriggerSlideNotes(position, longId);
     if (!end || end->IsJudge() || end->EndsWithFlick()) continue;
     JudgeProcess(*end, NotesType::LongEnd);

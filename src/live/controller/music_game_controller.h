@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,15 @@ class MusicGameController : public MusicIngameBase {
   void SetSlideRestart(int longId, int laneIndex);
   void LongResumedMidway(int laneIndex);
   void LongResumed(Notes& moveNotes, int laneIndex);
-  std::vector<int> DropHolds(int index);
+  // The longs that a finger held: one for each lane at most, and the one it started on.
+  struct ReleasedLongs {
+    std::array<int, MusicGameUtil::DEFAULT_LANE + 1> ids{};
+    std::size_t count = 0;
+
+    std::span<const int> All() const { return std::span(ids).first(count); }
+    void Add(int longId) { ids.at(count++) = longId; }
+  };
+  ReleasedLongs DropHolds(int index);
   void EndLongEffect(int longId);
   void FinishLong(Notes& end);
   void CoercionStopLongSE();

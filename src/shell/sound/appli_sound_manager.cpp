@@ -72,7 +72,14 @@ std::string AppliSoundManager::GetMusicCueName(int musicDetailVersionId) {
 }
 
 std::string AppliSoundManager::GetInGameTapCueName(std::string_view cue) const {
-  return fmt::format("{}_type{}", cue, _ingameTapSeType);
+  std::string name;
+  WriteInGameTapCueName(cue, name);
+  return name;
+}
+
+void AppliSoundManager::WriteInGameTapCueName(std::string_view cue, std::string& name) const {
+  name.clear();
+  fmt::format_to(std::back_inserter(name), "{}_type{}", cue, _ingameTapSeType);
 }
 
 void AppliSoundManager::Initialize() {
@@ -284,7 +291,9 @@ bool AppliSoundManager::IsMusicEnd() const {
 }
 
 void AppliSoundManager::PlayInGameTap(std::string_view cue, bool isLoop) {
-  const std::string name = GetInGameTapCueName(cue);
+  // Kept from tap to tap, so that a tap takes nothing from the heap.
+  std::string& name = _tapCueName;
+  WriteInGameTapCueName(cue, name);
   if (!isLoop) {
     _audioSourceInGameTap->Play(name);
     return;

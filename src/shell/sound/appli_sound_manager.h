@@ -38,6 +38,8 @@ class AppliSoundManager : public SingletonComponent<AppliSoundManager> {
   static std::string GetAssetBundleNameAcb(std::string_view path);
   static std::string GetMusicCueName(int musicDetailVersionId);
   std::string GetInGameTapCueName(std::string_view cue) const;
+  // The same into `name`, in place of what it held.
+  void WriteInGameTapCueName(std::string_view cue, std::string& name) const;
 
   // Makes the sources. No sheet is loaded yet.
   void Initialize();
@@ -129,6 +131,7 @@ class AppliSoundManager : public SingletonComponent<AppliSoundManager> {
 
   std::shared_ptr<AudioPlayback> _musicPlayback;
   int _ingameTapSeType = 1;
+  std::string _tapCueName;
 
   std::string _currentBgmName;
   int _bgmRequestCount = 0;
