@@ -29,6 +29,7 @@ class ParticleSystem : public MaterialDrawable {
   void Draw(DrawList& list) override;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

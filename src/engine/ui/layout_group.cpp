@@ -59,29 +59,29 @@ bool LayoutGroup::TakesPart(const Node& child) {
   return child.ActiveSelf() && !isBackdrop && !wishes.ignoreLayout;
 }
 
-std::vector<LayoutItem> LayoutGroup::CollectItems() const {
-  std::vector<LayoutItem> items;
+std::span<LayoutItem> LayoutGroup::CollectItems() const {
+  _items.clear();
   for (const auto& child : GetNode().ChildList()) {
     if (!TakesPart(*child)) continue;
-    items.push_back(
+    _items.push_back(
         {child.get(), &LayoutElement::WishesOf(*child), {Layout::PreferredWidth(*child), 0}});
   }
-  return items;
+  return _items;
 }
 
 float LayoutGroup::PreferredWidth() const {
-  const std::vector<LayoutItem> items = CollectItems();
+  const std::span<const LayoutItem> items = CollectItems();
   return _padding.Total().x + (items.empty() ? 0 : MeasureWidth(items));
 }
 
 float LayoutGroup::PreferredHeight(float width) const {
-  std::vector<LayoutItem> items = CollectItems();
+  const std::span<LayoutItem> items = CollectItems();
   return _padding.Total().y +
          (items.empty() ? 0 : MeasureHeight(items, width - _padding.Total().x));
 }
 
 void LayoutGroup::ArrangeChildren() {
-  std::vector<LayoutItem> items = CollectItems();
+  const std::span<LayoutItem> items = CollectItems();
   if (items.empty()) return;
   const Vec2 room = GetNode().Size() - _padding.Total();
   MeasureHeight(items, room.x);

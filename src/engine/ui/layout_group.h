@@ -72,9 +72,12 @@ class LayoutGroup : public Component, public LayoutSource {
   }
 
  private:
-  std::vector<LayoutItem> CollectItems() const;
+  // Into a list that each group keeps, so that laying it out again takes nothing from the heap. A
+  // child's measure asks only the child's own list.
+  std::span<LayoutItem> CollectItems() const;
 
   Insets _padding;
+  mutable std::vector<LayoutItem> _items;
 };
 
 }  // namespace ostrel
