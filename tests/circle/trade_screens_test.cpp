@@ -19,22 +19,7 @@ namespace {
 
 constexpr char kJoinACircle[] = R"(wait page guild_top_content
 wait idle
-tap 星見台の夜ふかし組
-tap 参加する
-tap OK
-wait page guild_home_content
-wait open tipspopup
-tap 閉じる
-wait closed tipspopup
-wait open guildloginbonusviewcontent
-tap OnClickClose
-wait closed guildloginbonusviewcontent
-wait open guildcommonrankupviewcontent
-tap OnClickNext
-wait open guildcommonactivitypopup
-tap OK
-wait closed guildcommonactivitypopup
-wait idle
+include tests/journeys/common/join_a_circle.steps
 )";
 
 class TradeScreens : public GameTest {
