@@ -26,6 +26,7 @@ namespace {
 constexpr int kPosts = 10'000;
 constexpr char kCircle[] = "星見台の夜ふかし組";
 constexpr float kUnitsPerFrame = 40;
+constexpr float kSecondsToTheStart = 0.4f;
 
 double AllocatedBytes() {
   const auto heap = mallinfo2();
@@ -33,8 +34,8 @@ double AllocatedBytes() {
 }
 
 // Ten thousand posts of the circle's members, a minute apart, before the player comes.
-void WriteBoard(Game& game) {
-  game.Session().Server().Transact([](server::Call& call) {
+void WriteBoard(server::Call& call) {
+  {
     server::EnsureCircles(call);
     std::string guildId;
     for (const auto& circle : call.World().TableOf<GuildModel>().All()) {
@@ -57,7 +58,7 @@ void WriteBoard(Game& game) {
                          ? std::to_string(1 + i % 8)
                          : "ライブの話をしよう。今日の" + std::to_string(i) + "曲目もよかった";
     }
-  });
+  }
 }
 
 int CellCount(GuildHomeBbsMessageController& board) {
@@ -77,8 +78,8 @@ void Scroll(Game& game, RecyclingList& list, int frames) {
 }
 
 const Benchmark kBenchmark("board", [] {
-  Game game;
-  WriteBoard(game);
+  // The stand-in server in a process of its own, so that the frames count the client's work alone.
+  Game game(Game::Server::Apart, WriteBoard);
   GuildUtil::ChangeSceneGuild();
   game.Play("wait page guild_top_content\nwait idle\ntap " + std::string(kCircle) +
             "\ntap 参加する\ntap OK\nwait page guild_home_content\n"
@@ -89,7 +90,10 @@ const Benchmark kBenchmark("board", [] {
   const auto board = Scene::Find<GuildHomeBbsMessageController>();
   Require(static_cast<bool>(board), "the board is open");
 
+  // As a player pages back: up to the start of the list, then a pull there.
   const auto page = [&] {
+    board->Scroller()->ScrollToOffset(0, kSecondsToTheStart, Ease::OutQuad);
+    while (board->Scroller()->Offset() > 0) game.Session().RunFrames();
     board->DragController()->StartRefresh(true);
     game.Play("wait idle");
   };

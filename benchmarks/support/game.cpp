@@ -10,6 +10,7 @@
 #include "engine/os/window.h"
 #include "engine/render/compositor.h"
 #include "engine/render/gl/renderer.h"
+#include "server/server.h"
 #include "tools/drive/runner.h"
 
 namespace ostrel::bench {
@@ -28,9 +29,28 @@ double Mean(const std::vector<double>& values) {
   return Sum(values) / static_cast<double>(values.size());
 }
 
-Game::Game(Server server)
-    : _session({.dataFolder = _folder.Path(),
-                .serverKeyFile = ContentLayout::OfThisBuild().root.parent_path() / "test_key.pem",
+namespace {
+
+std::filesystem::path ServerKeyFile() {
+  return ContentLayout::OfThisBuild().root.parent_path() / "test_key.pem";
+}
+
+// A server of its own writes the world into the folder that the session's server will read, and
+// stops again, so that a server apart can still be forked from a process without threads.
+bool WriteWorld(const std::filesystem::path& folder, const Game::World& world) {
+  if (!world) return false;
+  server::Server writer(
+      {.dataFolder = folder / "server", .privateKeyFile = ServerKeyFile(), .logsRequests = false});
+  writer.Transact(world);
+  return true;
+}
+
+}  // namespace
+
+Game::Game(Server server, const World& world)
+    : _isWorldWritten(WriteWorld(_folder.Path(), world)),
+      _session({.dataFolder = _folder.Path(),
+                .serverKeyFile = ServerKeyFile(),
                 .logsRequests = false,
                 .isServerApart = server == Server::Apart}) {
   _session.runFrame = [this](Engine& engine) { RunFrame(engine); };

@@ -14,6 +14,10 @@ namespace ostrel {
 class Renderer;
 }
 
+namespace ostrel::server {
+class Call;
+}  // namespace ostrel::server
+
 namespace ostrel::bench {
 
 inline constexpr const char* kToMusicSelection =
@@ -45,7 +49,10 @@ class Game {
     Apart,
   };
 
-  explicit Game(Server server = Server::Within);
+  // What the server's world holds before the game first starts, written by a server of its own.
+  using World = std::function<void(server::Call&)>;
+
+  explicit Game(Server server = Server::Within, const World& world = {});
 
   drive::Session& Session() { return _session; }
   // Measured frames are then drawn by the graphics driver too, as the window would draw them, and
@@ -61,6 +68,8 @@ class Game {
   void RunFrame(Engine& engine);
 
   TemporaryFolder _folder;
+  // Before the session, whose server may be a process of its own.
+  bool _isWorldWritten;
   drive::Session _session;
   DrawList _list;
   Renderer* _renderer = nullptr;

@@ -187,6 +187,11 @@ float GuildHomeBbsBaseController::MeasureHeight(const AssetPtr<Template>& prefab
   return height;
 }
 
+void GuildHomeBbsBaseController::RenewAges() {
+  _ageClock->now = ServerData::Now();
+  ++_ageClock->generation;
+}
+
 void GuildHomeBbsBaseController::RefreshAtEnd() {
   if (IsScrollTop()) {
     _dragController->StartRefresh(false);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "data/api/endpoints/guild_board_endpoints.h"
@@ -23,6 +24,28 @@
 #include "shell/popup/base_popup.h"
 
 namespace ostrel {
+
+// The moment against which the rows of a tab tell their ages. The tab renews it for all its rows
+// at once, however many it holds, and each row takes it up when it is next drawn.
+struct BbsAgeClock {
+  DateTime now{};
+  int generation = 0;
+};
+
+// What a row keeps of its tab's clock.
+struct BbsAge {
+  std::shared_ptr<const BbsAgeClock> clock;
+  int generation = -1;
+};
+
+// Before a row is drawn: when its tab has renewed the moment since, the row's age is told again.
+template <class RowData>
+void TakeUpAge(RowData& row) {
+  if (!row.age.clock || row.age.generation == row.age.clock->generation) return;
+  row.age.generation = row.age.clock->generation;
+  row.nowTime = row.age.clock->now;
+  row.isUpdateTime = true;
+}
 
 class AnimationController;
 class Template;
@@ -145,8 +168,9 @@ class GuildHomeBbsBaseController : public Component {
   template <class RowPtr>
   void ShowLoadingRow(std::vector<RowPtr>& rows, RecyclingListSource& source, int loadingType);
   // Every row's age is told again against the server's clock at its next drawing.
-  template <class RowPtr>
-  static void StampAges(const std::vector<RowPtr>& rows);
+  void RenewAges();
+  // A new row tells its age against this tab's moment.
+  BbsAge AgeOfNewRow() const { return {.clock = _ageClock}; }
 
   Ref<GuildHomeBbsBaseDragController> _dragController;
   Ref<RecyclingList> _scroller;
@@ -160,6 +184,9 @@ class GuildHomeBbsBaseController : public Component {
   bool _isDeleteEnable = false;
   bool _isBound = false;
   OptionalRef<Node> _measureRoot;
+  std::shared_ptr<BbsAgeClock> _ageClock = std::make_shared<BbsAgeClock>();
+  // Set by a tab whose older page changed how the row that was first is drawn.
+  bool _isJoinedRowChanged = false;
 };
 
 template <class RowPtr, class Post>
@@ -173,10 +200,12 @@ void GuildHomeBbsBaseController::SetPageRows(std::vector<RowPtr>& rows,
     rows.clear();
     heldIds.clear();
   }
-  const auto loading =
-      std::ranges::remove_if(rows, [&](const auto& row) { return row->cellType == loadingType; });
-  const bool hadLoading = !loading.empty();
-  rows.erase(loading.begin(), loading.end());
+  // Loading rows stand only at the start, where a pull at the top puts them.
+  const auto firstPost =
+      std::ranges::find_if(rows, [&](const auto& row) { return row->cellType != loadingType; });
+  const int loadingCount = static_cast<int>(firstPost - rows.begin());
+  const bool hadLoading = loadingCount > 0;
+  rows.erase(rows.begin(), firstPost);
 
   const std::string oldTopId = rows.empty() ? std::string() : BbsPostId(*rows.front());
   const float oldOffset = _scroller->Offset();
@@ -190,19 +219,27 @@ void GuildHomeBbsBaseController::SetPageRows(std::vector<RowPtr>& rows,
   const bool added = build();
 
   if (selectType == SelectType::LATEST || added) {
-    _scroller->ReloadData(0);
-    if (rows.empty()) return;
     const auto oldTop =
         oldTopId.empty() ? rows.end() : std::ranges::find_if(rows, [&](const auto& row) {
           return BbsPostId(*row) == oldTopId;
         });
     if (selectType == SelectType::OLD_RANGE && !isScrollTop && oldTop != rows.end()) {
+      // The rows that were on screen keep their cells: only the new page, and the row that it now
+      // joins when that changed, are measured and filled.
       const int index = static_cast<int>(oldTop - rows.begin());
+      _scroller->PrependData(loadingCount, std::exchange(_isJoinedRowChanged, false) ? 1 : 0);
       _scroller->SetOffset(_scroller->OffsetOfRow(index) - loadingHeight);
-    } else if (selectType == SelectType::LATEST_RANGE && !isScrollTop) {
-      _scroller->SetOffset(oldOffset);
+    } else if (selectType == SelectType::LATEST_RANGE && !hadLoading) {
+      _scroller->AppendData();
+      _scroller->SetOffset(isScrollTop ? _scroller->MaxOffset() : oldOffset);
     } else {
-      _scroller->SetOffset(_scroller->MaxOffset());
+      _scroller->ReloadData(0);
+      if (rows.empty()) return;
+      if (selectType == SelectType::LATEST_RANGE && !isScrollTop) {
+        _scroller->SetOffset(oldOffset);
+      } else {
+        _scroller->SetOffset(_scroller->MaxOffset());
+      }
     }
     StartUpdateTimer();
     return;
@@ -217,16 +254,9 @@ void GuildHomeBbsBaseController::ShowLoadingRow(std::vector<RowPtr>& rows,
   loading->cellType = loadingType;
   rows.insert(rows.begin(), std::move(loading));
   BindScroller(source);
-  _scroller->ReloadData(0);
-}
-
-template <class RowPtr>
-void GuildHomeBbsBaseController::StampAges(const std::vector<RowPtr>& rows) {
-  const DateTime now = ServerData::Now();
-  for (const auto& row : rows) {
-    row->nowTime = now;
-    row->isUpdateTime = true;
-  }
+  // The rows keep their cells, and the list goes to its start, where the loading row is.
+  _scroller->PrependData(0);
+  _scroller->SetOffset(0);
 }
 
 // Asks before deleting the chosen posts. Closes itself once the server has answered.

@@ -67,6 +67,7 @@ void GuildHomeBbsDonationCell::RefreshCellView() {
 }
 
 void GuildHomeBbsDonationCell::UpdateElapsedTime() {
+  TakeUpAge(*_data);
   if (!_data->isUpdateTime || !_data->guildBbsDonation) return;
   _data->elapsedTime = GuildUtil::GetBbsElapsedTimeText(
       _data->nowTime, AppliDateTimeUtil::StringToDateTime(_data->guildBbsDonation->postedAt));
@@ -224,6 +225,7 @@ bool GuildHomeBbsDonationController::SetBbsDonations(SelectType selectType) {
     const GuildBbsDonationModel& post = **it;
     if (!_heldIds.insert(post.id).second) continue;
     auto row = std::make_shared<GuildHomeBbsDonationCellViewData>();
+    row->age = AgeOfNewRow();
     if (post.bbsType == static_cast<int>(AppliEnum::GuildBbsType::DONATION)) {
       row->isContiguous = post.playerId == _latestPlayerId;
       _latestPlayerId = post.playerId;
@@ -260,7 +262,7 @@ bool GuildHomeBbsDonationController::SetBbsDonations(SelectType selectType) {
 }
 
 void GuildHomeBbsDonationController::UpdateElapsedTime() {
-  StampAges(_bbsCellViewData);
+  RenewAges();
 }
 
 void GuildHomeBbsDonationController::OnUpdateTime() {

@@ -38,6 +38,7 @@ struct GuildHomeBbsDonationCellViewData {
   std::string elapsedTime;
   bool isUpdateTime = false;
   DateTime nowTime{};
+  BbsAge age;
   int cellType = 0;
   std::function<void(Rows<GuildDonationOfferModel>, Rows<GuildModel>)> onSuccessDonation;
   std::function<void()> onSuccessDetail;

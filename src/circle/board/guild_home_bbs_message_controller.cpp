@@ -81,6 +81,7 @@ void GuildHomeBbsMessageCell::RefreshCellView() {
 }
 
 void GuildHomeBbsMessageCell::UpdateElapsedTime() {
+  TakeUpAge(*_data);
   if (!_data->isUpdateTime || !_data->guildBbsMessage) return;
   _data->elapsedTime = GuildUtil::GetBbsElapsedTimeText(
       _data->nowTime, AppliDateTimeUtil::StringToDateTime(_data->guildBbsMessage->postedAt));
@@ -244,6 +245,7 @@ bool GuildHomeBbsMessageController::SetBbsMessages(SelectType selectType) {
     // Two answers of one bound, or a post that moved across a page's edge, hold it twice.
     if (!_heldIds.insert((*post)->id).second) continue;
     auto row = std::make_shared<GuildHomeBbsCellViewData>();
+    row->age = AgeOfNewRow();
     row->guildBbsMessage = *post;
     row->CheckDelete = Bind(this, &GuildHomeBbsMessageController::CheckDelete);
     const GuildBbsModel& model = **post;
@@ -267,8 +269,18 @@ bool GuildHomeBbsMessageController::SetBbsMessages(SelectType selectType) {
   if (rows.empty()) return false;
   if (selectType == SelectType::OLD_RANGE) {
     _bbsCellViewData.insert(_bbsCellViewData.begin(), rows.begin(), rows.end());
-    // The rows below the new ones group anew with their new neighbour above.
-    RegroupIcons();
+    // The row that was first now follows the page's newest post, and groups with it anew; the
+    // rows below it keep their neighbours.
+    if (_bbsCellViewData.size() > rows.size()) {
+      GuildHomeBbsCellViewData& joined = *_bbsCellViewData[rows.size()];
+      const GuildHomeBbsCellViewData& above = *rows.back();
+      if (IsMemberRow(joined)) {
+        const bool isNoIcon = IsMemberRow(above) &&
+                              above.guildBbsMessage->playerId == joined.guildBbsMessage->playerId;
+        _isJoinedRowChanged = isNoIcon != joined.isNoIcon;
+        joined.isNoIcon = isNoIcon;
+      }
+    }
   } else {
     _bbsCellViewData.insert(_bbsCellViewData.end(), rows.begin(), rows.end());
   }
@@ -292,7 +304,7 @@ void GuildHomeBbsMessageController::RegroupIcons() {
 }
 
 void GuildHomeBbsMessageController::UpdateElapsedTime() {
-  StampAges(_bbsCellViewData);
+  RenewAges();
 }
 
 void GuildHomeBbsMessageController::OnUpdateTime() {

@@ -35,6 +35,7 @@ struct GuildHomeBbsCellViewData {
   bool isDelete = false;
   bool isUpdateTime = false;
   DateTime nowTime{};
+  BbsAge age;
   int cellType = 0;
   std::function<void(bool isDelete, std::function<void()> callback)> CheckDelete;
 };

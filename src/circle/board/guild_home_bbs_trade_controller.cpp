@@ -66,6 +66,7 @@ void GuildHomeBbsTradeCell::RefreshCellView() {
 }
 
 void GuildHomeBbsTradeCell::UpdateElapsedTime() {
+  TakeUpAge(*_data);
   if (!_data->isUpdateTime || !_data->bbsTrade) return;
   _data->elapsedTime = GuildUtil::GetBbsElapsedTimeText(
       _data->nowTime, AppliDateTimeUtil::StringToDateTime(_data->bbsTrade->postedAt));
@@ -230,6 +231,7 @@ bool GuildHomeBbsTradeController::SetBbsTrades(SelectType selectType) {
     const GuildBbsTradeModel& post = **it;
     if (!_heldIds.insert(post.id).second) continue;
     auto row = std::make_shared<GuildHomeBbsTradeCellViewData>();
+    row->age = AgeOfNewRow();
     row->bbsTrade = *it;
     row->isSelf = post.playerId == me;
     if (post.bbsType == static_cast<int>(AppliEnum::GuildBbsType::TRADE)) {
@@ -270,7 +272,7 @@ bool GuildHomeBbsTradeController::SetBbsTrades(SelectType selectType) {
 }
 
 void GuildHomeBbsTradeController::UpdateElapsedTime() {
-  StampAges(_bbsCellViewData);
+  RenewAges();
 }
 
 void GuildHomeBbsTradeController::OnUpdateTime() {

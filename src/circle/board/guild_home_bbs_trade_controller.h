@@ -39,6 +39,7 @@ struct GuildHomeBbsTradeCellViewData {
   std::string elapsedTime;
   bool isUpdateTime = false;
   DateTime nowTime{};
+  BbsAge age;
   int cellType = 0;
   std::function<void(Rows<GuildBbsTradeModel>)> onSuccessTrade;
   std::function<void(Rows<GuildTradeModel>)> onSuccessCancel;

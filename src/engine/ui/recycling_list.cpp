@@ -39,6 +39,44 @@ void RecyclingList::AppendData() {
   Remeasure();
 }
 
+void RecyclingList::PrependData(int replaced, int renewed) {
+  const int count = _source ? _source->GetNumberOfCells(*this) : 0;
+  replaced = std::clamp(replaced, 0, RowCount());
+  renewed = std::clamp(renewed, 0, RowCount() - replaced);
+  const int firstKept = replaced + renewed;
+  const int added = count - (RowCount() - replaced);
+  if (firstKept == RowCount() || added < 0) {
+    // Nothing stays that could keep its place.
+    ReloadData(0);
+    return;
+  }
+  SettleLayout();
+  // The cells of the rows that stay follow them to their new indices.
+  for (Entry& entry : _pool) {
+    if (!entry.cell || entry.cell->Index() < 0) continue;
+    if (entry.cell->Index() < firstKept) {
+      entry.isTaken = false;
+      entry.cell->SetIndex(-1);
+    } else {
+      entry.cell->SetIndex(entry.cell->Index() - replaced + added);
+    }
+  }
+  std::vector<Row> rows;
+  rows.reserve(count);
+  float start = _paddingHead;
+  for (int i = 0; i < added + renewed; ++i) {
+    rows.push_back({start, _source->GetCellViewSize(*this, i)});
+    start += rows.back().length + _spacing;
+  }
+  const float shift = start - _rows[firstKept].start;
+  for (int i = firstKept; i < RowCount(); ++i) {
+    rows.push_back({_rows[i].start + shift, _rows[i].length});
+  }
+  _rows = std::move(rows);
+  JumpUnchecked(std::max(Offset() + shift, 0.0f));
+  Remeasure();
+}
+
 void RecyclingList::RefreshActiveCellViews() {
   for (const Entry& entry : std::vector(_pool)) {
     if (entry.isTaken && entry.cell) entry.cell->RefreshCellView();

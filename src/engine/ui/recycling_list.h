@@ -40,6 +40,11 @@ class RecyclingList : public Scroller {
   // Asks the source only for the rows beyond those that the list knows, which keep their lengths,
   // their cells and the offset. For a list that only grows at its end, such as a chat.
   void AppendData();
+  // Asks the source only for the rows that now come before those that the list knows, in place of
+  // its first `replaced` ones, and anew for the `renewed` rows after those. The other rows keep
+  // their lengths and their cells, and stay where they were on screen. For a list that pages back
+  // at its start.
+  void PrependData(int replaced, int renewed = 0);
   void RefreshActiveCellViews();
   int RowCount() const { return static_cast<int>(_rows.size()); }
 

@@ -167,14 +167,17 @@ TEST_F(ScrollTest, APagerSnapsAndLoopsTheShortWayRound) {
 // Every third row is a heading of 40; the others are 100 high.
 class Rows : public Component, public RecyclingListSource {
  public:
-  int GetNumberOfCells(RecyclingList&) override { return 300; }
+  int GetNumberOfCells(RecyclingList&) override { return count; }
   float GetCellViewSize(RecyclingList&, int index) override { return index % 3 ? 100 : 40; }
   Ref<ScrollCell> GetCellView(RecyclingList& list, int index, int) override {
+    ++filled;
     return list.GetCellView(index % 3 ? row : heading);
   }
 
   Ref<ScrollCell> heading;
   Ref<ScrollCell> row;
+  int count = 300;
+  int filled = 0;
 };
 
 TEST_F(ScrollTest, RowsOfDifferentHeightsReuseTheCellsOfTheirOwnTemplate) {
@@ -195,6 +198,29 @@ TEST_F(ScrollTest, RowsOfDifferentHeightsReuseTheCellsOfTheirOwnTemplate) {
     EXPECT_EQ(cell->GetNode().Name(), cell->Index() % 3 ? "row" : "heading");
   }
   EXPECT_LE(canvas->GetComponentsInChildren<ScrollCell>(true).size(), 7);
+}
+
+// A page of older rows put before the start: what was on screen stays there, in the same cells.
+TEST_F(ScrollTest, RowsPutBeforeTheStartLeaveTheScreenAsItWas) {
+  const auto list = AddView<RecyclingList>();
+  const auto rows = list->GetNode().AddComponent<Rows>();
+  rows->heading = Node::Create("heading")->AddComponent<ScrollCell>();
+  rows->row = Node::Create("row")->AddComponent<ScrollCell>();
+  list->SetDataSource(rows);
+  list->ReloadData(0);
+  Step();
+  const auto before = Shown();
+  const int filled = rows->filled;
+
+  // The first row that was there is asked for anew, as a page that joins it would.
+  rows->count += 30;
+  list->PrependData(0, 1);
+  Step();
+  std::map<int, Rect> moved;
+  for (const auto& [index, rect] : before) moved[index + 30] = rect;
+  EXPECT_EQ(Shown(), moved);
+  EXPECT_EQ(rows->filled, filled + 1) << "only the row asked for anew is filled again";
+  EXPECT_EQ(list->OffsetOfRow(30), list->Offset());
 }
 
 }  // namespace
