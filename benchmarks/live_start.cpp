@@ -59,7 +59,7 @@ const Benchmark kBenchmark("live-start", [] {
   game.Play(std::string(kToMusicSelection) + "\n" + kToDeck);
   const Start first = StartLive(game);
   std::vector<double> warm;
-  std::vector<double> worstFrames{first.worstFrame};
+  std::vector<double> worstFrames;
   for (int round = 0; round < kWarmStarts; ++round) {
     game.Play(std::string(kRetire) + "\n" + kToDeck);
     const Start start = StartLive(game);
@@ -69,8 +69,11 @@ const Benchmark kBenchmark("live-start", [] {
   Report("tap to a live's first frame, the first time after install", first.milliseconds, "ms",
          3000);
   Report("tap to a live's first frame, with warm files", Percentile(warm, 0.5), "ms", 1500);
-  Report("tap to a live's first frame, worst frame", Percentile(worstFrames, 1), "ms",
+  // The first time, the downloads end on the main thread as well.
+  Report("tap to a live's first frame, the first time, worst frame", first.worstFrame, "ms",
          kFrameBudgetMilliseconds);
+  Report("tap to a live's first frame, with warm files, worst frame", Percentile(worstFrames, 1),
+         "ms", kFrameBudgetMilliseconds);
 });
 
 }  // namespace
