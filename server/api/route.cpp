@@ -18,6 +18,12 @@ const Route* Route::Find(std::string_view path) {
   return found == Routes().end() ? nullptr : found->second;
 }
 
+std::vector<std::string_view> Route::Paths() {
+  std::vector<std::string_view> paths;
+  for (const auto& [path, route] : Routes()) paths.push_back(path);
+  return paths;
+}
+
 void Route::ReadBody(std::string_view json, const JsonType& type, void* body) {
   try {
     if (!json.empty()) ReadJson(json, type, body);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/api/endpoint.h"
 #include "engine/json/json.h"
@@ -46,6 +47,8 @@ class Route {
 
   // Null for a path that no handler serves.
   static const Route* Find(std::string_view path);
+  // Every path that a handler serves, in order.
+  static std::vector<std::string_view> Paths();
 
   const Access access;
   // From the body's JSON to the answer's.
