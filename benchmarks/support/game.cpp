@@ -7,6 +7,7 @@
 #include "engine/asset/content_layout.h"
 #include "engine/core/scoped.h"
 #include "engine/core/time.h"
+#include "engine/net/web_request.h"
 #include "engine/os/window.h"
 #include "engine/render/compositor.h"
 #include "engine/render/gl/renderer.h"
@@ -96,9 +97,12 @@ void Game::RunFrame(Engine& engine) {
   const Clock::time_point wallStart = Clock::now();
   const std::int64_t allocationsBefore = AllocationCount();
   const double start = ThreadMilliseconds();
+  const double waitedBefore = WebRequest::VirtualWaitMilliseconds();
   engine.Step(_renderer ? _lastFrameSeconds : Engine::kFrameSeconds);
   GetSystem<Compositor>().BuildFrame(_list);
-  const double milliseconds = ThreadMilliseconds() - start;
+  // The virtual clock's wait for the server's answers is no part of a frame in the real game.
+  const double milliseconds =
+      ThreadMilliseconds() - start - (WebRequest::VirtualWaitMilliseconds() - waitedBefore);
   const std::int64_t allocations = AllocationCount() - allocationsBefore;
   if (_renderer) {
     // Reading the picture back waits for the driver to finish it.

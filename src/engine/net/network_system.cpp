@@ -4,11 +4,28 @@
 #include <stdexcept>
 
 #include <curl/curl.h>
+#include <time.h>
 
 #include "engine/net/held_connection.h"
 #include "engine/net/transfer.h"
 
 namespace ostrel {
+
+namespace {
+
+double g_virtualWaitMilliseconds = 0;
+
+double ThreadProcessorMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+double NetworkSystem::VirtualWaitMilliseconds() {
+  return g_virtualWaitMilliseconds;
+}
 
 NetworkSystem::NetworkSystem() : _multi(curl_multi_init()) {
   if (!_multi) throw std::runtime_error("cannot start the network library");
@@ -58,9 +75,11 @@ void NetworkSystem::WaitForTransfers() {
   const auto isUnderWay = [](const auto& transfer) {
     return transfer->IsOpen() && !HeldConnection::IsHeld(transfer->LocalPort());
   };
+  const double start = ThreadProcessorMilliseconds();
   for (Pump(); std::ranges::any_of(_transfers, isUnderWay); Pump()) {
     curl_multi_poll(_multi, nullptr, 0, kPollMilliseconds, nullptr);
   }
+  g_virtualWaitMilliseconds += ThreadProcessorMilliseconds() - start;
 }
 
 }  // namespace ostrel

@@ -18,6 +18,10 @@ class NetworkSystem : public System {
 
   void OnFrame(FramePhase phase) override;
 
+  // The processor time that waiting for answers on the virtual clock has cost this thread so far.
+  // A game on the real clock never waits so, so that a frame's cost can leave it out.
+  static double VirtualWaitMilliseconds();
+
  private:
   void Pump();
   void WaitForTransfers();

@@ -12,6 +12,10 @@
 
 namespace ostrel {
 
+double WebRequest::VirtualWaitMilliseconds() {
+  return NetworkSystem::VirtualWaitMilliseconds();
+}
+
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
   return std::make_shared<WebRequest>(Setup{.url = std::move(url)});
 }

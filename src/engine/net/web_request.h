@@ -67,6 +67,10 @@ class WebRequest : public Object {
   // The request is done at once, with a connection error.
   void Abort();
 
+  // The processor time that the main thread has spent, on the virtual clock, waiting for answers
+  // that a game on the real clock takes in a later frame. It only grows.
+  static double VirtualWaitMilliseconds();
+
   const std::string& Url() const { return _setup.url; }
   bool IsDone() const { return _outcome.result != WebResult::kInProgress; }
   WebResult Result() const { return _outcome.result; }
