@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/os/files.h"
+#include "server/rules/new_player.h"
 #include "server/server.h"
 
 namespace ostrel::server {
@@ -24,6 +25,7 @@ sigset_t BlockStopSignals() {
 int Run(int argc, char** argv) {
   ServerOptions options{.seed = std::random_device()(), .logsRequests = false};
   std::filesystem::path clientSettings;
+  bool completesTutorial = false;
   CLI::App app("The stand-in game and content server. It listens on 127.0.0.1 only.");
   app.add_option("--data", options.dataFolder, "The folder for its players and keys")->required();
   app.add_option("--port", options.port, "The port; 0, the default, takes any free one")
@@ -31,6 +33,8 @@ int Run(int argc, char** argv) {
   app.add_option("--content", options.content.root, "The built content")->capture_default_str();
   app.add_option("--client-settings", clientSettings,
                  "A client's settings file to make, or to point at this server");
+  app.add_flag("--complete-tutorial", completesTutorial,
+               "Players who register from now on start with the tutorial done");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -42,7 +46,8 @@ int Run(int argc, char** argv) {
   }
 
   const sigset_t stopSignals = BlockStopSignals();
-  const Server server(std::move(options));
+  Server server(std::move(options));
+  server.Transact([&](Call& call) { SetNewPlayersCompleteTutorial(call, completesTutorial); });
   if (!clientSettings.empty()) server.WriteClientSettings(clientSettings);
   // Whoever has started the server waits for this line.
   fmt::print("Listening on {}\n", server.Url());

@@ -24,6 +24,7 @@ UserRegisterResponse Register(Call& call, const UserRegisterPostData& body) {
   if (!body.lastName.empty()) user.lastName = body.lastName;
   if (!body.firstName.empty()) user.firstName = body.firstName;
   if (!body.nickName.empty()) user.nickName = body.nickName;
+  SetUpTutorial(call, user);
   HandOutCommonKey(call, player);
   return {.user = user};
 }

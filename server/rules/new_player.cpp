@@ -134,6 +134,16 @@ void ReleaseFirstStory(Player& player) {
 
 }  // namespace
 
+void SetNewPlayersCompleteTutorial(Call& call, bool completes) {
+  call.World().TableOf<NewPlayerRules>().Single().completesTutorial = completes;
+}
+
+void SetUpTutorial(Call& call, UserModel& user) {
+  if (call.World().TableOf<NewPlayerRules>().Single().completesTutorial) return;
+  user.tutorial = 0;
+  user.tutorialCompletedAt.clear();
+}
+
 NewPlayerStep::NewPlayerStep(void (*step)(Call&)) {
   Steps().push_back(step);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "account/tutorial/user_register_popups.h"
 #include "engine/core/task.h"
 
 namespace ostrel {
@@ -15,8 +16,11 @@ Task<> RunCreateAccountPopup();
 // How the account is set up for a transfer, with the way to remove that.
 Task<> ShowRegisteredPopup();
 
-// Asks for a new player's names, starting from these; and has the player confirm them.
-Task<> ShowUserRegisterPopup(std::string firstName, std::string lastName, std::string nickname);
-Task<> ShowUserRegisterConfirmPopup(std::string firstName, std::string lastName, std::string name);
+// Has the player confirm her names; the caller then sets what a confirmation does.
+Task<Ref<UserRegisterConfirmPopup>> ShowUserRegisterConfirmPopup(std::string firstName,
+                                                                 std::string lastName,
+                                                                 std::string name);
+// Asks for a new player's names; blank ones are suggested.
+Task<Ref<UserRegisterPopup>> ShowUserRegisterPopup(UserRegisterPopup::Data data);
 
 }  // namespace ostrel

@@ -33,7 +33,7 @@ Task<> ReturnToTitle() {
   AppliUiPopupManager::CloseAll();
   co_await AppliUiViewTransitionManager::instance->Close();
   AppliUiViewTransitionManager::instance->CloseAll();
-  TutorialManager::DestroyTutorial();
+  if (TutorialManager::exists()) TutorialManager::instance->DestroyTutorial();
   if (AutoPlayManager::instance->IsAutoPlay()) AutoPlayManager::instance->EndAutoPlay();
   OpenPage<TopPageScheduler>();
 }

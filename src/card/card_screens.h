@@ -1,6 +1,8 @@
 // The card screens that other features open.
 #pragma once
 
+#include <functional>
+
 #include "data/api/models/card_models.h"
 #include "engine/core/task.h"
 
@@ -13,5 +15,7 @@ void OpenCardDetail(int cardId, Rows<UserCardModel> userCardModelList);
 Task<> ShowMemberRankRewardPopup(int memberId, int nowRank);
 // The documents of a member, or with `unitId` of a group.
 void OpenDocumentTop(int memberId, int unitId);
+// Asks whether this member is the one; `callback` runs when the player says yes.
+Task<> ShowMemberSelectConfirmPopup(int memberId, std::function<void()> callback);
 
 }  // namespace ostrel

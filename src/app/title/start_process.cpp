@@ -108,7 +108,7 @@ Task<> GoMyPage() {
 Task<> GoTutorial() {
   co_await UseDownloadedResources();
   PlayVoice(TitleVoice::kLeaving);
-  co_await TutorialManager::PlayNextTutorial();
+  co_await TutorialManager::instance->PlayNextTutorial();
 }
 
 }  // namespace

@@ -8,7 +8,9 @@ namespace ostrel {
 
 class TopPageScheduler : public BaseChangeSceneTaskScheduler<> {
   SceneSettingData GetSceneSettingData() const override { return {PageName::kTitle}; }
-  void Init() override { TutorialManager::DestroyTutorial(); }
+  void Init() override {
+    if (TutorialManager::exists()) TutorialManager::instance->DestroyTutorial();
+  }
 };
 
 }  // namespace ostrel

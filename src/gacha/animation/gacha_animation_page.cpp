@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/tutorial_manager.h"
 #include "data/api/requests/gacha_requests.h"
 #include "data/common/reward_type.h"
 #include "data/master/card_skill_tables.h"
@@ -693,6 +694,8 @@ Task<> GachaAnimation::Commit() {
                                                      .transactionId = context->transactionId});
   if (!answer) co_return;
   LocalSaveGachaDraw::Forget();
+  if (!ServerData::userInfo->IsCompleteTutorial())
+    co_return co_await TutorialManager::instance->PlayNext();
   const auto scheduler = std::make_shared<GachaTopScheduler>();
   scheduler->GetSceneContext()->initGachaId = context->gachaId;
   scheduler->clearHistory = true;

@@ -89,7 +89,7 @@ Task<> IngameResultSceneController::Initialize(
   co_await ReadPreData();
   co_await Report();
   AppliSoundManager::instance->PlayBgm(kResultMusic);
-  if (!ServerData::userInfo->IsCompleteTutorial()) co_await TutorialManager::PlayNext();
+  if (!ServerData::userInfo->IsCompleteTutorial()) co_await TutorialManager::instance->PlayNext();
   co_await FillPages();
 
   _ingameParent->SetActive(true);

@@ -4,6 +4,7 @@
 //   server fail /assets/ cut after 3 times 2
 #include <fmt/format.h>
 
+#include "server/rules/new_player.h"
 #include "tools/drive/session.h"
 #include "tools/drive/step.h"
 
@@ -60,6 +61,15 @@ const StepFamily kSteps{
      [](Arguments&) -> Action { return &Session::StopServer; }},
     {"server start", "", "Starts it again, on the same data and port.",
      [](Arguments&) -> Action { return &Session::StartServer; }},
+    {"server complete tutorial", "",
+     "Players who register from now on start with the tutorial done, as every journey but the "
+     "tutorial's own has it.",
+     [](Arguments&) -> Action {
+       return [](Session& session) {
+         session.Server().Transact(
+             [](server::Call& call) { server::SetNewPlayersCompleteTutorial(call, true); });
+       };
+     }},
     {"expect requests", "N PATH", "Since it started, the server has had exactly N such requests.",
      ExpectRequests},
     {"wait request", "PATH", "Until it has had one.", WaitForRequest},
