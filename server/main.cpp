@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "engine/os/files.h"
-#include "server/rules/new_player.h"
 #include "server/server.h"
 
 namespace ostrel::server {
@@ -25,7 +24,6 @@ sigset_t BlockStopSignals() {
 int Run(int argc, char** argv) {
   ServerOptions options{.seed = std::random_device()(), .logsRequests = false};
   std::filesystem::path clientSettings;
-  bool completesTutorial = false;
   CLI::App app("The stand-in game and content server. It listens on 127.0.0.1 only.");
   app.add_option("--data", options.dataFolder, "The folder for its players and keys")->required();
   app.add_option("--port", options.port, "The port; 0, the default, takes any free one")
@@ -33,6 +31,7 @@ int Run(int argc, char** argv) {
   app.add_option("--content", options.content.root, "The built content")->capture_default_str();
   app.add_option("--client-settings", clientSettings,
                  "A client's settings file to make, or to point at this server");
+  bool completesTutorial = false;
   app.add_flag("--complete-tutorial", completesTutorial,
                "Players who register from now on start with the tutorial done");
   try {
@@ -46,8 +45,8 @@ int Run(int argc, char** argv) {
   }
 
   const sigset_t stopSignals = BlockStopSignals();
-  Server server(std::move(options));
-  server.Transact([&](Call& call) { SetNewPlayersCompleteTutorial(call, completesTutorial); });
+  options.completesTutorial = completesTutorial;
+  const Server server(std::move(options));
   if (!clientSettings.empty()) server.WriteClientSettings(clientSettings);
   // Whoever has started the server waits for this line.
   fmt::print("Listening on {}\n", server.Url());

@@ -10,6 +10,7 @@
 #include "server/api/call.h"
 #include "server/http/content_site.h"
 #include "server/http/listener.h"
+#include "server/rules/new_player.h"
 #include "server/rules/news.h"
 #include "service/core/guid.h"
 
@@ -45,6 +46,9 @@ std::string LoggedRequest::BodyJson() const {
 Server::Server(ServerOptions options) : _options(std::move(options)) {
   CreatePrivateFolder(_options.dataFolder);
   _api = std::make_unique<Api>(_options);
+  if (_options.completesTutorial) {
+    Transact([&](Call& call) { SetNewPlayersCompleteTutorial(call, *_options.completesTutorial); });
+  }
   ReplaceFile(_options.dataFolder / "public_key.xml", AsBytes(PublicKey()));
 
   _listener = std::make_unique<Listener>(_options.port);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/asset/content_layout.h"
 #include "engine/core/time.h"
@@ -23,6 +24,9 @@ struct ServerOptions {
   std::uint64_t seed = 1;
   // Whether `Server::Requests` remembers anything.
   bool logsRequests = true;
+  // Sets whether players who register from now on start with the tutorial done; unset, the data
+  // folder keeps what it was last told.
+  std::optional<bool> completesTutorial;
 };
 
 }  // namespace ostrel::server

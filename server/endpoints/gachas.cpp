@@ -49,6 +49,9 @@ struct Drawing {
   DtoPtr<BaseDtoGachaDetail> option;
 };
 
+// The number of the tutorial in which a new player draws for the first time.
+constexpr int kGachaTutorialNo = 9;
+
 Drawing Find(Call& call, int gachaId, int detailId) {
   Drawing drawing{.gacha = Master::gacha.Find(gachaId), .option = nullptr};
   Require(drawing.gacha != nullptr, "no such gacha");
@@ -220,8 +223,11 @@ Rows<UserGachaCountModel> AllCounts(Call& call) {
 GachaInfoResponseData Info(Call& call, const BaseAppliPostBody&) {
   GachaInfoResponseData answer;
   answer.user_gacha_count = AllCounts(call);
+  // The tutorial's gachas are for the tutorial, and the others for after it.
+  const bool tutorialDone = !call.Me().User().tutorialCompletedAt.empty();
   for (const auto& gacha : Master::gacha.All()) {
-    if (AppliDateTimeUtil::IsBetween(gacha->startAt, gacha->endAt, call.Now()))
+    if (AppliDateTimeUtil::IsBetween(gacha->startAt, gacha->endAt, call.Now()) &&
+        tutorialDone != (gacha->type == "Tutorial"))
       answer.gacha_ids.push_back(gacha->id);
   }
   return answer;
@@ -280,6 +286,9 @@ GachaDrawResponse Commit(Call& call, const GachaRetryCommitPostData& body) {
   GrantExtras(call, *drawing.option);
   open.transactionId.clear();
   open.cardIds.clear();
+  // Kept, the tutorial's draw is that tutorial's step done: a restart before the client clears it
+  // must not offer a second draw.
+  if (drawing.gacha->type == "Tutorial") call.Me().User().tutorial |= 1 << kGachaTutorialNo;
   answer.user_gacha_count = call.Me().TableOf<UserGachaCountModel>().Changed();
   return answer;
 }

@@ -23,7 +23,8 @@ class GachaTop : public GameTest {
 
 // With nothing to list the page still opens, with neither banner nor button, and goes back home.
 TEST_F(GachaTop, OpensEmptyWhenNoGachaIsListed) {
-  // Before the tutorial only its own gachas are offered, and the samples have none.
+  // The server lists a player who has done the tutorial none of its gachas, and the client offers
+  // one who has not only those.
   ServerData::userInfo->user->tutorialCompletedAt.clear();
   Play("tap OnClickGacha\nwait page gacha_top\nwait idle");
   ASSERT_TRUE(Page());

@@ -48,7 +48,12 @@ Session::Session(const SessionOptions& options)
   _serverOptions.seed += (start - kFirstStart).count();
   const std::filesystem::path settingsFile = options.dataFolder / "settings.json";
   // Before the engine's threads, which a fork would not take along.
-  if (options.isServerApart) _serverApart.emplace(_serverOptions, settingsFile, start);
+  // A server apart takes no steps, and so serves only players who have done the tutorial.
+  if (options.isServerApart) {
+    server::ServerOptions apart = _serverOptions;
+    apart.completesTutorial = true;
+    _serverApart.emplace(apart, settingsFile, start);
+  }
   _engine.emplace(EngineOptions{.isVirtual = true,
                                 .startTime = start,
                                 .seed = _serverOptions.seed,

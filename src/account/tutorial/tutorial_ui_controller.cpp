@@ -1,11 +1,10 @@
 #include "account/tutorial/tutorial_ui_controller.h"
 
-#include <fmt/format.h>
-
 #include "account/tutorial/tutorial_rows.h"
 #include "data/master/member_tables.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scene.h"
+#include "engine/text/format.h"
 #include "engine/ui/image.h"
 #include "shell/loaders/picture_load.h"
 #include "shell/sound/appli_sound_manager.h"
@@ -65,7 +64,7 @@ Task<> TutorialUIController::PlayNaviMessage(DtoPtr<DTOTutorial> row, Callback c
     if (*tipsId != _preSmallTipsId) {
       _smallTips->SetActive(false);
       co_await SpriteLoader::LoadImageFromAssetBundlePath(
-          fmt::format("misc/textures/page/tutorial/tips/{}_png", *tipsId), _smallTips);
+          Format("misc/textures/page/tutorial/tips/{0}_png", *tipsId), _smallTips);
     }
     _smallTips->SetActive(true);
     _preSmallTipsId = *tipsId;

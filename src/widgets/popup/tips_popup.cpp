@@ -17,16 +17,21 @@ void TipsCell::Show(const TipsPage& page) {
 
 OSTREL_REGISTER(TipsPopup, _scroll, _empty, _button, OnClickButton);
 
-Task<> TipsPopup::OnCreate() {
-  _scroll->SetActive(false);
+Task<std::vector<TipsPage>> LoadTipsPages(int categoryId) {
   std::vector<Task<AssetPtr<Sprite>>> loads;
   for (const auto& tip : MasterDataAccessor::tips.All()) {
-    if (tip->category != _data.categoryId) continue;
+    if (tip->category != categoryId) continue;
     loads.push_back(AppliResourceManager::LoadAssetAsync<Sprite>(
         "misc/textures/tips/" + tip->image + "_png", true));
   }
   std::vector<TipsPage> pages;
   for (const auto& load : loads) pages.push_back({co_await load});
+  co_return pages;
+}
+
+Task<> TipsPopup::OnCreate() {
+  _scroll->SetActive(false);
+  std::vector<TipsPage> pages = co_await LoadTipsPages(_data.categoryId);
 
   _empty->SetActive(pages.empty());
   if (pages.empty()) co_return;

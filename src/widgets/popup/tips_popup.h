@@ -24,6 +24,9 @@ class TipsCell : public PagerCell<TipsPage> {
   Ref<Image> _image;
 };
 
+// The pictures of one category, in the table's order.
+Task<std::vector<TipsPage>> LoadTipsPages(int categoryId);
+
 class TipsPopup : public BasePopup {
   OSTREL_COMPONENT(TipsPopup, BasePopup)
 

@@ -66,6 +66,8 @@ const StepFamily kSteps{
      "tutorial's own has it.",
      [](Arguments&) -> Action {
        return [](Session& session) {
+         // One in a process of its own has been told so at its start.
+         if (session.IsServerApart()) return;
          session.Server().Transact(
              [](server::Call& call) { server::SetNewPlayersCompleteTutorial(call, true); });
        };
