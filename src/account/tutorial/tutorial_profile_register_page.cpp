@@ -13,7 +13,6 @@
 #include "engine/core/random.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
-#include "engine/text/utf.h"
 #include "engine/ui/input_field.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/sound/appli_sound_manager.h"
@@ -21,15 +20,6 @@
 #include "widgets/button/base_button.h"
 
 namespace ostrel {
-namespace {
-
-// The cut is a change of its own, and runs the check again.
-void CutToLimit(InputField& field, int limit) {
-  if (Utf16Length(field.GetText()) > limit) field.SetText(Utf16Left(field.GetText(), limit));
-}
-
-}  // namespace
-
 OSTREL_REGISTER(TutorialProfileRegisterPrefabSceneController, _animator, _memberUnit, _memberId,
                 _costumeId, _poseId, _face, _voice, _voiceSuccess, _inputFieldNickname,
                 _inputFieldLastName, _inputFieldFirstName, _buttonOk, _alertObj,

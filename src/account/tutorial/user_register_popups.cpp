@@ -8,7 +8,6 @@
 #include "engine/core/bind.h"
 #include "engine/core/random.h"
 #include "engine/scene/register.h"
-#include "engine/text/utf.h"
 #include "engine/ui/input_field.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -104,7 +103,7 @@ void UserRegisterPopup::OnValueChangeWrap() {
 }
 
 void UserRegisterPopup::CheckLimit(InputField& field, int limit) {
-  if (Utf16Length(field.GetText()) > limit) field.SetText(Utf16Left(field.GetText(), limit));
+  CutToLimit(field, limit);
 }
 
 void UserRegisterPopup::OnClickRandomNickname() {

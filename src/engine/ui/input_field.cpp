@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/os/desktop.h"
 #include "engine/scene/register.h"
+#include "engine/text/utf.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 
@@ -185,6 +186,10 @@ void InputField::MoveToPoint(Vec2 screenPoint, bool selects) {
   const Vec2 point = ScreenToLocal(GetNode(), screenPoint) - TopLeft();
   _editor.MoveTo(CaretIndexNear(CurrentLayout(), point.x, -point.y), selects);
   _lastActivity = Time::Now(Clock::Unscaled);
+}
+
+void CutToLimit(InputField& field, int limit) {
+  if (Utf16Length(field.GetText()) > limit) field.SetText(Utf16Left(field.GetText(), limit));
 }
 
 }  // namespace ostrel

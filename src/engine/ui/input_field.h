@@ -110,4 +110,8 @@ class InputField : public Graphic, public PointerHandler, public DragHandler {
   TextPainter _painter;
 };
 
+// Cuts the field's text to `limit` UTF-16 units, as servers count them. The cut is a change of its
+// own, and its listeners hear it.
+void CutToLimit(InputField& field, int limit);
+
 }  // namespace ostrel

@@ -8,7 +8,6 @@
 #include "data/master/message_tables.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
-#include "engine/text/utf.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "shell/overlay/appli_tooltip_manager.h"
@@ -20,11 +19,6 @@ namespace {
 
 constexpr char kNotBuilt[] = "未実装";
 constexpr char kBirthdayFormat[] = "{0:D2}-{1:D2}";
-
-// Cuts a field to its limit; the cut is a change, and runs the check again.
-void CutToLimit(InputField& field, int limit) {
-  if (Utf16Length(field.GetText()) > limit) field.SetText(Utf16Left(field.GetText(), limit));
-}
 
 // The server refuses a refused word too, with a code that only this refusal uses; the request then
 // ends without an error popup.
