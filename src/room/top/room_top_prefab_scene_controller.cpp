@@ -242,21 +242,24 @@ Task<> RoomTopPrefabSceneController::OnClickItemListButton() {
       .currentBromideMap = std::move(bromides),
       .selectBgAction = Bind(this, &Self::OnSelectBg),
       .selectDisplayAction = Bind(this, &Self::OnSelectDisplay),
-      .selectBromideAction =
-          [this](int cardId, int exceed) {
-            PlaceFromList(InteriorType::BROMIDE, cardId, exceed, _openItemList);
-          },
-      .selectRoomItemAction =
-          [this](int roomItemId, Ref<RoomTopItemListPopup> list) {
-            PlaceFromList(InteriorType::ROOMITEM, roomItemId, 0, list);
-          },
-      .closeAction =
-          [this](RoomTopItemListPopup::Category category, int itemTypeId,
-                 std::optional<FilterInfo> filterInfo) {
-            _itemListInitCategory = category;
-            _itemListInitItemTypeId = itemTypeId;
-            _itemListFilterInfo = std::move(filterInfo);
-          },
+      // The list can outlive the page (a change of page while it is open), so each of its
+      // callbacks does nothing once the page is gone.
+      .selectBromideAction = Bind(this,
+                                  [this](int cardId, int exceed) {
+                                    PlaceFromList(InteriorType::BROMIDE, cardId, exceed,
+                                                  _openItemList);
+                                  }),
+      .selectRoomItemAction = Bind(this,
+                                   [this](int roomItemId, Ref<RoomTopItemListPopup> list) {
+                                     PlaceFromList(InteriorType::ROOMITEM, roomItemId, 0, list);
+                                   }),
+      .closeAction = Bind(this,
+                          [this](RoomTopItemListPopup::Category category, int itemTypeId,
+                                 std::optional<FilterInfo> filterInfo) {
+                            _itemListInitCategory = category;
+                            _itemListInitItemTypeId = itemTypeId;
+                            _itemListFilterInfo = std::move(filterInfo);
+                          }),
   });
 }
 
