@@ -60,5 +60,18 @@ TEST_F(OtherPage, AChangeShowsItsSignAndNoChangeADash) {
   EXPECT_EQ(HistoryCurrencyPopup::LimitText(20000), "20,000");
 }
 
+TEST_F(OtherPage, ARefusedHistoryOpensNoPopup) {
+  Play(R"(tap OnClickMenu
+tap その他
+wait page other_main
+server fail history/currency/get code 600001
+tap OnClickPurchaseHistory
+wait text 履歴を読み込めませんでした
+wait idle
+wait closed historycurrencypopup
+tap OnClickPurchaseHistory
+wait open historycurrencypopup)");
+}
+
 }  // namespace
 }  // namespace ostrel

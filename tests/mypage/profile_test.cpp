@@ -126,5 +126,23 @@ wait idle)");
   EXPECT_EQ(ServerData::userInfo->user->bgId, 0);
 }
 
+TEST_F(Profile, ARefusedProfileSaysSoAndLeavesThePlayerWhereSheWas) {
+  Play("tap OnClickMenu");
+  // With the server's reason, and without one. The menu stays open for another choice.
+  for (const std::string fault :
+       {R"(code 600001 "このプロフィールは表示できません")", "code 600001"}) {
+    const std::string said = fault.ends_with('"') ? "このプロフィールは表示できません"
+                                                  : "プロフィールを読み込めませんでした";
+    Play("server fail profile/info " + fault + R"(
+tap プロフィール
+wait request profile/info
+wait text )" +
+         said + R"(
+wait idle
+wait page mypage)");
+  }
+  Play("tap プロフィール\nwait page profile_top\nwait text Lv.");
+}
+
 }  // namespace
 }  // namespace ostrel

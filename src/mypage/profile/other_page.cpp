@@ -21,6 +21,7 @@ namespace {
 
 constexpr char kStaffNotBuilt[] = "スタッフポップアップ未実装";
 constexpr char kNoChange[] = "-";
+constexpr char kHistoryNotLoaded[] = "履歴を読み込めませんでした";
 
 }  // namespace
 
@@ -42,6 +43,11 @@ Task<> OtherPagePrefabSceneController::OnClickPurchaseHistory() {
   // The age is the stored birthday's, which this refreshes.
   co_await PostRequest<BirthdayGetRequest>();
   const auto answer = co_await PostRequest<HistoryCurrencyGetRequest>({.page = 1});
+  // A refused history opens no popup over nothing.
+  if (!answer) {
+    ShowToast(kHistoryNotLoaded);
+    co_return;
+  }
   const auto popup =
       co_await AppliUiPopupManager::Show<HistoryCurrencyPopup>(HistoryCurrencyPopup::kPrefab);
   if (popup) popup->Initialize(answer->user_history_currency, answer->last_page);

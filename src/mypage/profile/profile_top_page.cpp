@@ -40,6 +40,7 @@ constexpr char kLevelFormat[] = "Lv.{0}";
 constexpr char kNotSet[] = "未設定";
 constexpr char kNoCircle[] = "所属なし";
 constexpr char kCopied[] = "IDをクリップボードにコピーしました";
+constexpr char kNotLoaded[] = "プロフィールを読み込めませんでした";
 constexpr int kProfileTab = 0;
 constexpr int kHistoryTab = 1;
 
@@ -68,7 +69,15 @@ Task<> ProfileTopTask::Run() {
   ProfileInfoPost body;
   body.targetPlayerId = !context->targetPlayerId.empty() ? context->targetPlayerId
                                                          : ServerData::userInfo->user->playerId;
-  const auto answer = co_await PostRequest<ProfileInfoRequest>(std::move(body));
+  const auto request = std::make_shared<ProfileInfoRequest>();
+  request->requestBody = std::move(body);
+  const auto answer = co_await request->Post();
+  // A refusal answers without a body: the page is not built, and the player stays where she was.
+  if (!request->ok || !answer) {
+    const std::string& reason = request->GetResultCommon().ed;
+    ShowToast(reason.empty() ? std::string(kNotLoaded) : reason);
+    throw Cancelled("the profile was refused");
+  }
   context->user = MakeRow(answer->profile_user);
   context->userCardList = answer->profile_user_card;
   context->profileUserCardCount = answer->profileUserCardCount;
