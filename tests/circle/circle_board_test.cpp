@@ -11,6 +11,8 @@
 #include "circle/board/guild_home_bbs_trade_controller.h"
 #include "circle/facade/guild_util.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/master/system_tables.h"
+#include "data/saves/local_save_notation_version.h"
 #include "data/stores/server_data.h"
 #include "engine/core/time.h"
 #include "engine/json/json.h"
@@ -89,6 +91,37 @@ class CircleBoard : public GameTest {
     return ids;
   }
 };
+
+// The terms come before a write while the player has not agreed to the version of now. Only the OK
+// of the window agrees, and keeps that version; every other close writes nothing and asks again.
+TEST_F(CircleBoard, OnlyOkAgreesToTheTermsAndANewVersionAsksAgain) {
+  const int terms = NotationId::kCircleBoardTerms;
+  auto& agreed = LocalSaveNotationVersion::Instance();
+  Play("tap inputMessage\ntype 規約を読みました\n");
+  for (const char* decline : {"tap 同意しない", "tap OnClickCloseIcon", "back"}) {
+    SCOPED_TRACE(decline);
+    Play(fmt::format(
+        "tap 送信\nwait open termsofbbspopup\nwait idle\n{}\nwait closed termsofbbspopup\n"
+        "wait idle\nexpect requests 0 guild/bbs/post\nwait text 規約を読みました\n",
+        decline));
+    EXPECT_EQ(agreed.GetVersion(terms), 0);
+  }
+  Play(
+      "tap 送信\nwait open termsofbbspopup\ntap 同意して投稿する\nwait closed termsofbbspopup\n"
+      "wait idle\nexpect requests 1 guild/bbs/post\nwait text メッセージを入力\n");
+  const int current = NotationMasterAccessor::GetVersion(terms);
+  ASSERT_GT(current, 0);
+  EXPECT_EQ(agreed.GetVersion(terms), current);
+
+  // Agreed once, the next write asks nothing.
+  Play("tap inputMessage\ntype もう一度\ntap 送信\nwait idle\nexpect requests 2 guild/bbs/post\n");
+  // A version of the terms other than the agreed one is new, and asks again.
+  agreed.SetVersion(terms, current - 1);
+  Play(
+      "tap OnClickDelete\nwait open termsofbbspopup\ntap 同意して投稿する\n"
+      "wait closed termsofbbspopup\nwait text 削除する投稿を選んでください\n");
+  EXPECT_EQ(agreed.GetVersion(terms), current);
+}
 
 TEST_F(CircleBoard, RefusalsTellTheirMessageAndChangeNothing) {
   // A refused text stays in the input; the next try posts it.

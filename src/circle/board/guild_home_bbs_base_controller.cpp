@@ -4,6 +4,8 @@
 
 #include "circle/facade/guild_util.h"
 #include "data/api/requests/guild_board_requests.h"
+#include "data/common/appli_date_time_util.h"
+#include "data/stores/user_stores.h"
 #include "engine/core/timer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"
@@ -19,6 +21,10 @@ OSTREL_REGISTER(GuildHomeBbsBaseDragController, refreshBorder, _scroller, _refre
 OSTREL_REGISTER(GuildHomeBbsBaseController, _dragController, _scroller, _footerMessageMode,
                 _footerDeleteMode, _footerDeleteDisable);
 OSTREL_REGISTER(GuildHomeBbsDeleteConfirmPopup);
+
+std::string BbsElapsedTimeText(DateTime now, const std::string& postedAt) {
+  return GuildUtil::GetBbsElapsedTimeText(now, AppliDateTimeUtil::StringToDateTime(postedAt));
+}
 
 // --- The mark of a pull ---
 
@@ -145,10 +151,78 @@ void GuildHomeBbsBaseDragController::OnRefreshEnd() {
 // --- The tabs' base ---
 
 Task<> GuildHomeBbsBaseController::Initialize(Rows<GuildUserModel> guildUsers,
-                                              GuildInfoUpdate onGuildInfoUpdate, bool) {
+                                              GuildInfoUpdate onGuildInfoUpdate,
+                                              bool isDeleteMode) {
   _guildUsers = std::move(guildUsers);
   _onGuildInfoUpdate = std::move(onGuildInfoUpdate);
-  return {};
+  MeasureCells();
+  _dragController->SetOnPullToRefreshStart(
+      Bind(this, [this](bool isTop, std::function<void()> onEnd) {
+        OnPullToRefresh(isTop, std::move(onEnd));
+      }));
+  SetFooters(isDeleteMode);
+  SetUpdateTimer(Bind(this, &GuildHomeBbsBaseController::OnUpdateTime));
+  BindScroller();
+  co_await UpdateBbsMessages(SelectType::LATEST, true);
+}
+
+void GuildHomeBbsBaseController::SetFooters(bool) {
+  // Trades are put up on the trade page and requests on the donation page; here the footer writes
+  // messages, and nothing is deleted.
+  _footerMessageMode->SetActive(true);
+  _footerDeleteMode->SetActive(false);
+}
+
+void GuildHomeBbsBaseController::OnClickUpdate() {
+  if (IsScrollTop()) {
+    _dragController->StartRefresh(false);
+    return;
+  }
+  JumpToDataIndex(_scroller->RowCount() - 1,
+                  Bind(this, [this] { _dragController->StartRefresh(false); }));
+}
+
+void GuildHomeBbsBaseController::OnClickDelete(SwitchingMessage switchingMessage) {
+  if (switchingMessage) switchingMessage();
+}
+
+void GuildHomeBbsBaseController::OnSuccessStamp(SwitchingMessage switchingMessage) {
+  if (switchingMessage) switchingMessage();
+}
+
+void GuildHomeBbsBaseController::OnSuccessEnter(SwitchingMessage switchingMessage) {
+  if (switchingMessage) switchingMessage();
+}
+
+void GuildHomeBbsBaseController::UpdateElapsedTime() {
+  _ageClock->now = ServerData::Now();
+  ++_ageClock->generation;
+}
+
+void GuildHomeBbsBaseController::OnUpdateTime() {
+  UpdateElapsedTime();
+  _scroller->RefreshActiveCellViews();
+}
+
+Task<> GuildHomeBbsBaseController::OnPullToRefresh(bool isTop, std::function<void()> onRefreshEnd) {
+  if (isTop) {
+    InsertLoadingRow();
+    co_await UpdateBbsMessages(SelectType::OLD_RANGE, false);
+  } else {
+    co_await UpdateBbsMessages(SelectType::LATEST_RANGE, false);
+  }
+  if (onRefreshEnd) onRefreshEnd();
+}
+
+std::string GuildHomeBbsBaseController::MyPlayerId() {
+  const auto& user = ServerData::userInfo->user;
+  return user ? user->playerId : std::string();
+}
+
+GuildHomeBbsBaseController::SelectType GuildHomeBbsBaseController::TakePage(
+    bool ok, const ResponseCommonData& common, SelectType selectType) {
+  GuildUtil::CheckRequestError(common);
+  return !ok && selectType == SelectType::LATEST ? SelectType::LATEST_RANGE : selectType;
 }
 
 void GuildHomeBbsBaseController::StopUpdateTimer() {
@@ -167,10 +241,11 @@ void GuildHomeBbsBaseController::JumpToDataIndex(int index, std::function<void()
   _scroller->JumpToDataIndex(index, 0.3f, std::move(jumpComplete), Ease::OutQuad, 1);
 }
 
-void GuildHomeBbsBaseController::BindScroller(RecyclingListSource& source) {
+void GuildHomeBbsBaseController::BindScroller() {
   if (_isBound) return;
   _isBound = true;
-  _scroller->SetDataSource(Ref<RecyclingListSource>(*this, &source));
+  _scroller->SetDataSource(
+      Ref<RecyclingListSource>(*this, static_cast<RecyclingListSource*>(this)));
   _scroller->onValueChanged.Subscribe(this,
                                       [this] { _dragController->OnScrollerScrolled(*_scroller); });
 }
@@ -185,20 +260,6 @@ float GuildHomeBbsBaseController::MeasureHeight(const AssetPtr<Template>& prefab
   const float height = node->Size().y;
   node->Destroy();
   return height;
-}
-
-void GuildHomeBbsBaseController::RenewAges() {
-  _ageClock->now = ServerData::Now();
-  ++_ageClock->generation;
-}
-
-void GuildHomeBbsBaseController::RefreshAtEnd() {
-  if (IsScrollTop()) {
-    _dragController->StartRefresh(false);
-    return;
-  }
-  JumpToDataIndex(_scroller->RowCount() - 1,
-                  Bind(this, [this] { _dragController->StartRefresh(false); }));
 }
 
 bool GuildHomeBbsBaseController::IsScrollTop() const {

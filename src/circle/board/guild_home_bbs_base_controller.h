@@ -38,17 +38,26 @@ struct BbsAge {
   int generation = -1;
 };
 
+// "{0}分前" and the like, for a post made at `postedAt` (server time) as seen at `now`.
+std::string BbsElapsedTimeText(DateTime now, const std::string& postedAt);
+
 // Before a row is drawn: when its tab has renewed the moment since, the row's age is told again.
+// `postedAt` is null for a row without a post.
 template <class RowData>
-void TakeUpAge(RowData& row) {
-  if (!row.age.clock || row.age.generation == row.age.clock->generation) return;
-  row.age.generation = row.age.clock->generation;
-  row.nowTime = row.age.clock->now;
-  row.isUpdateTime = true;
+void UpdateRowAge(RowData& row, const std::string* postedAt) {
+  if (row.age.clock && row.age.generation != row.age.clock->generation) {
+    row.age.generation = row.age.clock->generation;
+    row.nowTime = row.age.clock->now;
+    row.isUpdateTime = true;
+  }
+  if (!row.isUpdateTime || !postedAt) return;
+  row.elapsedTime = BbsElapsedTimeText(row.nowTime, *postedAt);
+  row.isUpdateTime = false;
 }
 
 class AnimationController;
 class Template;
+struct ResponseCommonData;
 
 // The mark that follows a pull beyond an end of the list: an arrow, then the loading animation.
 class GuildHomeBbsCommonRefresh : public Component {
@@ -111,19 +120,34 @@ class GuildHomeBbsBaseDragController : public Component {
   Subscription _dragWatch;
 };
 
-class GuildHomeBbsBaseController : public Component {
+// A tab of the board. The base opens, pages and pulls every tab alike, and does for the tabs that
+// only show posts (the trades and the donations) what they do when the player writes or deletes:
+// that goes back to the message tab, which overrides those operations.
+class GuildHomeBbsBaseController : public Component, public RecyclingListSource {
   OSTREL_COMPONENT(GuildHomeBbsBaseController, Component)
 
  public:
   using GuildInfoUpdate = std::function<void(Row<GuildModel>)>;
   using SwitchingMessage = std::function<void()>;
+  using SelectType = AppliEnum::GuildBbsSelectType;
 
+  // Measures the rows, sets the footers, and shows a fresh newest page.
   virtual Task<> Initialize(Rows<GuildUserModel> guildUsers, GuildInfoUpdate onGuildInfoUpdate,
                             bool isDeleteMode);
-  virtual void OnClickUpdate() {}
-  virtual void OnClickDelete(SwitchingMessage /*switchingMessage*/) {}
-  virtual void OnSuccessStamp(SwitchingMessage /*switchingMessage*/) {}
-  virtual void OnSuccessEnter(SwitchingMessage /*switchingMessage*/) {}
+  // The newer posts, at the end of the list, where the newest is; a jump there comes first.
+  virtual void OnClickUpdate();
+  virtual void OnClickDelete(SwitchingMessage switchingMessage);
+  virtual void OnSuccessStamp(SwitchingMessage switchingMessage);
+  virtual void OnSuccessEnter(SwitchingMessage switchingMessage);
+
+  // Asks the tab's own list for a page beyond the rows held, and merges it.
+  virtual Task<> UpdateBbsMessages(SelectType selectType, bool isScrollTop) = 0;
+  // Every row's age is told again against the server's clock at its next drawing.
+  void UpdateElapsedTime();
+  // The minute's tick: the ages of the rows in sight are told again.
+  void OnUpdateTime();
+  // A pull at the start brings older posts under a loading row, one at the end newer ones.
+  Task<> OnPullToRefresh(bool isTop, std::function<void()> onRefreshEnd);
 
   // The tab is left: its timer stops.
   void End() { StopUpdateTimer(); }
@@ -145,14 +169,25 @@ class GuildHomeBbsBaseController : public Component {
   static constexpr float _UpdateTimerInterval = 60.0f;
 
  protected:
-  using SelectType = AppliEnum::GuildBbsSelectType;
+  // The heights of the tab's row templates.
+  virtual void MeasureCells() = 0;
+  // The footer of writing; the message tab may open in delete mode instead.
+  virtual void SetFooters(bool isDeleteMode);
+  // The row that shows while an older page comes, at the start of the list.
+  virtual void InsertLoadingRow() = 0;
+  void OnDestroy() override { StopUpdateTimer(); }
 
+  static std::string MyPlayerId();
   // The list asks the tab for its rows, and tells the drag controller of every move.
-  void BindScroller(RecyclingListSource& source);
+  void BindScroller();
   // The height of a row template, measured from a copy that is never shown.
   float MeasureHeight(const AssetPtr<Template>& prefab);
-  // The update button: a refresh at the end, where the newest post is, after a jump there.
-  void RefreshAtEnd();
+  // The request for a page beyond the posts held: older than the oldest, or from the newest on.
+  template <class Request>
+  std::shared_ptr<Request> PageRequest(SelectType selectType) const;
+  // Tells a refusal of a page request. A refused page brings nothing, and a refused first page
+  // keeps the rows that were there; so the page is merged as the returned mode says.
+  static SelectType TakePage(bool ok, const ResponseCommonData& common, SelectType selectType);
 
   // The paging that every tab follows. `rows` run oldest first; `page` is the page that the last
   // request brought, newest first, and `build` turns it into rows, telling whether it added any.
@@ -160,15 +195,12 @@ class GuildHomeBbsBaseController : public Component {
   // rows that were on screen stay where they were. Each row type has a `cellType`, and
   // `BbsPostId(row)` names its post ("" for none).
   template <class RowPtr, class Post>
-  void SetPageRows(std::vector<RowPtr>& rows, std::unordered_set<std::string>& heldIds,
-                   const Rows<Post>& page, SelectType selectType, bool isScrollTop, int loadingType,
-                   float loadingHeight, std::int64_t& latestTime, std::int64_t& oldestTime,
+  void SetPageRows(std::vector<RowPtr>& rows, const Rows<Post>& page, SelectType selectType,
+                   bool isScrollTop, int loadingType, float loadingHeight,
                    const std::function<bool()>& build);
   // A pull at the start shows a loading row above the rows while the older page comes.
   template <class RowPtr>
-  void ShowLoadingRow(std::vector<RowPtr>& rows, RecyclingListSource& source, int loadingType);
-  // Every row's age is told again against the server's clock at its next drawing.
-  void RenewAges();
+  void ShowLoadingRow(std::vector<RowPtr>& rows, int loadingType);
   // A new row tells its age against this tab's moment.
   BbsAge AgeOfNewRow() const { return {.clock = _ageClock}; }
 
@@ -187,18 +219,23 @@ class GuildHomeBbsBaseController : public Component {
   std::shared_ptr<BbsAgeClock> _ageClock = std::make_shared<BbsAgeClock>();
   // Set by a tab whose older page changed how the row that was first is drawn.
   bool _isJoinedRowChanged = false;
+  // The ids of the posts in the rows, so that a long board finds one at once.
+  std::unordered_set<std::string> _heldIds;
+  // The poster of the newest row, whom the next newer page goes on from; "" after a note.
+  std::string _latestPlayerId;
+  // The postedTime of the newest and of the oldest post held.
+  std::int64_t _latestTime = 0;
+  std::int64_t _oldestTime = 0;
 };
 
 template <class RowPtr, class Post>
-void GuildHomeBbsBaseController::SetPageRows(std::vector<RowPtr>& rows,
-                                             std::unordered_set<std::string>& heldIds,
-                                             const Rows<Post>& page, SelectType selectType,
-                                             bool isScrollTop, int loadingType, float loadingHeight,
-                                             std::int64_t& latestTime, std::int64_t& oldestTime,
+void GuildHomeBbsBaseController::SetPageRows(std::vector<RowPtr>& rows, const Rows<Post>& page,
+                                             SelectType selectType, bool isScrollTop,
+                                             int loadingType, float loadingHeight,
                                              const std::function<bool()>& build) {
   if (selectType == SelectType::LATEST) {
     rows.clear();
-    heldIds.clear();
+    _heldIds.clear();
   }
   // Loading rows stand only at the start, where a pull at the top puts them.
   const auto firstPost =
@@ -213,8 +250,8 @@ void GuildHomeBbsBaseController::SetPageRows(std::vector<RowPtr>& rows,
   if (!page.empty()) {
     const std::int64_t newest = page.front()->postedTime;
     const std::int64_t oldest = page.back()->postedTime;
-    if (selectType == SelectType::LATEST || newest > latestTime) latestTime = newest;
-    if (selectType == SelectType::LATEST || oldest < oldestTime) oldestTime = oldest;
+    if (selectType == SelectType::LATEST || newest > _latestTime) _latestTime = newest;
+    if (selectType == SelectType::LATEST || oldest < _oldestTime) _oldestTime = oldest;
   }
   const bool added = build();
 
@@ -247,13 +284,19 @@ void GuildHomeBbsBaseController::SetPageRows(std::vector<RowPtr>& rows,
   if (hadLoading) _scroller->ReloadData(selectType == SelectType::OLD_RANGE ? 0 : 1);
 }
 
+template <class Request>
+std::shared_ptr<Request> GuildHomeBbsBaseController::PageRequest(SelectType selectType) const {
+  const auto request = std::make_shared<Request>();
+  request->requestBody.selectType = static_cast<int>(selectType);
+  request->requestBody.targetTime = selectType == SelectType::OLD_RANGE ? _oldestTime : _latestTime;
+  return request;
+}
+
 template <class RowPtr>
-void GuildHomeBbsBaseController::ShowLoadingRow(std::vector<RowPtr>& rows,
-                                                RecyclingListSource& source, int loadingType) {
+void GuildHomeBbsBaseController::ShowLoadingRow(std::vector<RowPtr>& rows, int loadingType) {
   auto loading = std::make_shared<typename RowPtr::element_type>();
   loading->cellType = loadingType;
   rows.insert(rows.begin(), std::move(loading));
-  BindScroller(source);
   // The rows keep their cells, and the list goes to its start, where the loading row is.
   _scroller->PrependData(0);
   _scroller->SetOffset(0);

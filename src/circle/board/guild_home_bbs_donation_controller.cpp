@@ -42,11 +42,6 @@ bool IsMemberRow(const GuildHomeBbsDonationCellViewData& row) {
          row.cellType == static_cast<int>(CellType::SELF);
 }
 
-std::string MyPlayerId() {
-  const auto& user = ServerData::userInfo->user;
-  return user ? user->playerId : std::string();
-}
-
 }  // namespace
 
 std::string BbsPostId(const GuildHomeBbsDonationCellViewData& row) {
@@ -67,11 +62,7 @@ void GuildHomeBbsDonationCell::RefreshCellView() {
 }
 
 void GuildHomeBbsDonationCell::UpdateElapsedTime() {
-  TakeUpAge(*_data);
-  if (!_data->isUpdateTime || !_data->guildBbsDonation) return;
-  _data->elapsedTime = GuildUtil::GetBbsElapsedTimeText(
-      _data->nowTime, AppliDateTimeUtil::StringToDateTime(_data->guildBbsDonation->postedAt));
-  _data->isUpdateTime = false;
+  UpdateRowAge(*_data, _data->guildBbsDonation ? &_data->guildBbsDonation->postedAt : nullptr);
 }
 
 Task<> GuildHomeBbsDonationCell::UpdateDonationInfo() {
@@ -149,10 +140,6 @@ void GuildHomeBbsDonationCell::OnClickDetail() {
 
 // --- The tab ---
 
-void GuildHomeBbsDonationController::OnDestroy() {
-  StopUpdateTimer();
-}
-
 void GuildHomeBbsDonationController::MeasureCells() {
   _donationLoadingCellHeight = MeasureHeight(_donationLoadingCellPrefab);
   _donationOtherCellHeight = MeasureHeight(_donationOtherCellPrefab);
@@ -162,56 +149,22 @@ void GuildHomeBbsDonationController::MeasureCells() {
   _donationSystemHeight = MeasureHeight(_donationSystemCellPrefab);
 }
 
-Task<> GuildHomeBbsDonationController::Initialize(Rows<GuildUserModel> guildUsers,
-                                                  GuildInfoUpdate onGuildInfoUpdate,
-                                                  bool isDeleteMode) {
-  co_await GuildHomeBbsBaseController::Initialize(std::move(guildUsers),
-                                                  std::move(onGuildInfoUpdate), isDeleteMode);
-  MeasureCells();
-  _dragController->SetOnPullToRefreshStart(
-      Bind(this, [this](bool isTop, std::function<void()> onEnd) {
-        OnPullToRefresh(isTop, std::move(onEnd));
-      }));
-  // A request is made on the donation page, and nothing here is deleted.
-  _footerMessageMode->SetActive(true);
-  _footerDeleteMode->SetActive(false);
-  SetUpdateTimer(Bind(this, &GuildHomeBbsDonationController::OnUpdateTime));
-  BindScroller(*this);
-  co_await UpdateBbsMessages(SelectType::LATEST, true);
-}
-
-void GuildHomeBbsDonationController::OnClickUpdate() {
-  RefreshAtEnd();
-}
-
-void GuildHomeBbsDonationController::OnClickDelete(SwitchingMessage switchingMessage) {
-  if (switchingMessage) switchingMessage();
-}
-
-void GuildHomeBbsDonationController::OnSuccessStamp(SwitchingMessage switchingMessage) {
-  if (switchingMessage) switchingMessage();
-}
-
-void GuildHomeBbsDonationController::OnSuccessEnter(SwitchingMessage switchingMessage) {
-  if (switchingMessage) switchingMessage();
+void GuildHomeBbsDonationController::InsertLoadingRow() {
+  ShowLoadingRow(_bbsCellViewData, kLoading);
 }
 
 Task<> GuildHomeBbsDonationController::UpdateBbsMessages(SelectType selectType, bool isScrollTop) {
-  const auto request = std::make_shared<GuildBbsDonationsRequest>();
-  request->requestBody.selectType = static_cast<int>(selectType);
-  request->requestBody.targetTime = selectType == SelectType::OLD_RANGE ? _oldestTime : _latestTime;
+  const auto request = PageRequest<GuildBbsDonationsRequest>(selectType);
   const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  // Only the page that this request brought counts, and a refused one brings nothing.
+  // Only the page that this request brought counts: another one may have come meanwhile.
   _guildBbsDonations =
-      request->ok && answer ? answer->guild_bbs_donation : Rows<GuildBbsDonationModel>{};
-  if (!request->ok && selectType == SelectType::LATEST) selectType = SelectType::LATEST_RANGE;
-  SetBbsData(selectType, isScrollTop);
+      request->ok && answer ? answer->guild_bbs_donation : decltype(_guildBbsDonations){};
+  SetBbsData(TakePage(request->ok, request->GetResultCommon(), selectType), isScrollTop);
 }
 
 void GuildHomeBbsDonationController::SetBbsData(SelectType selectType, bool isScrollTop) {
-  SetPageRows(_bbsCellViewData, _heldIds, _guildBbsDonations, selectType, isScrollTop, kLoading,
-              _donationLoadingCellHeight, _latestTime, _oldestTime,
+  SetPageRows(_bbsCellViewData, _guildBbsDonations, selectType, isScrollTop, kLoading,
+              _donationLoadingCellHeight,
               [this, selectType] { return SetBbsDonations(selectType); });
 }
 
@@ -259,26 +212,6 @@ bool GuildHomeBbsDonationController::SetBbsDonations(SelectType selectType) {
   _latestPlayerId = IsMemberRow(*last) ? last->guildBbsDonation->playerId : std::string();
   UpdateElapsedTime();
   return true;
-}
-
-void GuildHomeBbsDonationController::UpdateElapsedTime() {
-  RenewAges();
-}
-
-void GuildHomeBbsDonationController::OnUpdateTime() {
-  UpdateElapsedTime();
-  _scroller->RefreshActiveCellViews();
-}
-
-Task<> GuildHomeBbsDonationController::OnPullToRefresh(bool isTop,
-                                                       std::function<void()> onRefreshEnd) {
-  if (isTop) {
-    ShowLoadingRow(_bbsCellViewData, *this, kLoading);
-    co_await UpdateBbsMessages(SelectType::OLD_RANGE, false);
-  } else {
-    co_await UpdateBbsMessages(SelectType::LATEST_RANGE, false);
-  }
-  if (onRefreshEnd) onRefreshEnd();
 }
 
 void GuildHomeBbsDonationController::OnSuccessDonation(Rows<GuildDonationOfferModel> donationOffers,

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "circle/board/guild_home_bbs_base_controller.h"
@@ -78,27 +77,16 @@ class GuildHomeBbsDonationCell : public ScrollCell {
   bool _isOpening = false;
 };
 
-class GuildHomeBbsDonationController : public GuildHomeBbsBaseController,
-                                       public RecyclingListSource {
+class GuildHomeBbsDonationController : public GuildHomeBbsBaseController {
   OSTREL_COMPONENT(GuildHomeBbsDonationController, GuildHomeBbsBaseController)
 
  public:
   using CellType = AppliEnum::GuildBbsDonationCellType;
   static constexpr char LimitTimeFormat[] = "あと{0}";
 
-  Task<> Initialize(Rows<GuildUserModel> guildUsers, GuildInfoUpdate onGuildInfoUpdate,
-                    bool isDeleteMode) override;
-  void OnClickUpdate() override;
-  void OnClickDelete(SwitchingMessage switchingMessage) override;
-  void OnSuccessStamp(SwitchingMessage switchingMessage) override;
-  void OnSuccessEnter(SwitchingMessage switchingMessage) override;
-
-  Task<> UpdateBbsMessages(SelectType selectType, bool isScrollTop);
+  Task<> UpdateBbsMessages(SelectType selectType, bool isScrollTop) override;
   void SetBbsData(SelectType selectType, bool isScrollTop);
   bool SetBbsDonations(SelectType selectType);
-  void UpdateElapsedTime();
-  void OnUpdateTime();
-  Task<> OnPullToRefresh(bool isTop, std::function<void()> onRefreshEnd);
   void OnSuccessDonation(Rows<GuildDonationOfferModel> donationOffers, Rows<GuildModel> guildInfo);
   void OnSuccessDetail();
 
@@ -111,8 +99,8 @@ class GuildHomeBbsDonationController : public GuildHomeBbsBaseController,
   }
 
  private:
-  void OnDestroy() override;
-  void MeasureCells();
+  void MeasureCells() override;
+  void InsertLoadingRow() override;
   struct CellTemplate {
     const AssetPtr<Template>* prefab;
     float height;
@@ -129,10 +117,6 @@ class GuildHomeBbsDonationController : public GuildHomeBbsBaseController,
   // The page that the last request brought, newest first.
   Rows<GuildBbsDonationModel> _guildBbsDonations;
   std::vector<GuildHomeBbsDonationCellViewDataPtr> _bbsCellViewData;
-  std::unordered_set<std::string> _heldIds;
-  std::string _latestPlayerId;
-  std::int64_t _oldestTime = 0;
-  std::int64_t _latestTime = 0;
 
   float _donationLoadingCellHeight = 0;
   float _donationOtherCellHeight = 0;

@@ -42,15 +42,6 @@ bool IsMemberRow(const GuildHomeBbsCellViewData& row) {
          row.cellType <= static_cast<int>(CellType::STAMP_SELF);
 }
 
-std::string MyPlayerId() {
-  const auto& user = ServerData::userInfo->user;
-  return user ? user->playerId : std::string();
-}
-
-bool IsOwn(const GuildBbsModel& post) {
-  return post.playerId == MyPlayerId();
-}
-
 std::string NickNameOf(const GuildBbsModel& post) {
   return post.userInfo ? post.userInfo->nickName : std::string();
 }
@@ -81,11 +72,7 @@ void GuildHomeBbsMessageCell::RefreshCellView() {
 }
 
 void GuildHomeBbsMessageCell::UpdateElapsedTime() {
-  TakeUpAge(*_data);
-  if (!_data->isUpdateTime || !_data->guildBbsMessage) return;
-  _data->elapsedTime = GuildUtil::GetBbsElapsedTimeText(
-      _data->nowTime, AppliDateTimeUtil::StringToDateTime(_data->guildBbsMessage->postedAt));
-  _data->isUpdateTime = false;
+  UpdateRowAge(*_data, _data->guildBbsMessage ? &_data->guildBbsMessage->postedAt : nullptr);
 }
 
 void GuildHomeBbsMessageCell::UpdateMessageInfo() {
@@ -160,10 +147,6 @@ void GuildHomeBbsMessageCell::OnClickDeleteCheck() {
 
 // --- The tab ---
 
-void GuildHomeBbsMessageController::OnDestroy() {
-  StopUpdateTimer();
-}
-
 void GuildHomeBbsMessageController::MeasureCells() {
   const auto measure = [this](const AssetPtr<Template>& prefab, float& height) {
     height = MeasureHeight(prefab);
@@ -180,27 +163,17 @@ void GuildHomeBbsMessageController::MeasureCells() {
   measure(_loadingCellPrefab, _loadingCellHeight);
 }
 
-Task<> GuildHomeBbsMessageController::Initialize(Rows<GuildUserModel> guildUsers,
-                                                 GuildInfoUpdate onGuildInfoUpdate,
-                                                 bool isDeleteMode) {
-  co_await GuildHomeBbsBaseController::Initialize(std::move(guildUsers),
-                                                  std::move(onGuildInfoUpdate), isDeleteMode);
-  MeasureCells();
+void GuildHomeBbsMessageController::SetFooters(bool isDeleteMode) {
   const auto membership = ServerData::userGuild->UserGuildInfo();
   const auto role = membership ? MasterDataAccessor::guildRole.Find(membership->roleId) : nullptr;
   _isDeletepost = role && role->isDeletePost == 1;
-  _dragController->SetOnPullToRefreshStart(
-      Bind(this, [this](bool isTop, std::function<void()> onEnd) {
-        OnPullToRefresh(isTop, std::move(onEnd));
-      }));
+  // Set against the mode asked for, so that the footers are set whatever the mode was.
   _isDeleteMode = !isDeleteMode;
   SetDeleteMode(isDeleteMode);
-  SetUpdateTimer(Bind(this, &GuildHomeBbsMessageController::OnUpdateTime));
-  co_await UpdateBbsMessages(SelectType::LATEST, true);
 }
 
-void GuildHomeBbsMessageController::OnClickUpdate() {
-  RefreshAtEnd();
+void GuildHomeBbsMessageController::InsertLoadingRow() {
+  ShowLoadingRow(_bbsCellViewData, static_cast<int>(CellType::LOADING));
 }
 
 void GuildHomeBbsMessageController::OnClickDelete(SwitchingMessage) {
@@ -216,22 +189,16 @@ void GuildHomeBbsMessageController::OnSuccessEnter(SwitchingMessage) {
 }
 
 Task<> GuildHomeBbsMessageController::UpdateBbsMessages(SelectType selectType, bool isScrollTop) {
-  const auto request = std::make_shared<GuildBbsMessagesRequest>();
-  request->requestBody.selectType = static_cast<int>(selectType);
-  request->requestBody.targetTime = selectType == SelectType::OLD_RANGE ? _oldestTime : _latestTime;
+  const auto request = PageRequest<GuildBbsMessagesRequest>(selectType);
   const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  // Only the page that this request brought counts: another one may have come meanwhile. A
-  // refused page brings nothing, and the rows stay as they are.
+  // Only the page that this request brought counts: another one may have come meanwhile.
   _guildBbsMessages = request->ok && answer ? answer->guild_bbs : Rows<GuildBbsModel>{};
-  if (!request->ok && selectType == SelectType::LATEST) selectType = SelectType::LATEST_RANGE;
-  SetBbsData(selectType, isScrollTop);
+  SetBbsData(TakePage(request->ok, request->GetResultCommon(), selectType), isScrollTop);
 }
 
 void GuildHomeBbsMessageController::SetBbsData(SelectType selectType, bool isScrollTop) {
-  BindScroller(*this);
-  SetPageRows(_bbsCellViewData, _heldIds, _guildBbsMessages, selectType, isScrollTop,
-              static_cast<int>(CellType::LOADING), _loadingCellHeight, _latestTime, _oldestTime,
+  SetPageRows(_bbsCellViewData, _guildBbsMessages, selectType, isScrollTop,
+              static_cast<int>(CellType::LOADING), _loadingCellHeight,
               [this, selectType] { return SetBbsMessages(selectType); });
 }
 
@@ -303,23 +270,15 @@ void GuildHomeBbsMessageController::RegroupIcons() {
   }
 }
 
-void GuildHomeBbsMessageController::UpdateElapsedTime() {
-  RenewAges();
-}
-
-void GuildHomeBbsMessageController::OnUpdateTime() {
-  UpdateElapsedTime();
-  _scroller->RefreshActiveCellViews();
-}
-
 void GuildHomeBbsMessageController::SetDeleteMode(bool isDeleteMode) {
   if (_isDeleteMode == isDeleteMode) return;
   _isDeleteMode = isDeleteMode;
   _footerMessageMode->SetActive(!isDeleteMode);
   _footerDeleteMode->SetActive(isDeleteMode);
   if (_bbsCellViewData.empty()) return;
+  const std::string me = MyPlayerId();
   for (const auto& row : _bbsCellViewData) {
-    if (IsMemberRow(*row) && (_isDeletepost || IsOwn(*row->guildBbsMessage))) {
+    if (IsMemberRow(*row) && (_isDeletepost || row->guildBbsMessage->playerId == me)) {
       row->isDeleteMode = isDeleteMode;
     }
     row->isDelete = false;
@@ -327,17 +286,6 @@ void GuildHomeBbsMessageController::SetDeleteMode(bool isDeleteMode) {
   _deleteCount = 0;
   SetDeleteEnable(false);
   _scroller->RefreshActiveCellViews();
-}
-
-Task<> GuildHomeBbsMessageController::OnPullToRefresh(bool isTop,
-                                                      std::function<void()> onRefreshEnd) {
-  if (isTop) {
-    ShowLoadingRow(_bbsCellViewData, *this, static_cast<int>(CellType::LOADING));
-    co_await UpdateBbsMessages(SelectType::OLD_RANGE, false);
-  } else {
-    co_await UpdateBbsMessages(SelectType::LATEST_RANGE, false);
-  }
-  if (onRefreshEnd) onRefreshEnd();
 }
 
 void GuildHomeBbsMessageController::CheckDelete(bool isDelete, std::function<void()> callback) {

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "circle/board/guild_home_bbs_base_controller.h"
@@ -81,8 +80,7 @@ class GuildHomeBbsMessageCell : public ScrollCell {
   CancellationSource _stampLoad;
 };
 
-class GuildHomeBbsMessageController : public GuildHomeBbsBaseController,
-                                      public RecyclingListSource {
+class GuildHomeBbsMessageController : public GuildHomeBbsBaseController {
   OSTREL_COMPONENT(GuildHomeBbsMessageController, GuildHomeBbsBaseController)
 
  public:
@@ -92,21 +90,14 @@ class GuildHomeBbsMessageController : public GuildHomeBbsBaseController,
   static constexpr char MaxDeleteMessage[] = "これ以上選択できません";
   static constexpr char BbsDeleteMessage[] = "投稿を削除しました";
 
-  Task<> Initialize(Rows<GuildUserModel> guildUsers, GuildInfoUpdate onGuildInfoUpdate,
-                    bool isDeleteMode) override;
-  void OnClickUpdate() override;
   void OnClickDelete(SwitchingMessage switchingMessage) override;
   void OnSuccessStamp(SwitchingMessage switchingMessage) override;
   void OnSuccessEnter(SwitchingMessage switchingMessage) override;
 
-  Task<> UpdateBbsMessages(SelectType selectType, bool isScrollTop);
-  // `page` comes newest first.
+  Task<> UpdateBbsMessages(SelectType selectType, bool isScrollTop) override;
   void SetBbsData(SelectType selectType, bool isScrollTop);
   bool SetBbsMessages(SelectType selectType);
-  void UpdateElapsedTime();
-  void OnUpdateTime();
   void SetDeleteMode(bool isDeleteMode);
-  Task<> OnPullToRefresh(bool isTop, std::function<void()> onRefreshEnd);
   void CheckDelete(bool isDelete, std::function<void()> callback);
   void OnClickDeleteCancel();
   Task<> OnClickDeleteExec();
@@ -123,8 +114,10 @@ class GuildHomeBbsMessageController : public GuildHomeBbsBaseController,
   int DeleteCount() const { return _deleteCount; }
 
  private:
-  void OnDestroy() override;
-  void MeasureCells();
+  void MeasureCells() override;
+  // Who may delete which posts, and the footers of the mode that the tab opens in.
+  void SetFooters(bool isDeleteMode) override;
+  void InsertLoadingRow() override;
   struct CellTemplate {
     const AssetPtr<Template>* prefab;
     float height;
@@ -157,11 +150,6 @@ class GuildHomeBbsMessageController : public GuildHomeBbsBaseController,
   // The page that the last request brought, newest first.
   Rows<GuildBbsModel> _guildBbsMessages;
   std::vector<GuildHomeBbsCellViewDataPtr> _bbsCellViewData;
-  // The ids of the posts in the rows, so that a long board finds one at once.
-  std::unordered_set<std::string> _heldIds;
-  std::string _latestPlayerId;
-  std::int64_t _latestTime = 0;
-  std::int64_t _oldestTime = 0;
   bool _isDeleteMode = false;
   bool _isDeletepost = false;
   int _deleteCount = 0;

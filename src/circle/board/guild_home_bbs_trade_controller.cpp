@@ -41,11 +41,6 @@ bool IsMemberRow(const GuildHomeBbsTradeCellViewData& row) {
          row.cellType == static_cast<int>(CellType::SELF);
 }
 
-std::string MyPlayerId() {
-  const auto& user = ServerData::userInfo->user;
-  return user ? user->playerId : std::string();
-}
-
 }  // namespace
 
 std::string BbsPostId(const GuildHomeBbsTradeCellViewData& row) {
@@ -66,11 +61,7 @@ void GuildHomeBbsTradeCell::RefreshCellView() {
 }
 
 void GuildHomeBbsTradeCell::UpdateElapsedTime() {
-  TakeUpAge(*_data);
-  if (!_data->isUpdateTime || !_data->bbsTrade) return;
-  _data->elapsedTime = GuildUtil::GetBbsElapsedTimeText(
-      _data->nowTime, AppliDateTimeUtil::StringToDateTime(_data->bbsTrade->postedAt));
-  _data->isUpdateTime = false;
+  UpdateRowAge(*_data, _data->bbsTrade ? &_data->bbsTrade->postedAt : nullptr);
 }
 
 void GuildHomeBbsTradeCell::UpdateTradeInfo() {
@@ -155,10 +146,6 @@ void GuildHomeBbsTradeCell::OnClickApplyDetail() {
 
 // --- The tab ---
 
-void GuildHomeBbsTradeController::OnDestroy() {
-  StopUpdateTimer();
-}
-
 void GuildHomeBbsTradeController::MeasureCells() {
   _tradeOtherCellHeight = MeasureHeight(_tradeOtherCellPrefab);
   _tradeOtherNoIconCellHeight = MeasureHeight(_tradeOtherNoIconCellPrefab);
@@ -169,56 +156,21 @@ void GuildHomeBbsTradeController::MeasureCells() {
   _tradeLoadingCellHeight = MeasureHeight(_tradeLoadingCellPrefab);
 }
 
-Task<> GuildHomeBbsTradeController::Initialize(Rows<GuildUserModel> guildUsers,
-                                               GuildInfoUpdate onGuildInfoUpdate,
-                                               bool isDeleteMode) {
-  co_await GuildHomeBbsBaseController::Initialize(std::move(guildUsers),
-                                                  std::move(onGuildInfoUpdate), isDeleteMode);
-  MeasureCells();
-  _dragController->SetOnPullToRefreshStart(
-      Bind(this, [this](bool isTop, std::function<void()> onEnd) {
-        OnPullToRefresh(isTop, std::move(onEnd));
-      }));
-  // A trade is written on the trade page, and nothing here is deleted.
-  _footerMessageMode->SetActive(true);
-  _footerDeleteMode->SetActive(false);
-  SetUpdateTimer(Bind(this, &GuildHomeBbsTradeController::OnUpdateTime));
-  BindScroller(*this);
-  co_await UpdateBbsMessages(SelectType::LATEST, true);
-}
-
-void GuildHomeBbsTradeController::OnClickUpdate() {
-  RefreshAtEnd();
-}
-
-void GuildHomeBbsTradeController::OnClickDelete(SwitchingMessage switchingMessage) {
-  if (switchingMessage) switchingMessage();
-}
-
-void GuildHomeBbsTradeController::OnSuccessStamp(SwitchingMessage switchingMessage) {
-  if (switchingMessage) switchingMessage();
-}
-
-void GuildHomeBbsTradeController::OnSuccessEnter(SwitchingMessage switchingMessage) {
-  if (switchingMessage) switchingMessage();
+void GuildHomeBbsTradeController::InsertLoadingRow() {
+  ShowLoadingRow(_bbsCellViewData, kLoading);
 }
 
 Task<> GuildHomeBbsTradeController::UpdateBbsMessages(SelectType selectType, bool isScrollTop) {
-  const auto request = std::make_shared<GuildBbsTradesRequest>();
-  request->requestBody.selectType = static_cast<int>(selectType);
-  request->requestBody.targetTime = selectType == SelectType::OLD_RANGE ? _oldestTime : _latestTime;
+  const auto request = PageRequest<GuildBbsTradesRequest>(selectType);
   const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  // Only the page that this request brought counts, and a refused one brings nothing.
-  _guildBbsTrades = request->ok && answer ? answer->guild_bbs_trade : Rows<GuildBbsTradeModel>{};
-  if (!request->ok && selectType == SelectType::LATEST) selectType = SelectType::LATEST_RANGE;
-  SetBbsData(selectType, isScrollTop);
+  // Only the page that this request brought counts: another one may have come meanwhile.
+  _guildBbsTrades = request->ok && answer ? answer->guild_bbs_trade : decltype(_guildBbsTrades){};
+  SetBbsData(TakePage(request->ok, request->GetResultCommon(), selectType), isScrollTop);
 }
 
 void GuildHomeBbsTradeController::SetBbsData(SelectType selectType, bool isScrollTop) {
-  SetPageRows(_bbsCellViewData, _heldIds, _guildBbsTrades, selectType, isScrollTop, kLoading,
-              _tradeLoadingCellHeight, _latestTime, _oldestTime,
-              [this, selectType] { return SetBbsTrades(selectType); });
+  SetPageRows(_bbsCellViewData, _guildBbsTrades, selectType, isScrollTop, kLoading,
+              _tradeLoadingCellHeight, [this, selectType] { return SetBbsTrades(selectType); });
 }
 
 bool GuildHomeBbsTradeController::SetBbsTrades(SelectType selectType) {
@@ -269,26 +221,6 @@ bool GuildHomeBbsTradeController::SetBbsTrades(SelectType selectType) {
   _latestPlayerId = IsMemberRow(*last) ? last->bbsTrade->playerId : std::string();
   UpdateElapsedTime();
   return true;
-}
-
-void GuildHomeBbsTradeController::UpdateElapsedTime() {
-  RenewAges();
-}
-
-void GuildHomeBbsTradeController::OnUpdateTime() {
-  UpdateElapsedTime();
-  _scroller->RefreshActiveCellViews();
-}
-
-Task<> GuildHomeBbsTradeController::OnPullToRefresh(bool isTop,
-                                                    std::function<void()> onRefreshEnd) {
-  if (isTop) {
-    ShowLoadingRow(_bbsCellViewData, *this, kLoading);
-    co_await UpdateBbsMessages(SelectType::OLD_RANGE, false);
-  } else {
-    co_await UpdateBbsMessages(SelectType::LATEST_RANGE, false);
-  }
-  if (onRefreshEnd) onRefreshEnd();
 }
 
 void GuildHomeBbsTradeController::RetestTradeEnable(const std::vector<int>& itemIds) {

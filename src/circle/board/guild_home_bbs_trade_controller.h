@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "circle/board/guild_home_bbs_base_controller.h"
@@ -86,7 +85,7 @@ class GuildHomeBbsTradeCell : public ScrollCell {
   GuildHomeBbsTradeCellViewDataPtr _data;
 };
 
-class GuildHomeBbsTradeController : public GuildHomeBbsBaseController, public RecyclingListSource {
+class GuildHomeBbsTradeController : public GuildHomeBbsBaseController {
   OSTREL_COMPONENT(GuildHomeBbsTradeController, GuildHomeBbsBaseController)
 
  public:
@@ -96,19 +95,9 @@ class GuildHomeBbsTradeController : public GuildHomeBbsBaseController, public Re
   static constexpr int TradeOfferMessageId = 601;
   static constexpr char LimitTimeFormat[] = "あと{0}";
 
-  Task<> Initialize(Rows<GuildUserModel> guildUsers, GuildInfoUpdate onGuildInfoUpdate,
-                    bool isDeleteMode) override;
-  void OnClickUpdate() override;
-  void OnClickDelete(SwitchingMessage switchingMessage) override;
-  void OnSuccessStamp(SwitchingMessage switchingMessage) override;
-  void OnSuccessEnter(SwitchingMessage switchingMessage) override;
-
-  Task<> UpdateBbsMessages(SelectType selectType, bool isScrollTop);
+  Task<> UpdateBbsMessages(SelectType selectType, bool isScrollTop) override;
   void SetBbsData(SelectType selectType, bool isScrollTop);
   bool SetBbsTrades(SelectType selectType);
-  void UpdateElapsedTime();
-  void OnUpdateTime();
-  Task<> OnPullToRefresh(bool isTop, std::function<void()> onRefreshEnd);
   void OnSuccessTrade(Rows<GuildBbsTradeModel> bbsTrades);
   void OnSuccessCancel(Rows<GuildTradeModel> bbsTrades);
   void OnSuccessDetail();
@@ -121,8 +110,8 @@ class GuildHomeBbsTradeController : public GuildHomeBbsBaseController, public Re
   const std::vector<GuildHomeBbsTradeCellViewDataPtr>& CellRows() const { return _bbsCellViewData; }
 
  private:
-  void OnDestroy() override;
-  void MeasureCells();
+  void MeasureCells() override;
+  void InsertLoadingRow() override;
   struct CellTemplate {
     const AssetPtr<Template>* prefab;
     float height;
@@ -150,11 +139,6 @@ class GuildHomeBbsTradeController : public GuildHomeBbsBaseController, public Re
   // The page that the last request brought, newest first.
   Rows<GuildBbsTradeModel> _guildBbsTrades;
   std::vector<GuildHomeBbsTradeCellViewDataPtr> _bbsCellViewData;
-  std::unordered_set<std::string> _heldIds;
-  std::string _latestPlayerId;
-  std::int64_t _latestTime = 0;
-  std::int64_t _oldestTime = 0;
-  Ref<Node> _measureRoot;
 };
 
 }  // namespace ostrel

@@ -19,7 +19,7 @@ namespace ostrel {
 
 OSTREL_REGISTER(GuildHomeStampCell, _stampImage, _selectedImage, OnClickStamp);
 OSTREL_REGISTER(GuildHomeStampList, _gridView, OnClickOutTouchButton);
-OSTREL_REGISTER(TermsOfBbsPopup, OnClickTerms, OnClickConfirmed, OnClickCanceled);
+OSTREL_REGISTER(TermsOfBbsPopup, OnClickTerms);
 
 // --- A stamp ---
 

@@ -65,7 +65,8 @@ class GuildHomeStampList : public Component {
   bool _isSending = false;
 };
 
-// The board's terms. OK agrees to the version that the table holds now; any other close declines.
+// The board's terms. The window's buttons close it: OK agrees to the version that the table holds
+// now, and any other close declines.
 class TermsOfBbsPopup : public ScrollTextPopup {
   OSTREL_COMPONENT(TermsOfBbsPopup, ScrollTextPopup)
 
@@ -75,9 +76,6 @@ class TermsOfBbsPopup : public ScrollTextPopup {
   void Initialize(Callback confirmed, Callback canceled);
   // The terms alone, in a popup of their own over this one.
   Task<> OnClickTerms();
-  // The window's own buttons decide how it closes; these only follow them.
-  void OnClickConfirmed() {}
-  void OnClickCanceled() {}
 
  protected:
   Task<> OnClose(CloseType closeType) override;

@@ -1,4 +1,5 @@
-// The real clock's side. Whole exchanges are tested against the server, in tests/server.
+// The real clock's side, and what the virtual clock's waits cost. Whole exchanges are tested
+// against the server, in tests/server.
 #include "engine/net/web_request.h"
 
 #include <thread>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 
 namespace ostrel {
 namespace {
@@ -42,6 +44,73 @@ TEST(WebRequest, ASilentOrAbsentPeerIsAConnectionErrorAndHoldsUpNoRealFrame) {
   EXPECT_EQ(ignored->Result(), WebResult::kConnectionError);
   EXPECT_EQ(ignored->Error(), "Request timeout");
   ::close(peer);
+}
+
+// A peer on loopback that answers each exchange only after `delay`.
+class SlowPeer {
+ public:
+  explicit SlowPeer(std::chrono::milliseconds delay) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ::bind(_socket, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::listen(_socket, 4);
+    _url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    _thread = std::thread([this, delay] {
+      for (int exchange = 0; exchange < 2; ++exchange) {
+        const int peer = ::accept(_socket, nullptr, nullptr);
+        if (peer < 0) return;
+        char request[4096];
+        [[maybe_unused]] const auto got = ::read(peer, request, sizeof request);
+        std::this_thread::sleep_for(delay);
+        constexpr char kAnswer[] =
+            "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+        [[maybe_unused]] const auto put = ::write(peer, kAnswer, sizeof kAnswer - 1);
+        ::close(peer);
+      }
+    });
+  }
+  ~SlowPeer() {
+    ::shutdown(_socket, SHUT_RDWR);
+    ::close(_socket);
+    _thread.join();
+  }
+  const std::string& Url() const { return _url; }
+
+ private:
+  int _socket;
+  std::string _url;
+  std::thread _thread;
+};
+
+// Only a frame on the virtual clock waits for an answer, and only that wait is counted: a game on
+// the real clock takes the answer in a later frame, and counts nothing.
+TEST(WebRequest, OnlyTheVirtualClocksWaitForAnAnswerIsCounted) {
+  const SlowPeer peer(std::chrono::milliseconds(150));
+  {
+    Engine engine({.isVirtual = true});
+    const double before = WebRequest::VirtualWaitMilliseconds();
+    const auto request = WebRequest::Get(peer.Url());
+    const Task<> send = request->Send();
+    int frames = 0;
+    for (; !send.IsDone() && frames < 10; ++frames) engine.Step();
+    EXPECT_EQ(request->Result(), WebResult::kSuccess);
+    // The whole wait lies in one frame.
+    EXPECT_LE(frames, 2);
+    const double waited = WebRequest::VirtualWaitMilliseconds() - before;
+    EXPECT_GT(waited, 0);
+    // Processor time: the wait polls, it does not spin.
+    EXPECT_LT(waited, 150);
+  }
+  {
+    Engine engine;
+    ASSERT_FALSE(Time::IsVirtual());
+    const double before = WebRequest::VirtualWaitMilliseconds();
+    const auto request = WebRequest::Get(peer.Url());
+    EXPECT_GT(RunToItsEnd(engine, *request), 2);
+    EXPECT_EQ(request->Result(), WebResult::kSuccess);
+    EXPECT_EQ(WebRequest::VirtualWaitMilliseconds(), before);
+  }
 }
 
 }  // namespace
