@@ -102,12 +102,29 @@ Task<> AppliManager::ChangeResourceMode(VynEnum::ResourceLoadType resourceLoadTy
   co_await NextFrame();
   co_await AppliUiViewTransitionManager::instance->Preload();
 
+  DestroyHeader();
+  co_await NextFrame();
+  co_await InitializeHeader();
+  _isModeHalfChanged = false;
+}
+
+Task<> AppliManager::RenewHeader() {
+  DestroyHeader();
+  const bool isDownloadInUse =
+      AppliResourceManager::GetCurrentResourceLoadType() == VynEnum::ResourceLoadType::DOWNLOAD;
+  if (!isDownloadInUse || _isModeHalfChanged) co_return;
+  co_await NextFrame();
+  co_await InitializeHeader();
+}
+
+void AppliManager::DestroyHeader() {
   AppliHeaderManager::instance->DestroyHeader();
   AppliNotificationManager::instance->Destroy();
-  co_await NextFrame();
+}
+
+Task<> AppliManager::InitializeHeader() {
   co_await AppliHeaderManager::instance->InitializeHeader();
   co_await AppliNotificationManager::instance->Initialize();
-  _isModeHalfChanged = false;
 }
 
 Task<std::vector<std::string>> AppliManager::GetInitialDownloadList() {

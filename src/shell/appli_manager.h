@@ -21,6 +21,10 @@ class AppliManager : public SingletonComponent<AppliManager> {
 
   // Also makes the header and the banners anew.
   Task<> ChangeResourceMode(VynEnum::ResourceLoadType resourceLoadType, bool force);
+  // For another player: the header and the banners go, and come back at once if their pictures
+  // are at hand. They come with the downloaded resources, so while those are not in use (on the
+  // title after a cache clear or a failed preparation) the next change into them makes both.
+  Task<> RenewHeader();
   // Storage names.
   Task<std::vector<std::string>> GetInitialDownloadList();
 
@@ -36,6 +40,8 @@ class AppliManager : public SingletonComponent<AppliManager> {
   void Update() override;
   void OnBackKey();
   Task<> ConfirmQuit();
+  void DestroyHeader();
+  Task<> InitializeHeader();
 
   double _lastUpdateTime = 0;
   // A change that failed half way has switched the source, and has not made the header.

@@ -16,8 +16,7 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/ui/input_field.h"
-#include "shell/header/appli_header_manager.h"
-#include "shell/notification/appli_notification_manager.h"
+#include "shell/appli_manager.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/card/card_unit.h"
@@ -176,15 +175,8 @@ Task<> TransferConfirmPopup::OnClickPositive() {
   _password.clear();
 
   co_await AppliUiPopupManager::Show<BasePopup>(kCompletePopup);
-  // They show the player, so they are made anew for the one taken over. Before the first login
-  // there are none, and nothing they need has been loaded yet.
-  if (AppliHeaderManager::instance->header()) {
-    AppliHeaderManager::instance->DestroyHeader();
-    AppliNotificationManager::instance->Destroy();
-    co_await NextFrame();
-    co_await AppliHeaderManager::instance->InitializeHeader();
-    co_await AppliNotificationManager::instance->Initialize();
-  }
+  // They show the player, so they are made anew for the one taken over.
+  co_await AppliManager::instance->RenewHeader();
   Close(true);
 }
 

@@ -23,6 +23,8 @@
 #include "service/user/local_save_file.h"
 #include "service/user/local_save_player_info.h"
 #include "shell/appli_initial_status_manager.h"
+#include "shell/header/appli_header.h"
+#include "shell/header/appli_header_manager.h"
 #include "tests/fixtures/game_test.h"
 
 namespace ostrel {
@@ -200,6 +202,37 @@ TEST_F(AccountRoads, ATransferBringsThePlayerOfTheSignInAndKeepsOnlyTheDevice) {
       "settle home");
   EXPECT_EQ(ServerData::userInfo->user->playerId, other);
   EXPECT_EQ(ServerData::userInfo->user->nickName, "ほしのみお");
+}
+
+// After the cache is cleared on the title, the game's header outlives the downloads that its
+// pictures came with, and nothing made now could show them. The player taken over gets her header
+// when she next enters the game.
+TEST_F(AccountRoads, ATransferAfterTheCacheIsClearedLeavesTheHeaderToTheGame) {
+  Play(std::string(kToTheTitle) +
+       "tap OnClickMenuButton\ntap キャッシュクリア\ntap 削除する\nwait closed cacheclearpopup");
+  ASSERT_TRUE(AppliHeaderManager::instance->header()) << "the old player's, kept from the game";
+  const SignInCredential google{.providerId = SignInService::kGoogleProviderId,
+                                .idToken = LocalGoogleIdToken("test-account-2")};
+  const std::string socialId = Await(SignInServiceOf().SignInWithCredential(google)).userId;
+  std::string other;
+  Server().Transact([&](server::Call& call) {
+    server::Player& player = server::CreatePlayer(call);
+    auto& link = player.TableOf<UserLinkModel>().Add();
+    link.transferType = kGoogle;
+    link.socialId = socialId;
+    other = player.Id();
+  });
+
+  Play(
+      "tap データ引き継ぎ\ntap 引き継ぐ\ntap Googleでログイン\ntap テスト用アカウント2\n"
+      "tap 引き継ぐ\nwait open completepopup\nwait idle");
+  EXPECT_FALSE(AppliHeaderManager::instance->header()) << "nothing of the old player stays";
+  Play(
+      "tap 閉じる\ntap 閉じる\ntap 閉じる\nwait closed topmenupopup\ntap OnClickTouchMask\n"
+      "tap ダウンロード\nwait page top_main_content\ntap OnClickTouchMask\nsettle home");
+  EXPECT_EQ(ServerData::userInfo->user->playerId, other);
+  ASSERT_TRUE(AppliHeaderManager::instance->header());
+  EXPECT_TRUE(AppliHeaderManager::instance->header()->GetNode().ActiveInHierarchy());
 }
 
 }  // namespace
