@@ -73,8 +73,12 @@ Task<> DataTransferPrefabSceneController::OnSuccessAuthServiceAuth(DataTransferT
   const auto request = std::make_shared<LinkConnectRequest>();
   request->requestBody = {.transferType = static_cast<int>(type), .socialId = std::move(id)};
   co_await request->Post();
-  // Without the link nothing was set up, whatever the sign-in did.
+  // Without the link nothing was set up, whatever the sign-in did. A mail account made for it goes
+  // too, or its address could never be set up again.
   if (!request->ok) {
+    auto& saved = LocalSaveDataTransferUserInfo::Instance();
+    Auth()->DeleteUser(saved.type, saved.Email(), saved.Password());
+    saved.SaveData(DataTransferType::NONE, "", "");
     co_await ShowPopup<CancelPopup>();
     co_return;
   }

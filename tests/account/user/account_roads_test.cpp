@@ -95,6 +95,27 @@ TEST_F(AccountRoads, ALinkThatTheServerRefusesIsNoSuccess) {
   EXPECT_EQ(ServerData::userLink->GetData()->transferType, kGoogle);
 }
 
+// The mail account made for a link that the server refused would keep its address from ever being
+// set up again.
+TEST_F(AccountRoads, KeyringAMailLinkThatTheServerRefusedCanBeSetUpAgain) {
+  std::string refused = kLinkByMail;
+  refused.replace(refused.find("tap 設定する\n"), std::string("tap 設定する\n").size(),
+                  "server fail link/connect code 600001\ntap 設定する\nwait open cancelpopup\n"
+                  "wait idle\n");
+  refused.resize(refused.find("wait open successpopup"));
+  Play(refused);
+  EXPECT_FALSE(SignsInByMail());
+  EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().type, AppliEnum::DataTransferType::NONE);
+  EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().Password(), "");
+
+  Play(
+      "tap 閉じる\nwait closed cancelpopup\ntap 設定する\nwait open successpopup\ntap 閉じる\n"
+      "wait page mypage_main_content");
+  EXPECT_TRUE(SignsInByMail());
+  EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().Password(), "wave2027");
+  EXPECT_NE(ServerData::userLink->GetData(), nullptr);
+}
+
 TEST_F(AccountRoads, ALocalResetForgetsThePlayerAndSendsNothing) {
   const std::string deviceId = LocalSaveDeviceInfo::Instance().deviceId;
   Play(kToTheTitle);
