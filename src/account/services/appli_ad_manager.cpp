@@ -95,10 +95,9 @@ bool AppliAdManager::IsOfferwallAvailable() const {
 
 void AppliAdManager::ShowOfferwall() {
   if (IsOfferwallAvailable()) return Outside().offerwall->ShowContent();
-  _isOfferwallShowImmediate = true;
-  if (_isOfferwallRequesting) return;
-  AppliIndicatorManager::Show(false);
-  OfferwallRequestContent();
+  // The player waits, whoever asked for the content; the indicator is released once, with the flag.
+  if (!std::exchange(_isOfferwallShowImmediate, true)) AppliIndicatorManager::Show(false);
+  if (!_isOfferwallRequesting) OfferwallRequestContent();
 }
 
 void AppliAdManager::HandlePlacementContentReady() {

@@ -53,6 +53,31 @@ TEST_F(OfferWall, AFailedRequestIsToldAndALaterOneShowsTheWallOnce) {
   EXPECT_FALSE(AppliIndicatorManager::IsShow());
 }
 
+// Content asked for at the start is on its way when the player opens the wall: she waits under the
+// indicator, and its end takes away no indicator but its own.
+TEST_F(OfferWall, WaitingForContentAlreadyAskedForHoldsOneIndicatorOfItsOwn) {
+  const auto wall = std::make_shared<SlowOfferwall>();
+  Outside().offerwall = wall;
+  AddManager("appliadmanager");
+  AppliAdManager& ads = *AppliAdManager::instance;
+  ads.Initialize();
+  ads.OfferwallRequestContent();
+  AppliIndicatorManager::Show(false);
+
+  ads.ShowOfferwall();
+  ads.ShowOfferwall();
+  wall->isReady = true;
+  wall->requestSucceeded.Emit();
+  wall->contentReady.Emit();
+  StepSeconds(1);
+  EXPECT_EQ(wall->requests, 1);
+  EXPECT_EQ(wall->showings, 1);
+  EXPECT_TRUE(AppliIndicatorManager::IsShow()) << "the other holder's";
+  AppliIndicatorManager::Hide(false);
+  StepSeconds(1);
+  EXPECT_FALSE(AppliIndicatorManager::IsShow());
+}
+
 using RewardedVideo = GameTest;
 
 TEST_F(RewardedVideo, PaysOnlyWhenItIsSeenThrough) {
