@@ -25,14 +25,19 @@ struct SlowOfferwall : Offerwall {
   int showings = 0;
 };
 
-using OfferWall = PopupTest;
+class OfferWall : public PopupTest {
+ protected:
+  AppliAdManager& StartWith(std::shared_ptr<SlowOfferwall> wall) {
+    Outside().offerwall = std::move(wall);
+    AddManager("appliadmanager");
+    AppliAdManager::instance->Initialize();
+    return *AppliAdManager::instance;
+  }
+};
 
 TEST_F(OfferWall, AFailedRequestIsToldAndALaterOneShowsTheWallOnce) {
   const auto wall = std::make_shared<SlowOfferwall>();
-  Outside().offerwall = wall;
-  AddManager("appliadmanager");
-  AppliAdManager& ads = *AppliAdManager::instance;
-  ads.Initialize();
+  AppliAdManager& ads = StartWith(wall);
 
   ads.ShowOfferwall();
   EXPECT_TRUE(AppliIndicatorManager::IsShow());
@@ -57,10 +62,7 @@ TEST_F(OfferWall, AFailedRequestIsToldAndALaterOneShowsTheWallOnce) {
 // indicator, and its end takes away no indicator but its own.
 TEST_F(OfferWall, WaitingForContentAlreadyAskedForHoldsOneIndicatorOfItsOwn) {
   const auto wall = std::make_shared<SlowOfferwall>();
-  Outside().offerwall = wall;
-  AddManager("appliadmanager");
-  AppliAdManager& ads = *AppliAdManager::instance;
-  ads.Initialize();
+  AppliAdManager& ads = StartWith(wall);
   ads.OfferwallRequestContent();
   AppliIndicatorManager::Show(false);
 
