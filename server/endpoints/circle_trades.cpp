@@ -137,9 +137,9 @@ GuildTradeExecResponse ExecTrade(Call& call, const GuildTradeExecPostData& body)
   if (mine >= TradeRule::kOpenLimit) {
     throw Refusal(static_cast<int>(Code::GUILD_TRADE_LIMIT), "too many open trades");
   }
-  const auto held =
-      call.Me().TableOf<UserRoomItemModel>().FindBy(&UserRoomItemModel::itemId, body.giveItemId);
-  if (!held || held->number < 1) throw Refusal(kRefused, "the item is not held");
+  if (FreeRoomItems(call.Me(), body.giveItemId) < 1) {
+    throw Refusal(kRefused, "no copy of the item is free of the rooms");
+  }
   MoveRoomItem(call.Me(), body.giveItemId, -1);
   MoveTradingItem(call.Me(), body.giveItemId, 1);
   auto& trade = call.World().TableOf<GuildTradeModel>().Add();
@@ -168,9 +168,9 @@ GuildTradeExecOfferResponse ExecOffer(Call& call, const GuildTradeExecOfferPostD
   for (const auto& offer : PendingOffersTo(call, trade->id)) {
     Require(offer->offerPlayerId != call.Me().Id(), "applied already");
   }
-  const auto held = call.Me().TableOf<UserRoomItemModel>().FindBy(&UserRoomItemModel::itemId,
-                                                                  trade->receiveItemId);
-  if (!held || held->number < 1) throw Refusal(kRefused, "the wanted item is not held");
+  if (FreeRoomItems(call.Me(), trade->receiveItemId) < 1) {
+    throw Refusal(kRefused, "no copy of the wanted item is free of the rooms");
+  }
   auto& offer = call.World().TableOf<GuildTradeOfferModel>().Add();
   offer.guildId = circle->id;
   offer.guildTradeId = trade->id;
@@ -221,9 +221,8 @@ GuildTradeDecideOfferResponse DecideOffer(Call& call, const GuildTradeDecideOffe
   }
   if (Player* applicant = call.FindPlayer(offer->offerPlayerId);
       applicant && !IsBot(call, applicant->Id())) {
-    const auto held = applicant->TableOf<UserRoomItemModel>().FindBy(&UserRoomItemModel::itemId,
-                                                                     trade->receiveItemId);
-    RequireTrade(held && held->number >= 1, "the applicant no longer has the item");
+    RequireTrade(FreeRoomItems(*applicant, trade->receiveItemId) >= 1,
+                 "the applicant has no free copy of the item any more");
     MoveRoomItem(*applicant, trade->receiveItemId, -1);
     MoveRoomItem(*applicant, trade->giveItemId, 1);
   }

@@ -6,6 +6,7 @@
 #include "data/api/models/room_models.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/room_tables.h"
+#include "data/rules/room_info_util.h"
 #include "server/api/call.h"
 #include "server/rules/circle_boards.h"
 #include "server/rules/circles.h"
@@ -119,9 +120,7 @@ void BotDecides(Call& call, const GuildModel& circle, GuildTradeModel& trade,
   if (call.Now() - AppliDateTimeUtil::StringToDateTime(offer.offerAt) < kBotDecisionDelay) return;
   Player* applicant = call.FindPlayer(offer.offerPlayerId);
   if (!applicant) return;
-  const auto held = applicant->TableOf<UserRoomItemModel>().FindBy(&UserRoomItemModel::itemId,
-                                                                   trade.receiveItemId);
-  if (!held || held->number < 1) {
+  if (FreeRoomItems(*applicant, trade.receiveItemId) < 1) {
     offer.status = TradeRule::kOfferRejected;
     offer.cancelAt = call.NowText();
     return;
@@ -175,6 +174,17 @@ Rows<GuildTradeOfferModel> PendingOffersTo(Call& call, const std::string& guildT
     }
   }
   return offers;
+}
+
+int FreeRoomItems(Player& player, int itemId) {
+  const auto held = player.TableOf<UserRoomItemModel>().FindBy(&UserRoomItemModel::itemId, itemId);
+  int free = held ? held->number : 0;
+  for (const auto& page : player.TableOf<UserRoomPageModel>().All()) {
+    for (const auto& placed : RoomInfoUtil::JsonToFormationInfo(page->formations).roomItems) {
+      if (placed.roomItemId == itemId) --free;
+    }
+  }
+  return std::max(0, free);
 }
 
 void MoveRoomItem(Player& player, int itemId, int delta) {

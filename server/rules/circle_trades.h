@@ -45,6 +45,10 @@ Rows<GuildTradeModel> OpenTradesOf(Call& call, const GuildModel& circle);
 // The pending offers to a trade, oldest first.
 Rows<GuildTradeOfferModel> PendingOffersTo(Call& call, const std::string& guildTradeId);
 
+// The copies of a room item that a player holds and has placed on none of the room pages: only
+// these may be put up or handed over in a trade.
+int FreeRoomItems(Player& player, int itemId);
+
 // Adds `delta` copies of a room item to a player's holding or to the copies on exhibit.
 void MoveRoomItem(Player& player, int itemId, int delta);
 void MoveTradingItem(Player& player, int itemId, int delta);

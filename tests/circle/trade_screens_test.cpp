@@ -138,6 +138,19 @@ TEST_F(TradeScreens, TradeRefusalsTellTheirMessageAndChangeNothing) {
       "wait text さんの申し込み\n");
 }
 
+// A slot chosen while a type's goods are on their way asks for them no second time, and the grid
+// that their answer draws is the one of the slot now chosen: the player holds no furniture yet.
+TEST_F(TradeScreens, ATypeIsAskedForOnceWhileItsGoodsAreOnTheirWay) {
+  JoinACircle();
+  GuildUtil::ChangeSceneToTrade(GuildTradeTabType::REQUEST, false);
+  Play(
+      "wait page guild_trade_content\nwait idle\ntap 出品する\n"
+      "wait open guildtradeselectitempopup\nwait idle\n"
+      "server fail guild/trade/list_item delay 2\ntap 家具\nwait frames 2\ntap OnClickGiveItem\n"
+      "wait seconds 3\nwait text 出品できるアイテムがありません\n"
+      "expect requests 2 guild/trade/list_item\n");
+}
+
 // A refused request and a refused gift, also with a body, show no success and open no reward.
 TEST_F(TradeScreens, DonationRefusalsTellTheirMessageAndChangeNothing) {
   JoinACircle();

@@ -150,6 +150,40 @@ TEST_F(CircleTradeServer, AnApplicationWaitsForTheOwnerAndCanBeWithdrawn) {
   EXPECT_EQ(Holding((*wanted)->giveItemId).first, 1);
 }
 
+// A copy that stands in a room is not free to trade: it can be neither put up nor handed over,
+// and a member who decides later finds the application wanting once its copy has been placed.
+TEST_F(CircleTradeServer, CopiesPlacedInARoomAreNotTraded) {
+  const auto place = [&](std::string formations) {
+    OnServer([&](Call& call) {
+      auto& page = call.Me().TableOf<UserRoomPageModel>().Obtain(&UserRoomPageModel::pageIndex, 0);
+      page.playerId = call.Me().Id();
+      page.formations = formations;
+    });
+  };
+  const std::string oneCopy = R"({"roomItems":[{"posX":0,"posY":0,"roomItemId":1001}]})";
+  GiveRoomItem(1001, 1);
+  place(oneCopy);
+  EXPECT_EQ(CodeOf(kGuildTradeExecEndpoint, {.giveItemId = 1001, .receiveItemId = 1005}), 603000);
+  EXPECT_EQ(Holding(1001), std::make_pair(1, 0)) << "the placed copy stays where it is";
+
+  const auto all = Post(kGuildTradeListAllEndpoint);
+  const auto wanted = std::ranges::find_if(
+      all->guild_trade, [](const auto& trade) { return trade->receiveItemId == 1001; });
+  ASSERT_NE(wanted, all->guild_trade.end());
+  const std::string tradeId = (*wanted)->id;
+  EXPECT_EQ(CodeOf(kGuildTradeExecOfferEndpoint, {.guildTradeId = tradeId}), 603000);
+
+  // A second copy is free; once it is placed as well, the owner turns the application down.
+  GiveRoomItem(1001, 2);
+  ASSERT_TRUE(Post(kGuildTradeExecOfferEndpoint, {.guildTradeId = tradeId}));
+  place(R"({"roomItems":[{"posX":0,"posY":0,"roomItemId":1001},)"
+        R"({"posX":1,"posY":0,"roomItemId":1001}]})");
+  Time::SkipWallClock(minutes(11));
+  EXPECT_EQ(Holding(1001).first, 2);
+  EXPECT_EQ(Holding((*wanted)->giveItemId).first, 0);
+  EXPECT_TRUE(MyTrades("offer").empty());
+}
+
 TEST_F(CircleTradeServer, GiftsAreCountedByTheDayAndRequestsWaitAnHour) {
   const auto limit = Post(kGuildDonationCheckLimitEndpoint);
   EXPECT_EQ(limit->remain_offer_count, 10);

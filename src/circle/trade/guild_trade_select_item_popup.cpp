@@ -106,11 +106,15 @@ void GuildTradeSelectItemPopup::OnClickTab(int index) {
 }
 
 // A type's owned rows are asked for once; the answer is filed under the type it was asked for, so
-// that a late one does not fill the tab shown meanwhile. A refused answer files nothing.
+// that a late one does not fill the tab shown meanwhile. A refused answer files nothing. While a
+// type's rows are on their way, a rebuild for it leaves the drawing to the one that asked.
 Task<> GuildTradeSelectItemPopup::UpdateItemList() {
   const int typeId = _currentType;
   if (!_userRoomItemsMap.contains(typeId)) {
+    _gridView->SetItems(std::vector<GuildTradeSelectItemCellData>{});
+    if (!_requestingTypes.insert(typeId).second) co_return;
     const auto answer = co_await TradeItemListRequest(typeId);
+    _requestingTypes.erase(typeId);
     if (answer) _userRoomItemsMap[typeId] = answer->user_room_item;
     // Another rebuild has begun meanwhile, for the tab now shown.
     if (typeId != _currentType) co_return;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "data/api/endpoints/guild_trade_endpoints.h"
 #include "data/master/room_tables.h"
@@ -104,6 +105,8 @@ class GuildTradeSelectItemPopup : public BasePopup {
   DtoVector<DTORoomItemType> _roomItemTypes;
   DtoVector<DTORoomItem> _allRoomItems;
   std::map<int, Rows<UserRoomItemModel>> _userRoomItemsMap;
+  // The types whose owned rows have been asked for and not yet answered.
+  std::set<int> _requestingTypes;
   Rows<UserRoomItemTradingModel> _tradingRoomItems;
   SelectType _selectType = SelectType::RECEIVE;
   int _currentTabIndex = 0;
