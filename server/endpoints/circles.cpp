@@ -215,8 +215,7 @@ GuildListResponse List(Call& call, const GuildListPostData& body) {
   return answer;
 }
 
-// Only a member reads the state of a circle; one who has been expelled meanwhile is refused.
-// Any circle's, since a profile names the circle of whoever it shows.
+// Anyone reads a circle, since a profile names the circle of whoever it shows.
 GuildDetailResponse Detail(Call& call, const GuildDetailPostData& body) {
   Prepare(call);
   const auto circle = CircleOf(call, body.guildId);

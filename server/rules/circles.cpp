@@ -199,7 +199,8 @@ Row<GuildUserModel> MyMembership(Call& call) {
 
 GuildUserModel& RequireMembership(Call& call) {
   const auto membership = MyMembership(call);
-  Require(membership != nullptr, "the player is in no circle");
+  // A circle refusal: one who was expelled meanwhile is told so without an error.
+  if (!membership) throw Refusal(CircleRule::kRefused, "the player is in no circle");
   return *membership;
 }
 

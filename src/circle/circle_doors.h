@@ -1,5 +1,5 @@
-// The circle pages and views that the circle itself leads to but does not hold yet; src/app
-// defines them.
+// The circle's pages and views that its other screens lead to, across the private folders of
+// each screen family; src/app defines them.
 #pragma once
 
 #include <functional>

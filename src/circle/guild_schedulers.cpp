@@ -23,16 +23,17 @@ class GuildTopTask : public SceneTask<GuildTopSceneContext> {
 };
 
 // Everything that the home shows, one request after another. Only a position that judges
-// applications asks for them.
+// applications asks for them. A circle that is gone, or that refuses its members to the player,
+// is no longer the player's.
 class GuildHomeTask : public SceneTask<GuildHomeSceneContext> {
   Task<> Run() override {
     const auto membership = ServerData::userGuild->UserGuildInfo();
     const std::string guildId = membership ? membership->guildId : "";
     const int roleId = membership ? membership->roleId : 0;
     co_await GuildUtil::StampGetRequest();
-    context->hasGuild = co_await GuildUtil::GuildDetailRequest(guildId) != nullptr;
+    context->hasGuild = co_await GuildUtil::GuildDetailRequest(guildId) != nullptr &&
+                        co_await GuildUtil::GuildMemberListRequest() != nullptr;
     if (!context->hasGuild) co_return;
-    co_await GuildUtil::GuildMemberListRequest();
     const auto role = MasterDataAccessor::guildRole.Find(roleId);
     if (role && role->isRequestJudg != 0) co_await GuildUtil::GuildApplyListRequest();
     co_await GuildUtil::LoginBonusRequest();

@@ -7,6 +7,9 @@
 #include "circle/facade/guild_util.h"
 #include "data/stores/guild_stores.h"
 #include "engine/scene/scene.h"
+#include "server/api/call.h"
+#include "server/rules/circles.h"
+#include "service/user/local_save_player_info.h"
 #include "shell/destinations.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
@@ -27,6 +30,7 @@ type みんなで<color=red>楽しく</color>
 tap joinTypeDropdown
 tap 承認制
 tap 設立
+wait text <b>夜明け</b>の会を設立しました
 wait page guild_home_content
 wait open tipspopup
 tap 閉じる
@@ -36,6 +40,9 @@ tap OnClickClose
 wait closed guildloginbonusviewcontent
 wait idle
 )";
+
+// Joins a circle that takes anyone, past the openers of its home.
+constexpr char kJoinACircle[] = "include tests/journeys/common/join_a_circle.steps\n";
 
 class CircleScreens : public GameTest {
  protected:
@@ -152,22 +159,38 @@ TEST_F(CircleScreens, HomeRefusalsTellTheirMessageAndChangeNothing) {
       "wait open guildhomedeleteconfirmpopup\ntap 解散する\nwait text 処理を完了できませんでした\n"
       "wait closed guildhomedeleteconfirmpopup\nwait idle\nwait gone 解散しました\n"
       "wait page guild_home_content\nwait open guildhomeinfopopup\n");
+  // The notices too show the name as it was written.
+  Play(
+      "tap 解散\nwait open guildhomedeleteconfirmpopup\ntap 解散する\n"
+      "wait text 「<b>夜明け</b>の会」を解散しました\nwait page guild_top_content\n");
 }
 
 // Expelled meanwhile: the home does not open on the old circle but on the plaza.
 TEST_F(CircleScreens, AHomeWhoseCircleIsRefusedLeadsToThePlaza) {
   EnterCircle("guild_top_content");
-  Play(
-      "tap 日曜ゆるっと会\ntap 参加する\ntap OK\nwait page guild_home_content\n"
-      "wait open tipspopup\ntap 閉じる\nwait closed tipspopup\n"
-      "wait open guildloginbonusviewcontent\ntap OnClickClose\n"
-      "wait open guildcommonactivitypopup\ntap OK\nwait closed guildcommonactivitypopup\n"
-      "wait idle\n");
+  Play(kJoinACircle);
   Destination::Mypage();
   Play("wait page mypage_main_content\nwait idle\nserver fail guild/plaza/detail code 603000\n");
   EnterCircle("guild_top_content");
   // With the history cleared, going back leaves the circles.
   Play("wait text 日曜ゆるっと会\nback\nwait page mypage_main_content\n");
+}
+
+// Expelled while on another circle page: going back to the home leads to the plaza, without the
+// error that a member's request would bring.
+TEST_F(CircleScreens, AHomeThatNoLongerCountsThePlayerLeadsToThePlaza) {
+  EnterCircle("guild_top_content");
+  Play(kJoinACircle);
+  Play("tap OnClickTradingSpace\nwait page guild_trade_content\nwait idle\n");
+  Server().Transact([](server::Call& call) {
+    server::Player* me = call.FindPlayer(LocalSavePlayerInfo::Instance().playerId);
+    ASSERT_NE(me, nullptr);
+    call.ActAs(*me);
+    const auto membership = server::MyMembership(call);
+    ASSERT_NE(membership, nullptr);
+    membership->status = server::CircleRule::kLeft;
+  });
+  Play("back\nwait page guild_top_content\nwait idle\nback\nwait page mypage_main_content\n");
 }
 
 // However the day's bonus closes, the notices that wait come next, and once.

@@ -10,6 +10,7 @@
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
+#include "engine/text/markup.h"
 #include "engine/text/utf.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -145,7 +146,7 @@ Task<bool> GuildCommonCreateEditPopup::GuildCreateOrEdit() {
   const std::string description = _introductionInputField->GetText();
   if (_type == EditType::CREATE) {
     if (!co_await GuildCreateRequest(name, policyId, joiningId, description)) co_return false;
-    co_await ShowPopTooltip(Format(SuccessCreateFormat, name));
+    co_await ShowPopTooltip(Format(SuccessCreateFormat, EscapeMarkup(name)));
   } else {
     if (!co_await GuildEditRequest(name, policyId, joiningId, description)) co_return false;
     co_await ShowPopTooltip(SuccessEdit);

@@ -5,6 +5,7 @@
 #include "data/api/requests/guild_requests.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
+#include "engine/text/markup.h"
 #include "engine/ui/image.h"
 #include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
@@ -30,8 +31,9 @@ Task<> Decide(GuildHomeApplyCellData data, std::string name, bool isApproval) {
   using Cell = GuildHomeApplyCell;
   if (!co_await Cell::GuildApplyDecideRequest(data.registrationId, isApproval)) co_return;
   AppliTooltipManager::instance->ShowPopTooltip(
-      Format(isApproval ? Cell::SuccessApproveFormat : Cell::SuccessRejectionFormat, name), true,
-      AppliEnum::FontColorType::black);
+      Format(isApproval ? Cell::SuccessApproveFormat : Cell::SuccessRejectionFormat,
+             EscapeMarkup(name)),
+      true, AppliEnum::FontColorType::black);
   const auto& next = isApproval ? data.onApprove : data.onRejection;
   if (next) next();
 }

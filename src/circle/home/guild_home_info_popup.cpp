@@ -9,6 +9,7 @@
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
+#include "engine/text/markup.h"
 #include "engine/ui/image.h"
 #include "shell/loaders/page_loaders.h"
 #include "shell/overlay/appli_tooltip_manager.h"
@@ -121,7 +122,7 @@ Task<> GuildHomeDeleteConfirmPopup::OnClickPositive() {
   if (_isSending) co_return;
   const ScopedFlag sending(_isSending);
   if (co_await GuildUtil::PostChecked<GuildDeleteRequest>()) {
-    Tell(Format(DeleteSuccessFormat, _guildName));
+    Tell(Format(DeleteSuccessFormat, EscapeMarkup(_guildName)));
     CallIfSet(_callback);
   }
   Close(true);

@@ -8,6 +8,7 @@
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
+#include "engine/text/markup.h"
 #include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -131,12 +132,12 @@ Task<std::optional<std::string>> GuildHomeManagementConfirmPopup::Send() {
   switch (_type) {
     case ConfirmType::LEAVE:
       if (!co_await PostChange<GuildLeaveRequest>({})) co_return std::nullopt;
-      co_return Format(LeaveSuccessFormat, CircleName());
+      co_return Format(LeaveSuccessFormat, EscapeMarkup(CircleName()));
     case ConfirmType::EXPULSION:
       if (!co_await PostChange<GuildExpulsionRequest>({.targetPlayerId = _playerId})) {
         co_return std::nullopt;
       }
-      co_return Format(ExpulsionSuccessFormat, _name);
+      co_return Format(ExpulsionSuccessFormat, EscapeMarkup(_name));
     default: {
       const Position role = _type == ConfirmType::LEADER       ? Position::LEADER
                             : _type == ConfirmType::SUB_LEADER ? Position::SUB_LEADER
@@ -146,9 +147,11 @@ Task<std::optional<std::string>> GuildHomeManagementConfirmPopup::Send() {
         co_return std::nullopt;
       }
       if (role == Position::MEMBER) {
-        co_return Format(DismissalSuccessFormat, _name, GuildUtil::GetPositionName(_nowRoleId));
+        co_return Format(DismissalSuccessFormat, EscapeMarkup(_name),
+                         GuildUtil::GetPositionName(_nowRoleId));
       }
-      co_return Format(AppointmentSuccessFormat, _name, GuildUtil::GetPositionName(role));
+      co_return Format(AppointmentSuccessFormat, EscapeMarkup(_name),
+                       GuildUtil::GetPositionName(role));
     }
   }
 }

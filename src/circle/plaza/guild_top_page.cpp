@@ -11,6 +11,7 @@
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
+#include "engine/text/markup.h"
 #include "engine/ui/image.h"
 #include "shell/loaders/page_loaders.h"
 #include "shell/overlay/appli_tooltip_manager.h"
@@ -66,14 +67,9 @@ void GuildTopCell::LoadRank(const Row<GuildModel>& circle) {
 }
 
 void GuildTopCell::Show(const Data& data) {
-  const GuildModel shown = data.guildinfo ? *data.guildinfo : GuildModel();
-  _guildNameText->SetText(shown.name);
-  _activityPolicyText->SetText(GuildUtil::GetActivityPolicyText(shown.policyId));
-  _joinPolicyText->SetText(GuildUtil::GetJoinTypeText(shown.joiningId));
-  _joinNumText->SetText(Format(JoinNumFormat, shown.numPeople, GuildUtil::GetMaxMemberNum()));
+  SetData(data.guildinfo);
   if (_applyObj) _applyObj->SetActive(data.isApply);
   if (_selectedObj) _selectedObj->SetActive(data.isSelect);
-  LoadRank(data.guildinfo);
 }
 
 void GuildTopCell::OnClickCell() {
@@ -261,10 +257,11 @@ Task<std::shared_ptr<GuildApplyResponse>> GuildTopJoinConfirmPopup::GuildApplyRe
 Task<> GuildTopJoinConfirmPopup::Join(Ref<BasePopup> popup, Row<GuildModel> circle,
                                       Callback onSuccess) {
   if (!circle) co_return;
-  const std::string text =
-      IsJoining(*circle, Joining::FREE)       ? Format(JoinSuccessFormat, circle->name)
-      : IsJoining(*circle, Joining::APPROVAL) ? Format(ApplySuccessFormat, circle->name)
-                                              : "";
+  const std::string text = IsJoining(*circle, Joining::FREE)
+                               ? Format(JoinSuccessFormat, EscapeMarkup(circle->name))
+                           : IsJoining(*circle, Joining::APPROVAL)
+                               ? Format(ApplySuccessFormat, EscapeMarkup(circle->name))
+                               : "";
   if (!co_await GuildApplyRequest(circle)) co_return;
   Tell(text);
   CallIfSet(onSuccess);
