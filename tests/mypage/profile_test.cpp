@@ -144,5 +144,31 @@ wait page mypage)");
   Play("tap プロフィール\nwait page profile_top\nwait text Lv.");
 }
 
+TEST_F(Profile, ARefusedEditSaysWhyAndOnlyARefusedWordIsCalledOne) {
+  OpenOwnProfile();
+  const struct {
+    std::string fault;
+    std::string said;
+  } cases[] = {
+      {"code 610001", "使用できない言葉が含まれています"},
+      {R"(code 600001 "ただいま変更できません")", "ただいま変更できません"},
+      {"code 600002", "変更できませんでした"},
+  };
+  for (const auto& [fault, said] : cases) {
+    SCOPED_TRACE(fault);
+    Play("server fail profile/edit/introduction " + fault + R"(
+tap OnClickIntroductionEditButton
+wait open profiletopintroductioneditpopup
+tap inputField
+type 星を見に行きます。
+tap 変更する
+wait closed profiletopintroductioneditpopup
+wait text )" +
+         said + R"(
+wait idle)");
+  }
+  EXPECT_EQ(ServerData::userInfo->user->introduction, "");
+}
+
 }  // namespace
 }  // namespace ostrel

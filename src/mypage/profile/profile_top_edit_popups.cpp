@@ -21,13 +21,22 @@ constexpr char kNotBuilt[] = "未実装";
 constexpr char kBirthdayFormat[] = "{0:D2}-{1:D2}";
 
 // The server refuses a refused word too, with a code that only this refusal uses; the request then
-// ends without an error popup.
+// ends without an error popup. Any other such refusal says what the server gave as its reason.
+constexpr int kNgWordRefusal = 610001;
+constexpr char kNotChanged[] = "変更できませんでした";
+
 template <class Request>
 Task<> PostEdit(typename Request::Body body) {
   const auto request = std::make_shared<Request>();
   request->requestBody = std::move(body);
   co_await request->Post();
-  if (!request->ok) co_await ProfileEdit::ShowNgWordTooltip();
+  if (request->ok) co_return;
+  const ResponseCommonData& result = request->GetResultCommon();
+  if (result.r == kNgWordRefusal) {
+    co_await ProfileEdit::ShowNgWordTooltip();
+  } else {
+    ShowToast(result.ed.empty() ? std::string(kNotChanged) : result.ed);
+  }
 }
 
 void Watch(InputField& field, Component* owner, std::function<void()> check) {
