@@ -36,6 +36,8 @@ struct Sample {
 
 // The circle of the players who aim at full combos.
 constexpr char kFullComboCircle[] = "10000104";
+// The circle whose name holds tags.
+constexpr char kStargazingCircle[] = "10000106";
 
 // The first joined on a 29 February, which has no anniversary in most years.
 constexpr Sample kSamples[] = {
@@ -61,7 +63,8 @@ constexpr Sample kSamples[] = {
      2002,
      1,
      "2",
-     "1002"},
+     "1002",
+     kStargazingCircle},
     {"みなも",
      "のんびり遊んでいます。",
      60,

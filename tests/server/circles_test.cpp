@@ -46,7 +46,7 @@ TEST_F(CircleServer, TheSearchNarrowsByEveryCondition) {
     for (const auto& circle : answer->guild) found.push_back(circle->name);
     return found;
   };
-  EXPECT_EQ(names({.policyIds = {1, 2, 3, 4, 5}}).size(), 5u);
+  EXPECT_EQ(names({.policyIds = {1, 2, 3, 4, 5}}).size(), 6u);
   EXPECT_TRUE(names({}).empty()) << "no policy chosen finds none";
   EXPECT_EQ(names({.policyIds = {1, 2, 3, 4, 5}, .joiningId = 2}),
             (std::vector<std::string>{"朝焼けプロデュース部", "フルコンボ研究会"}));
