@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -13,7 +12,6 @@
 #include "engine/os/files.h"
 #include "engine/render/screenshot.h"
 #include "tools/drive/dump.h"
-#include "tools/drive/gallery.h"
 #include "tools/drive/step.h"
 
 namespace ostrel::drive {
@@ -59,14 +57,6 @@ void ShowScreen(const std::filesystem::path& shot) {
 
 bool Play(const Life& life, const SessionOptions& options, const std::filesystem::path& shot) {
   Session session(OnDevice(options, life.device));
-  std::optional<Gallery> gallery;
-  if (!options.galleryFolder.empty()) {
-    gallery.emplace(options.galleryFolder);
-    session.runFrame = [&gallery](Engine& engine) {
-      engine.Step();
-      gallery->Look();
-    };
-  }
   std::string place;
   try {
     for (const Step& step : life.steps) {
