@@ -175,7 +175,8 @@ TEST_F(HomeDesign, SavesOnlyTheChangedPagesAndRefusesAnEmptyDesign) {
   // A refused save leaves the editor open with the choices, and saves them at the next try.
   Play(
       "server fail concierge/mypage/update code 600001\ntap 保存\n"
-      "wait request concierge/mypage/update\nwait idle");
+      "wait request concierge/mypage/update\nwait text ホーム設定を保存できませんでした\nwait "
+      "idle");
   EXPECT_TRUE(Scene::Find<MypageSettingMainPopup>());
   EXPECT_EQ(editor->MakePostData().pageInfo->size(), 3u);
 

@@ -170,5 +170,36 @@ wait idle)");
   EXPECT_EQ(ServerData::userInfo->user->introduction, "");
 }
 
+// A change that the server refuses says why, and changes nothing.
+TEST_F(Profile, ARefusedChangeSaysWhyAndChangesNothing) {
+  OpenOwnProfile();
+  const UserModel before = *ServerData::userInfo->user;
+  const struct {
+    std::string path;
+    std::string steps;
+  } cases[] = {
+      {"profile/edit/bg",
+       "tap OnClickBgEditButton\nwait open profiletopbgeditpopup\ntap bgList/pressable[3]\n"
+       "tap 変更する"},
+      {"profile/edit/favorite/member/group",
+       "tap 履歴\ntap OnClickFavoriteGroup(0)\nwait open profiletopgroupeditpopup\n"
+       "tap ヨイヤミ・シアター\ntap 変更する\nwait closed profiletopgroupeditpopup\ntap "
+       "プロフィール"},
+      {"emblem/update",
+       "tap OnClickEmblem(1)\nwait page profile_emblem\ntap groupListScroll/button[2]\n"
+       "tap emblemListScroll/pressable"},
+  };
+  for (const auto& [path, steps] : cases) {
+    SCOPED_TRACE(path);
+    Play("server fail " + path + R"( code 600001 "メンテナンス中のため変更できません")" + "\n" +
+         steps + "\nwait request " + path +
+         "\nwait text メンテナンス中のため変更できません\nwait idle");
+  }
+  const UserModel& user = *ServerData::userInfo->user;
+  EXPECT_EQ(user.bgId, before.bgId);
+  EXPECT_EQ(user.favoriteMemberGroup, before.favoriteMemberGroup);
+  EXPECT_EQ(user.emblem1, before.emblem1);
+}
+
 }  // namespace
 }  // namespace ostrel

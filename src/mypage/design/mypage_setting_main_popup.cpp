@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "mypage/design/mypage_setting_select_popup.h"
 #include "mypage/mypage_screens.h"
+#include "mypage/refused_change.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/common_loaders.h"
 #include "shell/overlay/appli_tooltip_manager.h"
@@ -24,6 +25,8 @@ namespace {
 
 using AppliEnum::MypageCharaType;
 using AppliEnum::MypageDesignType;
+
+constexpr char kSaveRefused[] = "ホーム設定を保存できませんでした";
 
 }  // namespace
 
@@ -190,7 +193,7 @@ Task<> MypageSettingMainPopup::OnClickPositive() {
   }
   const ScopedFlag saving(_isSaving);
   // A refused save keeps the editor open with the player's choices.
-  if (!co_await PostRequest<MypageSettingRequest>(MakePostData())) co_return;
+  if (!co_await PostTellingRefusal<MypageSettingRequest>(MakePostData(), kSaveRefused)) co_return;
   Close(true);
   CallIfSet(_onCallBack);
 }

@@ -11,6 +11,7 @@
 #include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
 #include "mypage/profile/profile_rules.h"
+#include "mypage/refused_change.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/base_button.h"
 #include "widgets/icon/emblem_unit.h"
@@ -224,7 +225,7 @@ Task<> ProfileEmblemPrefabSceneController::OnClickEmblemListUnit(int emblemId) {
 
 Task<> ProfileEmblemPrefabSceneController::SetCurrentSelectedEmblemId(int emblemId) {
   // The answer's record of the player redraws the list through the store.
-  co_await PostRequest<EmblemUpdateRequest>(
+  co_await PostTellingRefusal<EmblemUpdateRequest>(
       {.index = _context->editEmblemNumber, .emblemId = emblemId});
   _currentSelectedEmblemId = emblemId;
 }

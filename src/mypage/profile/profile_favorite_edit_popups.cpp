@@ -16,6 +16,7 @@
 #include "engine/text/strings.h"
 #include "mypage/profile/profile_rules.h"
 #include "mypage/profile/profile_slots.h"
+#include "mypage/refused_change.h"
 #include "shell/loaders/sprite_loader.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/switching_button.h"
@@ -156,7 +157,7 @@ Task<> ProfileTopGroupEditPopup::OnClickPositive() {
   co_await BasePopup::OnClickPositive();
   std::vector<int> ids;
   for (const auto& slot : _editableGroups) ids.push_back(slot.groupId);
-  co_await PostRequest<ProfileEditFavoriteMemberGroupRequest>(
+  co_await PostTellingRefusal<ProfileEditFavoriteMemberGroupRequest>(
       {.favoriteMemberGroup = JoinSlots(ids)});
 }
 
@@ -294,7 +295,7 @@ Task<> ProfileTopMusicEditPopup::OnClickPositive() {
   co_await BasePopup::OnClickPositive();
   std::vector<int> ids;
   for (const auto& slot : _editableMusics) ids.push_back(slot.musicId);
-  co_await PostRequest<ProfileEditFavoriteMusicRequest>({.favoriteMusic = JoinSlots(ids)});
+  co_await PostTellingRefusal<ProfileEditFavoriteMusicRequest>({.favoriteMusic = JoinSlots(ids)});
 }
 
 void ProfileTopMusicEditUnit::Initialize() {

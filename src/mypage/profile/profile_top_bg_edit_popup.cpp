@@ -5,6 +5,7 @@
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
+#include "mypage/refused_change.h"
 #include "shell/loaders/sprite_loader.h"
 #include "widgets/image/base_async_image.h"
 
@@ -49,7 +50,7 @@ void ProfileTopBgEditPopup::OnClickListBg(int profileBgId) {
 Task<> ProfileTopBgEditPopup::OnClickPositive() {
   for (const auto& entry : _bgListItemList) {
     if (!entry.isSelected) continue;
-    co_await PostRequest<ProfileEditBgRequest>({.bgId = entry.profileBgId});
+    co_await PostTellingRefusal<ProfileEditBgRequest>({.bgId = entry.profileBgId});
     co_return;
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/text/format.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "mypage/refused_change.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/text/base_rich_text.h"
@@ -23,7 +24,6 @@ constexpr char kBirthdayFormat[] = "{0:D2}-{1:D2}";
 // The server refuses a refused word too, with a code that only this refusal uses; the request then
 // ends without an error popup. Any other such refusal says what the server gave as its reason.
 constexpr int kNgWordRefusal = 610001;
-constexpr char kNotChanged[] = "変更できませんでした";
 
 template <class Request>
 Task<> PostEdit(typename Request::Body body) {
@@ -35,7 +35,7 @@ Task<> PostEdit(typename Request::Body body) {
   if (result.r == kNgWordRefusal) {
     co_await ProfileEdit::ShowNgWordTooltip();
   } else {
-    ShowToast(result.ed.empty() ? std::string(kNotChanged) : result.ed);
+    TellRefusal(result, kChangeRefused);
   }
 }
 
@@ -188,7 +188,7 @@ void ProfileTopBirthdayConfirmPopup::SetData(int month, int day) {
 }
 
 Task<> ProfileTopBirthdayConfirmPopup::OnClickPositive() {
-  co_await PostRequest<ProfileEditBirthdayRequest>(
+  co_await PostTellingRefusal<ProfileEditBirthdayRequest>(
       {.birthday = Format(kBirthdayFormat, _month, _day)});
 }
 

@@ -23,6 +23,7 @@
 #include "mypage/profile/profile_top_card_edit_popup.h"
 #include "mypage/profile/profile_top_edit_popups.h"
 #include "mypage/profile/profile_top_history_content.h"
+#include "mypage/refused_change.h"
 #include "shell/device/browser.h"
 #include "shell/loaders/sprite_loader.h"
 #include "shell/overlay/appli_tooltip_manager.h"
@@ -69,15 +70,9 @@ Task<> ProfileTopTask::Run() {
   ProfileInfoPost body;
   body.targetPlayerId = !context->targetPlayerId.empty() ? context->targetPlayerId
                                                          : ServerData::userInfo->user->playerId;
-  const auto request = std::make_shared<ProfileInfoRequest>();
-  request->requestBody = std::move(body);
-  const auto answer = co_await request->Post();
+  const auto answer = co_await PostTellingRefusal<ProfileInfoRequest>(std::move(body), kNotLoaded);
   // A refusal answers without a body: the page is not built, and the player stays where she was.
-  if (!request->ok || !answer) {
-    const std::string& reason = request->GetResultCommon().ed;
-    ShowToast(reason.empty() ? std::string(kNotLoaded) : reason);
-    throw Cancelled("the profile was refused");
-  }
+  if (!answer) throw Cancelled("the profile was refused");
   context->user = MakeRow(answer->profile_user);
   context->userCardList = answer->profile_user_card;
   context->profileUserCardCount = answer->profileUserCardCount;

@@ -1,0 +1,11 @@
+#include "mypage/refused_change.h"
+
+#include "shell/overlay/appli_tooltip_manager.h"
+
+namespace ostrel {
+
+void TellRefusal(const ResponseCommonData& result, const std::string& fallback) {
+  ShowToast(result.ed.empty() ? fallback : result.ed);
+}
+
+}  // namespace ostrel
