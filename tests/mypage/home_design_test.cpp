@@ -216,6 +216,15 @@ TEST_F(HomeDesign, ListsEachStageWithAPictureOfItsOwnInTheChosenOrder) {
   noRarity.selectRarities.clear();
   EXPECT_TRUE(
       MypageSettingSelectCard::Arrange(all, noRarity, byDate, AppliEnum::OrderBy::ASC).empty());
+
+  // The first filter offers rarities 1 to 4 only, so a card of rarity 5 waits for the player's own.
+  auto rarest = std::make_shared<DTOCard>(*all.back().card);
+  rarest->rarity = 5;
+  auto withRarest = all;
+  withRarest.push_back({.card = rarest, .userCard = all.back().userCard});
+  EXPECT_EQ(
+      MypageSettingSelectCard::Arrange(withRarest, {}, byDate, AppliEnum::OrderBy::ASC).size(),
+      all.size());
 }
 
 }  // namespace
