@@ -66,10 +66,12 @@ ProfileInfoResponse Info(Call& call, const ProfileInfoPost& body) {
   Require(player != nullptr, "no such player");
   ProfileInfoResponse answer;
   answer.profile_user = player->User();
-  // Only the own profile shows them.
+  // Only the own profile shows them; the names that the player gave as hers are no one else's.
   if (player != &call.Me()) {
     answer.profile_user.birthday.clear();
     answer.profile_user.viewId.clear();
+    answer.profile_user.lastName.clear();
+    answer.profile_user.firstName.clear();
   }
   answer.profileUserCardCount = static_cast<int>(player->TableOf<UserCardModel>().All().size());
   answer.profile_user_member = player->TableOf<UserMemberModel>().All();

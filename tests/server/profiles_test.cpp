@@ -74,7 +74,7 @@ TEST_F(Profiles, FavouritesNameRowsOfTheirTableOnceEach) {
   EXPECT_EQ(ServerUser().profileCards, "303101_0||202102_0||");
 }
 
-TEST_F(Profiles, AnotherPlayersProfileHidesHerBirthdayAndCountsHerStories) {
+TEST_F(Profiles, AnotherPlayersProfileHidesHerBirthdayAndNamesAndCountsHerStories) {
   const auto own = Post(kProfileInfoEndpoint, {.targetPlayerId = ""});
   ASSERT_NE(own, nullptr);
   const std::string me = own->profile_user.playerId;
@@ -85,12 +85,16 @@ TEST_F(Profiles, AnotherPlayersProfileHidesHerBirthdayAndCountsHerStories) {
     Player& stranger = call.AddPlayer();
     stranger.User().birthday = "12-24";
     stranger.User().nickName = "となり";
+    stranger.User().lastName = "星野";
+    stranger.User().firstName = "ゆめ";
     other = stranger.Id();
   });
   const auto hers = Post(kProfileInfoEndpoint, {.targetPlayerId = other});
   ASSERT_NE(hers, nullptr);
   EXPECT_EQ(hers->profile_user.nickName, "となり");
   EXPECT_EQ(hers->profile_user.birthday, "");
+  EXPECT_EQ(hers->profile_user.lastName, "");
+  EXPECT_EQ(hers->profile_user.firstName, "");
   EXPECT_EQ(RefusalOf(kProfileInfoEndpoint, {.targetPlayerId = "nobody"}), kBadRequest);
   const auto mine = Post(kProfileInfoEndpoint, {.targetPlayerId = me});
   ASSERT_NE(mine, nullptr);
