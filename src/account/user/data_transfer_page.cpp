@@ -64,26 +64,37 @@ Task<> DataTransferPrefabSceneController::OnClickGoogle() {
 
 void DataTransferPrefabSceneController::OnSignedIn(DataTransferType type, std::string id,
                                                    std::string mail, std::string password) {
-  OnSuccessAuthServiceAuth(type, std::move(id));
+  // Saved before the link is asked for, so that a link that fails can take the sign-in back.
   LocalSaveDataTransferUserInfo::Instance().SaveData(type, mail, password);
+  OnSuccessAuthServiceAuth(type, std::move(id));
 }
 
 Task<> DataTransferPrefabSceneController::OnSuccessAuthServiceAuth(DataTransferType type,
                                                                    std::string id) {
   const auto request = std::make_shared<LinkConnectRequest>();
   request->requestBody = {.transferType = static_cast<int>(type), .socialId = std::move(id)};
-  co_await request->Post();
-  // Without the link nothing was set up, whatever the sign-in did. A mail account made for it goes
-  // too, or its address could never be set up again.
+  try {
+    co_await request->Post();
+  } catch (...) {
+    // Sent back to the title: nothing was set up either.
+    ForgetSignIn();
+    throw;
+  }
   if (!request->ok) {
-    auto& saved = LocalSaveDataTransferUserInfo::Instance();
-    Auth()->DeleteUser(saved.type, saved.Email(), saved.Password());
-    saved.SaveData(DataTransferType::NONE, "", "");
+    ForgetSignIn();
     co_await ShowPopup<CancelPopup>();
     co_return;
   }
   const auto popup = co_await ShowPopup<SuccessPopup>();
   popup->SetCallbackClose([](CloseType) { Destination::Mypage(); });
+}
+
+// Without the link nothing was set up, whatever the sign-in did. A mail account made for it goes
+// too, or its address could never be set up again.
+void DataTransferPrefabSceneController::ForgetSignIn() {
+  auto& saved = LocalSaveDataTransferUserInfo::Instance();
+  Auth()->DeleteUser(saved.type, saved.Email(), saved.Password());
+  saved.SaveData(DataTransferType::NONE, "", "");
 }
 
 }  // namespace ostrel

@@ -38,6 +38,7 @@ class DataTransferPrefabSceneController : public BasePrefabSceneController {
   void OnMailAccepted(std::string mail, std::string password);
   void OnSignedIn(AppliEnum::DataTransferType type, std::string id, std::string mail,
                   std::string password);
+  static void ForgetSignIn();
 
   Ref<Node> _signInWithApple;
   Ref<BaseButton> _buttonMail;

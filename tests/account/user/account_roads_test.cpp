@@ -77,6 +77,13 @@ class AccountRoads : public GameTest {
     }
   }
 
+  // The mail link's road up to its confirmation, then `end` in place of the rest.
+  static std::string LinkByMailUntil(std::string_view end) {
+    std::string road = kLinkByMail;
+    road.resize(road.find("tap 設定する\n"));
+    return road + std::string(end);
+  }
+
   template <class T>
   static T Await(Task<T> task) {
     while (!task.IsDone()) Engine::Current().Step();
@@ -98,12 +105,8 @@ TEST_F(AccountRoads, ALinkThatTheServerRefusesIsNoSuccess) {
 // The mail account made for a link that the server refused would keep its address from ever being
 // set up again.
 TEST_F(AccountRoads, KeyringAMailLinkThatTheServerRefusedCanBeSetUpAgain) {
-  std::string refused = kLinkByMail;
-  refused.replace(refused.find("tap 設定する\n"), std::string("tap 設定する\n").size(),
-                  "server fail link/connect code 600001\ntap 設定する\nwait open cancelpopup\n"
-                  "wait idle\n");
-  refused.resize(refused.find("wait open successpopup"));
-  Play(refused);
+  Play(LinkByMailUntil(
+      "server fail link/connect code 600001\ntap 設定する\nwait open cancelpopup\nwait idle\n"));
   EXPECT_FALSE(SignsInByMail());
   EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().type, AppliEnum::DataTransferType::NONE);
   EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().Password(), "");
@@ -113,6 +116,18 @@ TEST_F(AccountRoads, KeyringAMailLinkThatTheServerRefusedCanBeSetUpAgain) {
       "wait page mypage_main_content");
   EXPECT_TRUE(SignsInByMail());
   EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().Password(), "wave2027");
+  EXPECT_NE(ServerData::userLink->GetData(), nullptr);
+}
+
+TEST_F(AccountRoads, KeyringAMailLinkLostOnTheWayToTheTitleCanBeSetUpAgain) {
+  Play(LinkByMailUntil(
+      "server fail link/connect status 500\ntap 設定する\nwait text エラーが発生しました\n"
+      "tap タイトルへ\nwait page top_main_content\nwait idle\n"));
+  EXPECT_FALSE(SignsInByMail());
+  EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().type, AppliEnum::DataTransferType::NONE);
+
+  Play(std::string("tap OnClickTouchMask\nsettle home\n") + kLinkByMail);
+  EXPECT_TRUE(SignsInByMail());
   EXPECT_NE(ServerData::userLink->GetData(), nullptr);
 }
 
