@@ -240,12 +240,24 @@ TEST_F(AccountRoads, ATransferBringsThePlayerOfTheSignInAndKeepsOnlyTheDevice) {
   EXPECT_EQ(ServerData::userInfo->user->nickName, "ほしのみお");
 }
 
-// After the cache is cleared on the title, the game's header outlives the downloads that its
-// pictures came with, and nothing made now could show them. The player taken over gets her header
-// when she next enters the game.
-TEST_F(AccountRoads, ATransferAfterTheCacheIsClearedLeavesTheHeaderToTheGame) {
-  Play(std::string(kToTheTitle) +
-       "tap OnClickMenuButton\ntap キャッシュクリア\ntap 削除する\nwait closed cacheclearpopup");
+// Ways in which the title comes to use only what the application ships, while the game's header
+// outlives the downloads that its pictures came with.
+struct ShippedOnly {
+  const char* name;
+  // What comes before kToTheTitle, and after it up to the open title menu.
+  const char* beforeTheTitle;
+  const char* toTheTitleMenu;
+  // From the title's touch to the home page.
+  const char* backIntoTheGame;
+};
+
+class ATransferOnTheShippedResources : public AccountRoads,
+                                       public testing::WithParamInterface<ShippedOnly> {};
+
+// Nothing made on the title could show the header's pictures. The player taken over gets her
+// header when she next enters the game.
+TEST_P(ATransferOnTheShippedResources, LeavesTheHeaderToTheGame) {
+  Play(std::string(GetParam().beforeTheTitle) + kToTheTitle + GetParam().toTheTitleMenu);
   ASSERT_TRUE(AppliHeaderManager::instance->header()) << "the old player's, kept from the game";
   const SignInCredential google{.providerId = SignInService::kGoogleProviderId,
                                 .idToken = LocalGoogleIdToken("test-account-2")};
@@ -263,13 +275,25 @@ TEST_F(AccountRoads, ATransferAfterTheCacheIsClearedLeavesTheHeaderToTheGame) {
       "tap データ引き継ぎ\ntap 引き継ぐ\ntap Googleでログイン\ntap テスト用アカウント2\n"
       "tap 引き継ぐ\nwait open completepopup\nwait idle");
   EXPECT_FALSE(AppliHeaderManager::instance->header()) << "nothing of the old player stays";
-  Play(
-      "tap 閉じる\ntap 閉じる\ntap 閉じる\nwait closed topmenupopup\ntap OnClickTouchMask\n"
-      "tap ダウンロード\nwait page top_main_content\ntap OnClickTouchMask\nsettle home");
+  Play(std::string("tap 閉じる\ntap 閉じる\ntap 閉じる\nwait closed topmenupopup\n") +
+       GetParam().backIntoTheGame);
   EXPECT_EQ(ServerData::userInfo->user->playerId, other);
   ASSERT_TRUE(AppliHeaderManager::instance->header());
   EXPECT_TRUE(AppliHeaderManager::instance->header()->GetNode().ActiveInHierarchy());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , ATransferOnTheShippedResources,
+    testing::Values(
+        ShippedOnly{"AfterTheCacheIsCleared", "",
+                    "tap OnClickMenuButton\ntap キャッシュクリア\ntap 削除する\n"
+                    "wait closed cacheclearpopup\n",
+                    "tap OnClickTouchMask\ntap ダウンロード\nwait page top_main_content\n"
+                    "tap OnClickTouchMask\nsettle home"},
+        ShippedOnly{"AfterTheCatalogueCameDamaged", "server fail catalog.bytes damage\n",
+                    "wait text ERROR CODE\ntap 閉じる\nwait idle\ntap OnClickMenuButton\n",
+                    "tap OnClickTouchMask\nsettle home"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ostrel
