@@ -2,6 +2,7 @@
 
 #include "data/common/appli_date_time_util.h"
 #include "mypage/present/present_box_cell.h"
+#include "tests/fixtures/game_test.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/server_test.h"
 
@@ -48,6 +49,33 @@ TEST_F(PresentBoxCellTest, TheReasonTextNeedsItsRowAndPrefersThePresentsOwn) {
   EXPECT_EQ(Cell::ReasonText(data), "特別なお届けものです");
   data.reasonId = 9999;
   EXPECT_EQ(Cell::ReasonText(data), "") << "a present whose reason row is missing";
+}
+
+using PresentBox = GameTest;
+
+// Rewards of the ranks that a receipt raised are no part of the list of what was received: the
+// rank-up's own presentation shows them once the list closes.
+TEST_F(PresentBox, RankUpRewardsWaitForTheirOwnPresentation) {
+  Play("tap OnClickPresentBox\nwait text 5/100\nwait idle");
+  Answer("present/receive", 0, R"({"reward": [
+      {"type": 4, "masterId": 140002001, "number": 1, "reasonId": 2},
+      {"type": 4, "masterId": 140002002, "number": 1, "reasonId": 18},
+      {"type": 4, "masterId": 140002003, "number": 1, "reasonId": 36}]})");
+  Play(R"(tap OnClickReceiveAll
+wait open rewardlistpopup
+wait text 手作りチラシ
+wait idle
+wait gone ライブポスター
+wait gone 記念メダル
+tap OK
+wait open artistrankupviewcontent
+tap OnClickTouchMask
+wait closed artistrankupviewcontent
+wait text 総合武将ランク報酬
+wait text 記念メダル
+tap OK
+wait idle
+wait gone ライブポスター)");
 }
 
 }  // namespace
