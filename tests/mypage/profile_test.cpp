@@ -105,6 +105,24 @@ TEST_F(Profile, TheChosenCardsLeadInSlotOrderThenTheSortInEitherDirection) {
   EXPECT_EQ(ids(ProfileTopCardEditPopup::Ordered(entries, RARITY, false)), (Ids{4, 2, 1, 3, 5}));
 }
 
+TEST_F(Profile, ARefusedCardChoiceSaysWhyAndKeepsTheCards) {
+  OpenOwnProfile();
+  const std::string before = ServerData::userInfo->user->profileCards;
+  for (const std::string fault : {R"(code 600001 "いまは変更できません")", "code 600001"}) {
+    const std::string said = fault.ends_with('"') ? "いまは変更できません" : "変更できませんでした";
+    Play("server fail profile/edit/card " + fault + R"(
+tap OnCLickFavoriteCardEditButton
+wait open profiletopcardeditpopup
+tap OnClickEditableCard(1)
+tap cardList/cardUnit[7]
+tap 変更する
+wait request profile/edit/card
+wait text )" +
+         said + "\nwait idle");
+  }
+  EXPECT_EQ(ServerData::userInfo->user->profileCards, before);
+}
+
 TEST_F(Profile, TheBackgroundInUseIsMarkedAndCannotBeChosenAndTheCommonOneIsSentAs0) {
   const auto entries = ProfileTopBgEditPopup::GetBgListItemData(0);
   ASSERT_EQ(entries.size(), 3U) << "the common one and the two of a new player";

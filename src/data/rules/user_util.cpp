@@ -63,10 +63,12 @@ std::string ToProfileCardsText(const ProfileCards& cards) {
   return Join(entries, "|");
 }
 
-Task<> PostProfileEditCardRequest(ProfileCards cards) {
-  ProfileEditCardPostData body;
-  body.profileCards = ToProfileCardsText(cards);
-  co_await PostRequest<ProfileEditCardRequest>(std::move(body));
+Task<std::optional<std::string>> PostProfileEditCardRequest(ProfileCards cards) {
+  const auto request = std::make_shared<ProfileEditCardRequest>();
+  request->requestBody.profileCards = ToProfileCardsText(cards);
+  co_await request->Post();
+  if (request->ok) co_return std::nullopt;
+  co_return request->GetResultCommon().ed;
 }
 
 bool IsBeginner() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,8 @@ ExpData GetExpData(const UserModel* userModel);
 // A player who never chose any is shown by the first card of the table.
 ProfileCards GetUserProfileCards(std::string_view profileCards);
 std::string ToProfileCardsText(const ProfileCards& cards);
-Task<> PostProfileEditCardRequest(ProfileCards cards);
+// Null when the server took the cards; else its reason for refusing them, which may be empty.
+Task<std::optional<std::string>> PostProfileEditCardRequest(ProfileCards cards);
 
 // For some days from the end of the tutorial.
 bool IsBeginner();

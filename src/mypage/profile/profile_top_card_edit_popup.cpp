@@ -13,6 +13,7 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "mypage/profile/profile_slots.h"
+#include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/switching_button.h"
 #include "widgets/card/card_unit.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr char kFilterTitle[] = "絞り込み";
 constexpr char kSortTitle[] = "並び替え";
+constexpr char kSaveRefused[] = "変更できませんでした";
 // Entries in no slot come after the five chosen ones.
 constexpr int kNoSlotOrder = 99;
 constexpr float kDescendingTurn = 180;
@@ -244,7 +246,9 @@ Task<> ProfileTopCardEditPopup::OnClickPositive() {
   for (std::size_t slot = 0; slot < cards.size() && slot < _editableCards.size(); ++slot) {
     cards[slot] = {.cardId = _editableCards[slot].cardId, .exceed = _editableCards[slot].exceed};
   }
-  co_await UserUtil::PostProfileEditCardRequest(cards);
+  if (const auto refusal = co_await UserUtil::PostProfileEditCardRequest(cards)) {
+    ShowToast(refusal->empty() ? std::string(kSaveRefused) : *refusal);
+  }
 }
 
 // --- A card of the grid ---
