@@ -12,7 +12,7 @@ namespace {
 class GuildTopTask : public SceneTask<GuildTopSceneContext> {
   Task<> Run() override {
     co_await GuildLimitRequest();
-    co_await GuildUtil::TopNotificationRequest();
+    context->hasNotices = co_await GuildUtil::TopNotificationRequest() != nullptr;
     co_await GuildUtil::GuildListRequest(GuildSearchInfo());
   }
 
@@ -36,8 +36,8 @@ class GuildHomeTask : public SceneTask<GuildHomeSceneContext> {
     if (!context->hasGuild) co_return;
     const auto role = MasterDataAccessor::guildRole.Find(roleId);
     if (role && role->isRequestJudg != 0) co_await GuildUtil::GuildApplyListRequest();
-    co_await GuildUtil::LoginBonusRequest();
-    co_await GuildUtil::HomeNotificationRequest();
+    context->hasLoginBonus = co_await GuildUtil::LoginBonusRequest() != nullptr;
+    context->hasNotices = co_await GuildUtil::HomeNotificationRequest() != nullptr;
   }
 };
 

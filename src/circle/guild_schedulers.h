@@ -6,7 +6,11 @@
 
 namespace ostrel {
 
-struct GuildTopSceneContext : BaseUISceneContext {};
+struct GuildTopSceneContext : BaseUISceneContext {
+  // Whether this visit's notices came. A refusal leaves an earlier visit's in the store, which
+  // were told then.
+  bool hasNotices = true;
+};
 
 class GuildTopScheduler : public BaseChangeSceneTaskScheduler<GuildTopSceneContext> {
  public:
@@ -20,6 +24,10 @@ class GuildTopScheduler : public BaseChangeSceneTaskScheduler<GuildTopSceneConte
 struct GuildHomeSceneContext : BaseUISceneContext {
   // False when the server no longer counts the player a member; the page then leads to the plaza.
   bool hasGuild = true;
+  // Whether this visit's bonus and notices came. A refusal leaves an earlier visit's in the
+  // store, which were given and told then.
+  bool hasLoginBonus = true;
+  bool hasNotices = true;
 };
 
 class GuildHomeScheduler : public BaseChangeSceneTaskScheduler<GuildHomeSceneContext> {

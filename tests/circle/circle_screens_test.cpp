@@ -193,6 +193,27 @@ TEST_F(CircleScreens, AHomeThatNoLongerCountsThePlayerLeadsToThePlaza) {
   Play("back\nwait page guild_top_content\nwait idle\nback\nwait page mypage_main_content\n");
 }
 
+// A refused bonus or notice list brings nothing: the home and the plaza do not give or tell again
+// what an earlier visit's answers brought.
+TEST_F(CircleScreens, RefusedOpenersReplayNothingOfAnEarlierVisit) {
+  EnterCircle("guild_top_content");
+  Play(kJoinACircle);
+  Destination::Mypage();
+  Play(
+      "wait page mypage_main_content\nwait idle\nserver fail guild/bonus code 603000\n"
+      "server fail guild/house/notification code 603000\n");
+  EnterCircle("guild_home_content");
+  EXPECT_FALSE(AppliUiViewManager::instance->HasOpen());
+  EXPECT_FALSE(AppliUiPopupManager::HasOpen());
+  Play(
+      "server fail guild/plaza/notification code 603000\ntap OnClickMemberList\n"
+      "wait open guildcommonmemberlistpopup\nwheel scrollRectView 10\ntap 脱退\n"
+      "wait open guildhomemanagementconfirmpopup\ntap OK\nwait page guild_top_content\n"
+      "wait idle\n");
+  EXPECT_FALSE(AppliUiViewManager::instance->HasOpen());
+  EXPECT_FALSE(AppliUiPopupManager::HasOpen());
+}
+
 // However the day's bonus closes, the notices that wait come next, and once.
 TEST_F(CircleScreens, TheBackKeyOnTheBonusStillPlaysTheNoticesOnce) {
   EnterCircle("guild_top_content");

@@ -55,8 +55,9 @@ Task<> GuildHomePrefabsSceneController::OnCreateComplete() {
 }
 
 void GuildHomePrefabsSceneController::PlayLoginBonus() {
+  const auto context = GetSceneContext<GuildHomeSceneContext>();
   const auto& rewards = ServerData::userGuild->LoginBonusRewards();
-  if (!rewards || rewards->empty()) {
+  if ((context && !context->hasLoginBonus) || !rewards || rewards->empty()) {
     PlayActivities();
     return;
   }
@@ -71,6 +72,8 @@ Task<> GuildHomePrefabsSceneController::OpenLoginBonus(Rows<RewardModel> rewards
 }
 
 void GuildHomePrefabsSceneController::PlayActivities() {
+  const auto context = GetSceneContext<GuildHomeSceneContext>();
+  if (context && !context->hasNotices) return;
   const auto& activities = ServerData::userGuildNotification->Activities();
   if (!activities.empty()) _activityController->Initialize(&activities);
 }

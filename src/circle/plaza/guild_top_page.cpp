@@ -4,6 +4,7 @@
 #include "circle/common/guild_common_create_edit_popup.h"
 #include "circle/common/guild_common_member_list_popup.h"
 #include "circle/common/guild_common_popups.h"
+#include "circle/guild_schedulers.h"
 #include "circle/plaza/guild_search_popup.h"
 #include "data/api/requests/guild_requests.h"
 #include "data/common/appli_date_time_util.h"
@@ -87,6 +88,8 @@ Task<> GuildTopPrefabsSceneController::OnCreate() {
   co_await GuildUtil::GuildListRequest(_guildSearchInfo);
   UpdateUi(true);
   _touchMaskObj->SetActive(false);
+  const auto context = GetSceneContext<GuildTopSceneContext>();
+  if (context && !context->hasNotices) co_return;
   const auto& activities = ServerData::userGuildNotification->Activities();
   if (!activities.empty()) _activityController->Initialize(&activities);
 }
