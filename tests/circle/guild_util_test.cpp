@@ -4,6 +4,7 @@
 
 #include "circle/common/guild_common_activity.h"
 #include "circle/common/guild_common_popups.h"
+#include "circle/home/guild_home_info_popup.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/support/engine_test.h"
 
@@ -18,7 +19,9 @@ class GuildUtilTest : public EngineTest {
     LoadMasterTables({{"/guild/policy", R"([{"id":1,"description":"のんびり"},
         {"id":2,"description":"ランキング"},{"id":3,"description":"初心者"},
         {"id":4,"description":"イベント"},{"id":5,"description":"雑談"}])"},
-                      {"/constant", R"([{"id":30201,"value":"30"}])"}});
+                      {"/constant", R"([{"id":30201,"value":"30"}])"},
+                      {"/guild/level", R"([{"id":1,"totalExperience":100},
+        {"id":2,"totalExperience":300}])"}});
   }
 };
 
@@ -54,6 +57,24 @@ TEST_F(GuildUtilTest, PoliciesReadAllForAFullCountAndKeepEmptyPartsForUnknownOne
   EXPECT_EQ(GuildUtil::GetActivityPoliesText({2, 4}), "ランキング,イベント");
   EXPECT_EQ(GuildUtil::GetActivityPoliesText({2, 99}), "ランキング,");
   EXPECT_EQ(GuildSearchInfo().policyIds, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+// A rank's threshold reached counts as passed; past the last one the gauge is full.
+TEST_F(GuildUtilTest, TheRankGaugeMeasuresFromTheLastThresholdPassed) {
+  const struct {
+    int exp;
+    int max;
+    int current;
+    const char* label;
+  } cases[] = {{0, 100, 0, "あと 100"},    {99, 100, 99, "あと 1"}, {100, 200, 0, "あと 200"},
+               {250, 200, 150, "あと 50"}, {300, 1, 1, "MAX"},      {900, 1, 1, "MAX"}};
+  for (const auto& row : cases) {
+    const auto progress = GuildHomeInfoPopup::LevelProgress(row.exp);
+    EXPECT_EQ(progress.min, 0) << row.exp;
+    EXPECT_EQ(progress.max, row.max) << row.exp;
+    EXPECT_EQ(progress.current, row.current) << row.exp;
+    EXPECT_EQ(progress.label, row.label) << row.exp;
+  }
 }
 
 TEST_F(GuildUtilTest, EachCircleCodeHasItsMessageAndOthersHaveNone) {
