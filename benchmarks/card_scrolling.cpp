@@ -68,10 +68,13 @@ const Benchmark kBenchmark("cards", [] {
          CostRatio([&] { return costWith(10'000); }, [&] { return costWith(100); }), "times", 1.2);
 });
 
-// The page reached by tapping, which follows the store as the player's cards change.
+// The page reached by tapping, which follows the store as the player's cards change. It lists them
+// as they came, since by rarity the cards of one kind would stand together in the long list.
 const Benchmark kPageBenchmark("card-list", [] {
   Game game;
   game.Play("tap OnClickCharacter\ntap OnClickList\nwait page card_list\nwait idle");
+  game.Play(
+      "tap レアリティ\nwait open cardsortpopup\ntap 入手順\ntap 決定\nwait closed cardsortpopup");
   const auto page = AppliUiChangeSceneManager::instance->GetController()->GetCurrentPage();
   Require(static_cast<bool>(page), "the card list is open");
   const auto grid = page->GetNode().GetComponentInChildren<GridView>();

@@ -1,10 +1,12 @@
-// The memory of a long evening of play, of the client alone.
+// The memory of a long evening of play, of the client alone: rounds of a visit to every feature and
+// a live.
 #include <cstdlib>
 #include <vector>
 
 #include <malloc.h>
 
 #include "benchmarks/support/benchmark.h"
+#include "benchmarks/support/features.h"
 #include "benchmarks/support/game.h"
 #include "benchmarks/support/meters.h"
 #include "engine/os/heap.h"
@@ -13,16 +15,17 @@
 namespace ostrel::bench {
 namespace {
 
-constexpr int kLives = 20;
-constexpr int kPageChanges = 200;
+constexpr int kRounds = 20;
 
-// A live to its result, and its share of the page changes. It begins and ends on the music
-// selection, because the home page holds more or less by what its members happen to say.
+// Every feature and back, then a live to its result. It begins and ends on the music selection,
+// because the home page holds more or less by what its members happen to say.
 void PlayRound(Game& game) {
-  for (int change = 0; change < kPageChanges / kLives; change += 2) {
-    game.Play(kBackHome);
-    game.Play(kToMusicSelection);
+  game.Play(kBackHome);
+  for (const FeatureRoad& road : FeatureRoads()) {
+    game.Play(road.into);
+    game.Play(road.back);
   }
+  game.Play(kToMusicSelection);
   // The stamina comes back meanwhile.
   game.Play("skip 30 minutes\nlive start 1001 4");
   game.Play("live play touches\nwait control NextButton\nwait seconds 5");
@@ -59,22 +62,24 @@ double Growth(const std::vector<double>& early, const std::vector<double>& late)
 
 void Measure() {
   Game game(Game::Server::Apart);
+  OpenEveryFeature(game);
+  for (const FeatureRoad& road : FeatureRoads()) FirstVisit(game, road);
   game.Play(kToMusicSelection);
-  // A point is read as the median of the lives on either side of it, since a reading moves by
+  // A point is read as the median of the rounds on either side of it, since a reading moves by
   // about a per cent with the pages that the heaps of the threads happen to keep.
   Readings early;
   Readings late;
-  for (int live = 1; live <= kLives + 1; ++live) {
+  for (int round = 1; round <= kRounds + 1; ++round) {
     PlayRound(game);
-    if (std::abs(live - 2) <= 1) early.Take();
-    if (std::abs(live - kLives) <= 1) late.Take();
-    if (live == kLives) {
-      Report("memory, the most at any time of 20 lives", PeakResidentMegabytes(), "MB", 250);
+    if (std::abs(round - 2) <= 1) early.Take();
+    if (std::abs(round - kRounds) <= 1) late.Take();
+    if (round == kRounds) {
+      Report("memory, the most at any time of 20 rounds", PeakResidentMegabytes(), "MB", 250);
     }
   }
-  Report("memory allocated, growth from the 2nd live to the 20th",
+  Report("memory allocated, growth from the 2nd round to the 20th",
          Growth(early.allocated, late.allocated), "%", 2);
-  Report("memory resident, growth from the 2nd live to the 20th",
+  Report("memory resident, growth from the 2nd round to the 20th",
          Growth(early.resident, late.resident), "%", 2);
 }
 

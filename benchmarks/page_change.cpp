@@ -1,5 +1,9 @@
-// From the home page to the music selection, when all that it needs has been downloaded.
+// From the home page into the music selection and into each of the other features, when all that
+// they need has been downloaded.
+#include <fmt/format.h>
+
 #include "benchmarks/support/benchmark.h"
+#include "benchmarks/support/features.h"
 #include "benchmarks/support/game.h"
 #include "benchmarks/support/meters.h"
 
@@ -8,16 +12,28 @@ namespace {
 
 constexpr int kVisits = 9;
 
-const Benchmark kBenchmark("page", [] {
-  Game game;
-  game.Play(kToMusicSelection);
+// Every visit does the same work, so what differs between them is the machine.
+double MedianWorstFrame(Game& game, const std::string& into, const std::string& back) {
   std::vector<double> worstFrames;
   for (int visit = 0; visit < kVisits; ++visit) {
-    game.Play(kBackHome);
-    worstFrames.push_back(Percentile(game.Measure(kToMusicSelection).milliseconds, 1));
+    worstFrames.push_back(Percentile(game.Measure(into).milliseconds, 1));
+    game.Play(back);
   }
-  // Every visit does the same work, so what differs between them is the machine.
-  Report("home to music selection, worst frame", Percentile(worstFrames, 0.5), "ms", 8);
+  return Percentile(worstFrames, 0.5);
+}
+
+const Benchmark kBenchmark("page", [] {
+  Game game;
+  OpenEveryFeature(game);
+  game.Play(kToMusicSelection);
+  game.Play(kBackHome);
+  Report("home to music selection, worst frame",
+         MedianWorstFrame(game, kToMusicSelection, kBackHome), "ms", 8);
+  for (const FeatureRoad& road : FeatureRoads()) {
+    FirstVisit(game, road);
+    Report(fmt::format("home to {}, worst frame", road.name),
+           MedianWorstFrame(game, road.into, road.back), "ms", 8);
+  }
 });
 
 }  // namespace

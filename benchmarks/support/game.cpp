@@ -48,14 +48,21 @@ bool WriteWorld(const std::filesystem::path& folder, const Game::World& world) {
 
 }  // namespace
 
-Game::Game(Server server, const World& world)
+Game::Game(Server server, const World& world, Start start)
     : _isWorldWritten(WriteWorld(_folder.Path(), world)),
       _session({.dataFolder = _folder.Path(),
                 .serverKeyFile = ServerKeyFile(),
                 .logsRequests = false,
                 .isServerApart = server == Server::Apart}) {
   _session.runFrame = [this](Engine& engine) { RunFrame(engine); };
-  Play("include tests/journeys/common/login.steps");
+  if (start == Start::Home) {
+    Play("include tests/journeys/common/login.steps");
+  } else {
+    // As a player who installs the game with `./run`, where the server leaves the tutorial to do.
+    Play(
+        "tap OnClickTouchMask\ntap 同意する\ntap ダウンロード\nwait page download_content\n"
+        "wait page top_main_content");
+  }
 }
 
 void Game::Play(const std::string& steps) {

@@ -24,7 +24,12 @@ inline constexpr const char* kToMusicSelection =
     "tap OnClickQuest\nwait page quest_music_list\nwait idle";
 // Past whatever the page presents on a first visit.
 inline constexpr const char* kBackHome =
-    "tap until mypage_main_content OK 閉じる OnClickClose OnClickSkip OnClickBack\nsettle home";
+    "tap until mypage_main_content OK 閉じる OnClickClose OnClickSkip OnClickBack "
+    "OnClickBackButton\nsettle home";
+// A new login, which brings the client all that the server has changed.
+inline constexpr const char* kToTitleAndBack =
+    "tap OnClickMenu\ntap タイトルへ\nwait page top_main_content\n"
+    "include tests/journeys/common/start.steps";
 
 // What each of a run of frames has cost the main thread.
 struct Frames {
@@ -39,7 +44,7 @@ struct Frames {
 double Sum(const std::vector<double>& values);
 double Mean(const std::vector<double>& values);
 
-// Begins on the home page of a new player.
+// Begins with a new player.
 class Game {
  public:
   enum class Server {
@@ -49,10 +54,17 @@ class Game {
     Apart,
   };
 
+  enum class Start {
+    // On the home page, with the tutorial done.
+    Home,
+    // On the title page, whose next tap begins the tutorial.
+    Tutorial,
+  };
+
   // What the server's world holds before the game first starts, written by a server of its own.
   using World = std::function<void(server::Call&)>;
 
-  explicit Game(Server server = Server::Within, const World& world = {});
+  explicit Game(Server server = Server::Within, const World& world = {}, Start start = Start::Home);
 
   drive::Session& Session() { return _session; }
   // Measured frames are then drawn by the graphics driver too, as the window would draw them, and

@@ -39,6 +39,13 @@ void AppendField(Bytes& content, std::string_view text) {
   content.insert(content.end(), text.begin(), text.end());
 }
 
+void AppendRecords(Bytes& content, const std::map<std::string, std::string>& tables) {
+  for (const auto& [key, json] : tables) {
+    AppendField(content, key);
+    AppendField(content, json);
+  }
+}
+
 }  // namespace
 
 std::string TableAddress::Key() const {
@@ -47,10 +54,14 @@ std::string TableAddress::Key() const {
 
 Bytes MasterDataArchive::Pack(const std::map<std::string, std::string>& tables) {
   Bytes content;
-  for (const auto& [key, json] : tables) {
-    AppendField(content, key);
-    AppendField(content, json);
-  }
+  AppendRecords(content, tables);
+  return GZipUtil::Compress(content);
+}
+
+// Of two records with one key, the later counts.
+Bytes MasterDataArchive::Amend(ByteView packed, const std::map<std::string, std::string>& tables) {
+  Bytes content = GZipUtil::Decompress(packed);
+  AppendRecords(content, tables);
   return GZipUtil::Compress(content);
 }
 

@@ -44,6 +44,8 @@ class MasterDataArchive {
 
   // Makes an archive file from keys and their JSON.
   static Bytes Pack(const std::map<std::string, std::string>& tables);
+  // The archive file `packed` with these tables too, each in place of its own of the same key.
+  static Bytes Amend(ByteView packed, const std::map<std::string, std::string>& tables);
 
   // Indexes the records and parses none. When it throws, those before the fault stay readable.
   void Unpack(ByteView packed);

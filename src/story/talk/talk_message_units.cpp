@@ -137,6 +137,12 @@ Task<> BaseTalkMessageUnit::ShowRead(TalkRowPtr row, bool immediate, Cancellatio
   row->Redraw();
 }
 
+void BaseTalkMessageUnit::MarkLineShown(TalkRow& row) {
+  row.isWriting = false;
+  row.isReadShown = !IsMember(*row.data.master);
+  row.Redraw();
+}
+
 void BaseTalkMessageUnit::Draw(const TalkRow& row) {
   Initialize(row.data);
   if (_readObj) _readObj->SetActive(row.isReadShown);
@@ -159,6 +165,12 @@ void TalkMessageTextUnit::OnInitialize() {
                                       : AppliEnum::FontColorType::black);
   _messageText->SetText(GetDisplayMessage());
   _writingAnimation->SetColor(!isPlayer);
+}
+
+bool TalkMessageTextUnit::ShowAtOnce(TalkRow& row) const {
+  if (row.data.animationDuration > 0) return false;
+  MarkLineShown(row);
+  return true;
 }
 
 Task<> TalkMessageTextUnit::OnShow(TalkRowPtr row, CancellationToken ct) {
@@ -186,6 +198,12 @@ void TalkMessageUserChoiceUnit::OnInitialize() {
   _frame->SetActive(!_data.isSectionFirst);
   _messageText->SetText(GetDisplayMessage());
   _writingAnimation->SetColor(false);
+}
+
+bool TalkMessageUserChoiceUnit::ShowAtOnce(TalkRow& row) const {
+  if (row.data.waitUserInput) return false;
+  MarkLineShown(row);
+  return true;
 }
 
 Task<> TalkMessageUserChoiceUnit::OnShow(TalkRowPtr row, CancellationToken ct) {

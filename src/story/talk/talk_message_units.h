@@ -97,6 +97,9 @@ class BaseTalkMessageUnit : public TalkListCell {
   float Measure(const TalkMessageUnitData& data);
   // Ends when the row is fully shown: for a reply, after the player's answer has been reported.
   Task<> Show(TalkRowPtr row, CancellationToken ct);
+  // A row already read that has nothing to load, as a line of text, needs no show of its own, and
+  // a long talk has a thousand such: this marks it shown and says true. Pictures say false.
+  virtual bool ShowAtOnce(TalkRow&) const { return false; }
 
  protected:
   virtual void OnInitialize() {}
@@ -106,6 +109,9 @@ class BaseTalkMessageUnit : public TalkListCell {
   float TextHeight() const;
   // Shows the read mark under the player's bubble, after a moment unless `immediate`.
   Task<> ShowRead(TalkRowPtr row, bool immediate, CancellationToken ct);
+  // What a show with no writing leaves of a line: its text, and the read mark if it is the
+  // player's.
+  static void MarkLineShown(TalkRow& row);
 
   void Draw(const TalkRow& row) final;
   virtual void OnDraw(const TalkRow& row) = 0;
@@ -136,6 +142,7 @@ class TalkMessageTextUnit : public BaseTalkMessageUnit {
   OSTREL_COMPONENT(TalkMessageTextUnit, BaseTalkMessageUnit)
 
  private:
+  bool ShowAtOnce(TalkRow& row) const override;
   void OnInitialize() override;
   Task<> OnShow(TalkRowPtr row, CancellationToken ct) override;
   float GetHeight() const override { return TextHeight(); }
@@ -162,6 +169,7 @@ class TalkMessageUserChoiceUnit : public BaseTalkMessageUnit {
   static void UpdateMessage(const TalkRowPtr& row, DtoPtr<DTOTalkMessage> master);
 
  private:
+  bool ShowAtOnce(TalkRow& row) const override;
   void OnInitialize() override;
   Task<> OnShow(TalkRowPtr row, CancellationToken ct) override;
   float GetHeight() const override { return TextHeight(); }

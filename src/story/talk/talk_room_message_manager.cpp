@@ -166,6 +166,9 @@ Task<> TalkRoomMessageManager::ShowTalk(int talkId) {
   const CancellationToken ct = _cancellation.Renew();
   const auto rows = MasterDataAccessor::talkMessage.All(talkId);
   _allMessage.assign(rows.begin(), rows.end());
+  _messageIndex.clear();
+  for (std::size_t at = 0; at < _allMessage.size(); ++at)
+    _messageIndex.try_emplace(_allMessage[at]->id, at);
   _currentMessageId = 0;
   const auto userTalk = UserTalkOf(talkId);
   AddDateUnit(userTalk ? userTalk->startAt : "");
@@ -198,7 +201,8 @@ Task<> TalkRoomMessageManager::ShowAlreadyReadMessage(CancellationToken ct) {
     if (row->memberId > 0 && row->memberId != prev) AddMemberIconUnit(row->memberId);
     _currentMessageId = row->id;
     const TalkRowPtr unit = AddMessageUnit(row, row->memberId != prev, false, 0);
-    shows.push_back(UnitOf(unit->kind)->Show(unit, ct));
+    if (const auto shown = UnitOf(unit->kind); !shown->ShowAtOnce(*unit))
+      shows.push_back(shown->Show(unit, ct));
     if (row->id == last) break;
     prev = row->memberId;
     row = GetNextMessage(row->id);
@@ -326,9 +330,8 @@ void TalkRoomMessageManager::SetScrollToBottom() {
 // --- The talk's rows ---
 
 DtoPtr<DTOTalkMessage> TalkRoomMessageManager::FindMessage(int messageId) const {
-  const auto found =
-      std::ranges::find_if(_allMessage, [&](const auto& row) { return row->id == messageId; });
-  return found == _allMessage.end() ? nullptr : *found;
+  const auto found = _messageIndex.find(messageId);
+  return found == _messageIndex.end() ? nullptr : _allMessage[found->second];
 }
 
 DtoPtr<DTOTalkMessage> TalkRoomMessageManager::GetNextMessage(int messageId) const {
@@ -340,9 +343,10 @@ DtoPtr<DTOTalkMessage> TalkRoomMessageManager::GetNextMessage(int messageId) con
 std::vector<DtoPtr<DTOTalkMessage>> TalkRoomMessageManager::GetChoiceList(
     int firstChoiceMessageId) const {
   std::vector<DtoPtr<DTOTalkMessage>> choices;
-  auto at = std::ranges::find_if(_allMessage,
-                                 [&](const auto& row) { return row->id == firstChoiceMessageId; });
-  for (; at != _allMessage.end() && IsOfType(**at, Type::USER_MESSAGE); ++at)
+  const auto first = _messageIndex.find(firstChoiceMessageId);
+  if (first == _messageIndex.end()) return choices;
+  for (auto at = _allMessage.begin() + first->second;
+       at != _allMessage.end() && IsOfType(**at, Type::USER_MESSAGE); ++at)
     choices.push_back(*at);
   return choices;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/api/models/reward_models.h"
@@ -120,6 +121,8 @@ class TalkRoomMessageManager : public Component, public RecyclingListSource {
   float _replyOriginY = 0;
   int _talkId = 0;
   std::vector<DtoPtr<DTOTalkMessage>> _allMessage;
+  // Each message's place in `_allMessage`, by its id: a talk may run to a thousand messages.
+  std::unordered_map<int, std::size_t> _messageIndex;
   int _currentMessageId = 0;
   std::vector<std::string> _displayedImageCache;
   CancellationSource _cancellation;

@@ -38,6 +38,16 @@ TEST(MasterDataTest, ReadsRecordsByExactKeyAndTheLaterOfTwoWins) {
   EXPECT_FALSE(MasterDataCache::IsExists("/a"));
 }
 
+TEST(MasterDataTest, AnAmendedArchiveKeepsItsTablesAndTakesTheNewOnesInPlaceOfTheirs) {
+  const Bytes packed = MasterDataArchive::Pack({{"/a", "kept"}, {"/b", "old"}});
+  const MasterDataArchive amended(
+      MasterDataArchive::Amend(packed, {{"/b", "new"}, {"/c", "added"}}));
+  EXPECT_EQ(amended.Find("/a"), "kept");
+  EXPECT_EQ(amended.Find("/b"), "new");
+  EXPECT_EQ(amended.Find("/c"), "added");
+  EXPECT_THROW(MasterDataArchive::Amend(AsBytes("not gzip"), {}), GZipError);
+}
+
 TEST(MasterDataTest, ADamagedArchiveFailsAndKeepsTheRecordsBeforeTheFault) {
   const std::string first = Field("/a") + Field("whole");
   const std::string second = Field("/b") + Field("cut");
