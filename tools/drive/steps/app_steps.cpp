@@ -50,6 +50,13 @@ void WatchPlayer(Session& session) {
 const StepFamily kSteps{
     {"watch player", "", "From now on, prints the player's id whenever it changes.",
      [](Arguments&) -> Action { return WatchPlayer; }},
+    {"say", "TEXT", "Prints the text, for whoever watches the run to know how far it has come.",
+     [](Arguments& words) -> Action {
+       return [text = words.Text()](Session&) {
+         fmt::print("{}\n", text);
+         std::fflush(stdout);
+       };
+     }},
     {"expect player", "[ID]", "The device plays as that player; without one, as none.",
      [](Arguments& words) -> Action {
        return [id = words.IsEmpty() ? std::string() : words.Word()](Session&) {
