@@ -16,7 +16,7 @@ void ShowGachaAnimation(int gachaId, int gachaDetailId, bool isFree, Rows<Reward
                         std::string transactionId);
 
 // Shows again a draw whose page did not reach its end, when the game was killed; false when there
-// is none.
-bool ResumeUnfinishedGachaDraw();
+// is none, or when the server has already taken the commit of a redraw.
+Task<bool> ResumeUnfinishedGachaDraw();
 
 }  // namespace ostrel

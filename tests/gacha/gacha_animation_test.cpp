@@ -1,10 +1,12 @@
 // The draw's page: a skip from every state never hangs, keeps every card and leaves the way back
-// working; a draw resumed after a kill marks the same cards new.
+// working; a draw resumed after a kill marks the same cards new, and a redraw comes back only while
+// it is open.
 #include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "data/saves/local_save_gacha_draw.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
 #include "engine/render/material.h"
@@ -111,9 +113,36 @@ TEST_F(GameTest, AResumedDrawMarksOnlyTheCardsThatWereNew) {
 
   // What the next start does: the login loads the collection whole, then the draw resumes.
   ServerData::userCard->Replace(ServerData::userCard->All().ToVector());
-  ASSERT_TRUE(ResumeUnfinishedGachaDraw());
+  ASSERT_TRUE(ResumeUnfinishedGachaDraw().Result());
   Play("wait frames 2\nwait idle\nwait control OnClickOpenAllButton");
   EXPECT_EQ(marks(), drawn);
+}
+
+// A redraw comes back after a kill until its commit, but not once the server has taken the commit
+// while the device still kept the draw: that draw is no longer open.
+TEST_F(GameTest, ARedrawComesBackAfterAKillOnlyUntilTheServerHasTakenItsCommit) {
+  const auto resumed = [this] {
+    const Task<bool> resuming = ResumeUnfinishedGachaDraw();
+    Play("wait idle");
+    EXPECT_TRUE(resuming.IsDone());
+    return resuming.IsDone() && resuming.Result();
+  };
+  Play("tap OnClickGacha\nwait page gacha_top\nwait idle\nwheel focusOnScroll 6\nwait idle");
+  Play("tap OnClickButton\nwait open gachadrawconfirmpopup\ntap OK\nwait page gacha_animation");
+  Play("tap OnClickSkipButton\nwait text この結果で確定");
+  const LocalSaveGachaDraw kept = LocalSaveGachaDraw::Instance();
+  ASSERT_FALSE(kept.transactionId.empty());
+
+  ASSERT_TRUE(resumed());
+  Play("wait control OnClickOpenAllButton\ntap OnClickSkipButton\ntap この結果で確定");
+  Play("wait open gacharedrawconfirmpopup\ntap OnClickPositive\nwait page gacha_top");
+  EXPECT_FALSE(LocalSaveGachaDraw::Instance().IsPending(kept.playerId));
+
+  // As a kill between the commit's answer and the save would leave the device.
+  LocalSaveGachaDraw::Keep(kept.playerId, kept.gachaId, kept.detailId, kept.isFree, kept.rewards,
+                           kept.transactionId, kept.skillUps, kept.drawCountBefore);
+  EXPECT_FALSE(resumed());
+  EXPECT_FALSE(LocalSaveGachaDraw::Instance().IsPending(kept.playerId));
 }
 
 }  // namespace

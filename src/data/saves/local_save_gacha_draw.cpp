@@ -4,7 +4,7 @@ namespace ostrel {
 
 void LocalSaveGachaDraw::Keep(std::string playerId, int gachaId, int detailId, bool isFree,
                               Rows<RewardModel> rewards, std::string transactionId,
-                              std::vector<GachaDrawSkillUp> skillUps) {
+                              std::vector<GachaDrawSkillUp> skillUps, int drawCountBefore) {
   LocalSaveGachaDraw& save = Instance();
   save.playerId = std::move(playerId);
   save.gachaId = gachaId;
@@ -13,6 +13,7 @@ void LocalSaveGachaDraw::Keep(std::string playerId, int gachaId, int detailId, b
   save.rewards = std::move(rewards);
   save.transactionId = std::move(transactionId);
   save.skillUps = std::move(skillUps);
+  save.drawCountBefore = drawCountBefore;
   Save();
 }
 

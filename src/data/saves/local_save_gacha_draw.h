@@ -28,8 +28,11 @@ struct LocalSaveGachaDraw : LocalSaveSingleton<LocalSaveGachaDraw> {
   Rows<RewardModel> rewards;
   std::string transactionId;
   std::vector<GachaDrawSkillUp> skillUps;
+  // Of a redraw: how often the server had counted its option drawn before the commit, which counts
+  // one more. -1 when not known.
+  int drawCountBefore = -1;
   OSTREL_FIELDS(LocalSaveGachaDraw, playerId, gachaId, detailId, isFree, rewards, transactionId,
-                skillUps)
+                skillUps, drawCountBefore)
 
   bool IsPending(const std::string& forPlayerId) const {
     return gachaId != 0 && playerId == forPlayerId;
@@ -37,7 +40,7 @@ struct LocalSaveGachaDraw : LocalSaveSingleton<LocalSaveGachaDraw> {
   // Both save.
   static void Keep(std::string playerId, int gachaId, int detailId, bool isFree,
                    Rows<RewardModel> rewards, std::string transactionId,
-                   std::vector<GachaDrawSkillUp> skillUps);
+                   std::vector<GachaDrawSkillUp> skillUps, int drawCountBefore);
   static void Forget();
 };
 

@@ -734,16 +734,30 @@ void ShowGachaAnimation(int gachaId, int gachaDetailId, bool isFree, Rows<Reward
   }
   // Until the player has seen them all, or committed them, the cards wait on the device too, with
   // which of them were new: after a kill the store only knows that they are owned.
+  const int drawCountBefore =
+      transactionId.empty() ? -1 : ServerData::userGachaCount->GetDrawCount(gachaId, gachaDetailId);
   LocalSaveGachaDraw::Keep(LocalSavePlayerInfo::Instance().playerId, gachaId, gachaDetailId, isFree,
-                           std::move(rewards), std::move(transactionId), std::move(skillUps));
+                           std::move(rewards), std::move(transactionId), std::move(skillUps),
+                           drawCountBefore);
   OpenGachaAnimation(LocalSaveGachaDraw::Instance());
 }
 
-bool ResumeUnfinishedGachaDraw() {
-  const LocalSaveGachaDraw& save = LocalSaveGachaDraw::Instance();
-  if (!save.IsPending(LocalSavePlayerInfo::Instance().playerId)) return false;
-  OpenGachaAnimation(save);
-  return true;
+Task<bool> ResumeUnfinishedGachaDraw() {
+  if (!LocalSaveGachaDraw::Instance().IsPending(LocalSavePlayerInfo::Instance().playerId))
+    co_return false;
+  // A kill after the server had taken the commit, and before the device forgot the redraw, would
+  // offer a draw that is no longer open: the server has counted it once more.
+  const int before = LocalSaveGachaDraw::Instance().drawCountBefore;
+  if (before >= 0) {
+    if (!co_await PostRequest<GachaInfoRequest>()) co_return false;
+    const LocalSaveGachaDraw& save = LocalSaveGachaDraw::Instance();
+    if (ServerData::userGachaCount->GetDrawCount(save.gachaId, save.detailId) > before) {
+      LocalSaveGachaDraw::Forget();
+      co_return false;
+    }
+  }
+  OpenGachaAnimation(LocalSaveGachaDraw::Instance());
+  co_return true;
 }
 
 Task<> GachaAnimationPrefabSceneController::OnCreate() {
