@@ -1,14 +1,18 @@
 // A circle's board of 10,000 posts, paged back to its first post and scrolled: the frames must stay
 // within those of a live, and memory must grow only by what the rows read hold.
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "benchmarks/support/benchmark.h"
 #include "benchmarks/support/game.h"
 #include "benchmarks/support/meters.h"
 #include "circle/board/guild_home_bbs_message_controller.h"
+#include "circle/board/guild_home_bbs_parent.h"
 #include "circle/facade/guild_util.h"
 #include "data/api/models/guild_models.h"
 #include "data/common/appli_date_time_util.h"
@@ -27,6 +31,9 @@ constexpr int kPosts = 10'000;
 constexpr char kCircle[] = "星見台の夜ふかし組";
 constexpr float kUnitsPerFrame = 40;
 constexpr float kSecondsToTheStart = 0.4f;
+// Readings of the paging back. A frame that merges a page is one in thirty, so its 99th percentile
+// swings with the machine's load; the middle reading of several is steady.
+constexpr int kPagingRounds = 5;
 
 double AllocatedBytes() {
   const auto heap = mallinfo2();
@@ -97,25 +104,48 @@ const Benchmark kBenchmark("board", [] {
     board->DragController()->StartRefresh(true);
     game.Play("wait idle");
   };
+  // From the 10th page back to the first post, measured.
+  const auto pageToTheFirstPost = [&] {
+    std::size_t held = 0;
+    const Frames paging = game.Measure([&] {
+      do {
+        held = board->CellRows().size();
+        page();
+      } while (board->CellRows().size() > held);
+    });
+    Require(board->CellRows().size() > kPosts, "the board is read to its first post");
+    return paging;
+  };
   for (int i = 0; i < 10; ++i) page();
   const double earlyBytes = AllocatedBytes();
   const auto earlyRows = board->CellRows().size();
   const int earlyCells = CellCount(*board);
 
-  std::size_t held = 0;
-  const Frames paging = game.Measure([&] {
-    do {
-      held = board->CellRows().size();
-      page();
-    } while (board->CellRows().size() > held);
-  });
-  Require(board->CellRows().size() > kPosts, "the board is read to its first post");
+  const Frames paging = pageToTheFirstPost();
+  std::vector<double> pagingReadings{Percentile(paging.milliseconds, 0.99)};
   const double lateBytes = AllocatedBytes();
   const auto lateRows = board->CellRows().size();
+  const int cellsMade = CellCount(*board) - earlyCells;
 
   const Frames scrolling = game.Measure([&] { Scroll(game, *board->Scroller(), 600); });
-  Report("board of 10,000 posts, paging back, 99th percentile",
-         Percentile(paging.milliseconds, 0.99), "ms", 1);
+
+  // The board opened again holds its newest page only, and is read back once more.
+  const auto parent = Scene::Find<GuildHomeBbsParent>();
+  Require(static_cast<bool>(parent), "the board's tabs are found");
+  while (static_cast<int>(pagingReadings.size()) < kPagingRounds) {
+    parent->SwitchingMessageType(false);
+    game.Play("wait idle");
+    Require(board->CellRows().size() < kPosts / 100, "the board starts again at its newest page");
+    for (int i = 0; i < 10; ++i) page();
+    pagingReadings.push_back(Percentile(pageToTheFirstPost().milliseconds, 0.99));
+  }
+  const auto [least, most] = std::ranges::minmax(pagingReadings);
+
+  Report(fmt::format("board of 10,000 posts, paging back, 99th percentile, middle of {} readings",
+                     kPagingRounds),
+         Percentile(pagingReadings, 0.5), "ms", 1);
+  Report("board of 10,000 posts, paging back, 99th percentile, lowest reading", least, "ms");
+  Report("board of 10,000 posts, paging back, 99th percentile, highest reading", most, "ms");
   Report("board of 10,000 posts, scrolling, 99th percentile",
          Percentile(scrolling.milliseconds, 0.99), "ms", 1);
   Report("board of 10,000 posts, most draw calls",
@@ -123,8 +153,7 @@ const Benchmark kBenchmark("board", [] {
          40);
   Report("board, memory for each post read", (lateBytes - earlyBytes) / (lateRows - earlyRows),
          "bytes", 2048);
-  Report("board, cells made from the 10th page to the first post", CellCount(*board) - earlyCells,
-         "cells", 4);
+  Report("board, cells made from the 10th page to the first post", cellsMade, "cells", 4);
 });
 
 }  // namespace

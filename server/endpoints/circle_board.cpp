@@ -28,8 +28,8 @@ using BbsType = AppliEnum::GuildBbsType;
 using Select = AppliEnum::GuildBbsSelectType;
 
 constexpr int kRefused = 603000;
-// In characters, as the input field counts them.
-constexpr int kMaxMessageLength = 100;
+// In characters, as the board's input field counts them: the rows of the board hold no more.
+constexpr int kMaxMessageLength = 50;
 constexpr int kJoinedNote = 101;
 constexpr int kFirstStampSeries = 1;
 constexpr int kCircleStampType = 1;

@@ -13,6 +13,7 @@
 #include "data/common/appli_date_time_util.h"
 #include "data/master/system_tables.h"
 #include "data/saves/local_save_notation_version.h"
+#include "data/stores/guild_stores.h"
 #include "data/stores/server_data.h"
 #include "engine/core/time.h"
 #include "engine/json/json.h"
@@ -320,6 +321,94 @@ TEST_F(CircleBoard, TradeRowsShowWhetherTheyAreOpenAndGroupByMember) {
       "wait text <i>え</i>\nwait text トレードを出品しました！\nwait text 受付を終了しました\n"
       "wait text あなたの出品に申し込みがありました\nwait text 承認待ちを見る\nwait text "
       "たった今\n");
+}
+
+// A page of requests: a run of one member's requests until a note of the circle breaks it, a closed
+// request in the closed look, the time left of open ones, and a gift that renews only the requests
+// that the board shows.
+TEST_F(CircleBoard, DonationRowsGroupByMemberAndAGiftRenewsOnlyWhatTheBoardShows) {
+  const auto at = [](std::chrono::seconds fromNow) {
+    return AppliDateTimeUtil::DateTimeTostring(ServerData::Now() + fromNow);
+  };
+  const auto request = [](const char* id, int status) {
+    return fmt::format(R"({{"id":"{}","itemId":140003012,"status":{},"requestPlayerId":"a"}})", id,
+                       status);
+  };
+  const auto limit = [&](const char* id, std::chrono::seconds fromNow) {
+    return fmt::format(R"({{"guildDonationId":"{}","limitAt":"{}"}})", id, at(fromNow));
+  };
+  const auto post = [&](const char* id, int bbsType, const char* player, const char* requestId,
+                        int age) {
+    return fmt::format(
+        R"({{"id":"{}","bbsType":{},"descMessageId":{},"guildDonationId":"{}","postedTime":{},)"
+        R"("postedAt":"{}","playerId":"{}"}})",
+        id, bbsType, bbsType == 4 ? 401 : 402, requestId, 1000 - age,
+        at(std::chrono::seconds(-age)), player);
+  };
+  using std::chrono::hours;
+  using std::chrono::minutes;
+  // Newest first, as the server sends them.
+  Answer("guild/bbs/list_donation", 0,
+         fmt::format(R"({{"guild_bbs_donation":[{},{},{},{},{},{}],)"
+                     R"("guild_donation":[{},{},{},{},{}],"limit_info":[{},{},{},{},{}],)"
+                     R"("user_info":[{{"playerId":"a","nickName":"あかり"}},)"
+                     R"({{"playerId":"b","nickName":"<b>び</b>"}}]}})",
+                     post("d6", 4, "b", "soon", 1), post("d5", 4, "a", "late", 2),
+                     post("n1", 1, "a", "open", 3), post("d3", 4, "a", "closed", 4),
+                     post("d2", 4, "a", "open", 5), post("d1", 4, "a", "first", 6),
+                     request("first", 1), request("open", 1), request("closed", 2),
+                     request("late", 1), request("soon", 1), limit("first", hours(20)),
+                     limit("open", hours(20)), limit("closed", hours(48)), limit("late", hours(51)),
+                     limit("soon", minutes(50))));
+  Play(
+      "tap OnClickSwitching\nwait text トレード\ntap OnClickSwitching\nwait text 寄付\nwait "
+      "idle\n");
+  const auto tab = Scene::Find<GuildHomeBbsDonationController>();
+  ASSERT_TRUE(tab);
+  const auto& rows = tab->CellRows();
+  ASSERT_EQ(rows.size(), 6u);
+  using Kind = AppliEnum::GuildBbsDonationCellType;
+  const struct {
+    Kind kind;
+    bool isContiguous;
+    bool isClose;
+    const char* limitTime;
+  } expected[] = {
+      {Kind::OTHER, false, false, "あと20時間"}, {Kind::OTHER, true, false, "あと20時間"},
+      {Kind::OTHER, true, true, "あと2日"},      {Kind::SYSTEM, false, false, "あと20時間"},
+      {Kind::OTHER, false, false, "あと2日"},    {Kind::OTHER, false, false, "あと50分"},
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i]->cellType, static_cast<int>(expected[i].kind));
+    EXPECT_EQ(rows[i]->isContiguous, expected[i].isContiguous);
+    EXPECT_EQ(rows[i]->isClose, expected[i].isClose);
+    EXPECT_EQ(rows[i]->limitTime, expected[i].limitTime);
+    EXPECT_FALSE(rows[i]->isLimitEnd);
+  }
+  Play("wait text <b>び</b>\nwait text あと50分\n");
+
+  const auto offer = [](const char* requestId) {
+    auto model = std::make_shared<GuildDonationOfferModel>();
+    model->guildDonationId = requestId;
+    return model;
+  };
+  // The circle as the gift left it, which the home page shows.
+  const auto circle = [](const char* name) {
+    auto model = std::make_shared<GuildModel>(*ServerData::userGuild->GuildInfo());
+    model->name = name;
+    return model;
+  };
+  // A gift to a request that the board does not show renews nothing, not even the circle.
+  tab->OnSuccessDonation({offer("elsewhere"), offer("open")}, {circle("ほかの名前")});
+  EXPECT_TRUE(rows[1]->guildBbsDonation->guildDonation);
+  EXPECT_TRUE(rows[0]->guildBbsDonation->guildDonation);
+  tab->OnSuccessDonation({}, {circle("ほかの名前")});
+  Play("wait idle\nwait text 星見台の夜ふかし組\n");
+  tab->OnSuccessDonation({offer("soon")}, {circle("新しい名前"), circle("ほかの名前")});
+  EXPECT_FALSE(rows[5]->guildBbsDonation->guildDonation);
+  EXPECT_TRUE(rows[4]->guildBbsDonation->guildDonation);
+  Play("wait text 新しい名前\nwait gone 星見台の夜ふかし組\n");
 }
 
 }  // namespace

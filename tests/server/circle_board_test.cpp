@@ -84,7 +84,9 @@ TEST_F(CircleBoardServer, PostsAreCheckedAndOnlyOwnOnesDeleted) {
     int code;
   } cases[] = {
       {1, "", 603000},
-      {1, std::string(101, 'a'), 603000},
+      // The input field's limit, which the board's rows are laid out for.
+      {1, std::string(51, 'a'), 603000},
+      {1, "あ" + std::string(49, 'a'), 0},
       {2, "1", 0},
       {2, "10", 603000},  // not among the player's stamps
       {2, "../../common/textures/icons", 603000},

@@ -216,6 +216,7 @@ bool GuildHomeBbsDonationController::SetBbsDonations(SelectType selectType) {
 
 void GuildHomeBbsDonationController::OnSuccessDonation(Rows<GuildDonationOfferModel> donationOffers,
                                                        Rows<GuildModel> guildInfo) {
+  if (donationOffers.empty()) return;
   for (const auto& offer : donationOffers) {
     const auto row = std::ranges::find_if(_bbsCellViewData, [&](const auto& held) {
       return held->guildBbsDonation &&

@@ -40,8 +40,6 @@ Task<> GuildHomeBbsParent::Initialize(Rows<GuildUserModel> guildUsers,
   _onGuildInfoUpdate = std::move(onGuildInfoUpdate);
   // Characters beyond the basic plane cannot be typed: the server keeps none of them.
   _inputMessage->SetValidator(StringUtil::ValidateInput);
-  _inputMessage->change.Subscribe(this,
-                                  [this](const std::string& text) { OnMessageValueChanged(text); });
   ShowEnterButton(false);
   co_await SwitchingBbsType(false);
 }
@@ -159,14 +157,11 @@ Task<> GuildHomeBbsParent::SendMessage() {
   }
   if (_isSending) co_return;
   _isSending = true;
-  const auto request = std::make_shared<GuildBbsTalkRequest>();
-  request->requestBody = {.bbsType = static_cast<int>(AppliEnum::GuildBbsType::MESSAGE),
-                          .message = text};
-  co_await request->Post();
+  const auto answer = co_await GuildUtil::PostChecked<GuildBbsTalkRequest>(
+      {.bbsType = static_cast<int>(AppliEnum::GuildBbsType::MESSAGE), .message = text});
   _isSending = false;
   // A refused text stays in the input, so that nothing that was typed is lost.
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  if (!request->ok) co_return;
+  if (!answer) co_return;
   if (_nowController) _nowController->OnSuccessEnter(SwitchingMessage(false));
   _inputMessage->SetText("");
 }

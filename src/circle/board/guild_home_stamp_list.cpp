@@ -88,12 +88,9 @@ Task<> GuildHomeStampList::OnEnterStamp(std::string stampName) {
   if (_isSending) co_return;
   _isSending = true;
   _nowStampName = std::move(stampName);
-  const auto request = std::make_shared<GuildBbsTalkRequest>();
-  request->requestBody = {.bbsType = static_cast<int>(AppliEnum::GuildBbsType::STAMP),
-                          .message = _nowStampName};
-  co_await request->Post();
   // The list closes whatever the answer; a refusal is told.
-  GuildUtil::CheckRequestError(request->GetResultCommon());
+  co_await GuildUtil::PostChecked<GuildBbsTalkRequest>(
+      {.bbsType = static_cast<int>(AppliEnum::GuildBbsType::STAMP), .message = _nowStampName});
   const auto onSelect = _onSelect;
   const auto onSuccess = _onSuccess;
   GetNode().Destroy();
