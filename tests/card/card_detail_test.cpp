@@ -122,6 +122,34 @@ TEST_F(CardDetail, ARefusedGrowthShowsItsReasonAndLeavesAllAsItWas) {
   EXPECT_EQ(Card(kStarter)->statusRankAttribute1, 1);
 }
 
+// An error whose popup only closes ends a growth without a reply, and leaves the player where she
+// was. Neither the level-up popup nor a tab may stay locked for the request that never answered.
+TEST_F(CardDetail, AGrowthEndedByAClosedErrorPopupLeavesTheScreenUsable) {
+  Open();
+  const UserCardModel before = *Card(kStarter);
+  const auto failOnce = [&](const std::string& path) {
+    Play("server fail " + path + " code 100001");
+  };
+  const auto closeTheError = [&] {
+    Play("wait open simpleerrorpopup\ntap closeIcon\nwait closed simpleerrorpopup\nwait idle");
+  };
+
+  failOnce("card/level/up");
+  Play("tap OnClickLevelUp\nwait open level_up\ntap omakase\ntap decision");
+  closeTheError();
+  EXPECT_EQ(Card(kStarter)->experience, before.experience);
+  Play("tap decision\nwait text LEVEL UP!\nwait gone LEVEL UP!\nwait idle");
+  EXPECT_GT(Card(kStarter)->experience, before.experience);
+  Play("tap 閉じる\nwait closed level_up");
+
+  failOnce("card/status/rank/up");
+  Play("tap ランク\nwait idle\ntap decision");
+  closeTheError();
+  EXPECT_FALSE(BannersPaused());
+  Play("tap decision\nwait text RANK UP!\nwait gone RANK UP!");
+  EXPECT_EQ(Card(kStarter)->statusRankAttribute1, before.statusRankAttribute1 + 1);
+}
+
 TEST_F(CardDetail, ARefusedChangeOfTheShownStageKeepsTheViewOpen) {
   Open();
   Play("tap 進化\nwait idle\ntap decision");

@@ -1,10 +1,13 @@
 // Sends one growth of a card. The server may refuse it with a result of its own, which the card
-// screens answer by showing its text and going on as before: no effect, nothing charged.
+// screens answer by showing its text and going on as before: no effect, nothing charged. An error
+// whose popup only closes ends the request without a reply, and the player stays on the screen, so
+// that counts as a refusal too, already explained by the popup.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "engine/core/cancellation.h"
 #include "engine/core/task.h"
 
 namespace ostrel {
@@ -17,7 +20,11 @@ template <class Request>
 Task<bool> PostCardGrowth(typename Request::Body body) {
   const auto request = std::make_shared<Request>();
   request->requestBody = std::move(body);
-  co_await request->Post();
+  try {
+    co_await request->Post();
+  } catch (const Cancelled&) {
+    co_return false;
+  }
   if (!request->ok) ShowGrowthRefusal(request->GetResultCommon().ed);
   co_return request->ok;
 }
