@@ -19,6 +19,7 @@
 #include "tools/drive/session.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/step.h"
+#include "tools/drive/unreached.h"
 
 // Present only in a build with sanitizers.
 extern "C" [[gnu::weak]] void __sanitizer_set_death_callback(void (*callback)());
@@ -57,6 +58,12 @@ constexpr std::string_view kFaults[] = {"/api/ code 100001",
                                         "/ cut",
                                         "/ cut times 3"};
 
+const std::map<UnreachedReason, std::string_view> kUnreachedHeadings = {
+    {UnreachedReason::kUnopened, "nothing in the game opens these"},
+    {UnreachedReason::kInside, "these show only inside another template"},
+    {UnreachedReason::kRoad, "these lie behind a road that the journey named takes"},
+    {UnreachedReason::kUnexplained, "these lie behind a door that no journey takes"}};
+
 // A failed transfer may be reported, after the player has been told.
 constexpr std::string_view kTransferErrors[] = {"Transferred a partial file", "HTTP 404",
                                                 "HTTP 500"};
@@ -94,11 +101,28 @@ class Monkey {
     for (const std::string& line : _script) fmt::print(stderr, "{}\n", line);
   }
 
+  // Sorted by why each one was missed, so that a door which random play misses and no journey
+  // takes stands out.
   void PrintUnreached() const {
-    fmt::print("The monkey never reached:\n");
+    std::map<UnreachedReason, std::vector<std::string>> missed;
     for (const std::string& address : ContentFolder().ListAssets(Template::kKind)) {
       const std::string_view path = AssetAddress::Parse(address).bundle;
-      if (!_seenNames.contains(path.substr(path.rfind('/') + 1))) fmt::print("  {}\n", path);
+      if (_seenNames.contains(path.substr(path.rfind('/') + 1))) continue;
+      const UnreachedEntry* entry = ExplainUnreached(path);
+      if (!entry || (entry->reason == UnreachedReason::kRoad && entry->journey.empty())) {
+        missed[UnreachedReason::kUnexplained].emplace_back(path);
+      } else if (entry->reason == UnreachedReason::kRoad) {
+        missed[entry->reason].push_back(fmt::format("{} (journey {})", path, entry->journey));
+      } else if (!entry->because.empty()) {
+        missed[entry->reason].push_back(fmt::format("{} ({})", path, entry->because));
+      } else {
+        missed[entry->reason].emplace_back(path);
+      }
+    }
+    fmt::print("The monkey never reached:\n");
+    for (const auto& [reason, paths] : missed) {
+      fmt::print("  {}:\n", kUnreachedHeadings.at(reason));
+      for (const std::string& path : paths) fmt::print("    {}\n", path);
     }
   }
 
