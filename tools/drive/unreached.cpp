@@ -278,6 +278,8 @@ constexpr UnreachedEntry kEntries[] = {
      "circle_trades"},
     {"misc/prefabs/page/guild/trade/popup/guildtradeexecconfirmpopup_prefab", kRoad,
      "circle_trades"},
+    {"misc/prefabs/page/guild/trade/popup/guildtraderejectionconfirmpopup_prefab", kRoad,
+     "circle_trades"},
     {"misc/prefabs/page/guild/trade/popup/guildtradeselectitempopup_prefab", kRoad,
      "circle_trades"},
     {"misc/prefabs/page/guild/trade/view/guildtradesuccessviewcontent_prefab", kRoad,
@@ -421,7 +423,6 @@ constexpr UnreachedEntry kEntries[] = {
     {"common/prefabs/popup/itemdetail/type5/itemdetailtype5popup_prefab", kRoad},
     {"common/prefabs/views/storymissionviewcontent_prefab", kRoad},
     {"common/prefabs/views/storyreleaseviewcontent_prefab", kRoad},
-    {"misc/prefabs/page/guild/trade/popup/guildtraderejectionconfirmpopup_prefab", kRoad},
     {"misc/prefabs/page/shop/popup/shoprewardsconfirmpopup_prefab", kRoad},
     {"misc/prefabs/page/top/popup/termsofserviceupdatepopup_prefab", kRoad},
 };
