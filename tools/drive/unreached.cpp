@@ -383,6 +383,7 @@ constexpr UnreachedEntry kEntries[] = {
     {"misc/prefabs/page/shop/popup/shopbuyitemconfirmpopup_prefab", kRoad, "exchange_shop"},
     {"misc/prefabs/page/shop/popup/shoplotterydetailpopup_prefab", kRoad, "exchange_shop"},
     {"misc/prefabs/page/shop/popup/shoprewardconfirmpopup_prefab", kRoad, "buy_for_a_room"},
+    {"misc/prefabs/page/shop/popup/shoprewardsconfirmpopup_prefab", kRoad, "exchange_shop"},
     {"misc/prefabs/page/shop/shop_content_prefab", kRoad, "exchange_shop"},
     {"misc/prefabs/page/shop/views/shoplimitedsaleviewcontent_prefab", kRoad,
      "limited_sale_at_home"},
@@ -423,7 +424,6 @@ constexpr UnreachedEntry kEntries[] = {
     {"common/prefabs/popup/itemdetail/type5/itemdetailtype5popup_prefab", kRoad},
     {"common/prefabs/views/storymissionviewcontent_prefab", kRoad},
     {"common/prefabs/views/storyreleaseviewcontent_prefab", kRoad},
-    {"misc/prefabs/page/shop/popup/shoprewardsconfirmpopup_prefab", kRoad},
     {"misc/prefabs/page/top/popup/termsofserviceupdatepopup_prefab", kRoad},
 };
 
