@@ -6,7 +6,10 @@
 
 #include "circle/facade/guild_util.h"
 #include "circle/trade/guild_trade_page.h"
+#include "circle/trade/guild_trade_select_item_popup.h"
 #include "data/api/models/item_models.h"
+#include "data/api/models/room_models.h"
+#include "data/stores/room_stores.h"
 #include "engine/scene/scene.h"
 #include "server/api/call.h"
 #include "service/user/local_save_player_info.h"
@@ -149,6 +152,74 @@ TEST_F(TradeScreens, ATypeIsAskedForOnceWhileItsGoodsAreOnTheirWay) {
       "server fail guild/trade/list_item delay 2\ntap 家具\nwait frames 2\ntap OnClickGiveItem\n"
       "wait seconds 3\nwait text 出品できるアイテムがありません\n"
       "expect requests 2 guild/trade/list_item\n");
+}
+
+// The give slot lists what the player holds and covers what cannot be given: every copy placed in
+// a room, or none left beside those on exhibit. The wanted slot lists every item of the type, and a
+// member filter that keeps nobody lists nothing.
+TEST_F(TradeScreens, TheGiveSlotListsWhatIsHeldAndCoversWhatIsNotFree) {
+  JoinACircle();
+  GuildUtil::ChangeSceneToTrade(GuildTradeTabType::REQUEST, false);
+  Play(
+      "wait page guild_trade_content\nwait idle\ntap 出品する\n"
+      "wait open guildtradeselectitempopup\nwait idle\n");
+  const auto popup = Scene::Find<GuildTradeSelectItemPopup>();
+  ASSERT_TRUE(popup);
+  ServerData::userRoomPage->Merge({MakeRow(
+      UserRoomPageModel{.pageIndex = 1,
+                        .formations = R"({"roomItems":[{"posX":0,"posY":0,"roomItemId":1001},)"
+                                      R"({"posX":2,"posY":0,"roomItemId":1002}]})",
+                        .playerId = LocalSavePlayerInfo::Instance().playerId})});
+  const auto held = [](int itemId, int number) {
+    return MakeRow(UserRoomItemModel{.typeId = 1, .itemId = itemId, .number = number});
+  };
+  const auto onExhibit = [](int itemId, int number) {
+    return MakeRow(UserRoomItemTradingModel{.typeId = 1, .itemId = itemId, .number = number});
+  };
+  // 1001 held once and placed; 1002 held twice and placed once; 1003 held once with another on
+  // exhibit; 1004 held no more; 1005 held no more with one on exhibit; 1006 never held.
+  popup->Initialize(1, {held(1001, 1), held(1002, 2), held(1003, 1), held(1004, 0), held(1005, 0)},
+                    {onExhibit(1003, 1), onExhibit(1005, 1)}, nullptr);
+  Play("wait idle\n");
+
+  struct Shown {
+    int itemId;
+    bool isSetting;
+    bool isTrading;
+    bool operator==(const Shown&) const = default;
+  };
+  const auto shown = [&] {
+    std::vector<Shown> rows;
+    for (const auto& record : popup->Records()) {
+      rows.push_back({record.roomItem->id, record.isSetting, record.isTrading});
+    }
+    return rows;
+  };
+  using Expected = std::vector<Shown>;
+  EXPECT_EQ(shown(), (Expected{{1001, false, false},
+                               {1002, false, false},
+                               {1003, false, false},
+                               {1004, false, false},
+                               {1005, false, false},
+                               {1006, false, false}}))
+      << "the wanted slot";
+  popup->OnClickGiveItem();
+  Play("wait idle\n");
+  EXPECT_EQ(
+      shown(),
+      (Expected{
+          {1001, true, false}, {1002, false, false}, {1003, false, false}, {1005, false, true}}));
+
+  // A covered cell refuses; a free one is chosen.
+  Play("tap OnClickCell[1]\nwait text このアイテムは出品できません\nwait idle\n");
+  EXPECT_EQ(popup->GetSelectItemId(), 0);
+  Play("tap OnClickCell[2]\nwait text 推しうちわ\n");
+  EXPECT_EQ(popup->GetSelectItemId(), 1002);
+
+  Play(
+      "tap OnclickFilter\nwait open filterpopup\ntap 全解除\ntap 決定\nwait closed filterpopup\n"
+      "wait text 出品できるアイテムがありません\n");
+  EXPECT_TRUE(shown().empty());
 }
 
 // A refused request and a refused gift, also with a body, show no success and open no reward.

@@ -168,6 +168,14 @@ std::vector<GuildTradeSelectItemCellData> GuildTradeSelectItemPopup::MakeRecords
   return records;
 }
 
+std::vector<GuildTradeSelectItemCellData> GuildTradeSelectItemPopup::Records() const {
+  std::vector<GuildTradeSelectItemCellData> records;
+  for (int i = 0; i < _gridView->DataCount(); ++i) {
+    records.push_back(_gridView->ItemAt<GuildTradeSelectItemCellData>(i));
+  }
+  return records;
+}
+
 void GuildTradeSelectItemPopup::OnSelectedCell(int index, DtoPtr<DTORoomItem> item) {
   UpdateSelectItem(item);
   for (int i = 0; i < _gridView->DataCount(); ++i) {

@@ -77,6 +77,8 @@ class GuildTradeSelectItemPopup : public BasePopup {
   int GetSelectItemId() const;
 
   SelectType CurrentSelectType() const { return _selectType; }
+  // The records of the grid, in the order shown.
+  std::vector<GuildTradeSelectItemCellData> Records() const;
 
   // The player's rows of one type; null, after telling the player, when the server refused.
   static Task<std::shared_ptr<GuildTradeItemListResponse>> TradeItemListRequest(int typeId);
