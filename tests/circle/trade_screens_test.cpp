@@ -12,6 +12,8 @@
 #include "data/stores/room_stores.h"
 #include "engine/scene/scene.h"
 #include "server/api/call.h"
+#include "server/rules/circle_trades.h"
+#include "server/rules/game_day.h"
 #include "service/user/local_save_player_info.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
@@ -276,6 +278,30 @@ TEST_F(TradeScreens, AGiftRenewsWhatThePlayerCanGive) {
       "対象のアイテムを所持していません\n"
       "wait idle\n");
   EXPECT_FALSE(AppliUiPopupManager::HasOpen());
+}
+
+// With no gifts left today every other member's request is covered and says why; the wait after a
+// request of the player's own holds the next one back until it ends.
+TEST_F(TradeScreens, TheDailyGiftsAndTheRequestWaitGateTheButtons) {
+  JoinACircle();
+  Server().Transact([](server::Call& call) {
+    server::Player* me = call.FindPlayer(LocalSavePlayerInfo::Instance().playerId);
+    ASSERT_NE(me, nullptr);
+    auto& standing = me->TableOf<server::DonationStanding>().Single();
+    standing.giftDay = server::GameDay(call.Now());
+    standing.giftCount = 10;
+  });
+  GuildUtil::ChangeSceneToDonation(false);
+  Play(
+      "wait page guild_donation_content\nwait idle\nwait text 0/10\ntap OnClickDonation[1]\n"
+      "wait text 本日の寄付上限に到達したため、寄付ができません\nwait idle\n");
+  EXPECT_FALSE(AppliUiPopupManager::HasOpen());
+  Play(
+      "tap リクエストする\nwait open guilddonationselectitempopup\nwait idle\ntap 確認へ\n"
+      "wait open guilddonationexeccomfirmpopup\ntap OnClickPositive\n"
+      "wait closed guilddonationselectitempopup\nwait text あなたのリクエスト\ntap リクエストする\n"
+      "wait open guildcommonlimitpopup\ntap 閉じる\nwait closed guildcommonlimitpopup\n"
+      "skip 61 minutes\ntap リクエストする\nwait open guilddonationselectitempopup\n");
 }
 
 // The trades on exhibit under each switch and filter: YOUR keeps the player's own, a trade with an
