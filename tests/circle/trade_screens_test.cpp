@@ -145,15 +145,21 @@ TEST_F(TradeScreens, TradeRefusalsTellTheirMessageAndChangeNothing) {
 
 // A slot chosen while a type's goods are on their way asks for them no second time, and the grid
 // that their answer draws is the one of the slot now chosen: the player holds no furniture yet.
+// The indicator holds taps back meanwhile, so the slot is chosen from here.
 TEST_F(TradeScreens, ATypeIsAskedForOnceWhileItsGoodsAreOnTheirWay) {
   JoinACircle();
   GuildUtil::ChangeSceneToTrade(GuildTradeTabType::REQUEST, false);
   Play(
       "wait page guild_trade_content\nwait idle\ntap 出品する\n"
       "wait open guildtradeselectitempopup\nwait idle\n"
-      "server fail guild/trade/list_item delay 2\ntap 家具\nwait frames 2\ntap OnClickGiveItem\n"
+      "server fail guild/trade/list_item delay 2\ntap 家具\nwait frames 2\n");
+  const auto popup = Scene::Find<GuildTradeSelectItemPopup>();
+  ASSERT_TRUE(popup);
+  popup->OnClickGiveItem();
+  Play(
       "wait seconds 3\nwait text 出品できるアイテムがありません\n"
       "expect requests 2 guild/trade/list_item\n");
+  EXPECT_TRUE(popup->Records().empty());
 }
 
 // The give slot lists what the player holds and covers what cannot be given: every copy placed in
