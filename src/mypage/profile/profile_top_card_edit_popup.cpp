@@ -13,7 +13,7 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "mypage/profile/profile_slots.h"
-#include "shell/overlay/appli_tooltip_manager.h"
+#include "mypage/refused_change.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/switching_button.h"
 #include "widgets/card/card_unit.h"
@@ -24,7 +24,6 @@ namespace {
 
 constexpr char kFilterTitle[] = "絞り込み";
 constexpr char kSortTitle[] = "並び替え";
-constexpr char kSaveRefused[] = "変更できませんでした";
 // Entries in no slot come after the five chosen ones.
 constexpr int kNoSlotOrder = 99;
 constexpr float kDescendingTurn = 180;
@@ -247,7 +246,7 @@ Task<> ProfileTopCardEditPopup::OnClickPositive() {
     cards[slot] = {.cardId = _editableCards[slot].cardId, .exceed = _editableCards[slot].exceed};
   }
   if (const auto refusal = co_await UserUtil::PostProfileEditCardRequest(cards)) {
-    ShowToast(refusal->empty() ? std::string(kSaveRefused) : *refusal);
+    TellRefusal({.ed = *refusal}, kChangeRefused);
   }
 }
 
