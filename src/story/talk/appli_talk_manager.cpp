@@ -21,12 +21,10 @@ void AppliTalkManager::OnAwake() {
   _disposable = Timer::Every(this, _checkInterval / 1000.0, [this] { CheckTalk(); });
 }
 
-Task<> AppliTalkManager::CheckTalk() {
+void AppliTalkManager::CheckTalk() {
   if (!AppliUiChangeSceneManager::exists() ||
       !AppliUiChangeSceneManager::instance->IsCurrentSceneNotificationDisplay() || _checking)
-    co_return;
-  const ScopedFlag checking(_checking);
-
+    return;
   std::vector<int> dueIds;
   for (const auto& talk : ServerData::userTalk->All()) {
     const auto status = static_cast<AppliEnum::TalkStatus>(talk->status);
@@ -34,8 +32,11 @@ Task<> AppliTalkManager::CheckTalk() {
         status == AppliEnum::TalkStatus::RESERVED || status == AppliEnum::TalkStatus::RE_RESERVED;
     if (isReserved && AppliDateTimeUtil::IsOver(talk->reservedAt)) dueIds.push_back(talk->talkId);
   }
-  if (dueIds.empty()) co_return;
+  if (!dueIds.empty()) ReportReady(std::move(dueIds));
+}
 
+Task<> AppliTalkManager::ReportReady(std::vector<int> dueIds) {
+  const ScopedFlag checking(_checking);
   // A failed request ends this check quietly; the next tick tries again.
   const auto request = std::make_shared<TalkReadyRequest>();
   request->requestBody = {.talkIds = Join(dueIds, "|")};
