@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "engine/os/files.h"
 #include "engine/render/screenshot.h"
 #include "tools/drive/dump.h"
+#include "tools/drive/gallery.h"
 #include "tools/drive/step.h"
 
 namespace ostrel::drive {
@@ -57,6 +59,14 @@ void ShowScreen(const std::filesystem::path& shot) {
 
 bool Play(const Life& life, const SessionOptions& options, const std::filesystem::path& shot) {
   Session session(OnDevice(options, life.device));
+  std::optional<Gallery> gallery;
+  if (!options.galleryFolder.empty()) {
+    gallery.emplace(options.galleryFolder);
+    session.runFrame = [&gallery](Engine& engine) {
+      engine.Step();
+      gallery->Look();
+    };
+  }
   std::string place;
   try {
     for (const Step& step : life.steps) {

@@ -31,6 +31,8 @@ struct SessionOptions {
   // The server in a process of its own, as players have it, so that this process holds the
   // client alone. The steps that reach into the server then fail. Only before any thread exists.
   bool isServerApart = false;
+  // Where each page, view and popup that comes to the front leaves a picture; empty for none.
+  std::filesystem::path galleryFolder;
 };
 
 // The game starts with the first frame, so steps before it set the scene.
