@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -14,14 +15,16 @@ class Gallery {
   // kept, so that several scripts can fill one folder.
   explicit Gallery(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
-  // Call it after each frame. Saves the screen once what is in front has been at rest for a while
-  // and has no picture yet.
+  // Call it after each frame. Saves the screen when what is in front comes to rest and has no
+  // picture yet, and again once it has rested a while.
   void Look();
 
  private:
   std::filesystem::path _folder;
   std::string _front;
   int _restingFrames = 0;
+  // Pictures of a first frame at rest, which a settled one replaces.
+  std::set<std::filesystem::path> _provisional;
 };
 
 }  // namespace ostrel::drive
