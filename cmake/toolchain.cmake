@@ -31,9 +31,12 @@ set(CMAKE_CXX_ARCHIVE_CREATE "llvm-ar-19 qc --thin <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 # With these settings every checkout on a machine shares one cache, wherever it lies.
+# The cache hashes the headers after the compiler has read them. A header that a checkout, rebase
+# or editor changes in between would be filed under the text that the object was not made from, and
+# handed to every checkout that has that text. So the cache must keep refusing objects whose headers
+# changed while they were compiled: never make it sloppy about include files' times.
 set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-    CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
-    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
+    CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros ccache)
 
 # Builds the precompiled header for one optimisation level and returns its path in `result`.
 # CMake's own support would defeat the cache: a precompiled header holds absolute paths, so ccache
