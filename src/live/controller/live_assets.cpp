@@ -85,7 +85,9 @@ Task<> MusicGameController::LoadSpotLight(int key) {
   _spotBaseMaterialList[key] = co_await core;
 }
 
-void MusicGameController::IngameInstantiate() {
+// The pools of notes and effects are hundreds of objects, too many to build in one frame: each
+// group gets a frame of its own, so the loading screen keeps its pace.
+Task<> MusicGameController::IngameInstantiate() {
   using namespace MusicGameCreate;
   const InitData data{.laneCount = DEFAULT_LANE,
                       .camera3d = _camera3D,
@@ -97,11 +99,14 @@ void MusicGameController::IngameInstantiate() {
 
   _noteButtonList = ButtonInitialize(data.For(_buttonTap, _buttonParent));
   _tapEffectList = ButtonEffectInit(data.For(_buttonEffect, _buttonEffectParent));
+  co_await NextFrame(DestroyToken());
   _noteObjectPool =
       NotesInstantiate(data.For(_noteObjectPrefab, _objectPoolParent), _notesSize, rotate);
   _activeNotesList.reserve(_noteObjectPool.size());
+  co_await NextFrame(DestroyToken());
   _effJudge = JudgementInitialize(data.For(_judgePrefab, _judgeEffPool));
   for (int i = 0; i < std::ssize(_effHitPrefabs); ++i) {
+    co_await NextFrame(DestroyToken());
     _effHitQueues[EffectType{i + 1}] =
         EffectInitialize(data.For(_effHitPrefabs[i], _judgeEffPool), _notesSize);
   }

@@ -77,7 +77,7 @@ class MusicGameController : public MusicIngameBase {
   Task<> LoadTemplates();
   Task<> LoadNotesDesign(int design);
   Task<> LoadSpotLight(int key);
-  void IngameInstantiate();
+  Task<> IngameInstantiate();
 
   // --- frame_loop.cpp ---
   void Update() override;

@@ -111,7 +111,7 @@ Task<> MusicGameController::InitGameOrder(std::shared_ptr<InGameSceneContext> co
   const Task<> assets = AssetLoad();
   const Task<> song = SoundSetting();
   co_await WhenAll(deck, voices, assets, song);
-  IngameInstantiate();
+  co_await IngameInstantiate();
   EffectInit();
   co_await SetMV(0);
   GameInitialize();
