@@ -9,6 +9,8 @@ namespace {
 
 using AnswerEffects::ShowChallengeBanner;
 using drive::IsTextVisible;
+using drive::TextOf;
+using drive::VisibleNodes;
 using enum ChallengeDataUtil::ChallengeType;
 using Banners = GameTest;
 
@@ -40,6 +42,25 @@ TEST_F(Banners, ATapOnATalkThatIsNotReleasedTellsHowToReleaseIt) {
                         {"/talk/room", R"([{"id":2,"name":"楽屋"}])"}});
   AnswerEffects::ShowTalkBanner(5);
   Play("wait text 楽屋\ntap おはよう\nwait open releaseconditionpopup");
+}
+
+// The banner's text, if it shows.
+Ref<Node> BannerText(std::string_view text) {
+  for (const auto& node : VisibleNodes()) {
+    if (TextOf(*node).find(text) != std::string::npos) return node;
+  }
+  return {};
+}
+
+TEST_F(Banners, APopupStandsAboveThem) {
+  ShowChallengeBanner(GUIDE, "甲");
+  Play("wait seconds 1");
+  const auto banner = BannerText("甲をクリアしました");
+  ASSERT_TRUE(banner);
+  EXPECT_TRUE(drive::ReachablePoint(*banner, drive::Gesture::Press));
+
+  Play("back\nwait text ゲームを終了しますか？\nwait idle");
+  EXPECT_FALSE(drive::ReachablePoint(*banner, drive::Gesture::Press));
 }
 
 TEST_F(Banners, AFlickUpDropsThemAll) {
