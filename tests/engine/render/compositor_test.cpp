@@ -1,9 +1,5 @@
 #include "engine/render/compositor.h"
 
-#include <atomic>
-
-#include <sanitizer/allocator_interface.h>
-
 #include "engine/render/band_renderer.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
@@ -12,11 +8,10 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/panel.h"
 #include "tests/support/drawing_test.h"
+#include "tests/support/heap_count.h"
 
 namespace ostrel {
 namespace {
-
-std::atomic<int> allocations = 0;
 
 using CompositorTest = DrawingTest;
 
@@ -35,11 +30,10 @@ TEST_F(CompositorTest, ABusyFrameTakesFewCallsAndAllocatesNothing) {
   DrawList list;
   GetSystem<Compositor>().BuildFrame(list);
 
-  __sanitizer_install_malloc_and_free_hooks(
-      [](const volatile void*, std::size_t) { ++allocations; }, [](const volatile void*) {});
+  const HeapCount heap;
   Step();
   GetSystem<Compositor>().BuildFrame(list);
-  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_EQ(heap.Blocks(), 0);
   EXPECT_EQ(list.Batches().size(), 3u);
 }
 
