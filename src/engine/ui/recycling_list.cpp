@@ -8,7 +8,7 @@
 
 namespace ostrel {
 
-OSTREL_REGISTER(RecyclingList, _spacing, _paddingHead, _paddingTail, _container);
+OSTREL_REGISTER(RecyclingList, _spacing, _paddingHead, _paddingTail, _container, _emptyLayer);
 
 void RecyclingList::ReloadData(float normalizedPosition) {
   // With no rows first, so that settling the viewport asks the source for none of the old ones.
@@ -26,6 +26,7 @@ void RecyclingList::ReloadData(float normalizedPosition) {
   _rows = std::move(rows);
   JumpUnchecked(Clamp01(normalizedPosition) * std::max(MeasureMaxOffset(), 0.0f));
   Remeasure();
+  ShowEmptyLayer();
 }
 
 void RecyclingList::AppendData() {
@@ -37,6 +38,7 @@ void RecyclingList::AppendData() {
     start += _rows.back().length + _spacing;
   }
   Remeasure();
+  ShowEmptyLayer();
 }
 
 void RecyclingList::PrependData(int replaced, int renewed) {
@@ -75,6 +77,11 @@ void RecyclingList::PrependData(int replaced, int renewed) {
   _rows = std::move(rows);
   JumpUnchecked(std::max(Offset() + shift, 0.0f));
   Remeasure();
+  ShowEmptyLayer();
+}
+
+void RecyclingList::ShowEmptyLayer() {
+  if (_emptyLayer) _emptyLayer->SetActive(_rows.empty());
 }
 
 void RecyclingList::RefreshActiveCellViews() {

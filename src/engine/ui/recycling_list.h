@@ -82,12 +82,15 @@ class RecyclingList : public Scroller {
   Ref<ScrollCell> TakeCell(const Prefab& prefab);
   Ref<ScrollCell> CellOfRow(int index);
   void FreeCellsOutside(int begin, int end);
+  void ShowEmptyLayer();
 
   float _spacing = 0;
   float _paddingHead = 0;
   float _paddingTail = 0;
   // The parent of the cells. Unless the template names one, the list makes it.
   OptionalRef<Node> _container;
+  // Shown while the source has no rows, once the list has asked it.
+  OptionalRef<Node> _emptyLayer;
 
   Ref<RecyclingListSource> _source;
   std::vector<Row> _rows;

@@ -7,6 +7,7 @@
 #include "engine/ui/line_layout.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
+#include "tests/support/inline_template.h"
 #include "tests/support/touch_test.h"
 
 namespace ostrel {
@@ -221,6 +222,34 @@ TEST_F(ScrollTest, RowsPutBeforeTheStartLeaveTheScreenAsItWas) {
   EXPECT_EQ(Shown(), moved);
   EXPECT_EQ(rows->filled, filled + 1) << "only the row asked for anew is filled again";
   EXPECT_EQ(list->OffsetOfRow(30), list->Offset());
+}
+
+// The empty layer shows only once the source has been asked and has no rows, whichever way the list
+// learnt of them.
+TEST_F(ScrollTest, AListWithoutRowsShowsItsEmptyLayer) {
+  const auto list = CompileInline(R"(
+    <template path="test/rows" controller="RecyclingList" size="600 400" _emptyLayer="none">
+      <node name="none" active="false"/>
+    </template>)")
+                        ->Instantiate<RecyclingList>(canvas);
+  const auto rows = list->GetNode().AddComponent<Rows>();
+  rows->heading = Node::Create("heading")->AddComponent<ScrollCell>();
+  rows->row = Node::Create("row")->AddComponent<ScrollCell>();
+  list->SetDataSource(rows);
+  const Node& none = *list->GetNode().Find("none");
+  EXPECT_FALSE(none.ActiveSelf()) << "before the source is asked";
+
+  rows->count = 0;
+  list->ReloadData();
+  EXPECT_TRUE(none.ActiveSelf());
+  rows->count = 1;
+  list->PrependData(0);
+  EXPECT_FALSE(none.ActiveSelf());
+  rows->count = 0;
+  list->ReloadData();
+  rows->count = 2;
+  list->AppendData();
+  EXPECT_FALSE(none.ActiveSelf());
 }
 
 }  // namespace
