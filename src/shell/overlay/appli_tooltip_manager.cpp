@@ -51,6 +51,12 @@ Task<Ref<PopTooltip>> AppliTooltipManager::ShowPopTooltip(std::string desc, bool
   co_return toast;
 }
 
+void AppliTooltipManager::DismissPopTooltips() {
+  for (const Ref<Node>& child : _root->Children()) {
+    if (const auto toast = child->GetComponent<PopTooltip>()) toast->Dismiss();
+  }
+}
+
 Task<> AppliTooltipManager::ShowCustomView(Ref<Node> customGo,
                                            std::function<Task<>()> initCallback) {
   customGo->SetParent(_root, true);

@@ -28,6 +28,8 @@ class AppliTooltipManager : public SingletonComponent<AppliTooltipManager> {
       std::string desc, bool autoClose = true,
       AppliEnum::FontColorType fontColorType = AppliEnum::FontColorType::black,
       std::function<void()> onCloseCallback = {});
+  // A popup that opens is what the player looks at now: the toasts of what lay before it leave.
+  void DismissPopTooltips();
   // The caller ends the view with DoCanvasFadeOut, and takes its node away in the callback.
   Task<> ShowCustomView(Ref<Node> customGo, std::function<Task<>()> initCallback = {});
 

@@ -3,6 +3,7 @@
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "shell/overlay/appli_indicator_manager.h"
+#include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/page/load_template.h"
 #include "shell/popup/appli_popup_controller.h"
 #include "shell/popup/root_popup.h"
@@ -26,6 +27,7 @@ Ref<AppliPopupController> AppliUiPopupManager::controller() {
 }
 
 Task<Ref<BasePopup>> AppliUiPopupManager::Instantiate(std::string path) {
+  if (const auto tooltips = AppliTooltipManager::instance) tooltips->DismissPopTooltips();
   AppliIndicatorManager::Show(false);
   const ScopeExit hide([] { AppliIndicatorManager::Hide(true); });
   const auto prefab = co_await LoadTemplate(path);

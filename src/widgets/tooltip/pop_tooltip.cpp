@@ -10,6 +10,7 @@ namespace ostrel {
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
+constexpr float kDismissSeconds = 0.15f;
 constexpr float kSlideDistance = 50;
 
 }  // namespace
@@ -20,16 +21,18 @@ OSTREL_REGISTER(PopTooltip, _description, _canvasGroup, _blockButton, _messageWa
 void PopTooltip::SetData(std::string desc, bool autoClose, AppliEnum::FontColorType fontColorType,
                          std::function<void()> onCloseCallback) {
   _blockButton->SetActive(!autoClose);
+  _autoClose = autoClose;
   _description->SetText(std::move(desc));
   SetTextColor(fontColorType);
   _openedTime = Time::Now(Clock::Real);
+  _openedFrame = Time::FrameCount();
   _onCloseCallback = std::move(onCloseCallback);
 
   Node& toast = _canvasGroup->GetNode();
   toast.SetAnchoredPosition({toast.AnchoredPosition().x, -kSlideDistance});
   _canvasGroup->SetAlpha(0);
-  Slide(1, 0);
-  if (autoClose) Leave(kSlideSeconds + _messageWaitTime);
+  Slide(1, 0, kSlideSeconds);
+  if (autoClose) Leave(kSlideSeconds + _messageWaitTime, kSlideSeconds);
 }
 
 void PopTooltip::SetTextColor(AppliEnum::FontColorType fontColorType) {
@@ -39,17 +42,24 @@ void PopTooltip::SetTextColor(AppliEnum::FontColorType fontColorType) {
 void PopTooltip::OnClickCloseArea() {
   if (_processingClose || Time::Now(Clock::Real) < _openedTime + _messageWaitTime) return;
   _processingClose = true;
-  Leave(0);
+  Leave(0, kSlideSeconds);
 }
 
-Sequence PopTooltip::Slide(float alpha, float y) {
+void PopTooltip::Dismiss() {
+  if (!_autoClose || _processingClose || _openedFrame == Time::FrameCount()) return;
+  _processingClose = true;
+  _leave.Kill();
+  Leave(0, kDismissSeconds);
+}
+
+Sequence PopTooltip::Slide(float alpha, float y, float seconds) {
   return Sequence(this)
-      .Append(TweenAlpha(_canvasGroup, alpha, kSlideSeconds))
-      .Join(TweenAnchoredY(_canvasGroup->GetNode(), y, kSlideSeconds));
+      .Append(TweenAlpha(_canvasGroup, alpha, seconds))
+      .Join(TweenAnchoredY(_canvasGroup->GetNode(), y, seconds));
 }
 
-void PopTooltip::Leave(float delay) {
-  Slide(0, kSlideDistance).SetDelay(delay).OnComplete([this] {
+void PopTooltip::Leave(float delay, float seconds) {
+  _leave = Slide(0, kSlideDistance, seconds).SetDelay(delay).OnComplete([this] {
     GetNode().Destroy();
     if (_onCloseCallback) _onCloseCallback();
   });

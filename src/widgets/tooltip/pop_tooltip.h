@@ -1,6 +1,7 @@
 // A toast: a short text that slides in, and out again by itself or at a tap.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -23,10 +24,13 @@ class PopTooltip : public Component {
                std::function<void()> onCloseCallback);
   void SetTextColor(AppliEnum::FontColorType fontColorType);
   void OnClickCloseArea();
+  // Leaves at once, for what it said belonged to what lay before a popup that opens over it. One
+  // that waits for a tap, or that came in this frame, with that very popup, stays.
+  void Dismiss();
 
  private:
-  Sequence Slide(float alpha, float y);
-  void Leave(float delay);
+  Sequence Slide(float alpha, float y, float seconds);
+  void Leave(float delay, float seconds);
 
   Ref<BaseRichText> _description;
   Ref<CanvasGroup> _canvasGroup;
@@ -34,7 +38,10 @@ class PopTooltip : public Component {
   // How long it stays, and how long it ignores taps.
   float _messageWaitTime = 0.5f;
   bool _processingClose = false;
+  bool _autoClose = true;
   double _openedTime = 0;
+  std::int64_t _openedFrame = 0;
+  Tween _leave;
   std::function<void()> _onCloseCallback;
 };
 

@@ -6,6 +6,7 @@
 #include "shell/popup/connection_error_popup.h"
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/popup_test.h"
+#include "tools/drive/sight.h"
 
 namespace ostrel {
 namespace {
@@ -54,6 +55,22 @@ TEST_F(Overlay, AToastLeavesByItselfOrAtATap) {
   StepSeconds(0.6);
   EXPECT_FALSE(layer->HasToolTip());
   EXPECT_EQ(*closings, 2);
+}
+
+// A popup that opens is what the player reads next: the toasts that were up leave at once, but one
+// that came with the popup itself, and one that waits for a tap, stay.
+TEST_F(Overlay, APopupSendsAwayTheToastsOfWhatCameBefore) {
+  const auto layer = AppliTooltipManager::instance;
+  Await(layer->ShowPopTooltip("前の通知"));
+  Await(layer->ShowPopTooltip("閉じるまでの通知", false));
+  StepSeconds(0.3);
+  Await(layer->ShowPopTooltip("いっしょの通知"));
+  AppliUiPopupManager::ShowSimpleMessagePopup("題", "本文");
+  StepSeconds(0.3);
+  EXPECT_FALSE(drive::IsTextVisible("前の通知"));
+  EXPECT_TRUE(drive::IsTextVisible("閉じるまでの通知"));
+  EXPECT_TRUE(drive::IsTextVisible("いっしょの通知"));
+  EXPECT_TRUE(drive::IsTextVisible("本文"));
 }
 
 TEST_F(Overlay, ATooltipLiesBesideItsIconAndOnTheScreen) {
