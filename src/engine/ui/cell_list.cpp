@@ -10,7 +10,7 @@ namespace ostrel {
 
 OSTREL_REGISTER(CellLines, _paddingHead, _paddingTail);
 OSTREL_REGISTER(CellList, _cellSize, _spacing);
-OSTREL_REGISTER(CellGrid, _cellSize, _spacing, _columns);
+OSTREL_REGISTER(CellGrid, _cellSize, _spacing, _columns, _justify);
 
 void CellLines::ScrollToItem(int index, float seconds, Ease ease, float alignment) {
   SettleLayout();
@@ -68,7 +68,9 @@ void CellGrid::PlaceCell(ScrollCell& cell, int slot) {
   const int across = 1 - Axis();
   const int cellsPerLine = CellsPerLine();
   const float pitch = _cellSize[across] + _spacing[across];
-  const float margin = (GetNode().Size()[across] - cellsPerLine * pitch + _spacing[across]) / 2;
+  const int inLine = std::min(cellsPerLine, ItemCount() - slot / cellsPerLine * cellsPerLine);
+  const float margin = (GetNode().Size()[across] - cellsPerLine * pitch + _spacing[across]) / 2 +
+                       PlacementOffset(_justify, (cellsPerLine - inLine) * pitch);
 
   Node& node = cell.GetNode();
   const Vec2 own = node.SizeDelta();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ui/cell_view.h"
+#include "engine/ui/layout_group.h"
 
 namespace ostrel {
 
@@ -66,7 +67,8 @@ class CellList : public CellLines {
   float _spacing = 0;
 };
 
-// The lines are centred across the viewport.
+// The lines are centred across the viewport. A line that is not full lies at the start of the full
+// ones unless `justify` says otherwise, as in <grid-view justify="center">.
 class CellGrid : public CellLines {
   OSTREL_COMPONENT(CellGrid, CellLines)
 
@@ -78,6 +80,7 @@ class CellGrid : public CellLines {
   int CellsPerLine() const { return Geometry().cellsPerLine; }
   // With 0, as many as fit.
   void SetCellsPerLine(int count) { Set(_columns, count); }
+  void SetJustify(Placement justify) { Set(_justify, justify); }
 
  private:
   Lines Geometry() const final;
@@ -86,6 +89,8 @@ class CellGrid : public CellLines {
   Vec2 _cellSize{100, 100};
   Vec2 _spacing;
   int _columns = 0;
+  // Where a line lies that is not full.
+  Placement _justify = Placement::Start;
 };
 
 }  // namespace ostrel

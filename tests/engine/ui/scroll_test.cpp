@@ -137,6 +137,27 @@ TEST_F(ScrollTest, AGridCentresAsManyCellsAsFitAndFollowsItsViewport) {
   EXPECT_EQ(Shown()[4], (Rect{{450, kTop - 320}, {630, kTop - 220}}));
 }
 
+// The last line, or the only one, lies where `justify` says; the full lines stay where they were.
+TEST_F(ScrollTest, AGridPlacesALineThatIsNotFullAsItsJustifySays) {
+  const auto grid = AddView<Counting<CellGrid>>();
+  grid->SetCellSize({180, 100});
+  grid->SetSpacing({20, 10});
+  const struct {
+    Placement justify;
+    float pairLeft;
+    float loneLeft;
+  } cases[] = {
+      {Placement::Start, 350, 350}, {Placement::Center, 450, 550}, {Placement::End, 550, 750}};
+  for (const auto& [justify, pairLeft, loneLeft] : cases) {
+    grid->SetJustify(justify);
+    grid->SetItemCount(5);
+    EXPECT_EQ(Shown()[0].min.x, 350);
+    EXPECT_EQ(Shown()[3].min.x, pairLeft);
+    grid->SetItemCount(1);
+    EXPECT_EQ(Shown()[0].min.x, loneLeft);
+  }
+}
+
 TEST_F(ScrollTest, APagerSnapsAndLoopsTheShortWayRound) {
   const auto pager = AddView<Counting<CellPager>>();
   std::vector<int> snaps;
