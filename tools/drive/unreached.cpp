@@ -165,6 +165,8 @@ constexpr UnreachedEntry kEntries[] = {
     {"common/prefabs/views/presentbox/presentboxviewcontent_prefab", kRoad, "present_box"},
     {"common/prefabs/views/scoremission/scoremissionviewcontent_prefab", kRoad,
      "play_a_daily_live"},
+    {"common/prefabs/views/storymissionviewcontent_prefab", kRoad, "a_part_waits_for_fans"},
+    {"common/prefabs/views/storyreleaseviewcontent_prefab", kRoad, "a_part_waits_for_fans"},
     {"common/prefabs/views/userlevelupviewcontent_prefab", kRoad, "three_automatic_lives"},
     {"misc/event/basic/common/prefabs/page/ranking/event_basic_ranking_content_prefab", kRoad,
      "visit_a_player"},
@@ -422,8 +424,6 @@ constexpr UnreachedEntry kEntries[] = {
 
     // Pages, views and popups that a door opens, but that no journey reaches yet.
     {"common/prefabs/popup/itemdetail/type5/itemdetailtype5popup_prefab", kRoad},
-    {"common/prefabs/views/storymissionviewcontent_prefab", kRoad},
-    {"common/prefabs/views/storyreleaseviewcontent_prefab", kRoad},
     {"misc/prefabs/page/top/popup/termsofserviceupdatepopup_prefab", kRoad},
 };
 
