@@ -15,8 +15,9 @@ using testing::Not;
 
 class ItemDetail : public GameTest {
  protected:
-  std::vector<std::string> Open(RewardType rewardType, int masterId) {
-    AppliUiPopupManager::ShowItemDetailPopup({.rewardType = rewardType, .masterId = masterId});
+  std::vector<std::string> Open(RewardType rewardType, int masterId, int eventId = 0) {
+    AppliUiPopupManager::ShowItemDetailPopup(
+        {.rewardType = rewardType, .masterId = masterId, .eventId = eventId});
     Play("wait open itemdetail\nwait idle");
     return WidgetTest::TextsOf(Scene::Find<ItemDetailBasePopup>());
   }
@@ -29,6 +30,8 @@ TEST_F(ItemDetail, EachKindOfRewardHasItsLayout) {
     int masterId;
     std::vector<std::string> shown;
     std::string hidden;
+    int eventId = 0;
+    std::string picture = {};
   };
   using enum RewardType;
   const Case cases[] = {
@@ -38,13 +41,16 @@ TEST_F(ItemDetail, EachKindOfRewardHasItsLayout) {
       {TICKET, 160001001, {"ガチャチケット", "所持数"}, "提供割合"},
       {SELECTTICKET, 1, {"ラインナップ"}, "提供割合"},
       {EMBLEM, 1, {"称号"}, "所持数"},
+      // Named by its event, not by its kind.
+      {EVENTITEM, 900001001, {"星のちょうちん"}, "イベントアイテム", 1, "900001001_png"},
       {CARD, 404101, {"【満天のアンコール】"}, "所持数"},
       {ROOMBG, 1, {"事務所の控え室"}, "交換する"},
   };
   for (const Case& test : cases) {
-    const auto texts = Open(test.type, test.masterId);
+    const auto texts = Open(test.type, test.masterId, test.eventId);
     EXPECT_THAT(texts, IsSupersetOf(test.shown));
     EXPECT_THAT(texts, Not(Contains(test.hidden)));
+    if (!test.picture.empty()) Play("wait picture " + test.picture);
     Close();
   }
 

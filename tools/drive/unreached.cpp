@@ -120,6 +120,8 @@ constexpr UnreachedEntry kEntries[] = {
     {"common/prefabs/popup/itemdetail/type1/itemdetailtype1popup_prefab", kRoad, "stamina"},
     {"common/prefabs/popup/itemdetail/type2/itemdetailtype2popup_prefab", kRoad, "buy_for_a_room"},
     {"common/prefabs/popup/itemdetail/type3/itemdetailtype3popup_prefab", kRoad, "reward_details"},
+    {"common/prefabs/popup/itemdetail/type5/itemdetailtype5popup_prefab", kRoad,
+     "describe_an_event_item"},
     {"common/prefabs/popup/itemdetail/type6/itemdetailtype6popup_prefab", kRoad, "reward_details"},
     {"common/prefabs/popup/memberrankrewardpopup/memberrankrewardpopup_prefab", kRoad,
      "share_and_rank_rewards"},
@@ -423,7 +425,6 @@ constexpr UnreachedEntry kEntries[] = {
      kRoad, "daily_live_recovery"},
 
     // Pages, views and popups that a door opens, but that no journey reaches yet.
-    {"common/prefabs/popup/itemdetail/type5/itemdetailtype5popup_prefab", kRoad},
     {"misc/prefabs/page/top/popup/termsofserviceupdatepopup_prefab", kRoad},
 };
 

@@ -18,6 +18,8 @@ struct ItemDetailData {
   int detailType = 0;
   RewardType rewardType{};
   int masterId = 0;
+  // For an event's item, whose name and picture belong to that event.
+  int eventId = 0;
   // For a card that the player owns.
   std::shared_ptr<const UserCardModel> userCardModel;
   // Places a room's good after it has been bought.

@@ -105,7 +105,7 @@ void IconUnitComponent::OnClick() {
 Task<> IconUnitComponent::OnLongTap() {
   if (!_isShowDetail || _data.extraRewardType != ExtraRewardType::NONE) co_return;
   co_await AppliUiPopupManager::ShowItemDetailPopup(
-      {.rewardType = _data.rewardType, .masterId = _data.masterId});
+      {.rewardType = _data.rewardType, .masterId = _data.masterId, .eventId = _data.eventId});
 }
 
 }  // namespace ostrel
