@@ -12,6 +12,7 @@
 #include "server/http/listener.h"
 #include "server/rules/new_player.h"
 #include "server/rules/news.h"
+#include "server/rules/notations.h"
 #include "service/core/guid.h"
 
 namespace ostrel::server {
@@ -120,11 +121,20 @@ Delivery Server::Deliver(const HttpRequest& request) {
 
 HttpReply Server::Answer(const HttpRequest& request) {
   if (!request.isPost) {
-    return GetContent(request.path, _options.content, _url, [this](const auto& name) {
-      std::string text;
-      _api->Transact([&](Call& call) { text = ToJson(ReadPublishedNews(call, name)); });
-      return text;
-    });
+    const Publication world{
+        .readNews =
+            [this](const std::filesystem::path& name) {
+              std::string text;
+              _api->Transact([&](Call& call) { text = ToJson(ReadPublishedNews(call, name)); });
+              return text;
+            },
+        .revisedMasterTables =
+            [this] {
+              std::map<std::string, std::string> tables;
+              _api->Transact([&](Call& call) { tables = RevisedMasterTables(call); });
+              return tables;
+            }};
+    return GetContent(request.path, _options.content, _url, world);
   }
   const std::string prefix = fmt::format("{}/", kApiPath);
   if (!request.path.starts_with(prefix)) return HttpReply::NotFound();

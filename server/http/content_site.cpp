@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "data/master/master_data_archive.h"
+#include "data/master/master_data_cache.h"
 #include "engine/json/json.h"
 #include "engine/os/files.h"
 #include "engine/text/strings.h"
@@ -53,11 +55,22 @@ HttpReply File(std::filesystem::path file, Segments rest) {
       .contentType = file.extension() == ".json" ? "application/json" : "application/octet-stream"};
 }
 
-HttpReply News(const ContentLayout& content, Segments rest, const NewsReader& readNews) {
+HttpReply News(const ContentLayout& content, Segments rest, const Publication& world) {
   std::filesystem::path name;
   for (const std::string& segment : rest) name /= segment;
   if (name.empty() || !FileExists(content.Served() / "news" / name)) return HttpReply::NotFound();
-  return {.body = readNews(name), .contentType = "application/json"};
+  return {.body = world.readNews(name), .contentType = "application/json"};
+}
+
+HttpReply Master(const ContentLayout& content, Segments rest, const Publication& world) {
+  HttpReply reply = File(content.Served() / "master", rest);
+  const bool isArchive = rest.size() == 1 && rest.front() == MasterDataCache::kFileName;
+  if (reply.status != HttpStatus::kOk || !isArchive) return reply;
+  const auto revised = world.revisedMasterTables();
+  if (revised.empty()) return reply;
+  const Bytes amended = MasterDataArchive::Amend(AsBytes(reply.body), revised);
+  reply.body = AsText(amended);
+  return reply;
 }
 
 HttpReply Settings(const std::string& baseUrl) {
@@ -71,7 +84,7 @@ HttpReply Settings(const std::string& baseUrl) {
 }  // namespace
 
 HttpReply GetContent(std::string_view path, const ContentLayout& content,
-                     const std::string& baseUrl, const NewsReader& readNews) {
+                     const std::string& baseUrl, const Publication& world) {
   const std::vector<std::string> names = Split(path, "/", EmptyPieces::Drop);
   if (!std::ranges::all_of(names, IsPlainName)) return HttpReply::NotFound();
 
@@ -80,9 +93,8 @@ HttpReply GetContent(std::string_view path, const ContentLayout& content,
     return Settings(baseUrl);
   if (StartsWith(segments, {"assets", "*", "Android"}))
     return File(content.ServedAssets(), segments.subspan(3));
-  if (StartsWith(segments, {"master", "*"}))
-    return File(content.Served() / "master", segments.subspan(2));
-  if (StartsWith(segments, {"news"})) return News(content, segments.subspan(1), readNews);
+  if (StartsWith(segments, {"master", "*"})) return Master(content, segments.subspan(2), world);
+  if (StartsWith(segments, {"news"})) return News(content, segments.subspan(1), world);
   if (path.starts_with(kSupportPath)) return {.body = kSupportPage, .contentType = "text/html"};
   return HttpReply::NotFound();
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -15,12 +16,17 @@ namespace ostrel::server {
 inline constexpr std::string_view kApiPath = "/api";
 inline constexpr std::string_view kSupportPath = "/support";
 
-// A news file as this world publishes it, given its name below the news folder.
-using NewsReader = std::function<std::string(const std::filesystem::path& name)>;
+// What this world publishes in place of the content's own files.
+struct Publication {
+  // A news file, given its name below the news folder.
+  std::function<std::string(const std::filesystem::path& name)> readNews;
+  // The master tables that stand in the archive in place of the content's, by key.
+  std::function<std::map<std::string, std::string>()> revisedMasterTables;
+};
 
 // `baseUrl` is the server's own address. There is one version of the content, and it is served
 // under any version's name.
 HttpReply GetContent(std::string_view path, const ContentLayout& content,
-                     const std::string& baseUrl, const NewsReader& readNews);
+                     const std::string& baseUrl, const Publication& world);
 
 }  // namespace ostrel::server

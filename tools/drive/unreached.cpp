@@ -413,6 +413,8 @@ constexpr UnreachedEntry kEntries[] = {
     {"misc/prefabs/page/top/popup/cacheclearpopup_prefab", kRoad, "cache_clear"},
     {"misc/prefabs/page/top/popup/maintenancepopup_prefab", kRoad, "news_at_the_title"},
     {"misc/prefabs/page/top/popup/termsofservicepopup_prefab", kRoad, "live_untouched"},
+    {"misc/prefabs/page/top/popup/termsofserviceupdatepopup_prefab", kRoad,
+     "agree_to_revised_terms"},
     {"misc/prefabs/page/top/popup/topmenupopup_prefab", kRoad, "cache_clear"},
     {"misc/prefabs/page/top/popup/updateapppopup_prefab", kRoad, "error_roads"},
     {"misc/prefabs/page/top/popup/updateresourcepopup_prefab", kRoad, "error_roads"},
@@ -420,12 +422,6 @@ constexpr UnreachedEntry kEntries[] = {
     {"misc/prefabs/page/tutorial/profile_register/tutorial_profile_register_content_prefab", kRoad,
      "the_tutorial"},
     {"scenes/startupscene", kRoad, "live_untouched"},
-    {"misc/prefabs/page/quest/music_list/popup/daily_play_count_recover_select_popup/"
-     "dailyplaycountrecoverselectpopup_prefab",
-     kRoad, "daily_live_recovery"},
-
-    // Pages, views and popups that a door opens, but that no journey reaches yet.
-    {"misc/prefabs/page/top/popup/termsofserviceupdatepopup_prefab", kRoad},
 };
 
 bool Covers(const UnreachedEntry& entry, std::string_view path) {

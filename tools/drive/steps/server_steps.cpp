@@ -2,9 +2,12 @@
 //
 //   server fail user/info code 700001 "メンテナンス中です"
 //   server fail /assets/ cut after 3 times 2
+//   server revise terms
 #include <fmt/format.h>
 
+#include "app/title/popups/terms_of_service_popup.h"
 #include "server/rules/new_player.h"
+#include "server/rules/notations.h"
 #include "tools/drive/session.h"
 #include "tools/drive/step.h"
 
@@ -34,6 +37,22 @@ Action Fail(Arguments& words) {
   if (words.Accept("times")) fault = fault.Times(words.Integer());
   if (words.Accept("always")) fault = fault.Always();
   return [path, fault](Session& session) { session.Server().Inject(path, fault); };
+}
+
+// A new version is served from the next download of the master data, which each start makes.
+Action Revise(Arguments& words) {
+  int notationId = 0;
+  if (words.Accept("terms")) {
+    notationId = TermsOfServicePopup::kTermsNotationId;
+  } else if (words.Accept("policy")) {
+    notationId = TermsOfServicePopup::kPolicyNotationId;
+  } else {
+    throw StepError("only the terms and the policy can be revised");
+  }
+  return [notationId](Session& session) {
+    session.Server().Transact(
+        [&](server::Call& call) { server::ReviseNotation(call, notationId); });
+  };
 }
 
 Action ExpectRequests(Arguments& words) {
@@ -72,6 +91,10 @@ const StepFamily kSteps{
              [](server::Call& call) { server::SetNewPlayersCompleteTutorial(call, true); });
        };
      }},
+    {"server revise", "terms|policy",
+     "Publishes a new version of the terms or of the privacy policy, which players are asked to "
+     "agree to at their next start.",
+     Revise},
     {"expect requests", "N PATH", "Since it started, the server has had exactly N such requests.",
      ExpectRequests},
     {"wait request", "PATH", "Until it has had one.", WaitForRequest},
