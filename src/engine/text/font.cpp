@@ -51,15 +51,23 @@ FT_F26Dot6 ToFixed(float pixels) {
   return std::lround(pixels * 64);
 }
 
-GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& glyph) {
+// Keeps the storage of its pixels.
+void Clear(GlyphBitmap& bitmap) {
+  bitmap.width = bitmap.height = bitmap.left = bitmap.top = 0;
+  bitmap.coverage.clear();
+}
+
+void CopyBitmap(const FT_BitmapGlyphRec& glyph, GlyphBitmap& bitmap) {
   const FT_Bitmap& source = glyph.bitmap;
-  GlyphBitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows), glyph.left,
-                     glyph.top};
+  bitmap.width = static_cast<int>(source.width);
+  bitmap.height = static_cast<int>(source.rows);
+  bitmap.left = glyph.left;
+  bitmap.top = glyph.top;
+  bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
   for (int row = 0; row < bitmap.height; ++row) {
-    const std::uint8_t* pixels = source.buffer + row * source.pitch;
-    bitmap.coverage.insert(bitmap.coverage.end(), pixels, pixels + bitmap.width);
+    std::copy_n(source.buffer + row * source.pitch, bitmap.width,
+                bitmap.coverage.begin() + row * bitmap.width);
   }
-  return bitmap;
 }
 
 // Draws `inner` over `outer`, which must be at least as large on every side.
@@ -78,14 +86,16 @@ void Merge(GlyphBitmap& outer, const GlyphBitmap& inner) {
   }
 }
 
-// Renders the glyph in `slot`, or only the line that `stroker` draws along its edges.
-GlyphBitmap Render(FT_GlyphSlot slot, FT_Stroker stroker) {
+// Renders the glyph in `slot`, or only the line that `stroker` draws along its edges, into
+// `bitmap`, which is left empty when that fails.
+void Render(FT_GlyphSlot slot, FT_Stroker stroker, GlyphBitmap& bitmap) {
+  Clear(bitmap);
   FT_Glyph glyph = nullptr;
-  if (FT_Get_Glyph(slot, &glyph) != 0) return {};
+  if (FT_Get_Glyph(slot, &glyph) != 0) return;
   const bool isRendered = (!stroker || FT_Glyph_Stroke(&glyph, stroker, true) == 0) &&
                           FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
   const Handle<FT_GlyphRec, FT_Done_Glyph> owner(glyph);
-  return isRendered ? CopyBitmap(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : GlyphBitmap{};
+  if (isRendered) CopyBitmap(*reinterpret_cast<FT_BitmapGlyph>(glyph), bitmap);
 }
 
 }  // namespace
@@ -154,21 +164,22 @@ std::vector<FontGlyph> Font::Shape(std::u32string_view run) const {
   return glyphs;
 }
 
-GlyphBitmap Font::Rasterise(std::uint32_t glyph, float pixelSize, float outline) const {
+const GlyphBitmap& Font::Rasterise(std::uint32_t glyph, float pixelSize, float outline) const {
   FT_Face face = _faces->face.get();
   // Light hinting moves edges only up and down, so the shaped advances still hold.
   if (FT_Set_Char_Size(face, 0, ToFixed(pixelSize), 0, 0) != 0 ||
       FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
-    return {};
+    Clear(_fill);
+    return _fill;
   }
-  GlyphBitmap fill = Render(face->glyph, nullptr);
+  Render(face->glyph, nullptr, _fill);
   FT_Stroker stroker = nullptr;
-  if (outline <= 0 || FT_Stroker_New(_faces->library.get(), &stroker) != 0) return fill;
+  if (outline <= 0 || FT_Stroker_New(_faces->library.get(), &stroker) != 0) return _fill;
   const Handle<FT_StrokerRec_, FT_Stroker_Done> owner(stroker);
   FT_Stroker_Set(stroker, ToFixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-  GlyphBitmap grown = Render(face->glyph, stroker);
-  Merge(grown, fill);
-  return grown;
+  Render(face->glyph, stroker, _grown);
+  Merge(_grown, _fill);
+  return _grown;
 }
 
 }  // namespace ostrel

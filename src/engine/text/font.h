@@ -43,12 +43,16 @@ class Font {
 
   bool Has(char32_t character) const;
   std::vector<FontGlyph> Shape(std::u32string_view run) const;
-  // `outline` grows the shape by that many pixels all round.
-  GlyphBitmap Rasterise(std::uint32_t glyph, float pixelSize, float outline) const;
+  // `outline` grows the shape by that many pixels all round. The bitmap is the font's own, valid
+  // until its next glyph: it keeps its storage, so that a glyph first drawn in a frame of a live
+  // takes nothing from the heap.
+  const GlyphBitmap& Rasterise(std::uint32_t glyph, float pixelSize, float outline) const;
 
  private:
   struct Faces;
   std::unique_ptr<Faces> _faces;
+  mutable GlyphBitmap _fill;
+  mutable GlyphBitmap _grown;
 };
 
 }  // namespace ostrel

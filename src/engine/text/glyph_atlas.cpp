@@ -1,6 +1,8 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/texture.h"
 #include "engine/text/font.h"
@@ -14,6 +16,8 @@ constexpr std::size_t kMostPages = 4;
 constexpr int kBorder = 1;
 constexpr int kShelfStep = 8;
 constexpr float kStepsPerPixel = 4;
+// About what a few pages of the usual sizes hold.
+constexpr std::size_t kFirstSlots = 4096;
 
 int ToSteps(float pixels) {
   return static_cast<int>(std::lround(pixels * kStepsPerPixel));
@@ -25,28 +29,51 @@ float ToPixels(int steps) {
 
 }  // namespace
 
-std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
+GlyphAtlas::GlyphAtlas() : _slots(kFirstSlots) {
+  _shelves.reserve(kPageSide / kShelfStep);
+}
+
+std::size_t GlyphAtlas::Hash(const Key& key) {
   const std::size_t numbers = std::size_t{key.glyph} ^
-                              static_cast<std::size_t>(key.sizeSteps) << 16 ^
-                              static_cast<std::size_t>(key.outlineSteps) << 32;
-  return std::hash<const Font*>()(key.font) * 31 + numbers;
+                              static_cast<std::size_t>(key.sizeSteps) << 24 ^
+                              static_cast<std::size_t>(key.outlineSteps) << 40;
+  // Mixed, since the slot is taken from the low bits.
+  const std::size_t hash = (std::hash<const Font*>()(key.font) * 31 + numbers) * 0x9E3779B97F4A7C15;
+  return hash ^ hash >> 32;
 }
 
-const AtlasGlyph& GlyphAtlas::Find(const Font& font, std::uint32_t glyph, float size,
-                                   float outline) {
-  const Key key{&font, glyph, ToSteps(size), ToSteps(outline)};
-  const auto [entry, isNew] = _glyphs.try_emplace(key);
-  if (isNew) {
-    entry->second =
-        Store(font.Rasterise(glyph, ToPixels(key.sizeSteps), ToPixels(key.outlineSteps)));
+GlyphAtlas::Slot& GlyphAtlas::SlotFor(const Key& key) {
+  const std::size_t mask = _slots.size() - 1;
+  for (std::size_t index = Hash(key) & mask;; index = (index + 1) & mask) {
+    Slot& slot = _slots[index];
+    if (!slot.isUsed || slot.key == key) return slot;
   }
-  return entry->second;
 }
 
-// Starting afresh between frames is rare, and costs one screen's worth of glyphs.
+void GlyphAtlas::Grow() {
+  std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(_slots.size() * 2));
+  for (const Slot& slot : old) {
+    if (slot.isUsed) SlotFor(slot.key) = slot;
+  }
+}
+
+AtlasGlyph GlyphAtlas::Find(const Font& font, std::uint32_t glyph, float size, float outline) {
+  const Key key{&font, glyph, ToSteps(size), ToSteps(outline)};
+  Slot& slot = SlotFor(key);
+  if (slot.isUsed) return slot.glyph;
+  slot = {key, Store(font.Rasterise(glyph, ToPixels(key.sizeSteps), ToPixels(key.outlineSteps))),
+          true};
+  const AtlasGlyph found = slot.glyph;
+  if (++_glyphCount * 4 > _slots.size() * 3) Grow();
+  return found;
+}
+
+// Starting afresh between frames is rare, and costs one screen's worth of glyphs. The table keeps
+// its room.
 void GlyphAtlas::OnFrame(FramePhase phase) {
   if (phase != FramePhase::Input || _pages.size() <= kMostPages) return;
-  _glyphs.clear();
+  std::ranges::fill(_slots, Slot{});
+  _glyphCount = 0;
   _pages.clear();
   _shelves.clear();
 }

@@ -1,10 +1,10 @@
-// Rasterised glyphs, packed into a few large textures as they are first drawn.
+// Rasterised glyphs, packed into a few large textures as they are first drawn. Its table has room
+// for thousands from the start, so that a glyph first drawn in a live takes nothing from the heap.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -26,9 +26,11 @@ struct AtlasGlyph {
 
 class GlyphAtlas : public System {
  public:
+  GlyphAtlas();
+
   // Sizes in pixels. `outline` grows the shape all round.
-  const AtlasGlyph& Find(const Font& font, std::uint32_t glyph, float size, float outline);
-  std::size_t GlyphCount() const { return _glyphs.size(); }
+  AtlasGlyph Find(const Font& font, std::uint32_t glyph, float size, float outline);
+  std::size_t GlyphCount() const { return _glyphCount; }
 
   void OnFrame(FramePhase phase) override;
 
@@ -41,8 +43,10 @@ class GlyphAtlas : public System {
 
     bool operator==(const Key&) const = default;
   };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const;
+  struct Slot {
+    Key key;
+    AtlasGlyph glyph;
+    bool isUsed = false;
   };
   // A row of the newest page, filled from the left with glyphs of about one height.
   struct Shelf {
@@ -51,10 +55,16 @@ class GlyphAtlas : public System {
     int used = 0;
   };
 
+  static std::size_t Hash(const Key& key);
+  // The slot that holds `key`, or the empty one where it belongs.
+  Slot& SlotFor(const Key& key);
+  void Grow();
   AtlasGlyph Store(const GlyphBitmap& bitmap);
   Shelf& ShelfFor(int width, int height);
 
-  std::unordered_map<Key, AtlasGlyph, KeyHash> _glyphs;
+  // Open addressing: a power of two of slots, at most three quarters of them used.
+  std::vector<Slot> _slots;
+  std::size_t _glyphCount = 0;
   std::vector<std::shared_ptr<Texture>> _pages;
   std::vector<Shelf> _shelves;
 };

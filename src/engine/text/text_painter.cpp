@@ -39,6 +39,10 @@ bool LiesOnPixelGrid(const DrawList& list, float scale) {
   return (diagonal - Vec2{kProbe, kProbe} * scale).Length() < 0.1f;
 }
 
+float RasterScale(const PlacedGlyph& glyph, float scale) {
+  return std::min(scale, kLargestGlyphPixels / glyph.size);
+}
+
 // Puts the glyphs of one text on the list, at one raster scale.
 class GlyphWriter {
  public:
@@ -52,8 +56,8 @@ class GlyphWriter {
 
   void Write(const PlacedGlyph& glyph, float outline, Color color) const {
     const FontGlyph& shape = glyph.source.shape;
-    const float scale = std::min(_scale, kLargestGlyphPixels / glyph.size);
-    const AtlasGlyph& image =
+    const float scale = RasterScale(glyph, _scale);
+    const AtlasGlyph image =
         _atlas.Find(*glyph.source.font, shape.id, glyph.size * scale, outline * scale);
     if (!image.texture) return;
     Vec2 pen = Vec2{glyph.x, -glyph.y} + Vec2{shape.offsetX, shape.offsetY} * glyph.size;
@@ -105,6 +109,18 @@ void TextPainter::Paint(DrawList& list, const TextLayout& layout, const TextPain
   ForEachVisibleGlyph(list, layout, paint, [&](const PlacedGlyph& glyph) {
     writer.Write(glyph, 0, GlyphColor(glyph, paint.color));
   });
+}
+
+void TextPainter::Prepare(const TextLayout& layout, const TextPaint& paint) {
+  GlyphAtlas& atlas = GetSystem<GlyphAtlas>();
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    if (glyph.source.kind != GlyphKind::Ink) continue;
+    const Font& font = *glyph.source.font;
+    const float scale = RasterScale(glyph, paint.usualScale);
+    if (paint.outline > 0)
+      atlas.Find(font, glyph.source.shape.id, glyph.size * scale, paint.outline * scale);
+    atlas.Find(font, glyph.source.shape.id, glyph.size * scale, 0);
+  }
 }
 
 // In motion it is the usual scale or a double of it, which is where most animations end anyway.

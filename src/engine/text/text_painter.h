@@ -24,6 +24,9 @@ struct TextPaint {
 class TextPainter {
  public:
   void Paint(DrawList& list, const TextLayout& layout, const TextPaint& paint);
+  // Rasterises the glyphs that drawing at rest at the usual scale takes, so that a text shown
+  // later adds nothing to the atlas then.
+  static void Prepare(const TextLayout& layout, const TextPaint& paint);
 
  private:
   float ChooseRasterScale(float scale, float usualScale);

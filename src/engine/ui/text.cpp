@@ -81,6 +81,12 @@ void Text::Build(DrawList& list, const Rect& rect) {
                   .usualScale = CanvasScaleOf(GetNode())});
 }
 
+void Text::Prepare() const {
+  if (_text.empty()) return;
+  TextPainter::Prepare(CurrentLayout(),
+                       {.outline = _outline, .usualScale = CanvasScaleOf(GetNode())});
+}
+
 TextBlock& Text::Block() const {
   _block.Set(_text, Style());
   return _block;

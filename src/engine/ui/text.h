@@ -46,6 +46,9 @@ class Text : public Graphic, public LayoutSource {
   // Auto-size: above 0, a text that does not fit shrinks as far as this.
   void SetMinFontSize(float size) { _minFontSize = size; }
   float FittedFontSize() const { return CurrentLayout().size; }
+  // Lays it out and rasterises its glyphs now, even while it is hidden, so that showing it later
+  // as it is takes no work.
+  void Prepare() const;
   void SetWeight(FontWeight weight);
 
   void SetAlign(TextAlign align) { _align = align; }
