@@ -84,11 +84,16 @@ void ParticleSystem::Begin() {
   _roundTime = _owed = 0;
 }
 
-void ParticleSystem::Awake() {
-  // As many as can live at once, so that an effect made beforehand takes nothing from the heap
-  // when it plays.
+// As many as can live at once, so that an effect made beforehand takes nothing from the heap when
+// it plays, even one that waits inactive in a pool.
+void ParticleSystem::OnBuilt() {
   const float most = static_cast<float>(_burst) + std::ceil(_rate * std::max(_life.x, _life.y));
   _particles.reserve(static_cast<std::size_t>(std::clamp(most, 0.0f, static_cast<float>(_limit))));
+}
+
+// For one that was added by hand.
+void ParticleSystem::Awake() {
+  OnBuilt();
 }
 
 void ParticleSystem::OnEnable() {

@@ -27,6 +27,7 @@ class ParticleSystem : public MaterialDrawable {
   void SetTrailMaterial(AssetPtr<Material> material) { _trailMaterial = std::move(material); }
 
   void Draw(DrawList& list) override;
+  void OnBuilt() override;
 
  protected:
   void Awake() override;

@@ -65,6 +65,9 @@ class Component : public Object {
   virtual void Configure(const Element& element, FieldContext& context);
   // Copies to a clone what the registered fields do not cover. `original` has this one's type.
   virtual void CopyFrom(const Component& /*original*/, const CloneMap&) {}
+  // Once a template or a copy has set all its fields. Its node may be inactive and wake much later,
+  // as in a pool: what is made here is not made in the frame that first shows it.
+  virtual void OnBuilt() {}
   // A registered field was written by name, as an animator does.
   virtual void OnFieldChanged() {}
   // Drawing asks every component in every frame, which is too often for a dynamic_cast.

@@ -19,6 +19,7 @@ std::shared_ptr<Node> Node::CloneDetached() const {
     original->Type().CopyFields(*copy, *original, map);
     copy->CopyFrom(*original, map);
   }
+  for (const auto& [original, copy] : map.Components()) copy->OnBuilt();
   return root;
 }
 

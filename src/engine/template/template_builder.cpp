@@ -184,6 +184,7 @@ class Builder : FieldContext {
         At(site, part.plans.back()->origin,
            [&] { Refuse("{}::{} is not bound", part.type->Name(), field.name); });
       }
+      part.component->OnBuilt();
     }
   }
 
