@@ -15,6 +15,8 @@ class BandRenderer : public MaterialDrawable {
   std::span<const Vec3> Points() const { return _points; }
   // The points that remain keep their places.
   void SetPointCount(int count) { _points.resize(count); }
+  // Room for that many points, so that a band drawn afresh in each frame keeps its storage.
+  void ReservePoints(int count) { _points.reserve(count); }
   void SetPoint(int index, Vec3 worldPoint) { _points.at(index) = worldPoint; }
 
   void SetWidth(float start, float end);

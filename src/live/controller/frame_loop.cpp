@@ -90,14 +90,17 @@ void MusicGameController::SpawnNotes() {
 
 // A long comes on screen whole, so that its band can be drawn.
 void MusicGameController::SetUpLong(const ScoreData& start, float drawSpeed) {
-  std::vector<const ScoreData*> followers;
+  _longFollowers.clear();
   for (const ScoreData& record : _songScoreData->ScoreDataList) {
     if (record.longId == start.longId && IsLongFollower(KindOf(record)))
-      followers.push_back(&record);
+      _longFollowers.push_back(&record);
   }
-  std::ranges::stable_sort(followers, {}, &ScoreData::time);
+  // In time, and parts of one time in the chart's order: a stable sort would take a buffer.
+  std::ranges::sort(_longFollowers, [](const ScoreData* a, const ScoreData* b) {
+    return a->time != b->time ? a->time < b->time : a < b;
+  });
   SetUpNotes(start, drawSpeed, 0);
-  for (const ScoreData* record : followers) SetUpNotes(*record, drawSpeed, start.time);
+  for (const ScoreData* record : _longFollowers) SetUpNotes(*record, drawSpeed, start.time);
 }
 
 void MusicGameController::SetUpNotes(const ScoreData& record, float drawSpeed,

@@ -1,4 +1,7 @@
 // MusicGameController: loads the live's pictures and templates, and fills its pools.
+#include <algorithm>
+#include <map>
+#include <ranges>
 #include <set>
 
 #include "engine/core/wait.h"
@@ -6,11 +9,27 @@
 #include "live/controller/music_game_controller.h"
 #include "live/controller/music_game_create.h"
 #include "live/music_game_asset_loader.h"
+#include "live/notes/note_links.h"
 
 namespace ostrel {
 
 using namespace MusicGameAssetLoader;
 using namespace MusicGameUtil;
+
+namespace {
+
+// Of the longest long in the chart, its start and end included.
+int MostLongParts(const SongScoreData& chart) {
+  std::map<int, int> parts;
+  for (const ScoreData& record : chart.ScoreDataList) {
+    if (record.longId != 0) ++parts[record.longId];
+  }
+  int most = 0;
+  for (const int count : parts | std::views::values) most = std::max(most, count);
+  return most;
+}
+
+}  // namespace
 
 // Every load starts at once, so that the workers read and decode side by side and the live waits
 // for the slowest alone.
@@ -100,9 +119,12 @@ Task<> MusicGameController::IngameInstantiate() {
   _noteButtonList = ButtonInitialize(data.For(_buttonTap, _buttonParent));
   _tapEffectList = ButtonEffectInit(data.For(_buttonEffect, _buttonEffectParent));
   co_await NextFrame(DestroyToken());
-  _noteObjectPool =
-      NotesInstantiate(data.For(_noteObjectPrefab, _objectPoolParent), _notesSize, rotate);
+  const int mostLongParts = MostLongParts(*_songScoreData);
+  _noteObjectPool = NotesInstantiate(data.For(_noteObjectPrefab, _objectPoolParent), _notesSize,
+                                     rotate, mostLongParts);
   _activeNotesList.reserve(_noteObjectPool.size());
+  _longFollowers.reserve(mostLongParts);
+  SlideNotes::ReserveJoints(mostLongParts);
   co_await NextFrame(DestroyToken());
   _effJudge = JudgementInitialize(data.For(_judgePrefab, _judgeEffPool));
   for (int i = 0; i < std::ssize(_effHitPrefabs); ++i) {

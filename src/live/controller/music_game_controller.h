@@ -197,6 +197,8 @@ class MusicGameController : public MusicIngameBase {
   std::vector<float> _lanePositionList;
   std::vector<Ref<SpriteRenderer>> _tapEffectList;
   Ref<EffJudge> _effJudge;
+  // The parts after a long's start, while it is set up; reserved with the pools.
+  std::vector<const ScoreData*> _longFollowers;
   // The free hit effects of each kind.
   std::map<EffectType, std::vector<Ref<EffectController>>> _effHitQueues;
 

@@ -59,7 +59,8 @@ std::vector<Ref<SpriteRenderer>> ButtonEffectInit(const InitData& data) {
   return flashes;
 }
 
-std::vector<Ref<Notes>> NotesInstantiate(const InitData& data, float notesSize, float notesRotate) {
+std::vector<Ref<Notes>> NotesInstantiate(const InitData& data, float notesSize, float notesRotate,
+                                         int mostLongParts) {
   std::vector<Ref<Notes>> pool;
   for (int i = 0; i < kNotesPoolSize; ++i) {
     Notes& notes = *pool.emplace_back(Copy<Notes>(data));
@@ -69,6 +70,7 @@ std::vector<Ref<Notes>> NotesInstantiate(const InitData& data, float notesSize, 
     notes.SetRotate(notesRotate);
     notes.SetTiming(static_cast<float>(data.timing));
     notes.SetFlickArrow(data.notesFlickArrowList);
+    notes.ReserveLongParts(mostLongParts);
   }
   return pool;
 }

@@ -39,7 +39,9 @@ struct InitData {
 std::vector<Ref<NotesTapButton>> ButtonInitialize(const InitData& data);
 // The flash of each lane.
 std::vector<Ref<SpriteRenderer>> ButtonEffectInit(const InitData& data);
-std::vector<Ref<Notes>> NotesInstantiate(const InitData& data, float notesSize, float notesRotate);
+// `mostLongParts`: of the chart's longest long, so that no note takes from the heap in the live.
+std::vector<Ref<Notes>> NotesInstantiate(const InitData& data, float notesSize, float notesRotate,
+                                         int mostLongParts);
 Ref<EffJudge> JudgementInitialize(const InitData& data);
 std::vector<Ref<EffectController>> EffectInitialize(const InitData& data, float notesSize);
 

@@ -16,9 +16,16 @@ using MusicGameUtil::LineMaterialType;
 
 constexpr float kMultiLineWidth = 2;
 
+// The joints of the band being laid, whose room is kept from one long to the next.
+std::vector<Ref<Node>>& Joints() {
+  static std::vector<Ref<Node>> joints;
+  return joints;
+}
+
 // From its start to its end, without the tiny notes.
-std::vector<Ref<Node>> JointsOf(const Notes& start) {
-  std::vector<Ref<Node>> joints;
+const std::vector<Ref<Node>>& JointsOf(const Notes& start) {
+  std::vector<Ref<Node>>& joints = Joints();
+  joints.clear();
   for (const Notes* joint = &start; joint; joint = NotesSearch::SameSlideNotes(*joint)) {
     joints.emplace_back(joint->GetNode());
   }
@@ -29,7 +36,7 @@ void LayBand(Notes& end, Color color) {
   const Notes* start = NotesSearch::SlideStartNotes(end.LongId());
   if (!start) return;
   const MusicIngameBase& live = *MusicIngameBase::instance;
-  const std::vector<Ref<Node>> joints = JointsOf(*start);
+  const std::vector<Ref<Node>>& joints = JointsOf(*start);
   const int middleCount = std::max(static_cast<int>(joints.size()) - 2, 0);
   NotesLine& line = end.NoteLongLine();
   line.SetStartLine(start->GetNode(), live.NotesSize() * live.SplitSize(), middleCount);
@@ -39,6 +46,7 @@ void LayBand(Notes& end, Color color) {
   end.SetMiddleLine(joints);
   line.SetEndID(end.GetScoreData().id);
   line.SetEndLine(end.GetNode());
+  Joints().clear();
 }
 
 }  // namespace
@@ -84,6 +92,10 @@ void SlideNotes::SlideNoteLineSetting(Notes& notes, Color color) {
     MusicIngameBase::instance->TinyNotesBehavior(notes);
     notes.StartNotesAnimation();
   });
+}
+
+void SlideNotes::ReserveJoints(int mostParts) {
+  Joints().reserve(mostParts);
 }
 
 Notes* SlideNotes::UpTriggerSlideNotes(Vec3 point, int longId) {

@@ -23,6 +23,8 @@ namespace ostrel::SlideNotes {
 // Gives a middle or an end the curve from the part before it, and an end the whole long's band.
 // The earlier parts must be on screen already.
 void SlideNoteLineSetting(Notes& notes, Color color);
+// Room for the longest long of a chart, made with the pools.
+void ReserveJoints(int mostParts);
 // The long's end, if it is within the Bad window and within reach of a finger lifted at `point`.
 Notes* UpTriggerSlideNotes(Vec3 point, int longId);
 

@@ -28,6 +28,12 @@ void Notes::SetFlickArrow(std::span<const AssetPtr<Sprite>> arrows) {
   }
 }
 
+void Notes::ReserveLongParts(int mostParts) {
+  _notesLongLine->Reserve(mostParts);
+  // Two notes at once are joined by a band of two parts.
+  _notesMultiLine->Reserve(2);
+}
+
 void Notes::DataReset() {
   PlaceAt(0, MusicGameUtil::NOTES_INIT_POSITION);
   _isJudge = _isBorderLine = _isMultiNotes = _isMiddleNotes = _isTinyMove = _isWidthSlide = false;

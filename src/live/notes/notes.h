@@ -35,6 +35,8 @@ class Notes : public Component {
   void SetTiming(float timing) { _timing = timing * MusicGameUtil::kTimingStep; }
   // Left, right, up and down.
   void SetFlickArrow(std::span<const AssetPtr<Sprite>> arrows);
+  // The most parts that a long of the chart has, start and end included.
+  void ReserveLongParts(int mostParts);
 
   // --- A life ---
 

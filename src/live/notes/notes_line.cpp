@@ -30,6 +30,12 @@ void NotesLine::SetStartLine(const Ref<Node>& start, float lineSize, int middleN
   _isShowLine = false;
 }
 
+void NotesLine::Reserve(int mostParts) {
+  _bandNodes.reserve(mostParts);
+  ReservePoints(mostParts);
+  _curvePositions.reserve(kCurvePoints);
+}
+
 void NotesLine::SetMiddlePosition(const Ref<Node>& middle, int index) {
   _bandNodes.at(index + 1) = middle;
 }

@@ -23,6 +23,8 @@ class NotesLine : public BandRenderer {
   void SetStartLine(const Ref<Node>& start, float lineSize, int middleNum);
   void SetMiddlePosition(const Ref<Node>& middle, int index);
   void SetEndLine(const Ref<Node>& end);
+  // Room for a band of that many parts and for the curve, made with the pool.
+  void Reserve(int mostParts);
   // Does nothing to a line that has only a curve. The curve's points keep their last values.
   void EndLongLine();
   bool IsShowLine() const { return _isShowLine; }
