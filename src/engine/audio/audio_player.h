@@ -1,6 +1,7 @@
 // Plays cues and clips, over one another, under one volume and one pause.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ namespace ostrel {
 // Its sounds stop with it.
 class AudioPlayer {
  public:
-  AudioPlayer() = default;
+  // With room for a few sounds at once, as a quick run of taps makes.
+  AudioPlayer() { _sounds.reserve(kUsualSounds); }
   AudioPlayer(const AudioPlayer&) = delete;
   AudioPlayer& operator=(const AudioPlayer&) = delete;
   ~AudioPlayer() { Stop(); }
@@ -42,6 +44,8 @@ class AudioPlayer {
   void SetPriority(int priority) { _routing.priority = priority; }
 
  private:
+  static constexpr std::size_t kUsualSounds = 8;
+
   struct Sound {
     AudioPlaybackPtr playback;
     float volumeScale;

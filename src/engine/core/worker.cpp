@@ -10,6 +10,7 @@
 
 #include "engine/core/completion_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/scoped.h"
 #include "engine/core/time.h"
 
 namespace ostrel {
@@ -41,7 +42,9 @@ class WorkerSystem : public System {
 
   void OnFrame(FramePhase phase) override {
     if (phase != FramePhase::Waits || _jobs.empty()) return;
-    for (const auto& job : TakeFinished()) {
+    TakeFinished();
+    const ScopeExit clear([this] { _finished.clear(); });
+    for (const auto& job : _finished) {
       job->error ? job->done.SetError(job->error) : job->done.SetResult();
     }
   }
@@ -54,18 +57,17 @@ class WorkerSystem : public System {
   }
 
  private:
-  // Jobs are freed by the main thread, and with them whatever they captured.
-  std::vector<std::unique_ptr<Job>> TakeFinished() {
+  // Jobs are freed by the main thread, and with them whatever they captured. The list keeps its
+  // room from one frame to the next.
+  void TakeFinished() {
     std::unique_lock lock(_mutex);
     if (Time::IsVirtual()) {
       _changed.wait(lock, [this] { return std::ranges::all_of(_jobs, &Job::hasRun); });
     }
-    std::vector<std::unique_ptr<Job>> finished;
     for (auto& job : _jobs) {
-      if (job->hasRun) finished.push_back(std::move(job));
+      if (job->hasRun) _finished.push_back(std::move(job));
     }
     std::erase(_jobs, nullptr);
-    return finished;
   }
 
   void Work() {
@@ -100,6 +102,7 @@ class WorkerSystem : public System {
   std::mutex _mutex;
   std::condition_variable _changed;
   std::vector<std::unique_ptr<Job>> _jobs;
+  std::vector<std::unique_ptr<Job>> _finished;
   std::deque<Job*> _queue;
   std::vector<std::jthread> _threads;
   bool _isStopping = false;

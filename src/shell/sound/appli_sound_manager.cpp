@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view kProjectFile = "raw/audio/ostrel_acf";
 constexpr int kTapLoopCount = 4;
+constexpr std::size_t kCueNameRoom = 64;
 constexpr float kBgmFadeSeconds = 0.5f;
 constexpr std::string_view kVoiceBus = "BUS1";
 constexpr float kAudibleLevel = 0.05f;
@@ -91,7 +92,10 @@ void AppliSoundManager::Initialize() {
   _audioSourceInGameTap = Clone(_audioSourceTemplateInGameTap, self);
   for (int i = 0; i < kTapLoopCount; ++i) {
     _inGameTapLoopDataList.push_back({Clone(_audioSourceTemplateInGameTapLoop, self)});
+    // Room for any cue's name, so that a long's sound takes nothing from the heap.
+    _inGameTapLoopDataList.back().cueName.reserve(kCueNameRoom);
   }
+  _tapCueName.reserve(kCueNameRoom);
   _audioSourceInGameVoice = Clone(_audioSourceTemplateInGameVoice, self);
   _audioSourceInGameOther = Clone(_audioSourceTemplateInGameOther, self);
 }
@@ -305,8 +309,9 @@ void AppliSoundManager::PlayInGameTap(std::string_view cue, bool isLoop) {
 }
 
 void AppliSoundManager::StopInGameTap(std::string_view cue) {
-  const auto slot = std::ranges::find(_inGameTapLoopDataList, GetInGameTapCueName(cue),
-                                      &InGameTapLoopData::cueName);
+  WriteInGameTapCueName(cue, _tapCueName);
+  const auto slot =
+      std::ranges::find(_inGameTapLoopDataList, _tapCueName, &InGameTapLoopData::cueName);
   if (slot == _inGameTapLoopDataList.end()) return;
   slot->audioSource->Stop();
   slot->cueName.clear();
@@ -317,7 +322,12 @@ void AppliSoundManager::PlayInGameVoice(std::string_view cue) {
 }
 
 void AppliSoundManager::PlayInGameOther(std::string_view cue, bool isType) {
-  _audioSourceInGameOther->Play(isType ? GetInGameTapCueName(cue) : std::string(cue));
+  if (!isType) {
+    _audioSourceInGameOther->Play(cue);
+    return;
+  }
+  WriteInGameTapCueName(cue, _tapCueName);
+  _audioSourceInGameOther->Play(_tapCueName);
 }
 
 }  // namespace ostrel
