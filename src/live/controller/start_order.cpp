@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "live/controller/music_game_controller.h"
 #include "live/hud/music_info.h"
 #include "live/hud/music_ui_controller.h"
@@ -174,6 +175,13 @@ Task<> MusicGameController::SoundSetting() {
 
 void MusicGameController::GameInitialize() {
   _judge.Initialize();
+  // What the song needs later is made now, so that its frames take nothing from the heap: the
+  // table of combo bonuses, read at the first judgement, and the words of notices and marks that
+  // are first shown in the middle of it.
+  MasterDataAccessor::ingameComboCombo.All();
+  for (const Node* root : {&GetNode(), &MusicUIController::instance->GetNode()}) {
+    for (const Ref<Text>& text : root->GetComponentsInChildren<Text>(true)) text->Prepare();
+  }
   _isVoltagePlus = false;
   _laneLeftMaxPosition = _lanePositionList.front();
   _laneRightMaxPosition = _lanePositionList.back();

@@ -15,6 +15,8 @@ namespace {
 constexpr std::array kNotesTypeNames{"Tap",       "UpFlick",  "DownFlick", "RightFlick",
                                      "LeftFlick", "AllFlick", "LongStart", "LongMiddle",
                                      "LongEnd",   "LongTiny", "Non"};
+// Of one judgement's lines, with room to spare.
+constexpr std::size_t kLogEntryRoom = 96;
 constexpr std::array kJudgeNames{"Perfect", "Great", "Good", "Bad", "Miss", "Max"};
 
 }  // namespace
@@ -25,6 +27,11 @@ void IngameUIDebug::SetVoltageText(int voltage, float percent) {
   _lastChange = voltage;
   _lastPercent = percent;
   if (_parent->ActiveSelf()) ShowVoltage();
+}
+
+void IngameUIDebug::ReserveLog(int notesCount) {
+  _notesDataTexts.reserve(_notesDataTexts.size() +
+                          static_cast<std::size_t>(notesCount) * kLogEntryRoom);
 }
 
 void IngameUIDebug::SetNotesData(const NotesData& data) {

@@ -27,6 +27,8 @@ class IngameUIDebug : public Component {
   void SetNotesData(const NotesData& data);
   void SetTime(float time);
   void SetOnOff(bool isOn);
+  // Room for the log of that many judgements, so that taking notes costs a live's frames nothing.
+  void ReserveLog(int notesCount);
 
  private:
   void ShowVoltage();

@@ -63,6 +63,7 @@ Task<> MusicUIController::Initialize(std::shared_ptr<InGameSceneContext> context
   _score->Initialize(_context->musicId, _context->difficulty);
   _voltageData = MusicGameUtil::GetVoltageData(_context->difficulty, *_context->songScoreData);
   _voltage->Initialize(_voltageData);
+  _ingameUIDebug->ReserveLog(static_cast<int>(_context->songScoreData->ScoreDataList.size()));
   _pauseButton->SetActive(!MusicGameUtil::_isAuto);
   co_await _combo->Initialize(_context->isShowCombo);
 }
