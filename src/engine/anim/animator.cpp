@@ -33,12 +33,14 @@ void Animator::Configure(const Element& element, FieldContext& context) {
   *_targets = {};
   _graph =
       std::make_shared<AnimatorGraph>(ReadAnimatorGraph(element, GetNode(), context, *_targets));
+  KeepRoomForTriggers();
   Enter(0);
 }
 
 void Animator::CopyFrom(const Component& original, const CloneMap& map) {
   const auto& animator = static_cast<const Animator&>(original);
   _graph = animator._graph;
+  KeepRoomForTriggers();
   *_targets = *animator._targets;
   for (AnimatedProperty& property : _targets->properties) property.Retarget(map);
   for (HandlerBinding& handler : _targets->handlers) handler = map.Map(handler);
@@ -62,6 +64,14 @@ void Animator::SetTrigger(std::string_view trigger) {
 
 void Animator::ResetTrigger(std::string_view trigger) {
   std::erase(_triggers, trigger);
+}
+
+// While the animator is built, so that setting a trigger in play takes nothing from the heap.
+void Animator::KeepRoomForTriggers() {
+  const auto hasTrigger = [](const AnimatorTransition& way) { return !way.trigger.empty(); };
+  if (_graph && std::ranges::any_of(_graph->transitions, hasTrigger)) {
+    _triggers.reserve(kTriggersKept);
+  }
 }
 
 bool Animator::HasTrigger(std::string_view trigger) const {

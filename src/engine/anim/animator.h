@@ -65,6 +65,10 @@ class Animator : public Component {
   void Pose();
   // False when a handler has stopped or redirected the animator.
   bool FireEvents();
+  void KeepRoomForTriggers();
+
+  // Different triggers that wait at once; seldom more than one.
+  static constexpr std::size_t kTriggersKept = 2;
 
   float _speed = 1;
   Clock _clock = Clock::Scaled;

@@ -6,32 +6,34 @@
 namespace ostrel {
 namespace {
 
-// The plain pointers are safe, since a tween never writes once its owner is destroyed.
-template <class T>
-Tween TweenWhole(const Ref<Node>& owner, T (Node::*get)() const, void (Node::*set)(T), T to,
-                 float seconds) {
+// The plain pointers are safe, since a tween never writes once its owner is destroyed. The
+// accessors are template arguments, so that the tween's function holds only the node and stays
+// in place.
+template <auto kGet, auto kSet, class T>
+Tween TweenWhole(const Ref<Node>& owner, T to, float seconds) {
   Node* node = owner.Get();
   return TweenTo(
-      owner, [=] { return (node->*get)(); }, [=](T value) { (node->*set)(value); }, to, seconds);
+      owner, [node] { return (node->*kGet)(); }, [node](T value) { (node->*kSet)(value); }, to,
+      seconds);
 }
 
 // Leaves the other axes to whoever else moves them.
-template <class T>
-Tween TweenAxis(const Ref<Node>& owner, T (Node::*get)() const, void (Node::*set)(T),
-                float T::* axis, float to, float seconds) {
+template <auto kGet, auto kSet, auto kAxis>
+Tween TweenAxis(const Ref<Node>& owner, float to, float seconds) {
   Node* node = owner.Get();
-  const auto setAxis = [=](float value) {
-    T whole = (node->*get)();
-    whole.*axis = value;
-    (node->*set)(whole);
+  const auto setAxis = [node](float value) {
+    auto whole = (node->*kGet)();
+    whole.*kAxis = value;
+    (node->*kSet)(whole);
   };
-  return TweenTo(owner, [=] { return (node->*get)().*axis; }, setAxis, to, seconds);
+  return TweenTo(owner, [node] { return (node->*kGet)().*kAxis; }, setAxis, to, seconds);
 }
 
 }  // namespace
 
 Tween TweenScale(const Ref<Node>& node, Vec3 to, float seconds) {
-  return TweenWhole<Vec3>(node, &Node::LocalScale, &Node::SetLocalScale, to, seconds);
+  constexpr void (Node::*kSetScale)(Vec3) = &Node::SetLocalScale;
+  return TweenWhole<&Node::LocalScale, kSetScale>(node, to, seconds);
 }
 
 Tween TweenScale(const Ref<Node>& node, float to, float seconds) {
@@ -48,41 +50,41 @@ Tween PunchScale(const Ref<Node>& node, Vec3 punch, float seconds, int vibrato, 
 }
 
 Tween TweenLocalPosition(const Ref<Node>& node, Vec3 to, float seconds) {
-  return TweenWhole(node, &Node::LocalPosition, &Node::SetLocalPosition, to, seconds);
+  return TweenWhole<&Node::LocalPosition, &Node::SetLocalPosition>(node, to, seconds);
 }
 
 Tween TweenLocalX(const Ref<Node>& node, float to, float seconds) {
-  return TweenAxis(node, &Node::LocalPosition, &Node::SetLocalPosition, &Vec3::x, to, seconds);
+  return TweenAxis<&Node::LocalPosition, &Node::SetLocalPosition, &Vec3::x>(node, to, seconds);
 }
 
 Tween TweenLocalY(const Ref<Node>& node, float to, float seconds) {
-  return TweenAxis(node, &Node::LocalPosition, &Node::SetLocalPosition, &Vec3::y, to, seconds);
+  return TweenAxis<&Node::LocalPosition, &Node::SetLocalPosition, &Vec3::y>(node, to, seconds);
 }
 
 Tween TweenAnchoredPosition(const Ref<Node>& node, Vec2 to, float seconds) {
-  return TweenWhole(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, to, seconds);
+  return TweenWhole<&Node::AnchoredPosition, &Node::SetAnchoredPosition>(node, to, seconds);
 }
 
 Tween TweenAnchoredX(const Ref<Node>& node, float to, float seconds) {
-  return TweenAxis(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, &Vec2::x, to,
-                   seconds);
+  return TweenAxis<&Node::AnchoredPosition, &Node::SetAnchoredPosition, &Vec2::x>(node, to,
+                                                                                  seconds);
 }
 
 Tween TweenAnchoredY(const Ref<Node>& node, float to, float seconds) {
-  return TweenAxis(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, &Vec2::y, to,
-                   seconds);
+  return TweenAxis<&Node::AnchoredPosition, &Node::SetAnchoredPosition, &Vec2::y>(node, to,
+                                                                                  seconds);
 }
 
 Tween TweenWorldPosition(const Ref<Node>& node, Vec3 to, float seconds) {
-  return TweenWhole(node, &Node::WorldPosition, &Node::SetWorldPosition, to, seconds);
+  return TweenWhole<&Node::WorldPosition, &Node::SetWorldPosition>(node, to, seconds);
 }
 
 Tween TweenRotation(const Ref<Node>& node, Vec3 degrees, float seconds) {
-  return TweenWhole(node, &Node::LocalRotation, &Node::SetLocalRotation, degrees, seconds);
+  return TweenWhole<&Node::LocalRotation, &Node::SetLocalRotation>(node, degrees, seconds);
 }
 
 Tween TweenSizeDelta(const Ref<Node>& node, Vec2 to, float seconds) {
-  return TweenWhole(node, &Node::SizeDelta, &Node::SetSizeDelta, to, seconds);
+  return TweenWhole<&Node::SizeDelta, &Node::SetSizeDelta>(node, to, seconds);
 }
 
 }  // namespace ostrel

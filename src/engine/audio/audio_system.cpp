@@ -1,6 +1,7 @@
 #include "engine/audio/audio_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/block_pool.h"
 #include "engine/core/log.h"
@@ -8,12 +9,28 @@
 
 namespace ostrel {
 
+namespace {
+
+// Every sound makes one, so it comes from the pool.
+AudioPlaybackPtr MakePlayback(ClipRange range, AudioRouting routing) {
+  return std::allocate_shared<AudioPlayback>(PoolAllocator<AudioPlayback>(), std::move(range),
+                                             std::move(routing));
+}
+
+}  // namespace
+
 AudioSystem::AudioSystem() {
   if (Time::IsVirtual()) {
     _output = MakeSilentOutput(Time::Now(Clock::Unscaled));
   } else {
     UseDevice(OpenDeviceOutput());
   }
+  // The pool keeps a block for each sound that can play at once, so that the sound that first
+  // joins the most of them, as a voice among many taps, takes nothing from the heap.
+  _playbacks.reserve(kMaxPlaybacks);
+  std::vector<AudioPlaybackPtr> room;
+  room.reserve(kMaxPlaybacks);
+  for (std::size_t i = 0; i < kMaxPlaybacks; ++i) room.push_back(MakePlayback({}, {}));
 }
 
 void AudioSystem::UseDevice(std::unique_ptr<AudioOutput> device) {
@@ -69,9 +86,7 @@ float AudioSystem::PeakLevel(std::string_view bus) const {
 
 AudioPlaybackPtr AudioSystem::Play(ClipRange range, AudioRouting routing) {
   range.start = WrapIntoLoop(std::max<FrameCount>(range.start, 0), range.loop);
-  // Every sound makes one, so it comes from the pool.
-  const auto playback =
-      std::allocate_shared<AudioPlayback>(PoolAllocator<AudioPlayback>(), range, routing);
+  const AudioPlaybackPtr playback = MakePlayback(range, routing);
   if (range.start >= range.End()) {
     playback->_played = 0;
     playback->Finish(AudioStatus::PlayEnd);

@@ -61,6 +61,8 @@ bool LayoutGroup::TakesPart(const Node& child) {
 
 std::span<LayoutItem> LayoutGroup::CollectItems() const {
   _items.clear();
+  // Room for every child at once, so that a child shown later takes no heap.
+  _items.reserve(GetNode().ChildList().size());
   for (const auto& child : GetNode().ChildList()) {
     if (!TakesPart(*child)) continue;
     _items.push_back(
