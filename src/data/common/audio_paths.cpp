@@ -1,19 +1,31 @@
 #include "data/common/audio_paths.h"
 
+#include <iterator>
+
 #include <fmt/format.h>
 
 namespace ostrel::AudioPaths {
 
 std::string GetLoadPath(AudioType audioType, std::string_view cueSheet) {
+  std::string path;
+  WriteLoadPath(audioType, cueSheet, path);
+  return path;
+}
+
+void WriteLoadPath(AudioType audioType, std::string_view cueSheet, std::string& path) {
+  path.clear();
+  const auto folder = [&](std::string_view name) {
+    fmt::format_to(std::back_inserter(path), "{}/{}", name, cueSheet);
+  };
   switch (audioType) {
     case AudioType::BGM:
-      return fmt::format("bgm/{}", cueSheet);
+      return folder("bgm");
     case AudioType::MUSIC:
-      return fmt::format("music/{}", cueSheet);
+      return folder("music");
     case AudioType::VOICE:
-      return fmt::format("voice/{}", cueSheet);
+      return folder("voice");
     default:
-      return "";
+      return;
   }
 }
 

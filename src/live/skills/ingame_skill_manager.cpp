@@ -72,6 +72,8 @@ void IngameSkillManager::InitCardSkill(const Rows<UserCardModel>& userCardList) 
       skill.skillConditionTime = skill.detail->condition1Value;
     }
   }
+  _timers.clear();
+  _timers.reserve(_skillNotesData.size() * kTimersPerSkill);
   ResetComboSkill();
 }
 
@@ -104,11 +106,9 @@ void IngameSkillManager::AdvanceTimers(float seconds) {
 
 void IngameSkillManager::PlaySkillVoice(const std::string& cueName) {
   AppliSoundManager& sound = *AppliSoundManager::instance;
-  if (!_skillVoice.expired() && sound.IsPlayingVoice()) return;
-  // The manager drops the callback when the voice ends, and when a combo voice cuts it off.
-  const auto voice = std::make_shared<bool>();
-  _skillVoice = voice;
-  sound.PlayVoice(cueName, /*isStopOtherVoice=*/true, [voice] {});
+  if (_skillVoice == sound.VoicePlayCount() && sound.IsPlayingVoice()) return;
+  sound.PlayVoice(cueName, /*isStopOtherVoice=*/true);
+  _skillVoice = sound.VoicePlayCount();
 }
 
 void IngameSkillManager::SetPerfectSkillCount() {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +54,9 @@ class IngameSkillManager {
   float TakeSkillScore();
 
  private:
+  // A skill that fires again while it runs has two, rarely more.
+  static constexpr std::size_t kTimersPerSkill = 2;
+
   struct Timer {
     int index;
     float remaining;
@@ -66,8 +68,8 @@ class IngameSkillManager {
 
   std::vector<SkillNotesData> _skillNotesData;
   std::vector<Timer> _timers;
-  // Alive for as long as the sound manager waits for the end of our last voice.
-  std::weak_ptr<bool> _skillVoice;
+  // What the sound manager counted for our last voice; another voice since has cut it off.
+  int _skillVoice = -1;
 };
 
 }  // namespace ostrel

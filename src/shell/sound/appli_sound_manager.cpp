@@ -22,6 +22,8 @@ constexpr std::size_t kCueNameRoom = 64;
 constexpr float kBgmFadeSeconds = 0.5f;
 constexpr std::string_view kVoiceBus = "BUS1";
 constexpr float kAudibleLevel = 0.05f;
+// Of the longest path of a voice's sheet, so that looking one up takes nothing from the heap.
+constexpr std::size_t kCueSheetPathRoom = 64;
 
 std::int64_t WholeMilliseconds(float seconds) {
   return static_cast<std::int64_t>(seconds * 1000);
@@ -84,6 +86,7 @@ void AppliSoundManager::WriteInGameTapCueName(std::string_view cue, std::string&
 }
 
 void AppliSoundManager::Initialize() {
+  _cueSheetPath.reserve(kCueSheetPathRoom);
   const Ref<Node> self = GetNode();
   _audioSourceBgm = Clone(_audioSourceTemplateBgm, self);
   _audioSourceSe = Clone(_audioSourceTemplateSe, self);
@@ -224,16 +227,35 @@ bool AppliSoundManager::IsExistSe(std::string_view cue) const {
   return sheet != nullptr && sheet->Find(cue) != nullptr;
 }
 
-Task<> AppliSoundManager::PlayVoice(std::string name, bool isStopOtherVoice,
+Task<> AppliSoundManager::PlayVoice(std::string_view name, bool isStopOtherVoice,
                                     std::function<void()> onPlayEndCallback) {
+  ++_voicePlayCount;
+  if (!name.empty() && !IsCueSheetLoaded(AudioType::VOICE, name)) {
+    return LoadAndPlayVoice(std::string(name), isStopOtherVoice, std::move(onPlayEndCallback));
+  }
+  StartVoice(name, isStopOtherVoice, std::move(onPlayEndCallback));
+  return {};
+}
+
+Task<> AppliSoundManager::LoadAndPlayVoice(std::string name, bool isStopOtherVoice,
+                                           std::function<void()> onPlayEndCallback) {
   co_await CheckCueSheetAndLoad(AudioType::VOICE, name);
+  StartVoice(name, isStopOtherVoice, std::move(onPlayEndCallback));
+}
+
+void AppliSoundManager::StartVoice(std::string_view name, bool isStopOtherVoice,
+                                   std::function<void()> onPlayEndCallback) {
   if (isStopOtherVoice) StopVoice();
   _audioSourceVoice->Play(name);
   _isVoicePlayStarted = false;
   _isVoiceOutputtingSound = false;
-  _onVoicePlayEnd = [callback = std::move(onPlayEndCallback)] {
-    if (callback) callback();
-  };
+  _isVoiceWatched = true;
+  _onVoicePlayEnd = std::move(onPlayEndCallback);
+}
+
+bool AppliSoundManager::IsCueSheetLoaded(AudioType audioType, std::string_view cueSheet) {
+  AudioPaths::WriteLoadPath(audioType, cueSheet, _cueSheetPath);
+  return GetSystem<AudioSystem>().FindCueSheet(_cueSheetPath) != nullptr;
 }
 
 void AppliSoundManager::StopVoice() {
@@ -245,7 +267,7 @@ bool AppliSoundManager::IsPlayingVoice() const {
 }
 
 void AppliSoundManager::Update() {
-  if (!_onVoicePlayEnd) return;
+  if (!_isVoiceWatched) return;
   if (!_isVoicePlayStarted) {
     _isVoicePlayStarted = IsPlayingVoice();
   } else if (IsPlayingVoice()) {
@@ -253,8 +275,9 @@ void AppliSoundManager::Update() {
   } else {
     _isVoicePlayStarted = false;
     _isVoiceOutputtingSound = false;
-    // Disarmed first, as the callback may start the next voice.
-    std::exchange(_onVoicePlayEnd, nullptr)();
+    _isVoiceWatched = false;
+    // Taken first, as the callback may start the next voice.
+    if (const auto callback = std::exchange(_onVoicePlayEnd, nullptr)) callback();
   }
 }
 

@@ -73,9 +73,12 @@ class AppliSoundManager : public SingletonComponent<AppliSoundManager> {
   bool IsExistSe(std::string_view cue) const;
 
   // The callback runs once when the voice has ended or was stopped, unless another voice has been
-  // started by then.
-  Task<> PlayVoice(std::string name, bool isStopOtherVoice = true,
+  // started by then. It ends within the call, and takes nothing from the heap for a callback of a
+  // pointer or two, when the voice's sheet is loaded, as a live's are.
+  Task<> PlayVoice(std::string_view name, bool isStopOtherVoice = true,
                    std::function<void()> onPlayEndCallback = {});
+  // Counts the voices asked for, so that a caller can tell whether the last was its own.
+  int VoicePlayCount() const { return _voicePlayCount; }
   void StopVoice();
   bool IsPlayingVoice() const;
   // Whether the voice can be heard at this moment, for moving lips.
@@ -110,6 +113,11 @@ class AppliSoundManager : public SingletonComponent<AppliSoundManager> {
   void PlayBgmPart(const std::string& name, float startTime, float endTime);
   Tween FadeBgm(float from, float to);
   void EndBgmPart();
+  bool IsCueSheetLoaded(AudioType audioType, std::string_view cueSheet);
+  Task<> LoadAndPlayVoice(std::string name, bool isStopOtherVoice,
+                          std::function<void()> onPlayEndCallback);
+  void StartVoice(std::string_view name, bool isStopOtherVoice,
+                  std::function<void()> onPlayEndCallback);
 
   Ref<AudioSource> _audioSourceTemplateBgm;
   Ref<AudioSource> _audioSourceTemplateSe;
@@ -137,7 +145,13 @@ class AppliSoundManager : public SingletonComponent<AppliSoundManager> {
   int _bgmRequestCount = 0;
   Tween _tween;
 
+  // Of the sheet that is looked for, kept to take no heap each time.
+  std::string _cueSheetPath;
+
+  // From the start of a voice to its end, when the callback is due.
+  bool _isVoiceWatched = false;
   std::function<void()> _onVoicePlayEnd;
+  int _voicePlayCount = 0;
   bool _isVoicePlayStarted = false;
   bool _isVoiceOutputtingSound = false;
 };
