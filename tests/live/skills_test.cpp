@@ -1,8 +1,12 @@
+#include <set>
+
 #include "data/common/audio_paths.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "live/hud/live_skill_card_cell.h"
+#include "live/hud/music_ui_controller.h"
 #include "live/lanes/music_lane_layout.h"
 #include "live/music_game_util.h"
 #include "live/skills/ingame_skill_manager.h"
@@ -11,6 +15,7 @@
 #include "tests/fixtures/live_test.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/heap_count.h"
 
 namespace ostrel {
 namespace {
@@ -128,6 +133,43 @@ TEST_F(LiveTest, ASkillsVoiceYieldsOnlyToAnotherSkillsThatCanBeHeard) {
   EXPECT_TRUE(takesOver()) << "after a combo voice has cut in";
   skills.PlaySkillVoice("vo_101_skill");
   EXPECT_TRUE(sound.IsPlayingVoice()) << "after an empty cue";
+}
+
+// With these dice the skills of the first deck fire from 11 s on, two at once at 33 and 44 s.
+TEST_F(LiveTest, SkillsTakeNothingFromTheHeapInPlay) {
+  Add(50, 3);
+  Start();
+  PlayTo(1);
+  Random::Seed(2);
+  const Ref<SkillCutIn> cutIn = Scene::Find<SkillCutIn>();
+  const std::array places{cutIn->GetNode().Find("place0"), cutIn->GetNode().Find("place1")};
+  std::array<int, 2> sweeps{};
+  const std::vector<Ref<LiveSkillCardCell>> tiles =
+      MusicUIController::instance->GetNode().GetComponentsInChildren<LiveSkillCardCell>(
+          /*includeInactive=*/true);
+  std::set<int> tiledCards;
+  const int voices = AppliSoundManager::instance->VoicePlayCount();
+  std::vector<float> takingFrames;
+  while (MusicGameUtil::_musicCurrentTime < 48) {
+    const std::array wasShown{places[0]->ActiveSelf(), places[1]->ActiveSelf()};
+    int blocks = 0;
+    {
+      const HeapCount count;
+      RunFrames();
+      blocks = count.Blocks();
+    }
+    if (blocks != 0) takingFrames.push_back(MusicGameUtil::_musicCurrentTime);
+    for (int i = 0; i < 2; ++i) sweeps[i] += !wasShown[i] && places[i]->ActiveSelf();
+    for (const Ref<LiveSkillCardCell>& tile : tiles) {
+      if (tile->CurrentCardModel()) tiledCards.insert(tile->CurrentCardModel()->cardId);
+    }
+  }
+  EXPECT_THAT(takingFrames, testing::IsEmpty()) << "music times of frames that took from the heap";
+  EXPECT_GE(sweeps[0], 4);
+  EXPECT_GE(sweeps[1], 2);
+  EXPECT_GE(tiledCards.size(), 2u);
+  // A voice yields to another skill's that can still be heard.
+  EXPECT_GE(AppliSoundManager::instance->VoicePlayCount() - voices, 4);
 }
 
 class SkillCutInPlaces : public LiveTest, public testing::WithParamInterface<std::string> {};

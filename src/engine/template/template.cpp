@@ -55,10 +55,8 @@ std::shared_ptr<Node> Template::InstantiateDetached() const {
   return BuildNodes(*_plan, _assets);
 }
 
-Task<std::shared_ptr<Node>> Template::InstantiateGradually(const AssetPtr<Template>& source,
-                                                           CancellationToken token) {
-  return BuildNodesGradually({source, source->_plan.get()}, {source, &source->_assets},
-                             std::move(token));
+Task<std::shared_ptr<Node>> Template::InstantiateGradually(const AssetPtr<Template>& source) {
+  return BuildNodesGradually({source, source->_plan.get()}, {source, &source->_assets});
 }
 
 Vec2 Template::Size() const {

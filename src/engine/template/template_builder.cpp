@@ -270,18 +270,16 @@ std::shared_ptr<Node> BuildNodes(const TemplatePlan& plan, const Template::Asset
 }
 
 Task<std::shared_ptr<Node>> BuildNodesGradually(std::shared_ptr<const TemplatePlan> plan,
-                                                std::shared_ptr<const Template::Assets> assets,
-                                                CancellationToken token) {
+                                                std::shared_ptr<const Template::Assets> assets) {
   // About two milliseconds of work. It is counted and not timed, so that a run is repeatable.
   constexpr std::size_t kStepsPerFrame = 500;
-  token.ThrowIfCancelled();
   Builder builder(*plan, *assets);
   const bool isLarge = 2 * builder.NodeCount() > kStepsPerFrame;
   // Making the nodes and waking them are a frame's work each.
   do {
-    if (isLarge) co_await NextFrame(token);
+    if (isLarge) co_await NextFrame();
   } while (builder.Advance(kStepsPerFrame));
-  if (isLarge) co_await NextFrame(token);
+  if (isLarge) co_await NextFrame();
   co_return builder.Root();
 }
 

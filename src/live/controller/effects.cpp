@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "live/controller/music_game_controller.h"
 #include "live/hud/music_ui_controller.h"
+#include "live/skills/skill_cut_in.h"
 #include "live/stage/eff_judge.h"
 #include "live/stage/effect_controller.h"
 #include "live/stage/off_screen.h"
@@ -21,6 +22,7 @@ void MusicGameController::EffectInit() {
   ChorusPart(true, JudgeType::Perfect);
   ChorusPart(false, JudgeType::Perfect);
   MusicUIController::instance->ComboInit();
+  _skillCutIn->Prepare();
 }
 
 void MusicGameController::JudgeEffect(JudgeType judgeType) {

@@ -129,6 +129,7 @@ void MusicGameController::Initialize() {
 Task<> MusicGameController::SetUpDeck() {
   const int presenter = Random::Range(0, static_cast<int>(_userCardList.size()));
   MusicUIController::instance->SetResultCard(_userCardList[presenter]);
+  MusicUIController::instance->PrepareSkillCards(_userCardList);
   std::vector<Task<AssetPtr<Sprite>>> pictures;
   for (const auto& card : _userCardList) pictures.push_back(PictureOf(card));
   _userCardSpriteList = co_await ValuesOf(std::move(pictures));

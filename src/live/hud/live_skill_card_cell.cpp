@@ -5,6 +5,7 @@
 #include "data/master/card_tables.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/scene/register.h"
+#include "engine/ui/layout.h"
 #include "live/live_enums.h"
 #include "widgets/card/card_unit.h"
 
@@ -30,18 +31,25 @@ bool IsTimed(const DTOCardSkillIngameType& type) {
 
 OSTREL_REGISTER(LiveSkillCardCell, _cardSUnit, _frame, _icons);
 
+void LiveSkillCardCell::PrepareCard(std::shared_ptr<const UserCardModel> userCardModel) {
+  _preparedCardModel = std::move(userCardModel);
+  const int iconType = SkillTypeOf(_preparedCardModel->cardId)->iconType;
+  for (int i = 0; i < std::ssize(_icons); ++i) _icons[i]->SetActive(i + 1 == iconType);
+  _cardSUnit->SetData({.userCardModel = _preparedCardModel});
+  // Its texts are shaped now rather than when it first slides in.
+  Layout::Rebuild(GetNode());
+}
+
 void LiveSkillCardCell::ShowSkill(std::shared_ptr<const UserCardModel> userCardModel, float value) {
   _currentCardModel = std::move(userCardModel);
-  const auto type = SkillTypeOf(_currentCardModel->cardId);
-  for (int i = 0; i < std::ssize(_icons); ++i) _icons[i]->SetActive(i + 1 == type->iconType);
+  if (_currentCardModel != _preparedCardModel) PrepareCard(_currentCardModel);
 
   _frame->SetAnchoredPosition({kHiddenX, 0});
   SetActive(true);
-  _cardSUnit->SetData({.userCardModel = _currentCardModel});
   TweenAnchoredX(_frame, 0, kSlideSeconds);
-  _skillTwitter = DelayedCall(this, IsTimed(*type) ? value : kMomentSeconds, [this] {
-                    CloseAnimation();
-                  }).Unscaled();
+  const bool isTimed = IsTimed(*SkillTypeOf(_currentCardModel->cardId));
+  _skillTwitter =
+      DelayedCall(this, isTimed ? value : kMomentSeconds, [this] { CloseAnimation(); }).Unscaled();
 }
 
 void LiveSkillCardCell::PauseSkill(bool isPause) {
@@ -53,7 +61,8 @@ void LiveSkillCardCell::PauseSkill(bool isPause) {
 }
 
 void LiveSkillCardCell::CloseAnimation() {
-  TweenAnchoredX(_frame, kHiddenX, kSlideSeconds).OnComplete(this, [this] {
+  // The frame dies with the tile, so its tween's own end is the tile's too.
+  TweenAnchoredX(_frame, kHiddenX, kSlideSeconds).OnComplete([this] {
     SetActive(false);
     _currentCardModel = nullptr;
   });

@@ -10,6 +10,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 #include "live/hud/combo.h"
 #include "live/hud/continue_timer.h"
 #include "live/hud/full_combo_animation.h"
@@ -118,14 +120,32 @@ void MusicUIController::RecoveryVoltage(float value) {
   _voltage->Recovery(value);
 }
 
+void MusicUIController::PrepareSkillCards(std::span<const std::shared_ptr<UserCardModel>> cards) {
+  for (int i = 0; i < std::min(std::ssize(cards), std::ssize(_skillCellList)); ++i) {
+    _skillCellList[i]->PrepareCard(cards[i]);
+  }
+  // Their words are shaped and laid out now rather than at the first skill of each kind.
+  for (const Ref<Animator>& flash : {_scoreUp, _tensionUp}) {
+    Node& notice = *flash->GetNode().Find("notice");
+    Layout::Rebuild(notice);
+    for (const Ref<Text>& words : notice.GetComponentsInChildren<Text>(/*includeInactive=*/true)) {
+      words->LineCount();
+    }
+  }
+}
+
 void MusicUIController::ShowSkillCard(std::shared_ptr<const UserCardModel> card, float value) {
   const auto showsCard = [&](const Ref<LiveSkillCardCell>& cell) {
     return cell->CurrentCardModel() && cell->CurrentCardModel()->cardId == card->cardId;
   };
   if (!_context->isShowSkillPerformance || std::ranges::any_of(_skillCellList, showsCard)) return;
 
-  const auto free = std::ranges::find_if(
-      _skillCellList, [](const Ref<LiveSkillCardCell>& cell) { return !cell->CurrentCardModel(); });
+  // The card's own tile is ready for it; any other would first have to set the card up.
+  const auto isFree = [](const Ref<LiveSkillCardCell>& cell) { return !cell->CurrentCardModel(); };
+  auto free = std::ranges::find_if(_skillCellList, [&](const Ref<LiveSkillCardCell>& cell) {
+    return isFree(cell) && cell->PreparedCardModel() == card;
+  });
+  if (free == _skillCellList.end()) free = std::ranges::find_if(_skillCellList, isFree);
   if (free == _skillCellList.end()) return;
   (*free)->GetNode().SetAsLastSibling();
   (*free)->ShowSkill(std::move(card), value);

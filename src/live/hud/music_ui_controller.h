@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/scene/singleton_component.h"
@@ -56,6 +57,8 @@ class MusicUIController : public SingletonComponent<MusicUIController> {
   void VoltageIconEffect();
   // In percent of the maximum.
   void RecoveryVoltage(float value);
+  // A tile for each card of the deck, set up while the live loads.
+  void PrepareSkillCards(std::span<const std::shared_ptr<UserCardModel>> cards);
   // Slides in the tile of a card whose skill has fired; `value` is the skill's first value.
   void ShowSkillCard(std::shared_ptr<const UserCardModel> card, float value);
   void ShowChanceTime(bool isOn);

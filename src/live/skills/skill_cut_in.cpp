@@ -1,9 +1,9 @@
 #include "live/skills/skill_cut_in.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/anim/animator.h"
-#include "engine/core/bind.h"
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "engine/ui/canvas.h"
@@ -52,11 +52,16 @@ void SkillCutInImage::PlayAnimation(AssetPtr<Sprite> sprite, std::function<void(
   if (_isStop) return;
   FitBesideLanes();
   _isPlay = true;
+  _callBack = std::move(callBack);
   _sprite->SetSprite(std::move(sprite));
-  _animationController->AnimationStart("skill", Bind(this, [this, callBack] {
-                                         _isPlay = false;
-                                         callBack();
-                                       }));
+  // The controller lies on this node and ends with it. A callback of one pointer takes no heap.
+  _animationController->AnimationStart("skill", [this] { OnSweepEnd(); });
+}
+
+void SkillCutInImage::OnSweepEnd() {
+  _isPlay = false;
+  // Taken first, as it may start the next sweep of this place.
+  if (const std::function<void()> callBack = std::exchange(_callBack, nullptr)) callBack();
 }
 
 // Lanes lie wider or narrower on the screen with its shape, and the figure must never hide a note.
@@ -108,6 +113,17 @@ void SkillCutInImage::StopAnimation() {
   _isStop = true;
 }
 
+void SkillCutIn::Awake() {
+  _skillCardSpriteLists.reserve(kWaitingKept);
+}
+
+void SkillCutIn::Prepare() {
+  for (const auto& place : _skillCutInImage) {
+    place->SetActive(true);
+    place->SetActive(false);
+  }
+}
+
 void SkillCutIn::SetAnimation(AssetPtr<Sprite> sprite) {
   _skillCardSpriteLists.push_back(std::move(sprite));
   ShowAnimation();
@@ -118,8 +134,9 @@ void SkillCutIn::ShowAnimation() {
       std::ranges::find_if(_skillCutInImage, [](const auto& place) { return !place->IsPlay(); });
   if (free == _skillCutInImage.end() || _skillCardSpriteLists.empty()) return;
   AssetPtr<Sprite> sprite = std::move(_skillCardSpriteLists.front());
-  _skillCardSpriteLists.pop_front();
-  (*free)->PlayAnimation(std::move(sprite), Bind(this, &SkillCutIn::ShowAnimation));
+  _skillCardSpriteLists.erase(_skillCardSpriteLists.begin());
+  // The places are ours and end with us.
+  (*free)->PlayAnimation(std::move(sprite), [this] { ShowAnimation(); });
 }
 
 void SkillCutIn::Hide() {

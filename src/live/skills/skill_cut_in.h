@@ -1,7 +1,6 @@
 // Sweeps the picture of a card whose skill has fired across the side of the stage.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -28,6 +27,7 @@ class SkillCutInImage : public Component {
   bool IsPlay() const { return _isPlay; }
 
  private:
+  void OnSweepEnd();
   // Makes the place smaller, towards its side of the screen, until it covers no lane.
   void FitBesideLanes();
 
@@ -36,6 +36,7 @@ class SkillCutInImage : public Component {
   Ref<CardCUnit> _sprite;
   Ref<Node> _streak;
 
+  std::function<void()> _callBack;
   bool _isPlay = false;
   bool _isStop = false;
   // The streak and the figure at rest, in the space of the side that holds them.
@@ -46,15 +47,22 @@ class SkillCutIn : public Component {
   OSTREL_COMPONENT(SkillCutIn, Component)
 
  public:
+  // Wakes each place while the live loads, so that its first sweep sets nothing up.
+  void Prepare();
   // Waits its turn while every place is taken.
   void SetAnimation(AssetPtr<Sprite> sprite);
   void Hide();
 
  private:
+  // Skills that fire together wait their turn; rarely more than a deck's worth at once.
+  static constexpr int kWaitingKept = 16;
+
+  void Awake() override;
   void ShowAnimation();
 
   std::vector<Ref<SkillCutInImage>> _skillCutInImage;
-  std::deque<AssetPtr<Sprite>> _skillCardSpriteLists;
+  // In order of firing. Kept in one block, which a queue of blocks would not be.
+  std::vector<AssetPtr<Sprite>> _skillCardSpriteLists;
 };
 
 }  // namespace ostrel
