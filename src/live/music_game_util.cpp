@@ -4,10 +4,27 @@
 
 #include "data/master/ingame_tables.h"
 #include "data/master/music_tables.h"
+#include "engine/core/process_state.h"
 #include "engine/core/random.h"
 
 namespace ostrel::MusicGameUtil {
 namespace {
+
+// A live of the next run starts from the state of a fresh process, gauge and windows included.
+[[maybe_unused]] const bool kForgets = ForgetsBetweenRuns([] {
+  _musicCurrentTime = 0;
+  _combo = _maxCombo = _score = 0;
+  _perfectCount = _greatCount = _goodCount = _badCount = _missCount = 0;
+  _goldNotesBonusCount = _silverNotesBonusCount = _bronzeNotesBonusCount = 0;
+  _perfectBorder = _greatBorder = _goodBorder = _badBorder = _missBorder = 0;
+  _perfectFlickBorder = _greatFlickBorder = _goodFlickBorder = _badFlickBorder = 0;
+  _missFlickBorder = 0;
+  _voltage = _logVoltage = 0;
+  _isVoltagePlus = false;
+  _ingameStatus = IngameStatus::End;
+  _isAuto = false;
+  _laneLeftMaxPosition = _laneRightMaxPosition = 0;
+});
 
 // The rows of the judge table are numbered from 1.
 int RowIdOf(JudgeType judgeType) {

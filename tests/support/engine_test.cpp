@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/process_state.h"
 #include "engine/core/time.h"
 
 namespace ostrel {
@@ -15,6 +16,7 @@ EngineTest::EngineTest(EngineOptions options)
           },
           ReportListener::Printing::TakeOver) {
   using namespace std::chrono;
+  ForgetTheLastRun();
   options.isVirtual = true;
   if (!options.startTime) options.startTime = sys_days(2027y / January / 15) + 3h;
   _engine = std::make_unique<Engine>(options);

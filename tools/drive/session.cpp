@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/start_game.h"
+#include "engine/core/process_state.h"
 #include "engine/core/time.h"
 #include "engine/os/files.h"
 #include "engine/os/folders.h"
@@ -42,6 +43,7 @@ Session::Session(const SessionOptions& options)
       _serverOptions{.dataFolder = options.dataFolder / "server",
                      .privateKeyFile = options.serverKeyFile,
                      .logsRequests = options.logsRequests} {
+  ForgetTheLastRun();
   // A later session must not draw the same "random" ids again, even if this one is killed.
   const sys_seconds start = ReadClock(_clockFile);
   WriteClock(_clockFile, start + 1s);

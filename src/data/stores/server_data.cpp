@@ -13,6 +13,7 @@
 #include "data/stores/story_stores.h"
 #include "data/stores/user_confirm.h"
 #include "data/stores/user_stores.h"
+#include "engine/core/process_state.h"
 
 namespace ostrel {
 
@@ -97,6 +98,10 @@ void ServerData::Reset() {
         userRoomItemTrading, userRoomPage, userAdMovie, userSelectticket, userRecovery, userEmblem,
         userConfirm, userProfileBg, userTicket, eventBasicUserStatus, eventBasicUserStory);
 }
+
+namespace {
+[[maybe_unused]] const bool kForgets = ForgetsBetweenRuns(ServerData::ResetForNewAccount);
+}  // namespace
 
 void ServerData::ResetForNewAccount() {
   Reset();

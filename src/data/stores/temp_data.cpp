@@ -1,6 +1,7 @@
 #include "data/stores/temp_data.h"
 
 #include "data/common/appli_enum.h"
+#include "engine/core/process_state.h"
 
 namespace ostrel {
 
@@ -9,6 +10,10 @@ BaseTempData<Row<RewardModel>> TempData::artistRankUpReward;
 BaseTempData<int> TempData::musicReleased;
 std::shared_ptr<const QuestRankingInfoResponse> TempData::questRankingInfoResponse;
 std::vector<EventLiveData> TempData::eventLiveDataList;
+
+namespace {
+[[maybe_unused]] const bool kForgets = ForgetsBetweenRuns(TempData::ResetForNewAccount);
+}  // namespace
 
 void TempData::UpdateReward(const Rows<RewardModel>& rewards) {
   for (const auto& reward : rewards) {

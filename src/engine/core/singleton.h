@@ -1,10 +1,12 @@
-// The base of a plain process-wide object, made on first use and never dropped.
+// The base of a plain process-wide object, made on first use and kept to the end of the process,
+// or of the run of the game: the next run in the same process gets one anew.
 #pragma once
 
 #include <concepts>
 #include <memory>
 
 #include "engine/core/object.h"
+#include "engine/core/process_state.h"
 
 namespace ostrel {
 
@@ -15,8 +17,11 @@ class Singleton : public Base {
 
  public:
   static T& instance() {
-    static const auto& _instance = *new std::shared_ptr<T>(std::make_shared<T>());
-    return *_instance;
+    static std::shared_ptr<T>* const _instance = [] {
+      ForgetsBetweenRuns([] { *_instance = std::make_shared<T>(); });
+      return new std::shared_ptr<T>(std::make_shared<T>());
+    }();
+    return **_instance;
   }
 };
 

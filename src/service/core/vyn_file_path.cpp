@@ -1,5 +1,6 @@
 #include "service/core/vyn_file_path.h"
 
+#include "engine/core/process_state.h"
 #include "engine/os/files.h"
 #include "engine/os/folders.h"
 
@@ -8,6 +9,11 @@ namespace ostrel {
 std::filesystem::path VynFilePath::_assetBundleSaveDir;
 std::filesystem::path VynFilePath::_localSaveDataDir;
 std::filesystem::path VynFilePath::_localSaveDataDirBackUp;
+
+namespace {
+// The next run may keep its data in another folder.
+[[maybe_unused]] const bool kForgets = ForgetsBetweenRuns([] { VynFilePath::isInit = false; });
+}  // namespace
 
 void VynFilePath::Init(bool force) {
   if (isInit && !force) return;

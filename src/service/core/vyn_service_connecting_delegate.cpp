@@ -2,11 +2,21 @@
 
 #include <utility>
 
+#include "engine/core/process_state.h"
+
 namespace ostrel {
 
 VynServiceConnectingDelegate::DownloadCallBack VynServiceConnectingDelegate::_downloadCallBack;
 VynServiceConnectingDelegate::FileDownloadedCallBack
     VynServiceConnectingDelegate::_fileDownloadedCallback;
+
+namespace {
+// A handler of the last run may point at what has died with it.
+[[maybe_unused]] const bool kForgets = ForgetsBetweenRuns([] {
+  VynServiceConnectingDelegate::SetDownloadDelegate({});
+  VynServiceConnectingDelegate::SetFileDownloadDelegate({});
+});
+}  // namespace
 
 // Each invoker calls a copy, because a handler may replace itself.
 

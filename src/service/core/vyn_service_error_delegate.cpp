@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/process_state.h"
+
 namespace ostrel {
 
 VynServiceErrorDelegate::ResourceManagerErrorDelegate
@@ -10,6 +12,14 @@ VynServiceErrorDelegate::ApiErrorDelegate VynServiceErrorDelegate::_apiErrorDele
 VynServiceErrorDelegate::ApiErrorOperationDelegate
     VynServiceErrorDelegate::_apiErrorOperationDelegate;
 int VynServiceErrorDelegate::_reportCount = 0;
+
+// A handler of the last run may point at what has died with it.
+const bool VynServiceErrorDelegate::kForgets = ForgetsBetweenRuns([] {
+  _resourceErrorDelegate = {};
+  _apiErrorDelegate = {};
+  _apiErrorOperationDelegate = {};
+  _reportCount = 0;
+});
 
 // Each invoker calls a copy, because a handler may replace itself.
 

@@ -53,6 +53,7 @@ class VynServiceErrorDelegate {
   static ApiErrorDelegate _apiErrorDelegate;
   static ApiErrorOperationDelegate _apiErrorOperationDelegate;
   static int _reportCount;
+  static const bool kForgets;
 };
 
 using ApiErrorObject = VynServiceErrorDelegate::ApiErrorObject;

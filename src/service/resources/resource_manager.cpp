@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "engine/asset/content_layout.h"
+#include "engine/core/process_state.h"
 #include "engine/core/worker.h"
 #include "engine/json/json.h"
 #include "service/resources/asset_bundle_downloader.h"
@@ -28,6 +29,15 @@ ResourceLoaderBase& Loader() {
   if (!_loader) throw std::logic_error("the resource manager is used before Init");
   return *_loader;
 }
+
+// The next run sets up its own loader, addresses and shipped assets.
+[[maybe_unused]] const bool kForgets = ForgetsBetweenRuns([] {
+  _loader = nullptr;
+  _assetBundleBaseUrl.clear();
+  _masterDataUrl.clear();
+  _streamingAssetPath.clear();
+  _assetInStreaming = nullptr;
+});
 
 const LocalSaveVersionInfo::VersionInfo& GetVersion() {
   return LocalSaveVersionInfo::GetVersionInfo();

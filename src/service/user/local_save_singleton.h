@@ -14,6 +14,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/process_state.h"
 #include "engine/json/json.h"
 #include "service/user/local_save_file.h"
 
@@ -59,6 +60,8 @@ class LocalSaveSingleton {
   }
 
   static void Adopt(T record) {
+    // The next run of the game reads its own folder.
+    [[maybe_unused]] static const bool forgets = ForgetsBetweenRuns([] { _isLoaded = false; });
     Stored() = std::move(record);
     _isLoaded = true;
   }
