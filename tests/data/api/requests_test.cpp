@@ -85,8 +85,10 @@ class RequestsTest : public EngineTest {
 
 TEST_F(RequestsTest, CommonKeysAreMergedBeforeTheRequestsOwn) {
   std::vector<std::string> heard;
+  // The channels outlive the test; the subscriptions end with it.
+  const Object listener;
   const auto listen = [&](auto& channel, const char* name) {
-    channel.Subscribe(Owner::Forever(), [&heard, name] { heard.push_back(name); });
+    channel.Subscribe(listener, [&heard, name] { heard.push_back(name); });
   };
   listen(ServerObverver::UserDeck::UpdateSubject, "deck");
   listen(ServerObverver::UserChallengeAchieveDaily::UpdateSubject, "daily");
