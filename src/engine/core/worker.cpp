@@ -56,6 +56,8 @@ class WorkerSystem : public System {
     return _isStopping;
   }
 
+  bool IsOnMainThread() const { return std::this_thread::get_id() == _mainThread; }
+
  private:
   // Jobs are freed by the main thread, and with them whatever they captured. The list keeps its
   // room from one frame to the next.
@@ -106,6 +108,7 @@ class WorkerSystem : public System {
   std::deque<Job*> _queue;
   std::vector<std::jthread> _threads;
   bool _isStopping = false;
+  const std::thread::id _mainThread = std::this_thread::get_id();
 };
 
 }  // namespace
@@ -115,9 +118,10 @@ Task<> detail::RunOnWorker(std::function<void()> work) {
 }
 
 void detail::Dispose(std::function<void()> drop) {
-  // Its task is dropped: nothing waits for it but, on the virtual clock, the next frame.
+  // Its task is dropped: nothing waits for it but, on the virtual clock, the next frame. What a
+  // worker drops is already off the main thread.
   WorkerSystem* workers = FindSystem<WorkerSystem>();
-  if (workers && !workers->IsStopping()) {
+  if (workers && workers->IsOnMainThread() && !workers->IsStopping()) {
     workers->Add(std::move(drop));
   } else {
     drop();

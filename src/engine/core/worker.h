@@ -33,7 +33,8 @@ Task<Result> RunOnWorker(Work work) {
 }
 
 // Lets a worker destroy `garbage`, where that would stall the main thread: a large block goes back
-// to the system page by page. Once the workers have stopped, it is destroyed at once.
+// to the system page by page. Once the workers have stopped, or on a worker, it is destroyed at
+// once.
 template <class Garbage>
 void DisposeOnWorker(Garbage garbage) {
   const auto held = std::make_shared<std::optional<Garbage>>(std::move(garbage));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/type_name.h"
+#include "engine/core/worker.h"
 #include "engine/json/json.h"
 #include "engine/scene/component_type.h"
 #include "engine/template/node_attributes.h"
@@ -45,7 +46,11 @@ Template::Template(const AssetSource& source)
   }
 }
 
-Template::~Template() = default;
+// A page's plan is thousands of small blocks, and freeing them would fall in the frame that opens
+// the next page.
+Template::~Template() {
+  DisposeOnWorker(std::move(_plan));
+}
 
 Ref<Node> Template::Instantiate(const Ref<Node>& parent) const {
   return Node::Attach(InstantiateDetached(), parent);

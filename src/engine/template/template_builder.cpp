@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/wait.h"
+#include "engine/core/worker.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/field_value.h"
 #include "engine/template/node_attributes.h"
@@ -69,6 +70,7 @@ class Builder : FieldContext {
 
   std::size_t NodeCount() const { return _sites.size(); }
   const std::shared_ptr<Node>& Root() const { return _root; }
+  std::shared_ptr<Node> TakeRoot() { return std::move(_root); }
 
  private:
   std::shared_ptr<Node> Create(const NodePlan& plan, const Site* parent) {
@@ -273,14 +275,17 @@ Task<std::shared_ptr<Node>> BuildNodesGradually(std::shared_ptr<const TemplatePl
                                                 std::shared_ptr<const Template::Assets> assets) {
   // About two milliseconds of work. It is counted and not timed, so that a run is repeatable.
   constexpr std::size_t kStepsPerFrame = 500;
-  Builder builder(*plan, *assets);
-  const bool isLarge = 2 * builder.NodeCount() > kStepsPerFrame;
+  auto builder = std::make_unique<Builder>(*plan, *assets);
+  const bool isLarge = 2 * builder->NodeCount() > kStepsPerFrame;
   // Making the nodes and waking them are a frame's work each.
   do {
     if (isLarge) co_await NextFrame();
-  } while (builder.Advance(kStepsPerFrame));
+  } while (builder->Advance(kStepsPerFrame));
   if (isLarge) co_await NextFrame();
-  co_return builder.Root();
+  std::shared_ptr<Node> root = builder->TakeRoot();
+  // What the builder kept of every node would be freed in the frame that shows the result.
+  if (isLarge) DisposeOnWorker(std::move(builder));
+  co_return root;
 }
 
 }  // namespace ostrel

@@ -136,7 +136,7 @@ struct Garbage {
   std::shared_ptr<std::thread::id> freedBy;
 };
 
-TEST_F(TaskTest, GarbageIsDestroyedOnAWorkerOnceThereAreWorkers) {
+TEST_F(TaskTest, GarbageIsDestroyedOnAWorkerOnceThereAreWorkersOrWhereAWorkerDropsIt) {
   const auto freedBy = std::make_shared<std::thread::id>();
   DisposeOnWorker(Garbage{freedBy});
   EXPECT_EQ(*freedBy, std::this_thread::get_id());
@@ -147,6 +147,15 @@ TEST_F(TaskTest, GarbageIsDestroyedOnAWorkerOnceThereAreWorkers) {
   Step();
   EXPECT_NE(*freedBy, std::thread::id());
   EXPECT_NE(*freedBy, std::this_thread::get_id());
+
+  // What a worker itself drops goes at once, on that worker, with nothing queued behind it.
+  *freedBy = {};
+  const auto worker = RunOnWorker([freedBy] {
+    DisposeOnWorker(Garbage{freedBy});
+    return *freedBy == std::this_thread::get_id();
+  });
+  Step();
+  EXPECT_TRUE(worker.Result());
 }
 
 class Errand : public Object {
