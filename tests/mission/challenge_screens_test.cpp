@@ -1,4 +1,5 @@
-// The missions' screens: the pass's progress line, the rank views and the completion of a panel.
+// The missions' screens: their tabs, the pass's progress line, the rank views and the completion of
+// a panel.
 #include <functional>
 
 #include <fmt/format.h>
@@ -21,6 +22,8 @@
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/support/engine_test.h"
+#include "widgets/button/tab_controller.h"
+#include "widgets/gauge/badge_unit.h"
 
 namespace ostrel {
 namespace {
@@ -147,6 +150,34 @@ TEST_F(ChallengeViews, TheRankUpViewReportsItsCloseOnceHoweverItIsClosed) {
     Play("wait closed challengetoprankupview\nwait page mypage\nwait frames 10");
     EXPECT_EQ(closes, 1);
   }
+}
+
+// Only the tab shown first is built as the page opens, yet each tab's badge follows the player's
+// missions from the start: the achievement reached by the first live shows on a tab not yet built.
+TEST_F(GameTest, TheMissionTabsAreBuiltWhenFirstShownAndTheirBadgesFollowTheData) {
+  Play(
+      "live start 1001 4\nlive play touches\n"
+      "tap until mypage NextButton OK 閉じる OnClickTouchMask\nwait page mypage\n"
+      "tap OnClickMissionIcon\nwait page challenge_top\nwait text 1/1\nwait idle");
+  const auto tabs = Scene::Find<TabController>();
+  ASSERT_TRUE(tabs);
+  const auto badges = [&] {
+    std::vector<bool> shown;
+    for (int tab = 0; tab < 3; ++tab)
+      shown.push_back(tabs->GetTabBadgeUnit(tab)->GetNode().ActiveSelf());
+    return shown;
+  };
+  EXPECT_TRUE(Scene::FindAll<ChallengeTopAchievementUnit>().empty());
+  const std::size_t passRows = Scene::FindAll<ChallengeTopSpecialUnit>().size();
+  EXPECT_EQ(badges(), (std::vector{true, false, true}));
+
+  Play("tap 受け取る\nwait open rewardlistpopup\ntap OK\nwait closed rewardlistpopup\nwait idle");
+  EXPECT_EQ(badges(), (std::vector{false, false, true}));
+
+  Play("tap アチーブメント\nwait open tipspopup\ntap 閉じる\nwait closed tipspopup\nwait idle");
+  EXPECT_FALSE(Scene::FindAll<ChallengeTopAchievementUnit>().empty());
+  Play("tap スペシャル\nwait open tipspopup\ntap 閉じる\nwait closed tipspopup\nwait idle");
+  EXPECT_GT(Scene::FindAll<ChallengeTopSpecialUnit>().size(), passRows);
 }
 
 // However a receive of the pass ends, refused with a code of its own or by an error popup that ends

@@ -16,6 +16,11 @@ void BaseChallengeTopContent::Awake() {
   if (!_canvasGroup) _canvasGroup = GetNode().AddComponent<CanvasGroup>();
 }
 
+Task<> BaseChallengeTopContent::Build() {
+  if (!_building) _building = Initialize();
+  return *_building;
+}
+
 void BaseChallengeTopContent::Show() {
   _canvasGroup->SetAlpha(1);
   _canvasGroup->SetInteractable(true);

@@ -1,6 +1,8 @@
-// One tab of the missions page. All three live on the page at once; a tab change shows one and
-// hides the others.
+// One tab of the missions page. All three live on the page at once, though each is built only when
+// it is first shown; a tab change shows one and hides the others.
 #pragma once
+
+#include <optional>
 
 #include "data/common/challenge_type.h"
 #include "engine/core/signal.h"
@@ -17,25 +19,27 @@ class BaseChallengeTopContent : public Component {
  public:
   int TipsCategoryId() const { return _tipsCategoryId; }
 
-  // Builds the tab's data and list; the page waits for all three before it shows any.
-  virtual Task<> Initialize() = 0;
+  // Builds the tab's data and list the first time it is asked, and then hands out that same work.
+  Task<> Build();
   // Each time the tab is shown.
   virtual void OnShow() {}
   // The kind shown now.
   virtual ChallengeDataUtil::ChallengeType GetChallengeType() const = 0;
-  // Its badge.
+  // Its badge, from the player's data alone, so that it holds whether the tab is built or not.
   virtual bool CanReceiveAny() const = 0;
-  // Fires whenever the tab's data changed; none for a tab whose data never changes.
-  virtual Signal<>* ChallengeDataUpdateObservable() = 0;
 
   void Show();
   void Hide();
 
  protected:
   void Awake() override;
+  virtual Task<> Initialize() = 0;
 
   int _tipsCategoryId = 0;
   Ref<CanvasGroup> _canvasGroup;
+
+ private:
+  std::optional<Task<>> _building;
 };
 
 // The tips popup of a category on the first visit, which the server then remembers.

@@ -124,7 +124,6 @@ void ChallengeTopAchievementBonusUnit::UpdateData() {
 }
 
 Task<> ChallengeTopAchievementContent::Initialize() {
-  _challengeDataList.Changed().Subscribe(this, [this] { _challengeDataListChanged.Emit(); });
   UpdateBonus();
   UpdateScroll();
   UpdateReceiveAllButton();
@@ -153,11 +152,13 @@ void ChallengeTopAchievementContent::UpdateScroll() {
 }
 
 void ChallengeTopAchievementContent::UpdateReceiveAllButton() {
-  _disableReceiveAllButton->SetActive(!CanReceiveAny());
+  _disableReceiveAllButton->SetActive(
+      std::ranges::none_of(_challengeDataList.Value(), &ChallengeData::CanReceive));
 }
 
 bool ChallengeTopAchievementContent::CanReceiveAny() const {
-  return std::ranges::any_of(_challengeDataList.Value(), &ChallengeData::CanReceive);
+  return std::ranges::any_of(OpenMissions(Master::challengeAchievement.All()),
+                             &ChallengeData::CanReceive);
 }
 
 Task<> ChallengeTopAchievementContent::OnClickReceiveAllButton() {

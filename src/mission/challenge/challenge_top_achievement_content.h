@@ -84,13 +84,11 @@ class ChallengeTopAchievementContent : public BaseChallengeTopContent {
   static constexpr char BONUS_POPUP[] =
       "misc/prefabs/page/challenge/top/popup/challengetopachievementbonuspopup_prefab";
 
-  Task<> Initialize() override;
   void OnShow() override;
   ChallengeDataUtil::ChallengeType GetChallengeType() const override {
     return ChallengeDataUtil::ChallengeType::ACHIEVEMENT;
   }
   bool CanReceiveAny() const override;
-  Signal<>* ChallengeDataUpdateObservable() override { return &_challengeDataListChanged; }
 
   void UpdateBonus();
   void UpdateScroll();
@@ -103,11 +101,11 @@ class ChallengeTopAchievementContent : public BaseChallengeTopContent {
   Task<> OnClickBonusConfirmButton();
 
  private:
+  Task<> Initialize() override;
+
   std::vector<Ref<ChallengeTopAchievementBonusUnit>> _bonusUnitList;
   Ref<ScrollRectView> _challengeListScroll;
   ReactiveValue<std::vector<ChallengeDataUtil::ChallengeData>> _challengeDataList;
-  // Each new list of `_challengeDataList`, without the list.
-  Signal<> _challengeDataListChanged;
   Ref<Node> _disableReceiveAllButton;
 };
 

@@ -105,14 +105,13 @@ const std::vector<ChallengeData>& ChallengeTopCommonContent::ListOf(ChallengeTyp
 }
 
 bool ChallengeTopCommonContent::CanReceiveAny() const {
-  return std::ranges::any_of(_challengeDataMap.Items(), [](const auto& entry) {
-    return std::ranges::any_of(entry.second, &ChallengeData::CanReceive);
+  return std::ranges::any_of(_challengeTypeList, [](ChallengeType type) {
+    return std::ranges::any_of(GetChallengeDataList(type), &ChallengeData::CanReceive);
   });
 }
 
 Task<> ChallengeTopCommonContent::Initialize() {
   _challengeDataMap.Clear();
-  _challengeDataMap.replaced.Subscribe(this, [this] { _challengeDataMapChanged.Emit(); });
   for (const ChallengeType type : _challengeTypeList) {
     _challengeDataMap.Set(type, GetChallengeDataList(type));
   }

@@ -90,10 +90,8 @@ class ChallengeTopCommonContent : public BaseChallengeTopContent {
   // The open missions of a kind, receivable first, then in progress, then completed.
   static std::vector<ChallengeData> GetChallengeDataList(ChallengeType type);
 
-  Task<> Initialize() override;
   ChallengeType GetChallengeType() const override { return GetTabType(_currentTabIndex); }
   bool CanReceiveAny() const override;
-  Signal<>* ChallengeDataUpdateObservable() override { return &_challengeDataMapChanged; }
   Signal<ChallengeType>& OnTabChangeSubject() { return _onTabChangeSubject; }
 
   Task<> ReceiveReward(ChallengeType type, std::vector<int> challengeDetailIdList);
@@ -102,6 +100,7 @@ class ChallengeTopCommonContent : public BaseChallengeTopContent {
   ChallengeType InitType = ChallengeType::DAILY;
 
  private:
+  Task<> Initialize() override;
   void UpdateTab();
   void UpdateSelectedTab();
   void OnTabChanged(int index);
@@ -119,8 +118,6 @@ class ChallengeTopCommonContent : public BaseChallengeTopContent {
   int _currentTabIndex = 0;
   // Filled once; each later list of a kind replaces its entry.
   ObservableMap<ChallengeType, std::vector<ChallengeData>> _challengeDataMap;
-  // Each replacement in `_challengeDataMap`, without the entry.
-  Signal<> _challengeDataMapChanged;
   Signal<ChallengeType> _onTabChangeSubject;
 };
 

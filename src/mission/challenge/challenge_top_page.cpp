@@ -1,6 +1,6 @@
 #include "mission/challenge/challenge_top_page.h"
 
-#include "engine/core/wait.h"
+#include "data/stores/server_obverver.h"
 #include "engine/scene/register.h"
 #include "mission/challenge/challenge_top_achievement_content.h"
 #include "mission/challenge/challenge_top_common_content.h"
@@ -44,23 +44,40 @@ Task<> ChallengeTopPrefabSceneController::OnCreate() {
        .initIndex = firstIndex,
        .onClickTab = Bind(this, &Page::OnClickTab)});
 
-  std::vector<Task<>> initializations;
-  for (const auto& content : _contentList) initializations.push_back(content->Initialize());
-  co_await WhenAll(std::move(initializations));
+  // The other tabs are built when they are first shown.
+  co_await _contentList.at(firstIndex)->Build();
   if (IsDestroyed()) co_return;
 
   _commonContent->OnTabChangeSubject().Subscribe(
       this, [this](ChallengeType type) { _context->initType = type; });
   OnClickTab(firstIndex);
   UpdateBadge();
-  for (const auto& content : _contentList) {
-    if (Signal<>* changed = content->ChallengeDataUpdateObservable()) {
-      changed->Subscribe(this, [this] { UpdateBadge(); });
-    }
+  const auto updateBadge = [this] { UpdateBadge(); };
+  ServerObverver::UserChallengeAchieveDaily::UpdateSubject.Subscribe(this, updateBadge);
+  ServerObverver::UserChallengeAchieveWeekly::UpdateSubject.Subscribe(this, updateBadge);
+  ServerObverver::UserChallengeAchieveGuide::UpdateSubject.Subscribe(this, updateBadge);
+  ServerObverver::UserChallengeAchieveSpecial::UpdateSubject.Subscribe(this, updateBadge);
+  ServerObverver::UserChallengeAchieveAchievement::UpdateSubject.Subscribe(this, updateBadge);
+}
+
+// A tab that is not built yet is shown once it is, unless another has been chosen meanwhile; the
+// tab shown until then stays.
+void ChallengeTopPrefabSceneController::OnClickTab(int index) {
+  _chosenIndex = index;
+  const Task<> built = _contentList.at(index)->Build();
+  if (built.IsDone()) {
+    ShowTab(index);
+  } else {
+    ShowTabWhenBuilt(index, built);
   }
 }
 
-void ChallengeTopPrefabSceneController::OnClickTab(int index) {
+Task<> ChallengeTopPrefabSceneController::ShowTabWhenBuilt(int index, Task<> built) {
+  co_await built;
+  if (!IsDestroyed() && _chosenIndex == index) ShowTab(index);
+}
+
+void ChallengeTopPrefabSceneController::ShowTab(int index) {
   for (int i = 0; i < std::ssize(_contentList); ++i) {
     if (i == index) {
       _contentList[i]->Show();

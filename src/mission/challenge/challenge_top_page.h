@@ -1,5 +1,6 @@
 // The missions page: the daily, weekly and guide missions, the special pass and the achievements,
-// one tab each, with a badge on every tab that holds something to receive.
+// one tab each, with a badge on every tab that holds something to receive. Only the tab shown first
+// is built as the page opens.
 #pragma once
 
 #include <string>
@@ -29,6 +30,8 @@ class ChallengeTopPrefabSceneController : public BasePrefabSceneController {
 
  private:
   Task<> OnCreate() override;
+  Task<> ShowTabWhenBuilt(int index, Task<> built);
+  void ShowTab(int index);
 
   Ref<TabController> _tabController;
   std::string _tabNameCommon = "ミッション";
@@ -39,6 +42,7 @@ class ChallengeTopPrefabSceneController : public BasePrefabSceneController {
   Ref<ChallengeTopAchievementContent> _achievementContent;
   std::vector<Ref<BaseChallengeTopContent>> _contentList;
   std::shared_ptr<ChallengeTopSceneContext> _context;
+  int _chosenIndex = 0;
 };
 
 }  // namespace ostrel

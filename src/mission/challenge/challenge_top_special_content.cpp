@@ -167,7 +167,6 @@ Task<> ChallengeTopSpecialContent::Initialize() {
     UpdateCurrentPoint();
     UpdateRewardList();
     UpdateButtons();
-    _updated.Emit();
   });
   Timer::Every(this, REMAIN_TIME_UPDATE_INTERVAL / 1000.0, Bind(this, &Content::UpdateRemainTime));
 }
@@ -273,20 +272,20 @@ void ChallengeTopSpecialContent::UpdateButtons() {
   _disablePremiumPurchase->SetActive(IsPremiumUser());
 }
 
+// Of the season that the tab shows, or of the season now while the tab is not built.
 bool ChallengeTopSpecialContent::CanReceiveAny() const {
-  if (!_dtoSeason) return false;
-  const int points = Points();
-  const bool isPremium = IsPremiumUser();
-  const auto receivedNormal =
-      ServerData::userChallengeAchieveSpecial->GetReceivedIdsNormal(_dtoSeason->id);
-  const auto receivedPremium =
-      ServerData::userChallengeAchieveSpecial->GetReceivedIdsPremium(_dtoSeason->id);
-  return std::ranges::any_of(Master::challengeSpecialReward.All(_dtoSeason->id),
-                             [&](const auto& row) {
-                               return row->challengePoint <= points &&
-                                      (!Contains(receivedNormal, row->id) ||
-                                       (isPremium && !Contains(receivedPremium, row->id)));
-                             });
+  const auto season =
+      _dtoSeason ? _dtoSeason : ChallengeSpecialSeasonMasterAccessor::GetCurrentSeason();
+  if (!season) return false;
+  const auto& achieved = ServerData::userChallengeAchieveSpecial;
+  const int points = achieved->GetPoint(season->id);
+  const bool isPremium = achieved->IsPremiumUser(season->id);
+  const auto receivedNormal = achieved->GetReceivedIdsNormal(season->id);
+  const auto receivedPremium = achieved->GetReceivedIdsPremium(season->id);
+  return std::ranges::any_of(Master::challengeSpecialReward.All(season->id), [&](const auto& row) {
+    return row->challengePoint <= points && (!Contains(receivedNormal, row->id) ||
+                                             (isPremium && !Contains(receivedPremium, row->id)));
+  });
 }
 
 Task<> ChallengeTopSpecialContent::OnClickRewardIconNormal(int masterId) {

@@ -82,13 +82,11 @@ class ChallengeTopSpecialContent : public BaseChallengeTopContent {
   // The share of the strip's length at which the column `index` of `count` stands first.
   static float InitialScrollPosition(int index, int count, float viewWidth);
 
-  Task<> Initialize() override;
   void OnShow() override;
   ChallengeDataUtil::ChallengeType GetChallengeType() const override {
     return ChallengeDataUtil::ChallengeType::SPECIAL;
   }
   bool CanReceiveAny() const override;
-  Signal<>* ChallengeDataUpdateObservable() override { return &_updated; }
 
   Task<> ReceiveSpecialReward(std::vector<int> normalIds, std::vector<int> premiumIds,
                               CancellationToken ct);
@@ -98,6 +96,7 @@ class ChallengeTopSpecialContent : public BaseChallengeTopContent {
   Task<> OnClickReceiveAllButton();
 
  private:
+  Task<> Initialize() override;
   void TermSetting();
   void UpdateCurrentPoint();
   Task<> CategoryIconSetting();
@@ -127,7 +126,6 @@ class ChallengeTopSpecialContent : public BaseChallengeTopContent {
   float _initScrollPos = -1;
   std::shared_ptr<const DTOChallengeSpecialSeason> _dtoSeason;
   std::vector<Ref<ChallengeTopSpecialUnit>> _unitList;
-  Signal<> _updated;
 };
 
 }  // namespace ostrel
