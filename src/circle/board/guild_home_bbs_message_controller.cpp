@@ -60,6 +60,11 @@ std::string GuildHomeBbsMessageCell::StampName(const std::string& message) {
   return isId ? message : std::string();
 }
 
+UserUtil::ProfileCard GuildHomeBbsMessageCell::FaceOf(const GuildBbsModel& post) {
+  return UserUtil::GetUserProfileCards(post.userInfo ? post.userInfo->profileCards
+                                                     : std::string())[0];
+}
+
 void GuildHomeBbsMessageCell::SetData(GuildHomeBbsCellViewDataPtr data) {
   _data = std::move(data);
   RefreshCellView();
@@ -99,8 +104,10 @@ void GuildHomeBbsMessageCell::SetPoster() {
   if (_userName) _userName->SetText(NickNameOf(post));
   if (_leaveText) _leaveText->SetActive(_data->isLeave);
   if (_userIcon) {
-    const auto card = UserUtil::GetUserProfileCards(post.userInfo ? post.userInfo->profileCards
-                                                                  : std::string())[0];
+    const auto card = FaceOf(post);
+    // A cell that comes back for another post of the same face keeps its picture.
+    if (_shownCard == card) return;
+    _shownCard = card;
     GuildUtil::SetUserIcon(_userIcon, _emptyIcon ? Ref<Node>(_emptyIcon) : Ref<Node>(), card.cardId,
                            card.exceed);
   }
@@ -378,7 +385,15 @@ float GuildHomeBbsMessageController::GetCellViewSize(RecyclingList&, int dataInd
 Ref<ScrollCell> GuildHomeBbsMessageController::GetCellView(RecyclingList& scroller, int dataIndex,
                                                            int) {
   const auto& row = _bbsCellViewData[dataIndex];
-  const auto cell = scroller.GetCellView<GuildHomeBbsMessageCell>(*TemplateOf(*row).prefab);
+  const auto& prefab = *TemplateOf(*row).prefab;
+  // Of the free cells, one that shows the poster's face already is taken first.
+  const bool hasFace = IsMemberRow(*row) && !row->isNoIcon;
+  const auto cell =
+      hasFace
+          ? scroller.GetCellView<GuildHomeBbsMessageCell>(
+                prefab, [face = GuildHomeBbsMessageCell::FaceOf(*row->guildBbsMessage)](
+                            const GuildHomeBbsMessageCell& free) { return free.ShowsFace(face); })
+          : scroller.GetCellView<GuildHomeBbsMessageCell>(prefab);
   cell->SetData(row);
   return cell;
 }

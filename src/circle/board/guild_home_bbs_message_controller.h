@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "circle/board/guild_home_bbs_base_controller.h"
 #include "data/common/appli_enum.h"
+#include "data/rules/user_util.h"
 #include "engine/core/asset.h"
 #include "engine/text/date_format.h"
 #include "engine/ui/recycling_list.h"
@@ -62,6 +64,10 @@ class GuildHomeBbsMessageCell : public ScrollCell {
   void OnClickDeleteCheck();
 
   const GuildHomeBbsCellViewDataPtr& Data() const { return _data; }
+  // The face of a poster that this cell shows, or has begun to load.
+  bool ShowsFace(const UserUtil::ProfileCard& card) const { return _shownCard == card; }
+  // The face that the row's poster chose, shown by the rows with name and icon.
+  static UserUtil::ProfileCard FaceOf(const GuildBbsModel& post);
 
  private:
   void SetPoster();
@@ -78,6 +84,7 @@ class GuildHomeBbsMessageCell : public ScrollCell {
   OptionalRef<BaseRichText> _elapsedTime;
   GuildHomeBbsCellViewDataPtr _data;
   CancellationSource _stampLoad;
+  std::optional<UserUtil::ProfileCard> _shownCard;
 };
 
 class GuildHomeBbsMessageController : public GuildHomeBbsBaseController {

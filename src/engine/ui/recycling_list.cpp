@@ -147,12 +147,21 @@ Ref<ScrollCell> RecyclingList::CellOfRow(int index) {
   return cell;
 }
 
-Ref<ScrollCell> RecyclingList::TakeCell(const Prefab& prefab) {
+Ref<ScrollCell> RecyclingList::TakeCell(const Prefab& prefab,
+                                        const std::function<bool(const ScrollCell&)>& isLike) {
+  Entry* free = nullptr;
   for (Entry& entry : _pool) {
     if (entry.isTaken || entry.prefab != prefab) continue;
-    entry.isTaken = true;
-    entry.cell->SetActive(true);
-    return entry.cell;
+    if (!free) free = &entry;
+    if (!isLike || isLike(*entry.cell)) {
+      free = &entry;
+      break;
+    }
+  }
+  if (free) {
+    free->isTaken = true;
+    free->cell->SetActive(true);
+    return free->cell;
   }
   if (!_container) _container = MakeCellContainer(GetNode());
   const auto* original = std::get_if<Ref<ScrollCell>>(&prefab);

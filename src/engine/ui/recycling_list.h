@@ -1,6 +1,7 @@
 // A recycling list whose rows differ in length and in template.
 #pragma once
 
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -53,6 +54,18 @@ class RecyclingList : public Scroller {
   Ref<Cell> GetCellView(const AssetPtr<Template>& prefab) {
     return TakeCell(prefab).template As<Cell>();
   }
+  // The same, taking first a free copy that `isLike` finds already showing what the row shows, so
+  // that it need not load that again.
+  template <class Cell>
+  Ref<Cell> GetCellView(const AssetPtr<Template>& prefab,
+                        const std::function<bool(const Cell&)>& isLike) {
+    return TakeCell(prefab,
+                    [&](const ScrollCell& cell) {
+                      const auto* typed = dynamic_cast<const Cell*>(&cell);
+                      return typed && isLike(*typed);
+                    })
+        .template As<Cell>();
+  }
   template <class Cell>
   Ref<Cell> GetCellView(const Ref<Cell>& prefab) {
     return TakeCell(Ref<ScrollCell>(prefab)).template As<Cell>();
@@ -79,7 +92,8 @@ class RecyclingList : public Scroller {
 
   float MeasureMaxOffset() override;
   void ShowContent() override;
-  Ref<ScrollCell> TakeCell(const Prefab& prefab);
+  Ref<ScrollCell> TakeCell(const Prefab& prefab,
+                           const std::function<bool(const ScrollCell&)>& isLike = {});
   Ref<ScrollCell> CellOfRow(int index);
   void FreeCellsOutside(int begin, int end);
   void ShowEmptyLayer();

@@ -1,6 +1,8 @@
 #include <map>
+#include <string>
 
 #include "engine/scene/register.h"
+#include "engine/template/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/cell_list.h"
 #include "engine/ui/cell_pager.h"
@@ -271,6 +273,49 @@ TEST_F(ScrollTest, AListWithoutRowsShowsItsEmptyLayer) {
   rows->count = 2;
   list->AppendData();
   EXPECT_FALSE(none.ActiveSelf());
+}
+
+// Rows that each show a face, which a cell must load when it did not show that face before.
+class Faces : public Component, public RecyclingListSource {
+ public:
+  int GetNumberOfCells(RecyclingList&) override { return 300; }
+  float GetCellViewSize(RecyclingList&, int) override { return 100; }
+  Ref<ScrollCell> GetCellView(RecyclingList& list, int index, int) override {
+    const std::string face = FaceOf(index);
+    const auto cell = list.GetCellView<ScrollCell>(
+        prefab, [&](const ScrollCell& free) { return free.GetNode().Name() == face; });
+    if (cell->GetNode().Name() != face) ++loads;
+    cell->GetNode().SetName(face);
+    return cell;
+  }
+  // The first rows show a to d, and rows 100 to 103 the same faces the other way round.
+  static std::string FaceOf(int index) {
+    if (index < 4) return std::string(1, static_cast<char>('a' + index));
+    if (index >= 100 && index < 104) return std::string(1, static_cast<char>('d' - (index - 100)));
+    return "x";
+  }
+
+  AssetPtr<Template> prefab;
+  int loads = 0;
+};
+
+TEST_F(ScrollTest, AFreeCellThatShowsWhatTheRowShowsIsTakenFirst) {
+  const auto list = AddView<RecyclingList>();
+  const auto faces = list->GetNode().AddComponent<Faces>();
+  faces->prefab = CompileInline(R"(<template path="test/face" controller="ScrollCell"/>)");
+  list->SetDataSource(faces);
+  list->ReloadData(0);
+  Step();
+  ASSERT_EQ(Shown().size(), 4);
+  const int loads = faces->loads;
+
+  list->SetOffset(list->OffsetOfRow(100));
+  Step();
+  ASSERT_EQ(Shown().size(), 4);
+  EXPECT_EQ(faces->loads, loads) << "each row found the cell that showed its face";
+  for (const auto& cell : canvas->GetComponentsInChildren<ScrollCell>()) {
+    EXPECT_EQ(cell->GetNode().Name(), Faces::FaceOf(cell->Index()));
+  }
 }
 
 }  // namespace
