@@ -24,6 +24,8 @@ EngineTest::EngineTest(EngineOptions options)
 
 EngineTest::~EngineTest() {
   _engine.reset();
+  // For the tests that follow without an engine.
+  ForgetTheLastRun();
   EXPECT_THAT(TakeReports(), testing::IsEmpty()) << "unexpected reports";
 }
 

@@ -71,6 +71,11 @@ Session::Session(const SessionOptions& options)
   SetPersistentDataFolder(options.deviceFolder.empty() ? options.dataFolder : options.deviceFolder);
 }
 
+Session::~Session() {
+  _engine.reset();
+  ForgetTheLastRun();
+}
+
 void Session::RunFrames(int count) {
   if (!std::exchange(_isStarted, true)) StartGame();
   for (int frame = 0; frame < count; ++frame) {

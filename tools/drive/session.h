@@ -39,6 +39,8 @@ struct SessionOptions {
 class Session {
  public:
   explicit Session(const SessionOptions& options);
+  // Leaves the process as it found it, for whatever runs in it next.
+  ~Session();
 
   // These throw StepError as soon as the game reports an error that is not expected.
   void RunFrames(int count = 1);

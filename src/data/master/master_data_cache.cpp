@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/asset/content_layout.h"
+#include "engine/core/process_state.h"
 #include "engine/core/worker.h"
 #include "engine/os/files.h"
 #include "service/core/vyn_file_path.h"
@@ -13,6 +14,9 @@ namespace {
 // The client's archive, used on the main thread only.
 std::shared_ptr<const MasterDataArchive> clientArchive;
 thread_local const MasterDataArchive* scopedArchive = nullptr;
+
+// The next run loads the tables of its own install.
+[[maybe_unused]] const bool kForgets = ForgetsBetweenRuns([] { clientArchive = nullptr; });
 
 }  // namespace
 
