@@ -375,5 +375,40 @@ TEST_F(TradeScreens, TheSwitchAndTheFilterChooseTheRowsOnExhibit) {
   Play("expect requests 1 guild/trade/list\n");
 }
 
+// A tab's list that the server refuses tells its message and leaves the page on the tab whose rows
+// it shows: the trades on exhibit do not pass for applications.
+TEST_F(TradeScreens, ATabShowsOnlyTheListThatItsOwnRequestBrought) {
+  JoinACircle();
+  GuildUtil::ChangeSceneToTrade(GuildTradeTabType::REQUEST, false);
+  Play("wait page guild_trade_content\nwait idle\nwait text ななせさんの出品\n");
+  const auto page = Scene::Find<GuildTradePrefabsSceneController>();
+  ASSERT_TRUE(page);
+  const auto shown = page->RowTradeIds();
+  ASSERT_FALSE(shown.empty());
+
+  using Tab = GuildTradeTabType;
+  for (const auto tab : {Tab::APPLY, Tab::APPROVAL_PENDING}) {
+    SCOPED_TRACE(static_cast<int>(tab));
+    Play("server fail guild/trade/list_own code 603000\n");
+    page->OnClickTab(static_cast<int>(tab));
+    Play("wait text 処理を完了できませんでした\nwait idle\n");
+    EXPECT_EQ(page->CurrentTab(), Tab::REQUEST);
+    EXPECT_EQ(page->RowTradeIds(), shown);
+  }
+
+  // Opened on a tab whose list is refused, the page shows the trades on exhibit it came with.
+  GuildUtil::ChangeSceneToHome(false);
+  Play("wait page guild_home_content\nwait idle\nserver fail guild/trade/list_own code 603000\n");
+  GuildUtil::ChangeSceneToTrade(Tab::APPROVAL_PENDING, false);
+  Play(
+      "wait page guild_trade_content\nwait text 処理を完了できませんでした\nwait idle\n"
+      "wait text ななせさんの出品\n");
+  const auto opened = Scene::Find<GuildTradePrefabsSceneController>();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->CurrentTab(), Tab::REQUEST);
+  EXPECT_EQ(opened->RowTradeIds(), shown);
+  Play("expect requests 3 guild/trade/list_own\n");
+}
+
 }  // namespace
 }  // namespace ostrel

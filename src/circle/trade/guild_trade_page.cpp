@@ -5,6 +5,7 @@
 
 #include "circle/trade/guild_trade_cell.h"
 #include "circle/trade/guild_trade_select_item_popup.h"
+#include "data/api/requests/guild_trade_requests.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/room_tables.h"
 #include "data/rules/guild_lists.h"
@@ -60,10 +61,17 @@ Task<> GuildTradePrefabsSceneController::OnCreate() {
   UpdateFilterButton();
   UpdateSwitchButton();
   if (CurrentTab() == TabType::REQUEST) {
+    _shownTabIndex = _currentTabIndex;
     UpdateTradeList(true);
   } else {
     co_await TradeListRequest(true);
   }
+}
+
+void GuildTradePrefabsSceneController::ShowTab(int index) {
+  _currentTabIndex = index;
+  _tabController->SetSelected(index);
+  UpdateSwitchButton();
 }
 
 Task<> GuildTradePrefabsSceneController::OnClickTab(int index) {
@@ -109,20 +117,34 @@ Task<> GuildTradePrefabsSceneController::OnClickExhibit() {
                     Bind(this, [this] { OnSuccessExhibit(); }));
 }
 
+// Only the latest request draws, and only with lists that the server gave. A refusal tells its
+// message and leaves the page on the tab whose rows it shows; a page that opened on a refused tab
+// shows the trades on exhibit that it came with.
 Task<> GuildTradePrefabsSceneController::TradeListRequest(bool isScrollTop) {
+  const int ticket = ++_listTicket;
+  bool isTaken = false;
   switch (CurrentTab()) {
     case TabType::REQUEST:
-      co_await GuildUtil::TradeListAllRequest();
+      isTaken = co_await GuildUtil::PostChecked<GuildTradeListAllRequest>() != nullptr;
       break;
     case TabType::APPLY:
-      co_await GuildUtil::TradeOfferListRequest();
+      isTaken = co_await GuildUtil::PostChecked<GuildTradeListOwnRequest>({.display = "offer"}) !=
+                nullptr;
       break;
     case TabType::APPROVAL_PENDING:
-      co_await GuildUtil::TradeApproveListRequest();
+      isTaken = co_await GuildUtil::PostChecked<GuildTradeListOwnRequest>({.display = "approve"}) !=
+                nullptr;
       break;
   }
-  _guildTrads = ServerData::userGuildTrade->Trades();
-  _guildTradeOffers = ServerData::userGuildTrade->TradeOffers();
+  if (ticket != _listTicket) co_return;
+  if (!isTaken) {
+    if (_shownTabIndex >= 0) co_return ShowTab(_shownTabIndex);
+    ShowTab(static_cast<int>(TabType::REQUEST));
+  } else {
+    _guildTrads = ServerData::userGuildTrade->Trades();
+    _guildTradeOffers = ServerData::userGuildTrade->TradeOffers();
+  }
+  _shownTabIndex = _currentTabIndex;
   UpdateTradeList(isScrollTop);
 }
 

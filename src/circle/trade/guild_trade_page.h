@@ -74,6 +74,8 @@ class GuildTradePrefabsSceneController : public BasePrefabSceneController {
                     const std::string& limitTime);
   bool IsFilteredOut(int giveItemId) const;
   Task<> ReloadAfterAction();
+  // Selects the tab without a request.
+  void ShowTab(int index);
 
   Ref<TabController> _tabController;
   Ref<Node> _buttonParent;
@@ -85,6 +87,10 @@ class GuildTradePrefabsSceneController : public BasePrefabSceneController {
   Rows<GuildTradeModel> _guildTrads;
   Rows<GuildTradeOfferModel> _guildTradeOffers;
   int _currentTabIndex = 0;
+  // The tab whose rows are drawn; -1 before the first.
+  int _shownTabIndex = -1;
+  // Counts the list requests, so that an overtaken answer draws nothing.
+  int _listTicket = 0;
   SwitchType _switchType = SwitchType::ALL;
   std::optional<FilterInfo> _filterInfo;
 };
