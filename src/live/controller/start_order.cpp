@@ -177,9 +177,10 @@ Task<> MusicGameController::SoundSetting() {
 void MusicGameController::GameInitialize() {
   _judge.Initialize();
   // What the song needs later is made now, so that its frames take nothing from the heap: the
-  // table of combo bonuses, read at the first judgement, and the words of notices and marks that
+  // tables of score bonuses, read at the first judgement, and the words of notices and marks that
   // are first shown in the middle of it.
   MasterDataAccessor::ingameComboCombo.All();
+  MasterDataAccessor::ingameNotesType.All();
   for (const Node* root : {&GetNode(), &MusicUIController::instance->GetNode()}) {
     for (const Ref<Text>& text : root->GetComponentsInChildren<Text>(true)) text->Prepare();
   }
