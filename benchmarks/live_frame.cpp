@@ -40,7 +40,7 @@ const Benchmark kBenchmark("live", [] {
   Report("live frame, 99th percentile", Percentile(frames.milliseconds, 0.99), "ms", 1);
   Report("live frame, median", Percentile(frames.milliseconds, 0.5), "ms");
   Report("live frame, most draw calls", Percentile(frames.drawCalls, 1), "calls", 40);
-  Report("live frame, mean heap allocations", Mean(frames.allocations), "");
+  Report("live frame, mean heap allocations", Mean(frames.allocations), "", 0);
 });
 
 }  // namespace
