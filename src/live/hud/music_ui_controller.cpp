@@ -11,7 +11,6 @@
 #include "engine/scene/register.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/text.h"
 #include "live/hud/combo.h"
 #include "live/hud/continue_timer.h"
 #include "live/hud/full_combo_animation.h"
@@ -124,13 +123,10 @@ void MusicUIController::PrepareSkillCards(std::span<const std::shared_ptr<UserCa
   for (int i = 0; i < std::min(std::ssize(cards), std::ssize(_skillCellList)); ++i) {
     _skillCellList[i]->PrepareCard(cards[i]);
   }
-  // Their words are shaped and laid out now rather than at the first skill of each kind.
+  // Sized now, so that the words that the live prepares are laid out for the first skill of each
+  // kind.
   for (const Ref<Animator>& flash : {_scoreUp, _tensionUp}) {
-    Node& notice = *flash->GetNode().Find("notice");
-    Layout::Rebuild(notice);
-    for (const Ref<Text>& words : notice.GetComponentsInChildren<Text>(/*includeInactive=*/true)) {
-      words->LineCount();
-    }
+    Layout::Rebuild(*flash->GetNode().Find("notice"));
   }
 }
 
