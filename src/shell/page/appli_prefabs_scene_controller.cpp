@@ -1,6 +1,8 @@
 #include "shell/page/appli_prefabs_scene_controller.h"
 
 #include "engine/core/asset.h"
+#include "engine/core/completion_source.h"
+#include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/ui/safe_area.h"
 #include "shell/page/base_prefab_scene_controller.h"
@@ -48,11 +50,14 @@ Ref<Node> AppliPrefabsSceneController::CreateMainContent(std::shared_ptr<Node> p
 }
 
 Task<> AppliPrefabsSceneController::ChangeScene(SchedulerPtr scheduler) {
+  // The pages left behind are freed once the next is made, which may take it several frames.
+  const CompletionSource<> made;
   for (const HeldPage& held : std::exchange(_sceneList, {})) {
-    if (const auto page = PageOf(held.content)) page->Destroy();
+    if (const auto page = PageOf(held.content)) page->Destroy(made.GetTask());
   }
+  const ScopeExit release([made] { made.SetResult(); });
   if (scheduler->SceneName() == PageName::kHome) ClearSceneHistory();
-  return CreateOnTop(std::move(scheduler));
+  co_await CreateOnTop(std::move(scheduler));
 }
 
 Task<> AppliPrefabsSceneController::AddScene(SchedulerPtr scheduler) {

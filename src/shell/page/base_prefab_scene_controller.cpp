@@ -34,9 +34,10 @@ Task<> BasePrefabSceneController::Create(std::shared_ptr<BaseUISceneContext> con
   co_await OnCreateComplete();
 }
 
-Task<> BasePrefabSceneController::Destroy() {
+Task<> BasePrefabSceneController::Destroy(Task<> made) {
   GetNode().DestroyNow();
-  // The wait pins the page, so freeing it does not fall in the frame that wakes the next one.
+  // The waits pin the page, so freeing it does not fall in the frames that make the next one.
+  co_await made;
   co_await NextFrame();
 }
 

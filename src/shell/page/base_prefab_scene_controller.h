@@ -17,8 +17,8 @@ class BasePrefabSceneController : public Component {
  public:
   // Runs behind the curtain: the header, the music, `OnCreate`, `OnCreateComplete`.
   Task<> Create(std::shared_ptr<BaseUISceneContext> context, SceneSettingData settingData);
-  // At once, and not at the end of the frame.
-  Task<> Destroy();
+  // At once, and not at the end of the frame. Its memory is freed in the frame after `made` ends.
+  Task<> Destroy(Task<> made = {});
 
   virtual Task<> OnClickHelp();
   // The header's back button and the back key.
