@@ -74,6 +74,9 @@ Task<> QuestMusicListPrefabSceneController::OnCreate() {
   InitializeQuestTypeList(_questTypeId);
   SetQuestTypeSelect();
   for (QuestMusicListBaseController* panel : Panels()) panel->Initialize(_context);
+  // The list of songs is the page's largest part: it gets a frame of its own, behind the curtain.
+  co_await NextFrame();
+  DestroyToken().ThrowIfCancelled();
   ShowSelctedTypeContent(0, 0);
   if (ServerData::userInfo->IsCompleteTutorial()) ShowPerformance();
   _questTypeSelectAnimCtrl->AnimationStart(
