@@ -32,8 +32,10 @@ constexpr char kCircle[] = "星見台の夜ふかし組";
 constexpr float kUnitsPerFrame = 40;
 constexpr float kSecondsToTheStart = 0.4f;
 // Readings of the paging back. A frame that merges a page is one in thirty, so its 99th percentile
-// swings with the machine's load; the middle reading of several is steady.
-constexpr int kPagingRounds = 5;
+// swings with the machine's load; the middle reading of several is steady. The middle of five still
+// moved by a tenth of a millisecond from run to run on a busy machine: nine give it more to stand
+// on.
+constexpr int kPagingRounds = 9;
 
 double AllocatedBytes() {
   const auto heap = mallinfo2();
