@@ -60,8 +60,10 @@ std::shared_ptr<Node> Template::InstantiateDetached() const {
   return BuildNodes(*_plan, _assets);
 }
 
-Task<std::shared_ptr<Node>> Template::InstantiateGradually(const AssetPtr<Template>& source) {
-  return BuildNodesGradually({source, source->_plan.get()}, {source, &source->_assets});
+Task<std::shared_ptr<Node>> Template::InstantiateGradually(const AssetPtr<Template>& source,
+                                                           CancellationToken token) {
+  return BuildNodesGradually({source, source->_plan.get()}, {source, &source->_assets},
+                             std::move(token));
 }
 
 Vec2 Template::Size() const {

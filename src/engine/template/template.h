@@ -44,7 +44,10 @@ class Template : public Asset {
   // Outside the scene, with nothing awake yet. See Node::Attach.
   std::shared_ptr<Node> InstantiateDetached() const;
   // The same, with a large template spread over several frames, so that none of them stutters.
-  static Task<std::shared_ptr<Node>> InstantiateGradually(const AssetPtr<Template>& source);
+  // Several built at once share those frames. A cancelled `token` stops the work and drops what
+  // was made.
+  static Task<std::shared_ptr<Node>> InstantiateGradually(const AssetPtr<Template>& source,
+                                                          CancellationToken token = {});
 
   // The size that the root is given.
   Vec2 Size() const;

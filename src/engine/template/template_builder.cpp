@@ -272,16 +272,18 @@ std::shared_ptr<Node> BuildNodes(const TemplatePlan& plan, const Template::Asset
 }
 
 Task<std::shared_ptr<Node>> BuildNodesGradually(std::shared_ptr<const TemplatePlan> plan,
-                                                std::shared_ptr<const Template::Assets> assets) {
+                                                std::shared_ptr<const Template::Assets> assets,
+                                                CancellationToken token) {
   // About two milliseconds of work. It is counted and not timed, so that a run is repeatable.
   constexpr std::size_t kStepsPerFrame = 500;
+  token.ThrowIfCancelled();
   auto builder = std::make_unique<Builder>(*plan, *assets);
   const bool isLarge = 2 * builder->NodeCount() > kStepsPerFrame;
   // Making the nodes and waking them are a frame's work each.
   do {
-    if (isLarge) co_await NextFrame();
+    if (isLarge) co_await NextFrame(token);
   } while (builder->Advance(kStepsPerFrame));
-  if (isLarge) co_await NextFrame();
+  if (isLarge) co_await NextFrame(token);
   std::shared_ptr<Node> root = builder->TakeRoot();
   // What the builder kept of every node would be freed in the frame that shows the result.
   if (isLarge) DisposeOnWorker(std::move(builder));

@@ -9,8 +9,9 @@ namespace ostrel {
 
 // Returns the detached root. Throws TemplateError.
 std::shared_ptr<Node> BuildNodes(const TemplatePlan& plan, const Template::Assets& assets);
-// The same over as many frames as the template's size calls for.
+// The same over as many frames as the template's size calls for, until `token` is cancelled.
 Task<std::shared_ptr<Node>> BuildNodesGradually(std::shared_ptr<const TemplatePlan> plan,
-                                                std::shared_ptr<const Template::Assets> assets);
+                                                std::shared_ptr<const Template::Assets> assets,
+                                                CancellationToken token);
 
 }  // namespace ostrel

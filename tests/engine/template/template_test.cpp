@@ -120,6 +120,17 @@ TEST_F(TemplateTest, OnlyALargeTemplateIsBuiltOverSeveralFrames) {
   EXPECT_FALSE(building.IsDone());
   const auto root = Await(building);
   EXPECT_EQ(root->GetComponent<Desk>()->_knobs.at(199)->_label->_text, "200");
+
+  // One whose owner has gone ends at its next frame, without a root.
+  const CancellationSource owner;
+  const auto dropped = Template::InstantiateGradually(
+      Compile(R"(<repeat count="200"><round-knob ref="_knobs"/></repeat>)"), owner.Token());
+  Step();
+  ASSERT_FALSE(dropped.IsDone());
+  owner.Cancel();
+  Step();
+  ASSERT_TRUE(dropped.IsDone());
+  EXPECT_THROW(dropped.Result(), Cancelled);
 }
 
 TEST_F(TemplateTest, RecordsAndEnumerationsAreSetByName) {
