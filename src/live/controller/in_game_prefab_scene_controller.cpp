@@ -3,6 +3,8 @@
 #include "data/saves/local_save_setting.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
+#include "engine/core/type_name.h"
+#include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
 #include "live/controller/music_game_controller.h"
@@ -30,10 +32,22 @@ void ApplyVolumes(const LiveSettingData& settings) {
   sound.SetInGameTapSeType(settings.tapSeType);
 }
 
-template <class T>
-Ref<T> Make(const AssetPtr<Template>& original) {
+// Outside the scene, over as many frames as its size needs.
+Task<std::shared_ptr<Node>> BuildDetached(Task<AssetPtr<Template>> load, CancellationToken token) {
+  const AssetPtr<Template> original = co_await load;
   if (!original) throw AssetError("a template of the live is missing");
-  return original->Instantiate<T>();
+  co_return co_await Template::InstantiateGradually(original, std::move(token));
+}
+
+// At the top of the scene, where it wakes.
+template <class T>
+Ref<T> Attach(std::shared_ptr<Node> root) {
+  const Ref<T> component = root->GetComponent<T>();
+  if (!component) {
+    throw AssetError(fmt::format("the root of a live's template has no {}", TypeName(typeid(T))));
+  }
+  Node::Attach(std::move(root));
+  return component;
 }
 
 }  // namespace
@@ -51,19 +65,25 @@ Task<> InGamePrefabSceneController::OnCreate() {
   ApplyVolumes(ServerData::userSetting->Data().liveSettingData);
   if (!_context->isAutoPlay) SetMenuButton(false);
 
-  // Both are loaded first, so that a page which is left meanwhile leaves neither behind.
-  const Task<AssetPtr<Template>> stageLoad = MusicGameAssetLoader::Load3DObject();
-  const Task<AssetPtr<Template>> displayLoad = MusicGameAssetLoader::LoadUIObject();
-  const AssetPtr<Template> stage = co_await stageLoad;
-  const AssetPtr<Template> display = co_await displayLoad;
+  // The stage and the display are hundreds of nodes each, too many for one frame. They are loaded
+  // and built side by side, a share of each in every frame, outside the scene until both are
+  // whole: a page left meanwhile stops them and leaves neither behind.
+  const Task<std::shared_ptr<Node>> stageBuild =
+      BuildDetached(MusicGameAssetLoader::Load3DObject(), DestroyToken());
+  const Task<std::shared_ptr<Node>> displayBuild =
+      BuildDetached(MusicGameAssetLoader::LoadUIObject(), DestroyToken());
+  std::shared_ptr<Node> stage = co_await stageBuild;
+  std::shared_ptr<Node> display = co_await displayBuild;
   if (IsDestroyed()) co_return;
-  _gameController = Make<MusicGameController>(stage);
+  _gameController = Attach<MusicGameController>(std::move(stage));
   _gameController->ShowLoadView(true);
-  _ui = Make<MusicUIController>(display);
+  _ui = Attach<MusicUIController>(std::move(display));
   _ui->Initialize(_context);
-  CameraSetting();
 
   co_await _gameController->InitGameOrder(_context, _context->songScoreData);
+  // Only now are the live's cameras drawn: until the curtain rises they would draw, frame after
+  // frame, a stage that nobody sees.
+  CameraSetting();
   _gameController->EndGameCallBack(Bind(this, &InGamePrefabSceneController::OnGameEnd));
   _ui->WhiteFrameOut();
 }
