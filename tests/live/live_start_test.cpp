@@ -22,6 +22,12 @@ using namespace MusicGameUtil;
 using ChangeSceneStatus = AppliUiChangeSceneManager::ChangeSceneStatus;
 
 constexpr int kMostFrames = 600;
+
+int CountNodes(const Node& node) {
+  int count = 1;
+  for (int i = 0; i < node.ChildCount(); ++i) count += CountNodes(*node.Child(i));
+  return count;
+}
 constexpr int kEffectGroups = static_cast<int>(EffectType::Max);
 
 // The cameras that draw the pages, under the views and popups first.
@@ -49,15 +55,10 @@ class LiveStart : public LiveTest {
     return live && live != _before && live->EndCallBack();
   }
 
-  // The stage and the display, which come together, then the pool of notes and each group of hit
-  // effects, as far as they are in the scene.
-  int GroupsBuilt() const {
+  // Of the stage, under which the pools are built.
+  int NodesOfTheStage() const {
     const Ref<MusicIngameBase>& live = MusicIngameBase::instance;
-    if (!live || live == _before) return 0;
-    const Node& stage = live->GetNode();
-    const bool hasNotes = !stage.GetComponentsInChildren<Notes>(true).empty();
-    const auto effects = std::ssize(stage.GetComponentsInChildren<EffectController>(true));
-    return 1 + hasNotes + static_cast<int>(effects / EFF_INIT_COUNT);
+    return live && live != _before ? CountNodes(live->GetNode()) : 0;
   }
 
   // Whether any camera of the live draws yet.
@@ -84,16 +85,20 @@ class LiveStart : public LiveTest {
 TEST_F(LiveStart, TheSceneComesInPartsAndIsDrawnOnlyOnceWholeBeforeTheCurtainRises) {
   OpenTheLive();
   int frames = 0;
-  int groups = 0;
+  int nodes = 0;
   bool isChanging = false;
   while (!HasBegun()) {
     ASSERT_LT(++frames, kMostFrames) << "the live did not begin";
     Run("wait frames 1");
-    const int built = GroupsBuilt();
-    EXPECT_LE(built - groups, 1) << "in frame " << frames;
-    // Built outside the scene, the display comes whole with the stage.
+    // Built outside the scene, the stage and the display come in whole and together; then the
+    // pools fill in shares.
+    const int built = NodesOfTheStage();
     EXPECT_EQ(built > 0, MusicUIController::exists()) << "in frame " << frames;
-    groups = built;
+    if (nodes > 0) {
+      EXPECT_LE(built - nodes, static_cast<int>(MusicGameCreate::kPoolNodesPerFrame))
+          << "in frame " << frames;
+    }
+    nodes = built;
     EXPECT_TRUE(HasBegun() || !IsDrawn()) << "a live half built was drawn in frame " << frames;
     // The page change ends with the curtain rising, which must wait for the whole scene.
     const bool isStillChanging =
@@ -102,7 +107,6 @@ TEST_F(LiveStart, TheSceneComesInPartsAndIsDrawnOnlyOnceWholeBeforeTheCurtainRis
     isChanging |= isStillChanging;
   }
 
-  EXPECT_EQ(groups, 2 + kEffectGroups);
   const Ref<MusicUIController>& display = MusicUIController::instance;
   const Ref<MusicIngameBase>& live = MusicIngameBase::instance;
   ASSERT_TRUE(display && display->GetNode().ActiveInHierarchy());

@@ -27,6 +27,12 @@ TemplatePlan ReadPlan(ByteView bytes) {
   return plan;
 }
 
+std::size_t CountNodes(const NodePlan& node) {
+  std::size_t count = 1;
+  for (const NodePlan& child : node.children) count += CountNodes(child);
+  return count;
+}
+
 }  // namespace
 
 AssetPtr<Template> Template::Decode(const AssetSource& source) {
@@ -36,7 +42,9 @@ AssetPtr<Template> Template::Decode(const AssetSource& source) {
 // Which kind an address must have is known only to the field that takes it, and components are made
 // on the main thread alone. So every kind that answers to the address is loaded now.
 Template::Template(const AssetSource& source)
-    : Asset(source.name), _plan(std::make_unique<TemplatePlan>(ReadPlan(source.bytes))) {
+    : Asset(source.name),
+      _plan(std::make_unique<TemplatePlan>(ReadPlan(source.bytes))),
+      _nodeCount(CountNodes(_plan->root)) {
   for (const std::string& address : _plan->assets) {
     for (const AssetKind& kind : FieldAssetKinds()) {
       if (auto asset = source.dependencies.Resolve(address, kind)) {

@@ -51,12 +51,15 @@ class Template : public Asset {
 
   // The size that the root is given.
   Vec2 Size() const;
+  // How many nodes each copy has: a measure of what it costs to make one.
+  std::size_t NodeCount() const { return _nodeCount; }
 
  private:
   [[noreturn]] void ThrowMissing(const std::type_info& component) const;
 
   std::unique_ptr<const TemplatePlan> _plan;
   Assets _assets;
+  std::size_t _nodeCount = 0;
 };
 
 }  // namespace ostrel

@@ -6,6 +6,7 @@
 
 #include "engine/core/wait.h"
 #include "engine/render/material.h"
+#include "engine/template/template.h"
 #include "live/controller/music_game_controller.h"
 #include "live/controller/music_game_create.h"
 #include "live/music_game_asset_loader.h"
@@ -104,8 +105,8 @@ Task<> MusicGameController::LoadSpotLight(int key) {
   _spotBaseMaterialList[key] = co_await core;
 }
 
-// The pools of notes and effects are hundreds of objects, too many to build in one frame: each
-// group gets a frame of its own, so the loading screen keeps its pace.
+// The pools of notes and effects are thousands of nodes, too many to build in one frame: each frame
+// takes as many groups as its share allows, so the loading screen keeps its pace.
 Task<> MusicGameController::IngameInstantiate() {
   using namespace MusicGameCreate;
   const InitData data{.laneCount = DEFAULT_LANE,
@@ -116,19 +117,25 @@ Task<> MusicGameController::IngameInstantiate() {
   _notesSize = static_cast<float>(_context->notesSize) / 100 + NOTES_SIZE;
   const float rotate = std::max(_notesSize - 1, 0.0f) * 2 + CIRCLE_NOTES_ROTATE;
 
+  // A handful of nodes, in the frame in which the loads have ended.
   _noteButtonList = ButtonInitialize(data.For(_buttonTap, _buttonParent));
   _tapEffectList = ButtonEffectInit(data.For(_buttonEffect, _buttonEffectParent));
-  co_await NextFrame(DestroyToken());
+  FrameShare share;
+  const auto waitFor = [&](const AssetPtr<Template>& original, int copies) {
+    if (!original) throw AssetError("a template of the live is missing");
+    return share.MustWait(copies * original->NodeCount()) ? NextFrame(DestroyToken()) : Task<>();
+  };
+  co_await waitFor(_noteObjectPrefab, kNotesPoolSize);
   const int mostLongParts = MostLongParts(*_songScoreData);
   _noteObjectPool = NotesInstantiate(data.For(_noteObjectPrefab, _objectPoolParent), _notesSize,
                                      rotate, mostLongParts);
   _activeNotesList.reserve(_noteObjectPool.size());
   _longFollowers.reserve(mostLongParts);
   SlideNotes::ReserveJoints(mostLongParts);
-  co_await NextFrame(DestroyToken());
+  co_await waitFor(_judgePrefab, 1);
   _effJudge = JudgementInitialize(data.For(_judgePrefab, _judgeEffPool));
   for (int i = 0; i < std::ssize(_effHitPrefabs); ++i) {
-    co_await NextFrame(DestroyToken());
+    co_await waitFor(_effHitPrefabs[i], EFF_INIT_COUNT);
     _effHitQueues[EffectType{i + 1}] =
         EffectInitialize(data.For(_effHitPrefabs[i], _judgeEffPool), _notesSize);
   }

@@ -1,5 +1,7 @@
 #include "live/controller/music_game_create.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/template/template.h"
 #include "live/lanes/equally_spaced.h"
@@ -19,6 +21,13 @@ Ref<T> Copy(const InitData& data) {
 }
 
 }  // namespace
+
+bool FrameShare::MustWait(std::size_t nodes) {
+  const bool isLate = nodes > _left;
+  if (isLate) _left = kPoolNodesPerFrame;
+  _left -= std::min(nodes, _left);
+  return isLate;
+}
 
 InitData InitData::For(AssetPtr<Template> original, Ref<Node> parent) const {
   if (!original) throw AssetError("a template of the live is missing");

@@ -1,6 +1,7 @@
 // Makes the objects of a live from their templates, so that none has to be made during the song.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/asset.h"
@@ -21,6 +22,23 @@ class Template;
 namespace ostrel::MusicGameCreate {
 
 inline constexpr int kNotesPoolSize = 100;
+// What a frame of the loading screen makes of the pools, counted in nodes: about five
+// milliseconds of work, which leaves the frame its pace. A group larger than that has a frame of
+// its own.
+inline constexpr std::size_t kPoolNodesPerFrame = 1300;
+
+// Counts the nodes that each frame makes, and says when the next group must wait for a frame.
+class FrameShare {
+ public:
+  // Begins with a frame that has had its share already.
+  FrameShare() = default;
+
+  // Whether a group of `nodes` goes into the next frame rather than this one.
+  bool MustWait(std::size_t nodes);
+
+ private:
+  std::size_t _left = 0;
+};
 
 struct InitData {
   int laneCount = 0;
