@@ -90,10 +90,8 @@ TEST_F(LiveStart, TheSceneComesInPartsAndIsDrawnOnlyOnceWholeBeforeTheCurtainRis
   while (!HasBegun()) {
     ASSERT_LT(++frames, kMostFrames) << "the live did not begin";
     Run("wait frames 1");
-    // Built outside the scene, the stage and the display come in whole and together; then the
-    // pools fill in shares.
+    // Built outside the scene, the stage comes in whole; then its pools fill in shares.
     const int built = NodesOfTheStage();
-    EXPECT_EQ(built > 0, MusicUIController::exists()) << "in frame " << frames;
     if (nodes > 0) {
       EXPECT_LE(built - nodes, static_cast<int>(MusicGameCreate::kPoolNodesPerFrame))
           << "in frame " << frames;

@@ -66,21 +66,25 @@ Task<> InGamePrefabSceneController::OnCreate() {
   if (!_context->isAutoPlay) SetMenuButton(false);
 
   // The stage and the display are hundreds of nodes each, too many for one frame. They are loaded
-  // and built side by side, a share of each in every frame, outside the scene until both are
-  // whole: a page left meanwhile stops them and leaves neither behind.
+  // and built side by side, a share of each in every frame, outside the scene until each is whole:
+  // a page left meanwhile stops them and leaves nothing behind. The stage, the smaller, is there
+  // first, and the live's own loads run while the display is still being built.
   const Task<std::shared_ptr<Node>> stageBuild =
       BuildDetached(MusicGameAssetLoader::Load3DObject(), DestroyToken());
   const Task<std::shared_ptr<Node>> displayBuild =
       BuildDetached(MusicGameAssetLoader::LoadUIObject(), DestroyToken());
   std::shared_ptr<Node> stage = co_await stageBuild;
-  std::shared_ptr<Node> display = co_await displayBuild;
   if (IsDestroyed()) co_return;
   _gameController = Attach<MusicGameController>(std::move(stage));
   _gameController->ShowLoadView(true);
+  const Task<> loads = _gameController->LoadGameOrder(_context, _context->songScoreData);
+  std::shared_ptr<Node> display = co_await displayBuild;
+  if (IsDestroyed()) co_return;
   _ui = Attach<MusicUIController>(std::move(display));
   _ui->Initialize(_context);
+  co_await loads;
 
-  co_await _gameController->InitGameOrder(_context, _context->songScoreData);
+  co_await _gameController->InitGameOrder();
   // Only now are the live's cameras drawn: until the curtain rises they would draw, frame after
   // frame, a stage that nobody sees.
   CameraSetting();

@@ -34,9 +34,12 @@ class MusicGameController : public MusicIngameBase {
   using EffectType = MusicGameUtil::EffectType;
 
  public:
-  // Builds the live and shows its banner, whose end starts the song.
-  Task<> InitGameOrder(std::shared_ptr<InGameSceneContext> context,
+  // Sets the stage up for the chart and loads the live's pictures, sounds and templates. The
+  // display may still be on its way meanwhile.
+  Task<> LoadGameOrder(std::shared_ptr<InGameSceneContext> context,
                        AssetPtr<SongScoreData> scoreData);
+  // Then, with the display there: builds the live and shows its banner, whose end starts the song.
+  Task<> InitGameOrder();
   void EndGameCallBack(std::function<void()> action) { _endCallBack = std::move(action); }
 
   void OnTap(int index, int laneSplitIndex) override;
@@ -174,6 +177,8 @@ class MusicGameController : public MusicIngameBase {
   // The deck.
   Rows<UserCardModel> _userCardList;
   std::vector<AssetPtr<Sprite>> _userCardSpriteList;
+  // The card that the result shows.
+  int _presenter = 0;
   // For each combo step, a cue for each card.
   std::map<MusicGameUtil::eComboVoiceType, std::vector<std::string>> _comboVoiceLists;
   IngameSkillManager _ingameSkillManager;

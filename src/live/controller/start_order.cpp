@@ -89,7 +89,7 @@ OSTREL_REGISTER(MusicGameController, _laneLayout, _camera3D, _bgCamera, _lanePar
                 _lightImage, _ingameMemberUnit, _musicBGController, _lightEffectController,
                 _skillCutIn);
 
-Task<> MusicGameController::InitGameOrder(std::shared_ptr<InGameSceneContext> context,
+Task<> MusicGameController::LoadGameOrder(std::shared_ptr<InGameSceneContext> context,
                                           AssetPtr<SongScoreData> scoreData) {
   _context = std::move(context);
   _songScoreData = std::move(scoreData);
@@ -112,6 +112,11 @@ Task<> MusicGameController::InitGameOrder(std::shared_ptr<InGameSceneContext> co
   const Task<> assets = AssetLoad();
   const Task<> song = SoundSetting();
   co_await WhenAll(deck, voices, assets, song);
+}
+
+Task<> MusicGameController::InitGameOrder() {
+  MusicUIController::instance->SetResultCard(_userCardList.at(_presenter));
+  MusicUIController::instance->PrepareSkillCards(_userCardList);
   co_await IngameInstantiate();
   EffectInit();
   co_await SetMV(0);
@@ -127,9 +132,7 @@ void MusicGameController::Initialize() {
 }
 
 Task<> MusicGameController::SetUpDeck() {
-  const int presenter = Random::Range(0, static_cast<int>(_userCardList.size()));
-  MusicUIController::instance->SetResultCard(_userCardList[presenter]);
-  MusicUIController::instance->PrepareSkillCards(_userCardList);
+  _presenter = Random::Range(0, static_cast<int>(_userCardList.size()));
   std::vector<Task<AssetPtr<Sprite>>> pictures;
   for (const auto& card : _userCardList) pictures.push_back(PictureOf(card));
   _userCardSpriteList = co_await ValuesOf(std::move(pictures));
