@@ -12,7 +12,8 @@
 namespace ostrel::bench {
 namespace {
 
-constexpr int kWarmStarts = 5;
+// Enough that the middle one stands for the machine rather than for a busy moment of it.
+constexpr int kWarmStarts = 9;
 constexpr std::int64_t kFinger = 1;
 // A frame at 60 Hz, rounded down.
 constexpr double kFrameBudgetMilliseconds = 16;
