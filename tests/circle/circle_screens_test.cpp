@@ -99,6 +99,12 @@ TEST_F(CircleScreens, PlazaRefusalsTellTheirMessageAndChangeNothing) {
       "wait open guildtopjoincancelconfirmpopup\ntap キャンセル\n"
       "wait closed guildtopjoincancelconfirmpopup\nwait text 申請中\n");
 
+  // The members of a circle that is gone meanwhile: the message, and no empty list.
+  Play(
+      "tap 朝焼けプロデュース部\nserver fail guild/plaza/members code 603000\ntap メンバーを見る\n"
+      "wait text 処理を完了できませんでした\nwait idle\n");
+  EXPECT_FALSE(AppliUiPopupManager::HasOpen());
+
   // Founding, refused with a body, keeps the form and its text.
   Answer("guild/plaza/build", 603001, R"({"guild":[{"id":"x","name":"偽物"}]})");
   Play(

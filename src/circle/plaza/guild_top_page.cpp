@@ -195,12 +195,15 @@ Task<> GuildTopPrefabsSceneController::OnClickRefresh() {
   _touchMaskObj->SetActive(false);
 }
 
+// A circle that is gone meanwhile has no members to show: the refusal says so, and nothing opens.
 Task<> GuildTopPrefabsSceneController::OnClickMember() {
   if (!_selectGuildInfo) co_return;
-  const auto members = co_await GuildUtil::GuildMemberListRequest(_selectGuildInfo->id);
+  const auto answer =
+      co_await GuildUtil::PostChecked<GuildMemberListIdRequest>({.guildId = _selectGuildInfo->id});
+  if (!answer) co_return;
   const auto popup = co_await AppliUiPopupManager::Show<GuildCommonMemberListPopup>(
       GuildCommonMemberListPopup::kPrefab);
-  if (popup) popup->Initialize(members ? *members : Rows<GuildUserModel>());
+  if (popup) popup->Initialize(answer->user_guild);
 }
 
 Task<> GuildTopPrefabsSceneController::OnClickCreate() {
