@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "engine/core/process_state.h"
 #include "engine/core/wait.h"
 
 extern char** environ;
@@ -29,6 +30,8 @@ struct Requests {
 };
 
 Requests requests;
+// The next run asks the desktop afresh, and has opened nothing yet.
+[[maybe_unused]] const bool kForgets = ForgetsBetweenRuns([] { requests = {}; });
 
 bool IsWebAddress(const std::string& url) {
   const auto hasScheme = [&](std::string_view scheme) {
