@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/core/process_state.h"
+
 namespace ostrel::AssetBundleHolder {
 namespace {
 
@@ -14,6 +16,13 @@ using Pool = std::unordered_map<std::string, AssetBundleLoader>;
 std::vector<std::string> _globalAssetBundleNameMatchList;
 std::unordered_map<std::string, ResourceMemoryType> _assetBundleMemoryMap;
 std::map<std::pair<ResourceLoadType, ResourceMemoryType>, Pool> _assetBundlePool;
+
+// The bundles of the last run came from its own install.
+[[maybe_unused]] const bool kForgets = ForgetsBetweenRuns([] {
+  _globalAssetBundleNameMatchList.clear();
+  _assetBundleMemoryMap.clear();
+  _assetBundlePool.clear();
+});
 
 Pool& PoolOf(const std::string& assetBundleName, ResourceLoadType loadType) {
   return _assetBundlePool[{loadType, GetMemoryType(assetBundleName)}];
