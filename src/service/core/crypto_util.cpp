@@ -28,6 +28,27 @@ void Check(bool isOk, const char* complaint) {
   throw CryptoError(complaint);
 }
 
+// Looking an algorithm up by name walks the provider tables under a lock, which costs more than
+// hashing a short text; each one is looked up once and then kept for the whole process.
+const EVP_MD* Sha1Algorithm() {
+  static EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+  return algorithm;
+}
+
+const EVP_MD* Sha256Algorithm() {
+  static EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  return algorithm;
+}
+
+const EVP_CIPHER* AesAlgorithm() {
+  static EVP_CIPHER* const algorithm = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+  return algorithm;
+}
+
+bool Digest(const EVP_MD* algorithm, ByteView bytes, std::uint8_t* digest) {
+  return algorithm && EVP_Digest(bytes.data(), bytes.size(), digest, nullptr, algorithm, nullptr);
+}
+
 AesIv IvFromSeed(std::string_view seed) {
   AesIv iv{};
   std::copy_n(Sha256ToBytes(seed).begin(), iv.size(), iv.begin());
@@ -44,7 +65,7 @@ Output RunAes(Direction direction, ByteView input, const AesIv& iv, const AesKey
   int length = 0;
   int tail = 0;
   Check(context &&
-            EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(),
+            EVP_CipherInit_ex(context.get(), AesAlgorithm(), nullptr, key.data(), iv.data(),
                               direction) &&
             EVP_CipherUpdate(context.get(), out, &length, input.data(),
                              static_cast<int>(input.size())) &&
@@ -95,7 +116,7 @@ std::string Sha1(std::string_view text) {
 
 std::string Sha1(ByteView bytes) {
   std::array<std::uint8_t, SHA_DIGEST_LENGTH> digest{};
-  Check(SHA1(bytes.data(), bytes.size(), digest.data()), "cannot hash");
+  Check(Digest(Sha1Algorithm(), bytes, digest.data()), "cannot hash");
   return ToHex(digest);
 }
 
@@ -109,7 +130,7 @@ Sha256Digest Sha256ToBytes(std::string_view text) {
 
 Sha256Digest Sha256ToBytes(ByteView bytes) {
   Sha256Digest digest{};
-  Check(SHA256(bytes.data(), bytes.size(), digest.data()), "cannot hash");
+  Check(Digest(Sha256Algorithm(), bytes, digest.data()), "cannot hash");
   return digest;
 }
 
@@ -117,7 +138,7 @@ Bytes HMACSHA1(ByteView key, ByteView data) {
   // To OpenSSL a null key means "the previous one", not an empty one.
   const void* keyBytes = key.empty() ? static_cast<const void*>("") : key.data();
   Bytes digest(SHA_DIGEST_LENGTH);
-  Check(HMAC(EVP_sha1(), keyBytes, static_cast<int>(key.size()), data.data(), data.size(),
+  Check(HMAC(Sha1Algorithm(), keyBytes, static_cast<int>(key.size()), data.data(), data.size(),
              digest.data(), nullptr),
         "cannot hash");
   return digest;
@@ -126,7 +147,7 @@ Bytes HMACSHA1(ByteView key, ByteView data) {
 Bytes HMACSHA256(ByteView key, ByteView data) {
   const void* keyBytes = key.empty() ? static_cast<const void*>("") : key.data();
   Bytes digest(SHA256_DIGEST_LENGTH);
-  Check(HMAC(EVP_sha256(), keyBytes, static_cast<int>(key.size()), data.data(), data.size(),
+  Check(HMAC(Sha256Algorithm(), keyBytes, static_cast<int>(key.size()), data.data(), data.size(),
              digest.data(), nullptr),
         "cannot hash");
   return digest;
@@ -135,7 +156,7 @@ Bytes HMACSHA256(ByteView key, ByteView data) {
 Bytes Pbkdf2Sha256(std::string_view password, ByteView salt, int iterations) {
   Bytes key(SHA256_DIGEST_LENGTH);
   Check(PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                          static_cast<int>(salt.size()), iterations, EVP_sha256(),
+                          static_cast<int>(salt.size()), iterations, Sha256Algorithm(),
                           static_cast<int>(key.size()), key.data()) == 1,
         "cannot hash");
   return key;
