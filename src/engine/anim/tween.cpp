@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/anim/animation_system.h"
 #include "engine/anim/tween_state.h"
@@ -135,6 +136,17 @@ Sequence Sequence::AppendInterval(float seconds) const {
 Sequence Sequence::AppendCallback(std::function<void()> callback) const {
   const auto state = _state.lock();
   return state ? Append(DelayedCall(state->owner, 0, std::move(callback))) : *this;
+}
+
+void KeepRoomForTweens(int count) {
+  // Tweens made and dropped here leave their blocks in the pool.
+  std::vector<std::shared_ptr<detail::TweenState>> tweens;
+  tweens.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    tweens.push_back(std::allocate_shared<detail::TweenState>(PoolAllocator<detail::TweenState>(),
+                                                              Owner::Forever()));
+    tweens.back()->onComplete.reserve(1);
+  }
 }
 
 Tween DelayedCall(Owner owner, float seconds, std::function<void()> callback) {

@@ -89,6 +89,10 @@ class Sequence : public Tween {
 // A call that can be paused, killed and completed like any tween.
 Tween DelayedCall(Owner owner, float seconds, std::function<void()> callback);
 
+// Puts room for `count` more tweens, each with one completion callback, aside for later, so that
+// objects which a scene keeps in a pool can animate without taking from the heap.
+void KeepRoomForTweens(int count);
+
 // Exact at the end, and rounded for integers.
 template <class T>
 T Interpolate(T from, T to, float progress) {

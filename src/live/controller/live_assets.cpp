@@ -4,6 +4,7 @@
 #include <ranges>
 #include <set>
 
+#include "engine/anim/tween.h"
 #include "engine/core/wait.h"
 #include "engine/render/material.h"
 #include "engine/template/template.h"
@@ -130,6 +131,8 @@ Task<> MusicGameController::IngameInstantiate() {
   _noteObjectPool = NotesInstantiate(data.For(_noteObjectPrefab, _objectPoolParent), _notesSize,
                                      rotate, mostLongParts);
   _activeNotesList.reserve(_noteObjectPool.size());
+  // A note moves to the line and then, as part of a long, on with its end.
+  KeepRoomForTweens(2 * std::ssize(_noteObjectPool));
   _longFollowers.reserve(mostLongParts);
   SlideNotes::ReserveJoints(mostLongParts);
   co_await waitFor(_judgePrefab, 1);

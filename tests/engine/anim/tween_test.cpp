@@ -1,6 +1,7 @@
 #include "engine/anim/node_tweens.h"
 #include "engine/core/time.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/heap_count.h"
 
 namespace ostrel {
 namespace {
@@ -119,6 +120,27 @@ TEST_F(TweenTest, WaitEndsWithTheOwnerAndCancellingKills) {
                               .Wait();
   Await(orphaned, 0.1);
   EXPECT_EQ(log, "");
+}
+
+TEST_F(TweenTest, KeptRoomLetsManyTweensCompleteWithoutTheHeap) {
+  constexpr int kCount = 500;
+  int completed = 0;
+  const auto start = [&] {
+    for (int i = 0; i < kCount; ++i) MoveTo(1, 0.1f).OnComplete([&completed] { ++completed; });
+  };
+  // Without callbacks, so that only the list of running tweens and the tweens have their room.
+  for (int i = 0; i < kCount; ++i) MoveTo(1, 0.1f);
+  Step(10);
+  KeepRoomForTweens(kCount);
+  int blocks = 0;
+  {
+    const HeapCount heap;
+    start();
+    blocks = heap.Blocks();
+  }
+  Step(10);
+  EXPECT_EQ(blocks, 0);
+  EXPECT_EQ(completed, kCount);
 }
 
 }  // namespace
