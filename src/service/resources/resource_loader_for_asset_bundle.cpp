@@ -119,13 +119,8 @@ Task<AssetLoaderMap> ResourceLoaderForAssetBundle::LoadAssetBundleAsync(Names as
   const Names names = co_await WithDependencies(
       assetBundleNameList,
       LoadFromStreaming() ? _streamingAssetBundleManifest : _assetBundleManifest);
-  AssetBundleMap held = FindAllHeld(names);
-  if (held.empty()) {
-    held = co_await LoadAssetBundleListAsync(names, _resourceLoadType, isNotifyDownload, ct);
-  } else {
-    ct.ThrowIfCancelled();
-  }
-  const AssetBundleSet bundles = ToSet(held);
+  const AssetBundleSet bundles =
+      ToSet(co_await LoadAssetBundleListAsync(names, _resourceLoadType, isNotifyDownload, ct));
   AssetLoaderMap loaders;
   for (const std::string& name : assetBundleNameList) {
     loaders.emplace(name, std::make_shared<AssetLoaderForAssetBundle>(name, bundles));
@@ -222,16 +217,6 @@ Task<AssetBundlePtr> ResourceLoaderForAssetBundle::LoadStreamingAssetBundleAsync
 AssetBundlePtr ResourceLoaderForAssetBundle::FindHeld(const std::string& name) const {
   if (!AssetBundleHolder::IsLoaded(name, _resourceLoadType)) return nullptr;
   return AssetBundleHolder::GetAssetBundleLoader(name, _resourceLoadType).assetBundle;
-}
-
-AssetBundleMap ResourceLoaderForAssetBundle::FindAllHeld(const Names& names) const {
-  AssetBundleMap held;
-  for (const std::string& name : names) {
-    AssetBundlePtr bundle = FindHeld(name);
-    if (!bundle) return {};
-    held.emplace(name, std::move(bundle));
-  }
-  return held;
 }
 
 AssetBundlePtr ResourceLoaderForAssetBundle::Hold(const std::string& name, Bytes bytes) const {

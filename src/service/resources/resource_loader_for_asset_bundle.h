@@ -57,9 +57,6 @@ class ResourceLoaderForAssetBundle : public ResourceLoaderBase {
   Task<AssetBundlePtr> LoadStreamingAssetBundleAsync(std::string name, CancellationToken ct);
 
   AssetBundlePtr FindHeld(const std::string& name) const;
-  // All of the bundles when every one is already held (nothing to look up, download or read),
-  // otherwise none.
-  AssetBundleMap FindAllHeld(const Names& names) const;
   AssetBundlePtr Hold(const std::string& name, Bytes bytes) const;
 
   // The plain names of the bundles that are being read.
