@@ -104,6 +104,8 @@ struct Font::Faces {
   Handle<FT_LibraryRec_, FT_Done_FreeType> library;
   Handle<FT_FaceRec, FT_Done_Face> face;
   Handle<hb_font_t, hb_font_destroy> shaper;
+  // Kept from one run to the next, with the room it has grown to.
+  Handle<hb_buffer_t, hb_buffer_destroy> buffer;
 };
 
 const Font& Font::For(char32_t character, FontWeight weight) {
@@ -126,6 +128,9 @@ Font::Font(const std::string& path) : _faces(std::make_unique<Faces>()) {
   const Handle<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(path.c_str()));
   const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(file.get(), 0));
   _faces->shaper.reset(hb_font_create(tables.get()));
+  _faces->buffer.reset(hb_buffer_create());
+  Shape(U"0123456789", _digits);
+  if (_digits.size() != 10) _digits.clear();
 }
 
 Font::~Font() = default;
@@ -136,32 +141,42 @@ bool Font::Has(char32_t character) const {
 }
 
 std::vector<FontGlyph> Font::Shape(std::u32string_view run) const {
-  const Handle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+  std::vector<FontGlyph> glyphs;
+  Shape(run, glyphs);
+  return glyphs;
+}
+
+void Font::Shape(std::u32string_view run, std::vector<FontGlyph>& glyphs) const {
+  hb_buffer_t* const buffer = _faces->buffer.get();
+  hb_buffer_clear_contents(buffer);
   const int length = static_cast<int>(run.size());
-  hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(run.data()), length, 0,
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(run.data()), length, 0,
                       length);
-  hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
-  hb_buffer_set_language(buffer.get(), hb_language_from_string("ja", -1));
-  hb_buffer_guess_segment_properties(buffer.get());
+  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  hb_buffer_set_language(buffer, hb_language_from_string("ja", -1));
+  hb_buffer_guess_segment_properties(buffer);
   // A ligature could be neither typed out letter by letter nor entered by the caret.
   const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
                                  HB_FEATURE_GLOBAL_END};
-  hb_shape(_faces->shaper.get(), buffer.get(), &noLigatures, 1);
+  hb_shape(_faces->shaper.get(), buffer, &noLigatures, 1);
 
   unsigned count = 0;
-  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
-  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
   const auto toEms = [this](hb_position_t units) {
     return static_cast<float>(units) / _faces->face->units_per_EM;
   };
-  std::vector<FontGlyph> glyphs;
+  glyphs.clear();
   glyphs.reserve(count);
   for (unsigned i = 0; i < count; ++i) {
     glyphs.push_back({infos[i].codepoint, static_cast<int>(infos[i].cluster),
                       toEms(positions[i].x_advance), toEms(positions[i].x_offset),
                       toEms(positions[i].y_offset)});
   }
-  return glyphs;
+}
+
+const FontGlyph* Font::Digit(int digit) const {
+  return _digits.empty() || digit < 0 || digit > 9 ? nullptr : &_digits[digit];
 }
 
 const GlyphBitmap& Font::Rasterise(std::uint32_t glyph, float pixelSize, float outline) const {

@@ -43,6 +43,10 @@ class Font {
 
   bool Has(char32_t character) const;
   std::vector<FontGlyph> Shape(std::u32string_view run) const;
+  // The same into `glyphs`, whose old contents go, so that their storage serves again.
+  void Shape(std::u32string_view run, std::vector<FontGlyph>& glyphs) const;
+  // The glyph of the digit 0 to 9 as it is shaped on its own, or none if it takes more than one.
+  const FontGlyph* Digit(int digit) const;
   // `outline` grows the shape by that many pixels all round. The bitmap is the font's own, valid
   // until its next glyph: it keeps its storage, so that a glyph first drawn in a frame of a live
   // takes nothing from the heap.
@@ -51,6 +55,8 @@ class Font {
  private:
   struct Faces;
   std::unique_ptr<Faces> _faces;
+  // Shaped once, for a number that counts up in a live.
+  std::vector<FontGlyph> _digits;
   mutable GlyphBitmap _fill;
   mutable GlyphBitmap _grown;
 };

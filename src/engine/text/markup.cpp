@@ -62,9 +62,19 @@ std::string_view Unquote(std::string_view value) {
   return isQuoted ? value.substr(1, value.size() - 2) : value;
 }
 
+// Fills a text in place, so that one parsed again into the same storage takes no heap once that has
+// grown to fit.
 class StyledTextBuilder {
  public:
-  explicit StyledTextBuilder(float size) : _sizes{size} {}
+  StyledTextBuilder(float size, StyledText& text) : _text(text), _baseSize(size) {
+    _text.characters.clear();
+    _text.styles.clear();
+    // The open tags' stacks keep their room from one text to the next.
+    _sizes.clear();
+    _colors.clear();
+  }
+  StyledTextBuilder(const StyledTextBuilder&) = delete;
+  StyledTextBuilder& operator=(const StyledTextBuilder&) = delete;
 
   // Takes one character from the front of `text`.
   void TakeCharacter(std::string_view& text) {
@@ -89,12 +99,15 @@ class StyledTextBuilder {
     return true;
   }
 
-  StyledText Finish() { return std::move(_text); }
-
  private:
+  float Size() const { return _sizes.empty() ? _baseSize : _sizes.back(); }
+  std::optional<std::uint32_t> Color() const {
+    return _colors.empty() ? std::nullopt : std::optional(_colors.back());
+  }
+
   void Append(char32_t character) {
     _text.characters += character;
-    _text.styles.push_back({_sizes.back(), _colors.back(), _boldDepth > 0});
+    _text.styles.push_back({Size(), Color(), _boldDepth > 0});
   }
 
   bool Apply(std::string_view tag) {
@@ -109,9 +122,9 @@ class StyledTextBuilder {
     } else if (tag == "/b") {
       _boldDepth = std::max(0, _boldDepth - 1);
     } else if (tag == "/color") {
-      if (_colors.size() > 1) _colors.pop_back();
+      if (!_colors.empty()) _colors.pop_back();
     } else if (tag == "/size") {
-      if (_sizes.size() > 1) _sizes.pop_back();
+      if (!_sizes.empty()) _sizes.pop_back();
     } else {
       return false;
     }
@@ -121,34 +134,49 @@ class StyledTextBuilder {
   bool Open(std::string_view name, std::string_view value) {
     if (name == "color") {
       const std::optional<std::uint32_t> color = ReadColor(value);
-      if (color) _colors.push_back(color);
+      if (color) _colors.push_back(*color);
       return color.has_value();
     }
-    const auto size = name == "size" ? ReadSize(value, _sizes.front()) : std::nullopt;
+    const auto size = name == "size" ? ReadSize(value, _baseSize) : std::nullopt;
     if (size) _sizes.push_back(*size);
     return size.has_value();
   }
 
-  StyledText _text;
-  std::vector<float> _sizes;
-  std::vector<std::optional<std::uint32_t>> _colors{std::nullopt};
+  StyledText& _text;
+  float _baseSize;
+  // Of the tags still open, innermost last; the text's own size and colour lie beneath them.
+  static thread_local std::vector<float> _sizes;
+  static thread_local std::vector<std::uint32_t> _colors;
   int _boldDepth = 0;
 };
 
+thread_local std::vector<float> StyledTextBuilder::_sizes;
+thread_local std::vector<std::uint32_t> StyledTextBuilder::_colors;
+
 }  // namespace
 
-StyledText ParseMarkup(std::string_view markup, float size) {
-  StyledTextBuilder builder(size);
+void ParseMarkup(std::string_view markup, float size, StyledText& into) {
+  StyledTextBuilder builder(size, into);
   while (!markup.empty()) {
     if (!builder.TakeTag(markup)) builder.TakeCharacter(markup);
   }
-  return builder.Finish();
+}
+
+StyledText ParseMarkup(std::string_view markup, float size) {
+  StyledText text;
+  ParseMarkup(markup, size, text);
+  return text;
+}
+
+void LiteralText(std::string_view text, float size, StyledText& into) {
+  StyledTextBuilder builder(size, into);
+  while (!text.empty()) builder.TakeCharacter(text);
 }
 
 StyledText LiteralText(std::string_view text, float size) {
-  StyledTextBuilder builder(size);
-  while (!text.empty()) builder.TakeCharacter(text);
-  return builder.Finish();
+  StyledText styled;
+  LiteralText(text, size, styled);
+  return styled;
 }
 
 std::string EscapeMarkup(std::string_view text) {

@@ -29,6 +29,10 @@ struct StyledText {
 StyledText ParseMarkup(std::string_view markup, float size);
 // Takes every character as it stands.
 StyledText LiteralText(std::string_view text, float size);
+// The same into `into`, whose old contents go: a text read again into the storage of one as long
+// takes nothing from the heap.
+void ParseMarkup(std::string_view markup, float size, StyledText& into);
+void LiteralText(std::string_view text, float size, StyledText& into);
 
 // Makes what a player wrote safe to put inside markup: it will be shown as written. The result
 // stays safe however it is cut.

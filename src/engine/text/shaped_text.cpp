@@ -27,20 +27,24 @@ icu::BreakIterator& LineBreaker() {
   return *breaker;
 }
 
-// For each character, whether a line may start with it.
-std::vector<bool> FindLineStarts(std::u32string_view characters) {
-  const icu::UnicodeString units = icu::UnicodeString::fromUTF32(
-      reinterpret_cast<const UChar32*>(characters.data()), static_cast<int>(characters.size()));
+// For each character, whether a line may start with it, into `starts`.
+void FindLineStarts(std::u32string_view characters, std::vector<bool>& starts) {
+  // Kept, with its room, for the next text.
+  static thread_local icu::UnicodeString units;
+  units.remove();
+  for (char32_t character : characters) {
+    if (IsSurrogate(character) || character > U'\U0010FFFF') character = kReplacementCharacter;
+    units.append(static_cast<UChar32>(character));
+  }
   icu::BreakIterator& breaker = LineBreaker();
   breaker.setText(units);
-  std::vector<bool> starts(characters.size());
+  starts.assign(characters.size(), false);
   int boundary = breaker.first();
   int unit = 0;
   for (std::size_t i = 0; i < characters.size(); unit += Utf16Length(characters[i++])) {
     starts[i] = unit == boundary;
     if (starts[i]) boundary = breaker.next();
   }
-  return starts;
 }
 
 GlyphKind KindOf(char32_t character) {
@@ -77,27 +81,40 @@ std::int64_t ShapedTextCount() {
   return shapedTextCount;
 }
 
-ShapedText ShapeText(const StyledText& text, float size, FontWeight weight) {
+void ShapeText(const StyledText& text, float size, FontWeight weight, ShapedText& into) {
   ++shapedTextCount;
-  ShapedText shaped{{}, static_cast<int>(text.characters.size()), size, weight};
-  if (text.characters.empty()) return shaped;
-  std::vector<bool> lineStarts = FindLineStarts(text.characters);
+  into.glyphs.clear();
+  into.characterCount = static_cast<int>(text.characters.size());
+  into.size = size;
+  into.weight = weight;
+  if (text.characters.empty()) return;
+  // Kept from one text to the next, so that a text shaped again takes nothing from the heap.
+  static thread_local std::vector<bool> lineStarts;
+  static thread_local std::u32string run;
+  static thread_local std::vector<FontGlyph> runGlyphs;
+  FindLineStarts(text.characters, lineStarts);
   for (std::size_t begin = 0, end = 0; begin < text.characters.size(); begin = end) {
     end = RunEnd(text, begin, weight);
     const Font& font = FontAt(text, begin, weight);
     const CharacterStyle& style = text.styles[begin];
-    std::u32string run = text.characters.substr(begin, end - begin);
+    run.assign(text.characters, begin, end - begin);
     std::ranges::replace_if(run, [](char32_t character) { return character < U' '; }, U' ');
-    for (FontGlyph glyph : font.Shape(run)) {
+    font.Shape(run, runGlyphs);
+    for (FontGlyph glyph : runGlyphs) {
       glyph.character += static_cast<int>(begin);
       const GlyphKind kind = KindOf(text.characters[glyph.character]);
       if (kind == GlyphKind::LineBreak) glyph.advance = 0;
-      shaped.glyphs.push_back(
+      into.glyphs.push_back(
           {&font, glyph, style.size, style.color, kind, lineStarts[glyph.character]});
       // Of several glyphs for one character, only the first may start a line.
       lineStarts[glyph.character] = false;
     }
   }
+}
+
+ShapedText ShapeText(const StyledText& text, float size, FontWeight weight) {
+  ShapedText shaped;
+  ShapeText(text, size, weight, shaped);
   return shaped;
 }
 

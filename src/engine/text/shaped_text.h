@@ -32,6 +32,8 @@ struct ShapedText {
 };
 
 ShapedText ShapeText(const StyledText& text, float size, FontWeight weight);
+// The same into `into`, whose old glyphs go, so that their storage serves again.
+void ShapeText(const StyledText& text, float size, FontWeight weight, ShapedText& into);
 
 // How many texts have been shaped so far. A screen at rest adds none.
 std::int64_t ShapedTextCount();

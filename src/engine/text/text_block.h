@@ -1,7 +1,8 @@
-// A text that remembers how it was shaped and laid out, so that asking again costs nothing.
+// A text that remembers how it was shaped and laid out, so that asking again costs nothing. A new
+// text is read, shaped and laid out again into the storage of the old one, so that a text that
+// changes in every frame takes nothing from the heap once that storage has grown to fit.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,13 +31,17 @@ class TextBlock {
  private:
   // When it fails, the shaping and the layout are spoilt and have to be done again.
   bool SwapDigits(std::string_view text);
+  void KeepRoomForNumber();
   const ShapedText& Shaped();
 
   std::string _text;
   TextStyle _style;
-  std::optional<ShapedText> _shaped;
+  StyledText _styled;
+  ShapedText _shaped;
+  bool _isShaped = false;
   TextBox _box;
-  std::optional<TextLayout> _layout;
+  TextLayout _layout;
+  bool _isLaidOut = false;
 };
 
 }  // namespace ostrel

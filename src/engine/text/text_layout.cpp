@@ -1,6 +1,7 @@
 #include "engine/text/text_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -29,8 +30,9 @@ class Typesetter {
   Typesetter(const ShapedText& text, const TextBox& box, float size)
       : _text(text), _box(box), _scale(text.size > 0 ? size / text.size : 1) {}
 
-  std::vector<Line> BreakLines() const {
-    std::vector<Line> lines;
+  // Into `lines`, whose old contents go.
+  void BreakLines(std::vector<Line>& lines) const {
+    lines.clear();
     for (Glyphs rest = _text.glyphs; !rest.empty();) {
       lines.push_back(MakeLine(rest.first(FirstLineLength(rest))));
       rest = rest.subspan(lines.back().glyphs.size());
@@ -38,7 +40,6 @@ class Typesetter {
     if (lines.empty() || _text.glyphs.back().kind == GlyphKind::LineBreak) {
       lines.push_back(MakeLine({}));
     }
-    return lines;
   }
 
   TextExtent Extent(std::span<const Line> lines) const {
@@ -51,16 +52,21 @@ class Typesetter {
   }
 
   bool Fits() const {
-    const std::vector<Line> lines = BreakLines();
+    std::vector<Line>& lines = Scratch().lines;
+    BreakLines(lines);
     const TextExtent extent = Extent(lines);
     return FitsWidth(extent.width) && FitsHeight(lines);
   }
 
-  TextLayout LayOut() const {
-    TextLayout layout{.characterCount = _text.characterCount, .size = _text.size * _scale};
-    std::vector<Line> lines = BreakLines();
-    std::vector<std::vector<ShapedGlyph>> shortened;
-    if (_box.overflow != TextOverflow::Overflow) layout.isCutOff = CutOff(lines, shortened);
+  // Into `layout`, whose old contents go.
+  void LayOut(TextLayout& layout) const {
+    layout.glyphs.clear();
+    layout.lines.clear();
+    layout.characterCount = _text.characterCount;
+    layout.size = _text.size * _scale;
+    std::vector<Line>& lines = Scratch().lines;
+    BreakLines(lines);
+    layout.isCutOff = _box.overflow != TextOverflow::Overflow && CutOff(lines);
     const TextExtent extent = Extent(lines);
     layout.width = extent.width;
     layout.height = extent.height;
@@ -69,7 +75,20 @@ class Typesetter {
       Place(line, top, layout);
       top += line.size * kLineHeight + Gap();
     }
-    return layout;
+  }
+
+  // What a layout works in, kept with its room from one text to the next, so that a text laid out
+  // again takes nothing from the heap.
+  struct Storage {
+    std::vector<Line> lines;
+    // The glyphs of shortened lines; only the first `shortenedCount` are in use.
+    std::vector<std::vector<ShapedGlyph>> shortened;
+    std::size_t shortenedCount = 0;
+  };
+
+  static Storage& Scratch() {
+    static thread_local Storage storage;
+    return storage;
   }
 
  private:
@@ -117,25 +136,38 @@ class Typesetter {
     return line;
   }
 
-  // Drops and shortens lines until they fit. `shortened` keeps the glyphs of the changed ones.
-  bool CutOff(std::vector<Line>& lines, std::vector<std::vector<ShapedGlyph>>& shortened) const {
+  // Drops and shortens lines until they fit. The scratch keeps the glyphs of the changed ones.
+  bool CutOff(std::vector<Line>& lines) const {
+    Storage& storage = Scratch();
+    storage.shortenedCount = 0;
     const std::size_t count = lines.size();
     while (lines.size() > 1 && !FitsHeight(lines)) lines.pop_back();
     for (Line& line : lines) {
       const bool hidesMore = &line == &lines.back() && lines.size() < count;
-      if (hidesMore || !FitsWidth(line.width)) {
-        line = MakeLine(shortened.emplace_back(Shorten(line.glyphs)));
-      }
+      if (!hidesMore && FitsWidth(line.width)) continue;
+      // Growing the list moves the inner lists, whose glyphs stay where they are.
+      if (storage.shortenedCount == storage.shortened.size()) storage.shortened.emplace_back();
+      std::vector<ShapedGlyph>& kept = storage.shortened[storage.shortenedCount++];
+      Shorten(line.glyphs, kept);
+      line = MakeLine(kept);
     }
-    return !shortened.empty();
+    return storage.shortenedCount > 0;
   }
 
-  std::vector<ShapedGlyph> Shorten(Glyphs glyphs) const {
+  // The ellipsis at the text's size, shaped once for each weight.
+  ShapedGlyph Ellipsis() const {
+    static thread_local std::array<std::optional<ShapedGlyph>, 4> marks;
+    std::optional<ShapedGlyph>& mark = marks.at(static_cast<std::size_t>(_text.weight));
+    if (!mark) mark = ShapeText(LiteralText("…", 1), 1, _text.weight).glyphs.front();
+    ShapedGlyph sized = *mark;
+    sized.size = _text.size;
+    return sized;
+  }
+
+  void Shorten(Glyphs glyphs, std::vector<ShapedGlyph>& kept) const {
     std::optional<ShapedGlyph> mark;
-    if (_box.overflow == TextOverflow::Ellipsis) {
-      mark = ShapeText(LiteralText("…", _text.size), _text.size, _text.weight).glyphs.front();
-    }
-    std::vector<ShapedGlyph> kept;
+    if (_box.overflow == TextOverflow::Ellipsis) mark = Ellipsis();
+    kept.clear();
     float pen = mark ? Advance(*mark) : 0;
     for (const ShapedGlyph& glyph : glyphs) {
       if (glyph.kind == GlyphKind::LineBreak || !FitsWidth(pen + BodyWidth(glyph))) break;
@@ -146,7 +178,6 @@ class Typesetter {
       if (!kept.empty()) mark->shape.character = kept.back().shape.character;
       kept.push_back(*mark);
     }
-    return kept;
   }
 
   void Place(const Line& line, float top, TextLayout& layout) const {
@@ -177,13 +208,21 @@ float FittingSize(const ShapedText& text, const TextBox& box) {
 }  // namespace
 
 TextLayout LayOutText(const ShapedText& text, const TextBox& box) {
-  return Typesetter(text, box, FittingSize(text, box)).LayOut();
+  TextLayout layout;
+  LayOutText(text, box, layout);
+  return layout;
+}
+
+void LayOutText(const ShapedText& text, const TextBox& box, TextLayout& into) {
+  Typesetter(text, box, FittingSize(text, box)).LayOut(into);
 }
 
 TextExtent MeasureText(const ShapedText& text, const TextBox& box) {
   if (text.glyphs.empty()) return {};
   const Typesetter typesetter(text, box, text.size);
-  return typesetter.Extent(typesetter.BreakLines());
+  std::vector<Line>& lines = Typesetter::Scratch().lines;
+  typesetter.BreakLines(lines);
+  return typesetter.Extent(lines);
 }
 
 Caret CaretAt(const TextLayout& layout, int index) {

@@ -71,6 +71,8 @@ struct TextExtent {
 };
 
 TextLayout LayOutText(const ShapedText& text, const TextBox& box);
+// The same into `into`, whose old contents go, so that their storage serves again.
+void LayOutText(const ShapedText& text, const TextBox& box, TextLayout& into);
 // The room that all of the text takes at its full size, in lines no wider than the box if it wraps.
 // An empty text takes none.
 TextExtent MeasureText(const ShapedText& text, const TextBox& box);

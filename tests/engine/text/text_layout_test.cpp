@@ -1,10 +1,14 @@
 #include "engine/text/text_layout.h"
 
+#include <array>
+#include <cstring>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/text/text_block.h"
 #include "engine/text/utf.h"
+#include "tests/support/heap_count.h"
 
 namespace ostrel {
 namespace {
@@ -40,6 +44,64 @@ TEST(TextBlock, ACountingNumberIsSetLikeANewOne) {
       EXPECT_EQ(reused.glyphs[i].x, fresh.glyphs[i].x) << text;
     }
   }
+}
+
+// A score gaining a digit, the combo, a chance chip and a long line cut off, one after another in
+// one box: once the block has shown each, showing them again takes nothing from the heap, and
+// each is laid out as a fresh one would be.
+TEST(TextBlock, ATextChangingLengthInPlaceTakesNothingFromTheHeapOnceWarm) {
+  const TextBox box{.width = 130,
+                    .height = 30,
+                    .alignX = 1,
+                    .wraps = false,
+                    .overflow = TextOverflow::Ellipsis,
+                    .letterSpacing = 5};
+  const std::array<const char*, 6> texts{
+      "999",        "1000",
+      "スコア×1.1", "<color=#FFD700><b>スコア</b></color>×1.25 で長く<size=+4>続く",
+      "7",          "<size=120%>COMBO</size><br>12"};
+  TextBlock block;
+  const auto show = [&](const char* text) -> const TextLayout& {
+    block.Set(text, {.size = kSize});
+    block.Measure({.width = box.width});
+    return block.LayOut(box);
+  };
+  for (const char* text : texts) show(text);
+  for (const char* text : texts) {
+    const TextLayout* shown = nullptr;
+    {
+      const HeapCount heap;
+      shown = &show(text);
+      EXPECT_EQ(heap.Blocks(), 0) << text;
+    }
+    const TextLayout fresh = LayOutText(Shape(text), box);
+    EXPECT_EQ(shown->isCutOff, fresh.isCutOff) << text;
+    EXPECT_EQ(shown->size, fresh.size) << text;
+    EXPECT_EQ(shown->lines.size(), fresh.lines.size()) << text;
+    ASSERT_EQ(shown->glyphs.size(), fresh.glyphs.size()) << text;
+    for (std::size_t i = 0; i < fresh.glyphs.size(); ++i) {
+      EXPECT_EQ(shown->glyphs[i].source.shape.id, fresh.glyphs[i].source.shape.id) << text;
+      EXPECT_EQ(shown->glyphs[i].source.color, fresh.glyphs[i].source.color) << text;
+      EXPECT_EQ(shown->glyphs[i].x, fresh.glyphs[i].x) << text;
+      EXPECT_EQ(shown->glyphs[i].y, fresh.glyphs[i].y) << text;
+    }
+  }
+}
+
+// A counter keeps room for every digit from the first, so gaining one never takes from the heap
+// once other, longer texts have been laid out.
+TEST(TextBlock, ANumberGainsDigitsWithoutTheHeap) {
+  const TextBox box{.width = 300, .alignX = 1};
+  LayOutText(Shape("ほかの文字列、たとえば曲名や説明文"), box);
+  TextBlock counter;
+  counter.Set("9", {.size = kSize});
+  counter.LayOut(box);
+  const HeapCount heap;
+  for (const char* text : {"10", "100", "9999", "10000", "12345678", "1234567890"}) {
+    counter.Set(text, {.size = kSize});
+    EXPECT_EQ(counter.LayOut(box).glyphs.size(), std::strlen(text));
+  }
+  EXPECT_EQ(heap.Blocks(), 0);
 }
 
 TEST(Markup, NestsTagsAndShowsBrokenOnes) {
