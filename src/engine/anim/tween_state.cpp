@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -12,10 +13,15 @@ namespace {
 // Frame times that add up to a tween's length must end it despite their rounding.
 constexpr double kTolerance = 1e-5;
 
-// Callbacks may add callbacks, so each is copied before it runs.
-void RunAll(const TweenState::Callbacks& callbacks, const Owner& owner) {
+// Callbacks may add callbacks, which may move the list, so each is moved out while it runs rather
+// than copied, which would take a heap block for a large one, and then put back. One that is out
+// is already running further up, where its own callback seeks its tween.
+void RunAll(TweenState::Callbacks& callbacks, const Owner& owner) {
   for (std::size_t i = 0; i < callbacks.size() && owner.IsAlive(); ++i) {
-    RunGuarded(std::function(callbacks[i]));
+    if (!callbacks[i]) continue;
+    std::function<void()> running = std::exchange(callbacks[i], nullptr);
+    RunGuarded(running);
+    if (i < callbacks.size() && !callbacks[i]) callbacks[i] = std::move(running);
   }
 }
 

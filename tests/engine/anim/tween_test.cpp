@@ -1,4 +1,8 @@
+#include <array>
+#include <string>
+
 #include "engine/anim/node_tweens.h"
+#include "engine/core/bind.h"
 #include "engine/core/time.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/heap_count.h"
@@ -141,6 +145,30 @@ TEST_F(TweenTest, KeptRoomLetsManyTweensCompleteWithoutTheHeap) {
   Step(10);
   EXPECT_EQ(blocks, 0);
   EXPECT_EQ(completed, kCount);
+}
+
+// A callback too large for std::function to keep in place is not copied to run, and may still add
+// callbacks to its own tween while it runs.
+TEST_F(TweenTest, ALargeCallbackRunsWithoutTheHeapAndMayAddOthers) {
+  const Tween tween = MoveTo(1, 1);
+  int runs = 0;
+  const std::array<std::string*, 6> ballast{&log, &log, &log, &log, &log, &log};
+  tween.OnUpdate(Bind(node, [this, tween, ballast, &runs] {
+    *ballast.back() += '|';
+    if (runs++ > 0) return;
+    for (int i = 0; i < 8; ++i) tween.OnUpdate(Note('+'));
+  }));
+  Step(1);
+  EXPECT_EQ(log, "|++++++++");
+  log.reserve(64);
+  int blocks = 0;
+  {
+    const HeapCount heap;
+    Step(2);
+    blocks = heap.Blocks();
+  }
+  EXPECT_EQ(blocks, 0);
+  EXPECT_EQ(log, "|++++++++|++++++++|++++++++");
 }
 
 }  // namespace
