@@ -1,6 +1,7 @@
 // Where sound goes: through the mixer to a device, or nowhere, keeping time all the same.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,8 @@ class AudioOutput {
   virtual std::unique_ptr<OutputVoice> Start(const ClipRange& range, float gain, bool isPaused) = 0;
   // Once a frame, with the frame's real time in seconds.
   virtual void Update(double now) = 0;
+  // The bytes of one of its voices, which the pool keeps room for; 0 for a voice of another kind.
+  virtual std::size_t VoiceSize() const { return 0; }
 };
 
 // Decodes and mixes nothing: its sounds simply take their time.

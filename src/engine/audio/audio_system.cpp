@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/block_pool.h"
 #include "engine/core/log.h"
@@ -17,11 +18,22 @@ AudioPlaybackPtr MakePlayback(ClipRange range, AudioRouting routing) {
                                              std::move(routing));
 }
 
+// Blocks taken and given back at once wait in the pool for the voices of a new output, so that the
+// sound that first joins the most of them takes nothing from the heap either.
+void KeepRoomForVoices(const AudioOutput& output, std::size_t count) {
+  const std::size_t size = output.VoiceSize();
+  if (size == 0) return;
+  std::vector<void*> blocks;
+  blocks.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) blocks.push_back(detail::TakeBlock(size));
+  for (void* const block : blocks) detail::GiveBackBlock(block, size);
+}
+
 }  // namespace
 
 AudioSystem::AudioSystem() {
   if (Time::IsVirtual()) {
-    _output = MakeSilentOutput(Time::Now(Clock::Unscaled));
+    SetOutput(MakeSilentOutput(Time::Now(Clock::Unscaled)));
   } else {
     UseDevice(OpenDeviceOutput());
   }
@@ -47,6 +59,7 @@ AudioSystem::~AudioSystem() {
 void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
   StopAll();
   _output = std::move(output);
+  KeepRoomForVoices(*_output, kMaxPlaybacks);
 }
 
 void AudioSystem::RegisterProject(AudioProject project) {

@@ -36,6 +36,10 @@ std::unique_ptr<OutputVoice> MixedOutput::Start(const ClipRange& range, float ga
   return channel ? std::make_unique<MixedVoice>(*channel, _heard) : nullptr;
 }
 
+std::size_t MixedOutput::VoiceSize() const {
+  return sizeof(MixedVoice);
+}
+
 void MixedOutput::Update(double now) {
   _heard = _clock.Advance(now);
   _mixer.Collect();

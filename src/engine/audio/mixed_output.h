@@ -18,6 +18,7 @@ class StreamFeed;
 class MixedOutput : public AudioOutput {
  public:
   explicit MixedOutput(FrameCount latency) : _clock(latency) {}
+  std::size_t VoiceSize() const override;
 
   std::unique_ptr<OutputVoice> Start(const ClipRange& range, float gain, bool isPaused) override;
   void Update(double now) override;

@@ -47,6 +47,7 @@ class SilentOutput final : public AudioOutput {
   }
 
   void Update(double now) override { _now = now; }
+  std::size_t VoiceSize() const override { return sizeof(SilentVoice); }
 
  private:
   double _now;

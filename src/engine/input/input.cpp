@@ -11,8 +11,13 @@
 namespace ostrel {
 namespace {
 
+constexpr std::size_t kPendingRoom = 64;
+
 class InputSystem : public System {
  public:
+  // Room for the events of a busy frame, so that the first of them takes nothing from the heap.
+  InputSystem() { _pending.reserve(kPendingRoom); }
+
   void Push(InputEvent event) {
     if (const auto* pause = std::get_if<PauseEvent>(&event)) {
       if (pause->isPaused) _pending.emplace_back(FocusLostEvent{});

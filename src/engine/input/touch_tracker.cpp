@@ -3,6 +3,17 @@
 #include <algorithm>
 
 namespace ostrel {
+namespace {
+
+// More than a frame of every finger moving, going down and lifting.
+constexpr std::size_t kPendingRoom = 4 * kMaxFingers;
+
+}  // namespace
+
+TouchTracker::TouchTracker() {
+  _pending.reserve(kPendingRoom);
+  _touches.reserve(kMaxFingers);
+}
 
 void TouchTracker::CancelAll() {
   _pending.clear();

@@ -13,6 +13,8 @@ namespace ostrel {
 
 class TouchTracker {
  public:
+  TouchTracker();
+
   void Push(const TouchEvent& event) { _pending.push_back(event); }
   // Cancels every touch, also those that no frame has listed yet.
   void CancelAll();
@@ -27,6 +29,7 @@ class TouchTracker {
   bool Apply(const TouchEvent& event);
   void Begin(const TouchEvent& event);
 
+  // Both keep their room, so that no touch takes from the heap, not even the first.
   std::vector<TouchEvent> _pending;
   std::vector<Touch> _touches;
   std::array<std::int64_t, kMaxFingers> _sourceOfFinger{};

@@ -10,6 +10,8 @@ namespace {
 
 struct Colliders : System {
   std::vector<Ref<BoxCollider>> known;
+  // For `RaycastAllKept`, with room for every known collider.
+  std::vector<RaycastHit> hits;
 };
 
 bool IsInMask(int layer, std::uint32_t mask) {
@@ -26,10 +28,11 @@ void BoxCollider::SetBox(Vec3 centre, Vec3 size) {
 }
 
 void BoxCollider::OnEnable() {
-  auto& known = GetSystem<Colliders>().known;
-  std::erase_if(known,
+  Colliders& colliders = GetSystem<Colliders>();
+  std::erase_if(colliders.known,
                 [this](const Ref<BoxCollider>& other) { return !other || other.Get() == this; });
-  known.emplace_back(this);
+  colliders.known.emplace_back(this);
+  colliders.hits.reserve(colliders.known.capacity());
 }
 
 std::vector<RaycastHit> RaycastAll(const Ray& ray, RaycastFilter filter) {
@@ -55,6 +58,12 @@ void RaycastAll(const Ray& ray, RaycastFilter filter, std::vector<RaycastHit>& h
       std::swap(hits[j], hits[j - 1]);
     }
   }
+}
+
+std::span<const RaycastHit> RaycastAllKept(const Ray& ray, RaycastFilter filter) {
+  std::vector<RaycastHit>& hits = GetSystem<Colliders>().hits;
+  RaycastAll(ray, filter, hits);
+  return hits;
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, RaycastFilter filter) {

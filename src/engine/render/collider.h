@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/geometry.h"
@@ -49,6 +50,9 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, RaycastFilter filter = {});
 // The same into `hits`, in place of what they held, so that a list kept from call to call spares
 // the heap: a touch asks on every frame that it moves.
 void RaycastAll(const Ray& ray, RaycastFilter filter, std::vector<RaycastHit>& hits);
+// The same into a list that the colliders keep, with room for all of them from when they were
+// enabled, so that not even a live's first touch takes from the heap. Valid until the next call.
+std::span<const RaycastHit> RaycastAllKept(const Ray& ray, RaycastFilter filter = {});
 std::optional<RaycastHit> Raycast(const Ray& ray, RaycastFilter filter = {});
 
 }  // namespace ostrel

@@ -48,16 +48,14 @@ void World::DrawTree(DrawList& list, const Camera* camera, Vec2 targetSize) {
 }
 
 void World::Pick(Vec2 screenPoint, const Camera* camera, std::vector<Ref<Node>>& hits) const {
-  // Kept from touch to touch, so that picking takes nothing from the heap once it has grown.
-  static std::vector<RaycastHit> nearestFirst;
-  RaycastAll(camera->ScreenPointToRay(screenPoint), {}, nearestFirst);
+  const std::span<const RaycastHit> nearestFirst =
+      RaycastAllKept(camera->ScreenPointToRay(screenPoint));
   for (const RaycastHit& hit : nearestFirst | std::views::reverse) {
     Node& node = hit.collider->GetNode();
     if (hit.collider->TakesTouches() && node.GetComponentInParent<World>().Get() == this) {
       hits.emplace_back(node);
     }
   }
-  nearestFirst.clear();
 }
 
 }  // namespace ostrel

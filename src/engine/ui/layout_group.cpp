@@ -59,6 +59,10 @@ bool LayoutGroup::TakesPart(const Node& child) {
   return child.ActiveSelf() && !isBackdrop && !wishes.ignoreLayout;
 }
 
+void LayoutGroup::OnBuilt() {
+  _items.reserve(GetNode().ChildList().size());
+}
+
 std::span<LayoutItem> LayoutGroup::CollectItems() const {
   _items.clear();
   // Room for every child at once, so that a child shown later takes no heap.

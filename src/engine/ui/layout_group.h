@@ -54,6 +54,9 @@ class LayoutGroup : public Component, public LayoutSource {
   float PreferredWidth() const final;
   float PreferredHeight(float width) const final;
   void OnFieldChanged() override { GetNode().MarkLayoutDirty(); }
+  // Makes room for the children that the template gave it, so that the frame that first shows a
+  // group takes nothing from the heap for its list.
+  void OnBuilt() override;
 
   static bool TakesPart(const Node& child);
   void ArrangeChildren();
