@@ -59,13 +59,36 @@ void GlyphAtlas::Grow() {
 
 AtlasGlyph GlyphAtlas::Find(const Font& font, std::uint32_t glyph, float size, float outline) {
   const Key key{&font, glyph, ToSteps(size), ToSteps(outline)};
-  Slot& slot = SlotFor(key);
-  if (slot.isUsed) return slot.glyph;
-  slot = {key, Store(font.Rasterise(glyph, ToPixels(key.sizeSteps), ToPixels(key.outlineSteps))),
-          true};
-  const AtlasGlyph found = slot.glyph;
-  if (++_glyphCount * 4 > _slots.size() * 3) Grow();
+  if (const Slot& slot = SlotFor(key); slot.isUsed) return slot.glyph;
+  const AtlasGlyph found = Add(key);
+  if (!IsDigit(font, glyph)) return found;
+  // A number that counts shows every digit sooner or later. Rasterising takes from the heap, so
+  // all ten come at once, and a score in a live draws its later digits without it.
+  for (int digit = 0; digit <= 9; ++digit) {
+    const Key sibling{&font, font.Digit(digit)->id, key.sizeSteps, key.outlineSteps};
+    if (!SlotFor(sibling).isUsed) Add(sibling);
+  }
   return found;
+}
+
+bool GlyphAtlas::IsDigit(const Font& font, std::uint32_t glyph) {
+  for (int digit = 0; digit <= 9; ++digit) {
+    const FontGlyph* const shape = font.Digit(digit);
+    if (!shape) return false;
+    if (shape->id == glyph) return true;
+  }
+  return false;
+}
+
+AtlasGlyph GlyphAtlas::Add(const Key& key) {
+  const Font& font = *key.font;
+  Slot& slot = SlotFor(key);
+  slot = {key,
+          Store(font.Rasterise(key.glyph, ToPixels(key.sizeSteps), ToPixels(key.outlineSteps))),
+          true};
+  const AtlasGlyph added = slot.glyph;
+  if (++_glyphCount * 4 > _slots.size() * 3) Grow();
+  return added;
 }
 
 // Starting afresh between frames is rare, and costs one screen's worth of glyphs. The table keeps

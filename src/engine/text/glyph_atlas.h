@@ -56,6 +56,9 @@ class GlyphAtlas : public System {
   };
 
   static std::size_t Hash(const Key& key);
+  static bool IsDigit(const Font& font, std::uint32_t glyph);
+  // Rasterises a glyph that the table does not hold yet.
+  AtlasGlyph Add(const Key& key);
   // The slot that holds `key`, or the empty one where it belongs.
   Slot& SlotFor(const Key& key);
   void Grow();
