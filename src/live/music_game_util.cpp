@@ -131,9 +131,14 @@ int FinalScore(const DTOMusicLevel& level, int notesCount) {
   return _combo == notesCount ? times(level.fullComboBonus) : _score;
 }
 
+int VoltageClearLine(const SongScoreData& scoreData) {
+  const auto count = static_cast<float>(scoreData.ScoreDataList.size());
+  return static_cast<int>(count * 0.25f * 100);
+}
+
 VoltageData GetVoltageData(int difficulty, const SongScoreData& scoreData) {
   const auto count = static_cast<float>(scoreData.ScoreDataList.size());
-  const int clear = static_cast<int>(count * 0.25f * 100);
+  const int clear = VoltageClearLine(scoreData);
   // Missing this share of the notes, and hitting none, empties the gauge from the clear line.
   const auto level = static_cast<Difficulty>(difficulty);
   const float share = level == Difficulty::Easy || level == Difficulty::Normal ? 0.1f : 0.05f;

@@ -112,6 +112,8 @@ struct VoltageData {
   std::map<JudgeType, int> changeValue;
 };
 VoltageData GetVoltageData(int difficulty, const SongScoreData& scoreData);
+// Its `clear` alone, without the table that takes from the heap.
+int VoltageClearLine(const SongScoreData& scoreData);
 
 // The ids of the notes drawn as gold, silver and bronze. No note is drawn twice.
 std::array<std::vector<int>, 3> GetBonusList(std::span<const ScoreData> records, int goldCount,

@@ -12,6 +12,7 @@
 #include "live/controller/music_game_create.h"
 #include "live/music_game_asset_loader.h"
 #include "live/notes/note_links.h"
+#include "live/result/ingame_result_scene_context.h"
 
 namespace ostrel {
 
@@ -50,7 +51,8 @@ Task<> MusicGameController::AssetLoad() {
     effects.push_back(LoadEffect(number));
   }
 
-  _bonusNotesList = co_await ValuesOf(std::move(bonuses));
+  _resultContext = std::make_shared<IngameResultSceneContext>();
+  _resultContext->_bonusSprites = co_await ValuesOf(std::move(bonuses));
   _effHitPrefabs = co_await ValuesOf(std::move(effects));
   co_await WhenAll(std::move(spotLights));
   co_await templates;

@@ -25,6 +25,7 @@ class SkillCutIn;
 class SpriteRenderer;
 class Template;
 struct DTOMusicDetailVersion;
+struct IngameResultSceneContext;
 
 class MusicGameController : public MusicIngameBase {
   OSTREL_COMPONENT(MusicGameController, MusicIngameBase)
@@ -146,6 +147,8 @@ class MusicGameController : public MusicIngameBase {
   void LeaveLanes();
   void EndOfMusic();
   Task<> Result(eTransitionType transitionType);
+  // Stops the notes, the song and the video, and lets go of the lanes.
+  void StopPlay();
   void ShowResult();
 
   // The stage, from the template.
@@ -192,7 +195,8 @@ class MusicGameController : public MusicIngameBase {
   std::vector<AssetPtr<Template>> _effHitPrefabs;
   std::vector<AssetPtr<Sprite>> _notesSpriteList;
   std::vector<AssetPtr<Sprite>> _notesFlickArrowSpriteList;
-  std::vector<AssetPtr<Sprite>> _bonusNotesList;
+  // Made with the live and filled at its end, so that its last frame takes nothing from the heap.
+  std::shared_ptr<IngameResultSceneContext> _resultContext;
   AssetPtr<Sprite> _chanceTimeNotes;
   AssetPtr<Sprite> _bonusNotes;
   std::map<int, AssetPtr<Sprite>> _spotLightMaterialList;

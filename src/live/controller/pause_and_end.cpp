@@ -97,7 +97,9 @@ void MusicGameController::EndOfMusic() {
   if (_soloTimes.IsSolo()) SoloPart(false);
   _laneParent->SetActive(false);
   _ingameMemberUnit->SetActive(false);
-  Result(eTransitionType::Result);
+  // Not through `Result`, whose coroutine would take from the heap in the live's last frame.
+  StopPlay();
+  ShowResult();
   _isEndGame = true;
 }
 
@@ -106,6 +108,14 @@ void MusicGameController::DebugResult(eTransitionType type) {
 }
 
 Task<> MusicGameController::Result(eTransitionType transitionType) {
+  StopPlay();
+  if (transitionType == eTransitionType::Result) co_return ShowResult();
+
+  co_await QuestUtil::QuestRetireRequest(_context);
+  if (_endCallBack) _endCallBack();
+}
+
+void MusicGameController::StopPlay() {
   _ingameStatus = IngameStatus::End;
   LeaveLanes();
   // A note that went on moving could be missed after the counts have been handed over.
@@ -113,20 +123,17 @@ Task<> MusicGameController::Result(eTransitionType transitionType) {
   AppliSoundManager::instance->StopMusic();
   GlobalCamera::instance->SetTapEffectEnable(true);
   if (_isMV) IngameMusicVideo::instance->Stop();
-  if (transitionType == eTransitionType::Result) co_return ShowResult();
-
-  co_await QuestUtil::QuestRetireRequest(_context);
-  if (_endCallBack) _endCallBack();
 }
 
 void MusicGameController::ShowResult() {
   const int notesCount = static_cast<int>(_songScoreData->ScoreDataList.size());
   if (_isAuto) _combo = _maxCombo = 0;
   _score = FinalScore(*_dtoMusicLevel, notesCount);
-  const int clearLine = GetVoltageData(_context->difficulty, *_songScoreData).clear;
+  const int clearLine = VoltageClearLine(*_songScoreData);
 
   using Outcome = IngameResultSceneContext::Result;
-  const auto result = std::make_shared<IngameResultSceneContext>();
+  if (!_resultContext) _resultContext = std::make_shared<IngameResultSceneContext>();
+  const std::shared_ptr<IngameResultSceneContext>& result = _resultContext;
   result->_ingameContext = _context;
   result->_resultType =
       _voltage < static_cast<float>(clearLine) ? Outcome::Failure : Outcome::Success;
@@ -142,7 +149,6 @@ void MusicGameController::ShowResult() {
   result->_goldBonusCount = _goldNotesBonusCount;
   result->_silverBonusCount = _silverNotesBonusCount;
   result->_bronzeBonusCount = _bronzeNotesBonusCount;
-  result->_bonusSprites = _bonusNotesList;
   // 1 on the clear line, 2 when full.
   result->_voltageRate = _logVoltage * 100 / 50;
   result->_isAuto = _isAuto;

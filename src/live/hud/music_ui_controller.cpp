@@ -5,7 +5,6 @@
 #include "data/api/models/card_models.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/node_tweens.h"
-#include "engine/core/bind.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
@@ -181,8 +180,12 @@ void MusicUIController::Result(std::shared_ptr<IngameResultSceneContext> resultD
   AppliSoundManager::instance->PlayInGameOther(*achievement == Achievement::AllPerfect
                                                    ? "se_ingame_fullcombo_perfect"
                                                    : "se_ingame_fullcombo");
-  _fullComboAnim->ShowComboAchievement(*achievement,
-                                       Bind(this, [this, resultData] { OpenResult(resultData); }));
+  // The fanfare is part of this display and goes with it, so its callback needs no owner; holding
+  // only `this`, it fits in place, and the live's last frame takes nothing from the heap.
+  _pendingResult = std::move(resultData);
+  _fullComboAnim->ShowComboAchievement(*achievement, [this] {
+    if (_pendingResult) OpenResult(std::move(_pendingResult));
+  });
 }
 
 void MusicUIController::OpenResult(std::shared_ptr<IngameResultSceneContext> resultData) {

@@ -106,6 +106,8 @@ class MusicUIController : public SingletonComponent<MusicUIController> {
   Ref<Animator> _scoreUp;
   Ref<IngameUIDebug> _ingameUIDebug;
   Ref<FullComboAnimation> _fullComboAnim;
+  // What the fanfare opens when it ends.
+  std::shared_ptr<IngameResultSceneContext> _pendingResult;
 
   bool _isDebugInfo = false;
   std::shared_ptr<InGameSceneContext> _context;

@@ -13,10 +13,14 @@ OSTREL_REGISTER(MusicLightEffectController, _penlight, _penlights, _lightAnimato
                 _ingameSpotLights);
 
 std::vector<int> MusicLightEffectController::SpotLightMembers() const {
-  const auto members = MasterDataAccessor::member.All();
-  std::vector<int> ids(GetLightIndex(), kPlainLight);
-  for (std::size_t i = 0; i < std::min(ids.size(), members.size()); ++i) ids[i] = members[i]->id;
+  std::vector<int> ids;
+  for (int light = 0; light < GetLightIndex(); ++light) ids.push_back(SpotLightMember(light));
   return ids;
+}
+
+int MusicLightEffectController::SpotLightMember(int light) const {
+  const auto members = MasterDataAccessor::member.All();
+  return light < std::ssize(members) ? members[light]->id : kPlainLight;
 }
 
 void MusicLightEffectController::ChangeLightAnimation(std::string_view trigger) {
@@ -26,9 +30,9 @@ void MusicLightEffectController::ChangeLightAnimation(std::string_view trigger) 
 void MusicLightEffectController::ChangeSpotLightAnimation(
     bool isStartChorus, const std::map<int, AssetPtr<Sprite>>& images,
     const std::map<int, AssetPtr<Material>>& cores) {
-  const std::vector<int> members = SpotLightMembers();
+  // Without a list of the members, which would take from the heap at every chorus.
   for (int i = 0; i < GetLightIndex(); ++i) {
-    const int key = isStartChorus ? members[i] : kPlainLight;
+    const int key = isStartChorus ? SpotLightMember(i) : kPlainLight;
     _ingameSpotLights[i]->SetSpotImage(images.at(key));
     _ingameSpotLights[i]->SetCore(cores.at(key));
     _ingameSpotLights[i]->RefreshUIParticle();

@@ -28,6 +28,8 @@ class MusicLightEffectController : public Component {
   int GetLightIndex() const { return static_cast<int>(_ingameSpotLights.size()); }
   // For each spot light, the member whose colour it takes in chance time.
   std::vector<int> SpotLightMembers() const;
+  // The same for one spot light.
+  int SpotLightMember(int light) const;
 
   void ChangeLightAnimation(std::string_view trigger);
   void ChangeSpotLightAnimation(bool isStartChorus, const std::map<int, AssetPtr<Sprite>>& images,
