@@ -36,6 +36,8 @@ class AudioOutput {
   virtual void Update(double now) = 0;
   // The bytes of one of its voices, which the pool keeps room for; 0 for a voice of another kind.
   virtual std::size_t VoiceSize() const { return 0; }
+  // Readies a clip's samples now, so that the frame of its first sound does not wait for them.
+  virtual void DecodeAhead(const AssetPtr<AudioClip>& /*clip*/) {}
 };
 
 // Decodes and mixes nothing: its sounds simply take their time.

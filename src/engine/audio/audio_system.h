@@ -43,6 +43,9 @@ class AudioSystem final : public System {
   // Looks in every sheet. Null when none has the cue.
   AssetPtr<AudioClip> FindCue(std::string_view cue) const;
 
+  // Readies a clip's samples before its first sound, which would otherwise wait for them.
+  void DecodeAhead(const AssetPtr<AudioClip>& clip) { _output->DecodeAhead(clip); }
+
   // The peak of the loudest sound now being heard on the bus, 0 to 1.
   float PeakLevel(std::string_view bus) const;
 

@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "engine/audio/stream_feed.h"
+#include "engine/core/block_pool.h"
 
 namespace ostrel {
 namespace {
 
 // Longer clips are streamed, as decoding them whole would hold up a frame.
 constexpr FrameCount kMaxResidentFrames = kSampleRate;
-constexpr std::size_t kMaxDecodedClips = 32;
+// Enough for all the short sounds of a live, its taps and its members' voices among them.
+constexpr std::size_t kMaxDecodedClips = 48;
 
 class MixedVoice final : public OutputVoice {
  public:
@@ -29,7 +31,23 @@ class MixedVoice final : public OutputVoice {
   const std::optional<FrameCount>& _heard;
 };
 
+// Every short sound makes one, so it comes from the pool. Its last owner is the mixer's channel,
+// which drops it on the main thread.
+std::shared_ptr<SampleFeed> MakeResidentFeed(ClipRange range, ResidentFeed::Samples samples) {
+  return std::allocate_shared<ResidentFeed>(PoolAllocator<ResidentFeed>(), std::move(range),
+                                            std::move(samples));
+}
+
 }  // namespace
+
+// The pool keeps a block for a feed in every channel, so that the sound that first joins the most
+// of them takes nothing from the heap.
+MixedOutput::MixedOutput(FrameCount latency) : _clock(latency) {
+  _decoded.reserve(kMaxDecodedClips);
+  std::vector<std::shared_ptr<SampleFeed>> room;
+  room.reserve(Mixer::kChannelCount);
+  for (int i = 0; i < Mixer::kChannelCount; ++i) room.push_back(MakeResidentFeed({}, nullptr));
+}
 
 std::unique_ptr<OutputVoice> MixedOutput::Start(const ClipRange& range, float gain, bool isPaused) {
   MixerChannel* channel = _mixer.Start(MakeFeed(range), gain, isPaused);
@@ -38,6 +56,10 @@ std::unique_ptr<OutputVoice> MixedOutput::Start(const ClipRange& range, float ga
 
 std::size_t MixedOutput::VoiceSize() const {
   return sizeof(MixedVoice);
+}
+
+void MixedOutput::DecodeAhead(const AssetPtr<AudioClip>& clip) {
+  if (clip->Frames() <= kMaxResidentFrames) SamplesOf(clip);
 }
 
 void MixedOutput::Update(double now) {
@@ -64,7 +86,7 @@ void MixedOutput::RefillStreams() {
 
 std::shared_ptr<SampleFeed> MixedOutput::MakeFeed(const ClipRange& range) {
   if (range.clip->Frames() <= kMaxResidentFrames) {
-    return std::make_shared<ResidentFeed>(range, SamplesOf(range.clip));
+    return MakeResidentFeed(range, SamplesOf(range.clip));
   }
   auto stream = std::make_shared<StreamFeed>(range);
   const std::scoped_lock lock(_streamsMutex);

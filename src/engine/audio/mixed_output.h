@@ -17,8 +17,10 @@ class StreamFeed;
 // It has no threads of its own: whoever owns the device calls `Render` and `RefillStreams`.
 class MixedOutput : public AudioOutput {
  public:
-  explicit MixedOutput(FrameCount latency) : _clock(latency) {}
+  explicit MixedOutput(FrameCount latency);
   std::size_t VoiceSize() const override;
+  // Keeps a short clip decoded; a long one is streamed and needs nothing ahead.
+  void DecodeAhead(const AssetPtr<AudioClip>& clip) override;
 
   std::unique_ptr<OutputVoice> Start(const ClipRange& range, float gain, bool isPaused) override;
   void Update(double now) override;
@@ -36,7 +38,7 @@ class MixedOutput : public AudioOutput {
   DeviceClock _clock;
   std::optional<FrameCount> _heard;
 
-  // The short clips that played last are kept decoded.
+  // The short clips that played or were decoded ahead last are kept decoded.
   struct Decoded {
     AssetPtr<AudioClip> clip;
     ResidentFeed::Samples samples;

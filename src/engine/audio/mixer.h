@@ -51,6 +51,8 @@ class MixerChannel {
 class Mixer {
  public:
   static constexpr int kBlockFrames = 256;
+  // As many feeds as can be alive at once, counting those of released channels not yet collected.
+  static constexpr int kChannelCount = 96;
 
   // On the main thread. The feed sounds from the next block on; null when every channel is taken.
   MixerChannel* Start(std::shared_ptr<SampleFeed> feed, float gain, bool isPaused);
@@ -62,8 +64,6 @@ class Mixer {
   FrameCount Rendered() const { return _rendered; }
 
  private:
-  static constexpr int kChannelCount = 96;
-
   void Limit(std::span<float> block);
 
   std::array<MixerChannel, kChannelCount> _channels;

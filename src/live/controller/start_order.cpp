@@ -115,6 +115,7 @@ Task<> MusicGameController::LoadGameOrder(std::shared_ptr<InGameSceneContext> co
 }
 
 Task<> MusicGameController::InitGameOrder() {
+  DecodeSounds();
   MusicUIController::instance->SetResultCard(_userCardList.at(_presenter));
   MusicUIController::instance->PrepareSkillCards(_userCardList);
   co_await IngameInstantiate();
@@ -155,6 +156,18 @@ Task<> MusicGameController::LoadCueSheet() {
   std::vector<Task<>> loads;
   for (const std::string& cue : cues) loads.push_back(LoadVoice(cue));
   co_await WhenAll(std::move(loads));
+}
+
+// Once their sheets are loaded: the combo voices of the deck and the voices of its skills.
+void MusicGameController::DecodeSounds() {
+  std::vector<std::string> voices;
+  for (const auto& [step, cues] : _comboVoiceLists) {
+    voices.insert(voices.end(), cues.begin(), cues.end());
+  }
+  for (int deckNo = 0; deckNo < std::ssize(_userCardList); ++deckNo) {
+    voices.push_back(_ingameSkillManager.Skill(deckNo).master->voice);
+  }
+  AppliSoundManager::instance->DecodeInGameSounds(voices);
 }
 
 void MusicGameController::SetUpLanes() {

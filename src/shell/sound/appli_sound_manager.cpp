@@ -25,6 +25,21 @@ constexpr float kAudibleLevel = 0.05f;
 // Of the longest path of a voice's sheet, so that looking one up takes nothing from the heap.
 constexpr std::size_t kCueSheetPathRoom = 64;
 
+// A live's effects, of which those with a type, as "se_ingame_note_joint_type2", come in one for
+// each type of tap.
+bool IsInGameEffectOfType(std::string_view cue, int type) {
+  constexpr std::string_view kInGame = "se_ingame_";
+  constexpr std::string_view kType = "_type";
+  if (!cue.starts_with(kInGame)) return false;
+  const std::size_t typeAt = cue.rfind(kType);
+  if (typeAt == std::string_view::npos) return true;
+  const std::string_view digits = cue.substr(typeAt + kType.size());
+  if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+    return true;
+  }
+  return digits == fmt::format("{}", type);
+}
+
 std::int64_t WholeMilliseconds(float seconds) {
   return static_cast<std::int64_t>(seconds * 1000);
 }
@@ -329,6 +344,18 @@ void AppliSoundManager::PlayInGameTap(std::string_view cue, bool isLoop) {
   if (slot == _inGameTapLoopDataList.end()) return;
   slot->audioSource->Play(name);
   slot->cueName = name;
+}
+
+void AppliSoundManager::DecodeInGameSounds(const std::vector<std::string>& voices) {
+  AudioSystem& audio = GetSystem<AudioSystem>();
+  if (const CueSheet* effects = audio.FindCueSheet(CUESHEET_SE)) {
+    for (const std::string& cue : effects->CueNames()) {
+      if (IsInGameEffectOfType(cue, _ingameTapSeType)) audio.DecodeAhead(effects->Find(cue));
+    }
+  }
+  for (const std::string& voice : voices) {
+    if (const AssetPtr<AudioClip> clip = audio.FindCue(voice)) audio.DecodeAhead(clip);
+  }
 }
 
 void AppliSoundManager::StopInGameTap(std::string_view cue) {

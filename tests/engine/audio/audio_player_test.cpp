@@ -3,6 +3,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/mixed_output.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/heap_count.h"
 #include "tests/support/sample_media.h"
 
 namespace ostrel {
@@ -178,6 +179,48 @@ TEST_F(AudioTest, OverlappingSoundsAddUpWithoutClippingAndStopWithoutAClick) {
     ASSERT_NEAR(device.left[i], device.left[i - 1], 0.06);
   }
   EXPECT_EQ(device.left.back(), 0);
+}
+
+// As taps are played in a live: bursts of as many sounds as can play at once, which run to their
+// ends, and sounds cut short as soon as they start.
+TEST_F(AudioTest, ShortSoundsDecodedAheadTakeNothingFromTheHeap) {
+  auto owned = std::make_unique<MixedOutput>(SimulatedDevice::kLatency);
+  MixedOutput& output = *owned;
+  GetSystem<AudioSystem>().SetOutput(std::move(owned));
+  const std::array taps = {MakeClip(RisingTone(0.05)), MakeClip(RisingTone(0.2, 1))};
+  for (const auto& tap : taps) output.DecodeAhead(tap);
+
+  std::array<float, Mixer::kBlockFrames * kOutputChannels> block{};
+  double now = 0;
+  float loudest = 0;
+  const auto render = [&] {
+    output.Render(block, now);
+    loudest = std::max(loudest, std::ranges::max(block));
+    now += FramesToSeconds(Mixer::kBlockFrames);
+    output.Update(now);
+  };
+  std::vector<std::unique_ptr<OutputVoice>> voices;
+  voices.reserve(AudioSystem::kMaxPlaybacks);
+  const auto hasEnded = [](const auto& voice) { return voice->HasEnded(); };
+
+  const HeapCount heap;
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < AudioSystem::kMaxPlaybacks; ++i) {
+      voices.push_back(output.Start({.clip = taps[i % taps.size()]}, 0.1f, false));
+      ASSERT_NE(voices.back(), nullptr);
+    }
+    for (int i = 0; i < 100 && !std::ranges::all_of(voices, hasEnded); ++i) render();
+    ASSERT_TRUE(std::ranges::all_of(voices, hasEnded));
+    voices.clear();
+    for (int i = 0; i < 2 * Mixer::kChannelCount; ++i) {
+      const auto cut = output.Start({.clip = taps[i % taps.size()]}, 0.1f, false);
+      ASSERT_NE(cut, nullptr);
+      render();
+    }
+    render();
+  }
+  EXPECT_EQ(heap.Blocks(), 0);
+  EXPECT_GT(loudest, 0.1f);
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ class ListeningOutput final : public AudioOutput {
     return _silent->Start(range, gain, isPaused);
   }
   void Update(double now) override { _silent->Update(now); }
+  void DecodeAhead(const AssetPtr<AudioClip>& clip) override { decoded.push_back(clip->Name()); }
 
   std::vector<std::string> started;
+  std::vector<std::string> decoded;
 
  private:
   std::unique_ptr<AudioOutput> _silent = MakeSilentOutput(0);
@@ -145,6 +147,24 @@ TEST_F(AppliSoundManagerTest, FourTapLoopsSoundAtOnceAndEachStopFreesOne) {
   EXPECT_GT(Level("SE"), 0);
   _sound->PlayInGameTap("se_ingame_note_slide", true);
   EXPECT_THAT(TakeStarted(), ElementsAre("se_ingame_note_slide_type2@0"));
+}
+
+// Every effect that a live plays, and no other, so that they all stay decoded together.
+TEST_F(AppliSoundManagerTest, ALiveDecodesAheadItsEffectsOfItsTypeOfTapAndItsVoices) {
+  ShipCue("voice", "vo_101_combo1", 0.5);
+  Await(_sound->CheckCueSheetAndLoad(AppliSoundManager::AudioType::VOICE, "vo_101_combo1"));
+  _sound->SetInGameTapSeType(2);
+  _sound->DecodeInGameSounds({"vo_101_combo1", "vo_999_unloaded"});
+
+  const std::vector<std::string>& decoded = _output->decoded;
+  EXPECT_THAT(decoded, testing::IsSupersetOf({"se_ingame_note_normal_perfect_type2",
+                                              "se_ingame_note_slide_type2", "se_ingame_lane_tap",
+                                              "se_ingame_note_bonus_get_type2",
+                                              "se_ingame_fullcombo_perfect", "vo_101_combo1"}));
+  for (const std::string& name : decoded) {
+    EXPECT_THAT(name, testing::Not(testing::AnyOf(HasSubstr("_type1"), HasSubstr("_type3"),
+                                                  testing::StartsWith("se_tap"))));
+  }
 }
 
 TEST_F(AppliSoundManagerTest, ADamagedSheetAndAnUnknownCueAreReportedAndTheGameGoesOn) {
