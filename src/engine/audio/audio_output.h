@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/audio/clip_decoder.h"
 #include "engine/core/block_pool.h"
@@ -37,7 +38,11 @@ class AudioOutput {
   // The bytes of one of its voices, which the pool keeps room for; 0 for a voice of another kind.
   virtual std::size_t VoiceSize() const { return 0; }
   // Readies a clip's samples now, so that the frame of its first sound does not wait for them.
-  virtual void DecodeAhead(const AssetPtr<AudioClip>& /*clip*/) {}
+  // Whether sounds of the clip would play from its whole samples, which it does not hold yet.
+  virtual bool WantsDecoded(const AssetPtr<AudioClip>& /*clip*/) const { return false; }
+  // Keeps the samples that a worker decoded for the clip's sounds.
+  virtual void KeepDecoded(const AssetPtr<AudioClip>& /*clip*/,
+                           std::shared_ptr<const std::vector<float>> /*samples*/) {}
 };
 
 // Decodes and mixes nothing: its sounds simply take their time.

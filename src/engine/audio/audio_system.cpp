@@ -4,9 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/resident_feed.h"
 #include "engine/core/block_pool.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/wait.h"
+#include "engine/core/worker.h"
 
 namespace ostrel {
 
@@ -30,6 +33,21 @@ void KeepRoomForVoices(const AudioOutput& output, std::size_t count) {
 }
 
 }  // namespace
+
+Task<> AudioSystem::DecodeAhead(std::vector<AssetPtr<AudioClip>> clips) {
+  std::erase_if(clips, [this](const AssetPtr<AudioClip>& clip) {
+    return !clip || !_output->WantsDecoded(clip);
+  });
+  if (clips.empty()) co_return;
+  std::vector<Task<ResidentFeed::Samples>> decodes;
+  decodes.reserve(clips.size());
+  for (const AssetPtr<AudioClip>& clip : clips) {
+    decodes.push_back(RunOnWorker([clip] { return ResidentFeed::DecodeWhole(clip); }));
+  }
+  const std::vector<ResidentFeed::Samples> samples = co_await ValuesOf(std::move(decodes));
+  // To whatever output is current by now; one that has no use for them lets them go.
+  for (std::size_t i = 0; i < clips.size(); ++i) _output->KeepDecoded(clips[i], samples[i]);
+}
 
 AudioSystem::AudioSystem() {
   if (Time::IsVirtual()) {

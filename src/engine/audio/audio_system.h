@@ -13,6 +13,7 @@
 #include "engine/audio/cue_sheet.h"
 #include "engine/core/engine.h"
 #include "engine/core/signal.h"
+#include "engine/core/task.h"
 
 namespace ostrel {
 
@@ -43,8 +44,9 @@ class AudioSystem final : public System {
   // Looks in every sheet. Null when none has the cue.
   AssetPtr<AudioClip> FindCue(std::string_view cue) const;
 
-  // Readies a clip's samples before its first sound, which would otherwise wait for them.
-  void DecodeAhead(const AssetPtr<AudioClip>& clip) { _output->DecodeAhead(clip); }
+  // Decodes on the workers the samples of clips that are soon to sound, which their first sounds
+  // would otherwise wait for in the frame that plays them. The silent output needs none.
+  Task<> DecodeAhead(std::vector<AssetPtr<AudioClip>> clips);
 
   // The peak of the loudest sound now being heard on the bus, 0 to 1.
   float PeakLevel(std::string_view bus) const;

@@ -58,8 +58,15 @@ std::size_t MixedOutput::VoiceSize() const {
   return sizeof(MixedVoice);
 }
 
-void MixedOutput::DecodeAhead(const AssetPtr<AudioClip>& clip) {
-  if (clip->Frames() <= kMaxResidentFrames) SamplesOf(clip);
+bool MixedOutput::WantsDecoded(const AssetPtr<AudioClip>& clip) const {
+  return clip->Frames() <= kMaxResidentFrames &&
+         std::ranges::find(_decoded, clip, &Decoded::clip) == _decoded.end();
+}
+
+void MixedOutput::KeepDecoded(const AssetPtr<AudioClip>& clip, ResidentFeed::Samples samples) {
+  if (!WantsDecoded(clip)) return;
+  if (_decoded.size() == kMaxDecodedClips) _decoded.erase(_decoded.begin());
+  _decoded.push_back({clip, std::move(samples)});
 }
 
 void MixedOutput::Update(double now) {
@@ -99,8 +106,7 @@ ResidentFeed::Samples MixedOutput::SamplesOf(const AssetPtr<AudioClip>& clip) {
       found != _decoded.end()) {
     std::rotate(found, found + 1, _decoded.end());
   } else {
-    if (_decoded.size() == kMaxDecodedClips) _decoded.erase(_decoded.begin());
-    _decoded.push_back({clip, ResidentFeed::DecodeWhole(clip)});
+    KeepDecoded(clip, ResidentFeed::DecodeWhole(clip));
   }
   return _decoded.back().samples;
 }

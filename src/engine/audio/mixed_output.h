@@ -19,8 +19,9 @@ class MixedOutput : public AudioOutput {
  public:
   explicit MixedOutput(FrameCount latency);
   std::size_t VoiceSize() const override;
-  // Keeps a short clip decoded; a long one is streamed and needs nothing ahead.
-  void DecodeAhead(const AssetPtr<AudioClip>& clip) override;
+  // A short clip is kept decoded; a long one is streamed and needs nothing ahead.
+  bool WantsDecoded(const AssetPtr<AudioClip>& clip) const override;
+  void KeepDecoded(const AssetPtr<AudioClip>& clip, ResidentFeed::Samples samples) override;
 
   std::unique_ptr<OutputVoice> Start(const ClipRange& range, float gain, bool isPaused) override;
   void Update(double now) override;

@@ -70,7 +70,7 @@ class MusicGameController : public MusicIngameBase {
   void Initialize();
   Task<> SetUpDeck();
   Task<> LoadCueSheet();
-  void DecodeSounds();
+  Task<> DecodeSounds();
   void SetUpLanes();
   Task<> SetMV(float time);
   Task<> SoundSetting();

@@ -115,7 +115,7 @@ Task<> MusicGameController::LoadGameOrder(std::shared_ptr<InGameSceneContext> co
 }
 
 Task<> MusicGameController::InitGameOrder() {
-  DecodeSounds();
+  co_await DecodeSounds();
   MusicUIController::instance->SetResultCard(_userCardList.at(_presenter));
   MusicUIController::instance->PrepareSkillCards(_userCardList);
   co_await IngameInstantiate();
@@ -159,7 +159,7 @@ Task<> MusicGameController::LoadCueSheet() {
 }
 
 // Once their sheets are loaded: the combo voices of the deck and the voices of its skills.
-void MusicGameController::DecodeSounds() {
+Task<> MusicGameController::DecodeSounds() {
   std::vector<std::string> voices;
   for (const auto& [step, cues] : _comboVoiceLists) {
     voices.insert(voices.end(), cues.begin(), cues.end());
@@ -167,7 +167,7 @@ void MusicGameController::DecodeSounds() {
   for (int deckNo = 0; deckNo < std::ssize(_userCardList); ++deckNo) {
     voices.push_back(_ingameSkillManager.Skill(deckNo).master->voice);
   }
-  AppliSoundManager::instance->DecodeInGameSounds(voices);
+  co_await AppliSoundManager::instance->DecodeInGameSounds(std::move(voices));
 }
 
 void MusicGameController::SetUpLanes() {

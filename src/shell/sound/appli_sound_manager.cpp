@@ -346,16 +346,18 @@ void AppliSoundManager::PlayInGameTap(std::string_view cue, bool isLoop) {
   slot->cueName = name;
 }
 
-void AppliSoundManager::DecodeInGameSounds(const std::vector<std::string>& voices) {
+Task<> AppliSoundManager::DecodeInGameSounds(std::vector<std::string> voices) {
   AudioSystem& audio = GetSystem<AudioSystem>();
+  std::vector<AssetPtr<AudioClip>> clips;
   if (const CueSheet* effects = audio.FindCueSheet(CUESHEET_SE)) {
     for (const std::string& cue : effects->CueNames()) {
-      if (IsInGameEffectOfType(cue, _ingameTapSeType)) audio.DecodeAhead(effects->Find(cue));
+      if (IsInGameEffectOfType(cue, _ingameTapSeType)) clips.push_back(effects->Find(cue));
     }
   }
   for (const std::string& voice : voices) {
-    if (const AssetPtr<AudioClip> clip = audio.FindCue(voice)) audio.DecodeAhead(clip);
+    if (AssetPtr<AudioClip> clip = audio.FindCue(voice)) clips.push_back(std::move(clip));
   }
+  co_await audio.DecodeAhead(std::move(clips));
 }
 
 void AppliSoundManager::StopInGameTap(std::string_view cue) {

@@ -105,7 +105,7 @@ class AppliSoundManager : public SingletonComponent<AppliSoundManager> {
   // Before the live's first frame, so that none of its short sounds is decoded in the frame that
   // first plays it: the effects of the live, with the taps of the chosen type, and the voices,
   // whose sheets must be loaded.
-  void DecodeInGameSounds(const std::vector<std::string>& voices);
+  Task<> DecodeInGameSounds(std::vector<std::string> voices);
   // A loop needs one of four slots, and is not played when all are busy.
   void PlayInGameTap(std::string_view cue, bool isLoop = false);
   void StopInGameTap(std::string_view cue);

@@ -188,7 +188,7 @@ TEST_F(AudioTest, ShortSoundsDecodedAheadTakeNothingFromTheHeap) {
   MixedOutput& output = *owned;
   GetSystem<AudioSystem>().SetOutput(std::move(owned));
   const std::array taps = {MakeClip(RisingTone(0.05)), MakeClip(RisingTone(0.2, 1))};
-  for (const auto& tap : taps) output.DecodeAhead(tap);
+  Await(GetSystem<AudioSystem>().DecodeAhead({taps.begin(), taps.end()}));
 
   std::array<float, Mixer::kBlockFrames * kOutputChannels> block{};
   double now = 0;

@@ -21,7 +21,11 @@ class ListeningOutput final : public AudioOutput {
     return _silent->Start(range, gain, isPaused);
   }
   void Update(double now) override { _silent->Update(now); }
-  void DecodeAhead(const AssetPtr<AudioClip>& clip) override { decoded.push_back(clip->Name()); }
+  bool WantsDecoded(const AssetPtr<AudioClip>& /*clip*/) const override { return true; }
+  void KeepDecoded(const AssetPtr<AudioClip>& clip,
+                   std::shared_ptr<const std::vector<float>> samples) override {
+    if (!samples->empty()) decoded.push_back(clip->Name());
+  }
 
   std::vector<std::string> started;
   std::vector<std::string> decoded;
@@ -154,7 +158,7 @@ TEST_F(AppliSoundManagerTest, ALiveDecodesAheadItsEffectsOfItsTypeOfTapAndItsVoi
   ShipCue("voice", "vo_101_combo1", 0.5);
   Await(_sound->CheckCueSheetAndLoad(AppliSoundManager::AudioType::VOICE, "vo_101_combo1"));
   _sound->SetInGameTapSeType(2);
-  _sound->DecodeInGameSounds({"vo_101_combo1", "vo_999_unloaded"});
+  Await(_sound->DecodeInGameSounds({"vo_101_combo1", "vo_999_unloaded"}));
 
   const std::vector<std::string>& decoded = _output->decoded;
   EXPECT_THAT(decoded, testing::IsSupersetOf({"se_ingame_note_normal_perfect_type2",
