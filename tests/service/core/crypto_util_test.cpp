@@ -30,10 +30,19 @@ TEST(Crypto, RefusesBadInput) {
                           "<a><Modulus>AQAB</Modulus><Exponent>AQAB</Exponent></a>"}) {
     EXPECT_THROW(RSAEncrypt(AsBytes("guid"), key), CryptoError) << key;
   }
-  for (const char* text : {"A", "AB=C", "A===", "AB*D", "AA==AAAA"}) {
+  for (const char* text : {"A", "AB=C", "A===", "AB*D", "AA==AAAA", "AB*DAAAA", "AAAAAB-_"}) {
     EXPECT_THROW(FromBase64(text), Base64Error) << text;
   }
   EXPECT_EQ(FromBase64("YW\r\nI="), ToBytes("ab"));
+}
+
+TEST(Crypto, ReadsBackWhatBase64Wrote) {
+  // Every length, so that each amount of padding meets quartets before it.
+  Bytes bytes;
+  for (int length = 0; length < 40; ++length) {
+    EXPECT_EQ(FromBase64(ToBase64(bytes)), bytes) << length;
+    bytes.push_back(static_cast<std::uint8_t>(length * 73 + 255));
+  }
 }
 
 TEST(Crypto, XorsWithARepeatedKeyOrALeadingByte) {
