@@ -1,5 +1,6 @@
 #include "service/api/http_manager.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/net/web_request.h"
@@ -10,6 +11,27 @@
 #include "service/core/date_time_util.h"
 
 namespace ostrel {
+namespace {
+
+// Every request and answer is enciphered under the device's key, so the IV and the key that the
+// cipher hashes out of it are made once and kept until the key changes.
+struct DeviceCipher {
+  std::string baseKey;
+  CryptoUtil::AesIv iv{};
+  CryptoUtil::AesKey key{};
+};
+
+const DeviceCipher& CipherOf(std::string_view baseKey) {
+  thread_local std::optional<DeviceCipher> cipher;
+  if (!cipher || cipher->baseKey != baseKey) {
+    cipher = DeviceCipher{.baseKey = std::string(baseKey),
+                          .iv = CryptoUtil::AesIvOf(baseKey),
+                          .key = CryptoUtil::AesKeyOf(HttpManager::CreateCryptKey(baseKey))};
+  }
+  return *cipher;
+}
+
+}  // namespace
 
 void HttpManager::Init(std::string baseUrl, std::string publicKey) {
   _baseUrl = std::move(baseUrl);
@@ -42,12 +64,14 @@ std::string HttpManager::CreateCryptKey(std::string_view baseKey) {
 
 Bytes HttpManager::EncryptData(ByteView data, std::string_view key) {
   if (key.empty()) return {data.begin(), data.end()};
-  return CryptoUtil::AESEncrypt(data, key, CreateCryptKey(key));
+  const DeviceCipher& cipher = CipherOf(key);
+  return CryptoUtil::AESEncrypt(AsText(data), cipher.iv, cipher.key);
 }
 
 Bytes HttpManager::DecryptData(ByteView data, std::string_view key) {
   if (key.empty()) return {data.begin(), data.end()};
-  return DecryptData(data, key, CreateCryptKey(key));
+  const DeviceCipher& cipher = CipherOf(key);
+  return ToBytes(CryptoUtil::AESDecrypt(data, cipher.iv, cipher.key));
 }
 
 Bytes HttpManager::DecryptData(ByteView data, std::string_view ivSeed, std::string_view keySeed) {

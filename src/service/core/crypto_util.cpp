@@ -49,12 +49,6 @@ bool Digest(const EVP_MD* algorithm, ByteView bytes, std::uint8_t* digest) {
   return algorithm && EVP_Digest(bytes.data(), bytes.size(), digest, nullptr, algorithm, nullptr);
 }
 
-AesIv IvFromSeed(std::string_view seed) {
-  AesIv iv{};
-  std::copy_n(Sha256ToBytes(seed).begin(), iv.size(), iv.begin());
-  return iv;
-}
-
 enum Direction { kDecrypt = 0, kEncrypt = 1 };
 
 template <class Output>
@@ -169,7 +163,7 @@ Bytes SecureRandomBytes(std::size_t count) {
 }
 
 Bytes AESEncrypt(std::string_view data, std::string_view ivSeed, std::string_view keySeed) {
-  return AESEncrypt(data, IvFromSeed(ivSeed), Sha256ToBytes(keySeed));
+  return AESEncrypt(data, AesIvOf(ivSeed), AesKeyOf(keySeed));
 }
 
 Bytes AESEncrypt(ByteView data, std::string_view ivSeed, std::string_view keySeed) {
@@ -181,11 +175,21 @@ Bytes AESEncrypt(std::string_view data, const AesIv& iv, const AesKey& key) {
 }
 
 std::string AESDecrypt(ByteView data, std::string_view ivSeed, std::string_view keySeed) {
-  return AESDecrypt(data, IvFromSeed(ivSeed), Sha256ToBytes(keySeed));
+  return AESDecrypt(data, AesIvOf(ivSeed), AesKeyOf(keySeed));
 }
 
 std::string AESDecrypt(ByteView data, const AesIv& iv, const AesKey& key) {
   return RunAes<std::string>(kDecrypt, data, iv, key);
+}
+
+AesIv AesIvOf(std::string_view ivSeed) {
+  AesIv iv{};
+  std::copy_n(Sha256ToBytes(ivSeed).begin(), iv.size(), iv.begin());
+  return iv;
+}
+
+AesKey AesKeyOf(std::string_view keySeed) {
+  return Sha256ToBytes(keySeed);
 }
 
 Bytes RSAEncrypt(ByteView data, std::string_view publicKey) {

@@ -44,6 +44,9 @@ Bytes AESEncrypt(ByteView data, std::string_view ivSeed, std::string_view keySee
 Bytes AESEncrypt(std::string_view data, const AesIv& iv, const AesKey& key);
 std::string AESDecrypt(ByteView data, std::string_view ivSeed, std::string_view keySeed);
 std::string AESDecrypt(ByteView data, const AesIv& iv, const AesKey& key);
+// What the seeds above become, for a caller that keeps them.
+AesIv AesIvOf(std::string_view ivSeed);
+AesKey AesKeyOf(std::string_view keySeed);
 
 // PKCS#1 v1.5, under <RSAKeyValue><Modulus>…</Modulus><Exponent>…</Exponent></RSAKeyValue>.
 Bytes RSAEncrypt(ByteView data, std::string_view publicKey);

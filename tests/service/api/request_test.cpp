@@ -27,6 +27,12 @@ TEST(WireFormat, MatchesFixedVectors) {
   EXPECT_EQ(WireEnvelope::Open(wire), R"({"c":{}})");
   EXPECT_EQ(ToBase64(HttpManager::EncryptData(AsBytes("{}"), "abcde")), "/l9OmgKlp8GzxObTroDNGQ==");
   EXPECT_EQ(HttpManager::EncryptData(AsBytes("{}"), ""), ToBytes("{}"));
+  // The cipher made of a key is kept; another key makes its own.
+  const Bytes other = HttpManager::EncryptData(AsBytes("{}"), "fghij");
+  EXPECT_NE(ToBase64(other), "/l9OmgKlp8GzxObTroDNGQ==");
+  EXPECT_EQ(ToBase64(HttpManager::EncryptData(AsBytes("{}"), "abcde")), "/l9OmgKlp8GzxObTroDNGQ==");
+  EXPECT_EQ(HttpManager::DecryptData(other, "fghij"), ToBytes("{}"));
+  EXPECT_THROW(HttpManager::DecryptData(other, "abcde"), CryptoError);
   EXPECT_EQ(MakeAuthorization("p1", "common"), "SY/mcIXSwFUhF+RawlLx35cRYRY=");
   EXPECT_EQ(MakeSignature("user/info", "42", "session"), "Kbu+9f0eOHzBtjTSsbAow1KR45s=");
 }
