@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layout_group.h"
 
@@ -18,7 +19,7 @@ template <class T>
 T* FindEnabled(const Node& node) {
   for (const auto& component : node.ComponentList()) {
     if (!component->IsEnabled() || component->IsDestroyed()) continue;
-    if (T* found = dynamic_cast<T*>(component.get())) return found;
+    if (T* found = ComponentAs<T>(*component)) return found;
   }
   return nullptr;
 }
@@ -79,7 +80,7 @@ void Settle(Node& node) {
   }
   for (std::size_t i = 0; i < node.ComponentList().size(); ++i) {
     Component& component = *node.ComponentList()[i];
-    auto* listener = component.IsDestroyed() ? nullptr : dynamic_cast<LayoutListener*>(&component);
+    auto* listener = component.IsDestroyed() ? nullptr : ComponentAs<LayoutListener>(component);
     if (listener) RunGuarded([&] { listener->OnLayout(); });
   }
 }

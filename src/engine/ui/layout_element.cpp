@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/register.h"
 
 namespace ostrel {
@@ -17,9 +18,14 @@ float LayoutWishes::Limit(int axis, float length) const {
 
 const LayoutWishes& LayoutElement::WishesOf(const Node& node) {
   static constexpr LayoutWishes kDefaults;
-  const LayoutElement* element = node.GetComponent<LayoutElement>().Get();
-  if (!element || !element->IsEnabled()) return kDefaults;
-  return *element;
+  // Layout asks this of every node that it sizes, most of which have no element.
+  for (const auto& component : node.ComponentList()) {
+    if (component->IsDestroyed()) continue;
+    if (const auto* element = ComponentAs<LayoutElement>(*component)) {
+      return element->IsEnabled() ? *element : kDefaults;
+    }
+  }
+  return kDefaults;
 }
 
 void LayoutElement::SetPreferredWidth(std::optional<float> width) {

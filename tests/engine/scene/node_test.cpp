@@ -1,7 +1,10 @@
+#include <utility>
+
 #include "engine/core/completion_source.h"
 #include "engine/core/semaphore.h"
 #include "engine/core/wait.h"
 #include "engine/core/worker.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/singleton_component.h"
@@ -40,6 +43,20 @@ class Probe : public Component {
   void OnApplicationPause(bool isPaused) override { Note(isPaused ? "pause" : "resume"); }
 };
 OSTREL_REGISTER(Probe, partner, others);
+
+// Two interfaces that components take up beside their base, at distances of their own.
+struct Listens {
+  virtual ~Listens() = default;
+  int heard = 1;
+};
+struct Sizes {
+  virtual ~Sizes() = default;
+};
+class Listener : public Component, public Listens {};
+class SizingListener : public Component, public Sizes, public Listens {};
+class DerivedListener : public SizingListener {};
+template <int N>
+class Plain : public Component {};
 
 class NodeTest : public EngineTest {
  protected:
@@ -122,6 +139,25 @@ TEST_F(NodeTest, ACloneRedirectsInnerReferencesAndKeepsOuterOnes) {
   EXPECT_NE(copiedLabel, original->partner);
   EXPECT_EQ(copy->partner, copiedLabel);
   EXPECT_THAT(copy->others, ElementsAre(copiedLabel->GetComponent<Probe>(), outside));
+}
+
+TEST_F(NodeTest, ComponentsAreCastAsDynamicCastWouldCastThem) {
+  const auto node = Node::Create("node");
+  std::vector<Component*> components = {&*node->AddComponent<Listener>(),
+                                        &*node->AddComponent<SizingListener>(),
+                                        &*node->AddComponent<DerivedListener>()};
+  // Many classes, each cast once to fill the tables and once more from them.
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    (components.push_back(&*node->AddComponent<Plain<N>>()), ...);
+  }(std::make_integer_sequence<int, 150>());
+  for (int round = 0; round < 2; ++round) {
+    for (Component* component : components) {
+      EXPECT_EQ(ComponentAs<Listens>(*component), dynamic_cast<Listens*>(component));
+      EXPECT_EQ(ComponentAs<Sizes>(*component), dynamic_cast<Sizes*>(component));
+      EXPECT_EQ(ComponentAs<const SizingListener>(*component),
+                dynamic_cast<const SizingListener*>(component));
+    }
+  }
 }
 
 TEST_F(NodeTest, RectanglesFollowTheirAnchors) {
