@@ -189,18 +189,17 @@ class GuildHomeBbsBaseController : public Component, public RecyclingListSource 
   // keeps the rows that were there; so the page is merged as the returned mode says.
   static SelectType TakePage(bool ok, const ResponseCommonData& common, SelectType selectType);
 
-  // The paging that every tab follows. `rows` run oldest first; `page` is the page that the last
-  // request brought, newest first, and `build` turns it into rows, telling whether it added any.
-  // A LATEST page replaces the rows; an older page goes above them and a newer one below, and the
-  // rows that were on screen stay where they were. Each row type has a `cellType`, and
-  // `BbsPostId(row)` names its post ("" for none).
-  template <class RowPtr, class Post>
-  void SetPageRows(std::vector<RowPtr>& rows, const Rows<Post>& page, SelectType selectType,
-                   bool isScrollTop, int loadingType, float loadingHeight,
-                   const std::function<bool()>& build);
+  // The paging that every tab follows. `rows`, a vector or a deque, run oldest first; `page` is the
+  // page that the last request brought, newest first, and `build` turns it into rows, telling
+  // whether it added any. A LATEST page replaces the rows; an older page goes above them and a
+  // newer one below, and the rows that were on screen stay where they were. Each row type has a
+  // `cellType`, and `BbsPostId(row)` names its post ("" for none).
+  template <class RowList, class Post>
+  void SetPageRows(RowList& rows, const Rows<Post>& page, SelectType selectType, bool isScrollTop,
+                   int loadingType, float loadingHeight, const std::function<bool()>& build);
   // A pull at the start shows a loading row above the rows while the older page comes.
-  template <class RowPtr>
-  void ShowLoadingRow(std::vector<RowPtr>& rows, int loadingType);
+  template <class RowList>
+  void ShowLoadingRow(RowList& rows, int loadingType);
   // A new row tells its age against this tab's moment.
   BbsAge AgeOfNewRow() const { return {.clock = _ageClock}; }
 
@@ -228,8 +227,8 @@ class GuildHomeBbsBaseController : public Component, public RecyclingListSource 
   std::int64_t _oldestTime = 0;
 };
 
-template <class RowPtr, class Post>
-void GuildHomeBbsBaseController::SetPageRows(std::vector<RowPtr>& rows, const Rows<Post>& page,
+template <class RowList, class Post>
+void GuildHomeBbsBaseController::SetPageRows(RowList& rows, const Rows<Post>& page,
                                              SelectType selectType, bool isScrollTop,
                                              int loadingType, float loadingHeight,
                                              const std::function<bool()>& build) {
@@ -292,9 +291,9 @@ std::shared_ptr<Request> GuildHomeBbsBaseController::PageRequest(SelectType sele
   return request;
 }
 
-template <class RowPtr>
-void GuildHomeBbsBaseController::ShowLoadingRow(std::vector<RowPtr>& rows, int loadingType) {
-  auto loading = std::make_shared<typename RowPtr::element_type>();
+template <class RowList>
+void GuildHomeBbsBaseController::ShowLoadingRow(RowList& rows, int loadingType) {
+  auto loading = std::make_shared<typename RowList::value_type::element_type>();
   loading->cellType = loadingType;
   rows.insert(rows.begin(), std::move(loading));
   // The rows keep their cells, and the list goes to its start, where the loading row is.

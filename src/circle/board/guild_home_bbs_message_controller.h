@@ -3,6 +3,7 @@
 // pulled at its bottom, renews the ages every minute, and deletes the posts that the player marks.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -114,7 +115,7 @@ class GuildHomeBbsMessageController : public GuildHomeBbsBaseController {
   float GetCellViewSize(RecyclingList& scroller, int dataIndex) override;
   Ref<ScrollCell> GetCellView(RecyclingList& scroller, int dataIndex, int cellIndex) override;
 
-  const std::vector<GuildHomeBbsCellViewDataPtr>& CellRows() const { return _bbsCellViewData; }
+  const std::deque<GuildHomeBbsCellViewDataPtr>& CellRows() const { return _bbsCellViewData; }
   std::int64_t LatestTime() const { return _latestTime; }
   std::int64_t OldestTime() const { return _oldestTime; }
   bool IsDeleteMode() const { return _isDeleteMode; }
@@ -156,7 +157,8 @@ class GuildHomeBbsMessageController : public GuildHomeBbsBaseController {
 
   // The page that the last request brought, newest first.
   Rows<GuildBbsModel> _guildBbsMessages;
-  std::vector<GuildHomeBbsCellViewDataPtr> _bbsCellViewData;
+  // A deque, since every older page and every loading row goes in at the front of thousands.
+  std::deque<GuildHomeBbsCellViewDataPtr> _bbsCellViewData;
   bool _isDeleteMode = false;
   bool _isDeletepost = false;
   int _deleteCount = 0;

@@ -63,18 +63,21 @@ void RecyclingList::PrependData(int replaced, int renewed) {
       entry.cell->SetIndex(entry.cell->Index() - replaced + added);
     }
   }
-  std::vector<Row> rows;
-  rows.reserve(count);
+  // In place, since a long list pages back through thousands of rows: the kept rows move down
+  // once, and the new ones are measured into the room before them.
+  const int fresh = added + renewed;
+  if (fresh > firstKept) {
+    _rows.insert(_rows.begin(), fresh - firstKept, Row{});
+  } else {
+    _rows.erase(_rows.begin(), _rows.begin() + (firstKept - fresh));
+  }
   float start = _paddingHead;
-  for (int i = 0; i < added + renewed; ++i) {
-    rows.push_back({start, _source->GetCellViewSize(*this, i)});
-    start += rows.back().length + _spacing;
+  for (int i = 0; i < fresh; ++i) {
+    _rows[i] = {start, _source->GetCellViewSize(*this, i)};
+    start += _rows[i].length + _spacing;
   }
-  const float shift = start - _rows[firstKept].start;
-  for (int i = firstKept; i < RowCount(); ++i) {
-    rows.push_back({_rows[i].start + shift, _rows[i].length});
-  }
-  _rows = std::move(rows);
+  const float shift = start - _rows[fresh].start;
+  for (int i = fresh; i < RowCount(); ++i) _rows[i].start += shift;
   JumpUnchecked(std::max(Offset() + shift, 0.0f));
   Remeasure();
   ShowEmptyLayer();
