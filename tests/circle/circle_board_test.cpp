@@ -236,6 +236,20 @@ TEST_F(CircleBoard, PagesHoldEachPostOnce) {
   EXPECT_EQ(Messages()->OldestTime(), rows.front()->guildBbsMessage->postedTime);
 }
 
+// A page that a pull at the top brings is read in the frame that its answer comes in, and merged in
+// the next, so that paging back through a long board never does both in one frame.
+TEST_F(CircleBoard, AnOlderPageIsMergedTheFrameAfterItsAnswer) {
+  Play("wait idle\n");
+  const auto held = Messages()->CellRows().size();
+  Messages()->DragController()->StartRefresh(true);
+  Play("wait frames 1\n");
+  EXPECT_EQ(Messages()->CellRows().size(), held + 1) << "only the loading row is there";
+  Play("wait frames 1\n");
+  EXPECT_GT(Messages()->CellRows().size(), held + 1);
+  EXPECT_NE(Messages()->CellRows().front()->cellType,
+            static_cast<int>(GuildHomeBbsMessageController::CellType::LOADING));
+}
+
 // The other tabs ask for their pages as the messages do: a refused page tells its message and
 // keeps the rows that were there.
 TEST_F(CircleBoard, TheOtherTabsKeepTheirRowsWhenAPageIsRefused) {

@@ -10,6 +10,7 @@
 #include "data/stores/guild_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
+#include "engine/core/wait.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
@@ -198,6 +199,9 @@ void GuildHomeBbsMessageController::OnSuccessEnter(SwitchingMessage) {
 Task<> GuildHomeBbsMessageController::UpdateBbsMessages(SelectType selectType, bool isScrollTop) {
   const auto request = PageRequest<GuildBbsMessagesRequest>(selectType);
   const auto answer = co_await request->Post();
+  // An older page is read in the frame that it comes in and merged in the next, so that paging
+  // back through a long board never pays for both in one frame.
+  if (selectType == SelectType::OLD_RANGE) co_await NextFrame(DestroyToken());
   // Only the page that this request brought counts: another one may have come meanwhile.
   _guildBbsMessages = request->ok && answer ? answer->guild_bbs : Rows<GuildBbsModel>{};
   SetBbsData(TakePage(request->ok, request->GetResultCommon(), selectType), isScrollTop);
