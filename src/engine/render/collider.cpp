@@ -67,7 +67,7 @@ std::span<const RaycastHit> RaycastAllKept(const Ray& ray, RaycastFilter filter)
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, RaycastFilter filter) {
-  const std::vector<RaycastHit> hits = RaycastAll(ray, filter);
+  const std::span<const RaycastHit> hits = RaycastAllKept(ray, filter);
   return hits.empty() ? std::nullopt : std::optional(hits.front());
 }
 
