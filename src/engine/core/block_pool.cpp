@@ -5,7 +5,7 @@
 #include <mutex>
 #include <new>
 
-#include <sanitizer/asan_interface.h>
+#include "engine/core/poison.h"
 
 namespace ostrel::detail {
 namespace {
@@ -42,7 +42,7 @@ void* TakeBlock(std::size_t size) {
   {
     const std::scoped_lock lock(pool.mutex);
     if (FreeBlock* const block = pool.lists[sizeClass]) {
-      ASAN_UNPOISON_MEMORY_REGION(block, sizeClass * kStep);
+      OSTREL_UNPOISON(block, sizeClass * kStep);
       pool.lists[sizeClass] = block->next;
       return block;
     }
@@ -59,7 +59,7 @@ void GiveBackBlock(void* block, std::size_t size) {
   pool.lists[sizeClass] = free;
   // The rest of a block that waits in the pool is out of bounds to the address sanitiser; the link
   // stays readable, for the leak checker follows it.
-  ASAN_POISON_MEMORY_REGION(free + 1, sizeClass * kStep - sizeof(FreeBlock));
+  OSTREL_POISON(free + 1, sizeClass * kStep - sizeof(FreeBlock));
 }
 
 }  // namespace ostrel::detail

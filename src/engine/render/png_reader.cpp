@@ -8,9 +8,9 @@
 #include <string>
 
 #include <png.h>
-#include <sanitizer/asan_interface.h>
 
 #include "engine/core/asset.h"
+#include "engine/core/poison.h"
 
 namespace ostrel {
 namespace {
@@ -32,10 +32,10 @@ class Scratch {
   static constexpr std::size_t kAlignment = alignof(std::max_align_t);
 
   Scratch() : start_(static_cast<std::uint8_t*>(detail::AllocateMapped(kSize))) {
-    ASAN_POISON_MEMORY_REGION(start_ + kIndexRow, kSize - kIndexRow);
+    OSTREL_POISON(start_ + kIndexRow, kSize - kIndexRow);
   }
   ~Scratch() {
-    ASAN_UNPOISON_MEMORY_REGION(start_, kSize);
+    OSTREL_UNPOISON(start_, kSize);
     detail::FreeMapped(start_, kSize);
   }
   Scratch(const Scratch&) = delete;
@@ -52,7 +52,7 @@ class Scratch {
     if (size > kSize || end > kSize) return std::malloc(size);
     std::uint8_t* const block = start_ + used_;
     used_ = (end + kAlignment - 1) / kAlignment * kAlignment;
-    ASAN_UNPOISON_MEMORY_REGION(block, size);
+    OSTREL_UNPOISON(block, size);
     return block;
   }
 
@@ -61,7 +61,7 @@ class Scratch {
   }
 
   void Reset() {
-    ASAN_POISON_MEMORY_REGION(start_ + kIndexRow, used_ - kIndexRow);
+    OSTREL_POISON(start_ + kIndexRow, used_ - kIndexRow);
     used_ = kIndexRow;
   }
 
