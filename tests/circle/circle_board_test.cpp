@@ -413,16 +413,17 @@ TEST_F(CircleBoard, DonationRowsGroupByMemberAndAGiftRenewsOnlyWhatTheBoardShows
     model->name = name;
     return model;
   };
-  // A gift to a request that the board does not show renews nothing, not even the circle.
+  // A gift to a request that the board does not show is passed over: the rows after it are still
+  // renewed, and the circle's new state reaches the home page.
   tab->OnSuccessDonation({offer("elsewhere"), offer("open")}, {circle("ほかの名前")});
-  EXPECT_TRUE(rows[1]->guildBbsDonation->guildDonation);
   EXPECT_TRUE(rows[0]->guildBbsDonation->guildDonation);
-  tab->OnSuccessDonation({}, {circle("ほかの名前")});
-  Play("wait idle\nwait text 星見台の夜ふかし組\n");
+  EXPECT_FALSE(rows[1]->guildBbsDonation->guildDonation);
+  EXPECT_TRUE(rows[4]->guildBbsDonation->guildDonation);
+  Play("wait text ほかの名前\nwait gone 星見台の夜ふかし組\n");
   tab->OnSuccessDonation({offer("soon")}, {circle("新しい名前"), circle("ほかの名前")});
   EXPECT_FALSE(rows[5]->guildBbsDonation->guildDonation);
   EXPECT_TRUE(rows[4]->guildBbsDonation->guildDonation);
-  Play("wait text 新しい名前\nwait gone 星見台の夜ふかし組\n");
+  Play("wait text 新しい名前\nwait gone ほかの名前\n");
 }
 
 }  // namespace

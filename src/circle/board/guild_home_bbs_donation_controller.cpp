@@ -216,17 +216,16 @@ bool GuildHomeBbsDonationController::SetBbsDonations(SelectType selectType) {
 
 void GuildHomeBbsDonationController::OnSuccessDonation(Rows<GuildDonationOfferModel> donationOffers,
                                                        Rows<GuildModel> guildInfo) {
-  if (donationOffers.empty()) return;
+  // Several posts can speak of one request, and a gift may also reach requests that the board
+  // does not show: every row of each offer's request is renewed, and the others are passed over.
   for (const auto& offer : donationOffers) {
-    const auto row = std::ranges::find_if(_bbsCellViewData, [&](const auto& held) {
-      return held->guildBbsDonation &&
-             held->guildBbsDonation->guildDonationId == offer->guildDonationId;
-    });
-    // A gift to a request that the board does not show renews nothing.
-    if (row == _bbsCellViewData.end()) return;
-    (*row)->guildBbsDonation->guildDonation = nullptr;
+    for (const auto& held : _bbsCellViewData) {
+      if (held->guildBbsDonation && held->guildBbsDonation->guildDonationId == offer->guildDonationId)
+        held->guildBbsDonation->guildDonation = nullptr;
+    }
   }
   _scroller->RefreshActiveCellViews();
+  // The gift may have raised the circle's level, which the home page shows whatever the board holds.
   if (!guildInfo.empty() && _onGuildInfoUpdate) _onGuildInfoUpdate(guildInfo.front());
 }
 
