@@ -49,9 +49,21 @@ bool RoomDisplayData::FitsInGrid(int column, int row, int columnCount, int rowCo
 
 void RoomDisplayData::LoadFormationInfo(const RoomInfoUtil::FormationInfo& info) {
   ClearFormationData();
+  // A layout comes from outside, and another player's may pile any number of entries on one cell.
+  // Each cell holds one interior: an entry that would cover a taken cell is passed over, so that
+  // the cells' records never conflict and a page loads no more pictures than it can show.
+  RoomGrid<bool> taken(_displayColumnCount, _displayRowCount, false);
   const auto place = [&](InteriorType type, int masterId, int exceed, int column, int row) {
     auto data = std::make_shared<RoomDisplayInteriorData>(type, masterId, exceed, column, row);
     if (!FitsInGrid(column, row, data->columnCount, data->rowCount)) return;
+    for (int c = column; c < column + data->columnCount; ++c) {
+      for (int r = row; r < row + data->rowCount; ++r) {
+        if (taken(c, r)) return;
+      }
+    }
+    for (int c = column; c < column + data->columnCount; ++c) {
+      for (int r = row; r < row + data->rowCount; ++r) taken(c, r) = true;
+    }
     AddInteriorData(std::move(data));
   };
   for (const auto& item : info.roomItems) {
