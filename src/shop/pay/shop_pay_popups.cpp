@@ -3,11 +3,13 @@
 #include "data/api/requests/shop_requests.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/item_tables.h"
+#include "data/master/message_id.h"
 #include "data/master/message_tables.h"
 #include "data/master/shop_tables.h"
 #include "data/master/system_tables.h"
 #include "data/stores/user_stores.h"
 #include "engine/core/bind.h"
+#include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/text/number_format.h"
@@ -334,9 +336,18 @@ void BirthdayConfirmPopup::Initialize(int year, int month, Callback onSuccess, C
 
 Task<> BirthdayConfirmPopup::OnClickPositive() {
   if (_isSending) co_return;
-  _isSending = true;
-  co_await PostRequest<BirthdayRegisterRequest>({.birthday = BirthdayOf(_year, _month)});
-  _isSending = false;
+  // Reset also when an error popup ends the request, so that the player can send it again.
+  const ScopedFlag sending(_isSending);
+  const auto request = std::make_shared<BirthdayRegisterRequest>();
+  request->requestBody = {.birthday = BirthdayOf(_year, _month)};
+  co_await request->Post();
+  // The shop goes on only with an age band: a refusal is shown, and the player stays here to send
+  // it again or go back to the input.
+  if (!request->ok) {
+    AppliUiPopupManager::ShowSimpleErrorPopup(MessageId::kServerErrorTitle,
+                                              request->GetResultCommon().r);
+    co_return;
+  }
   CallIfSet(_onSuccess);
   Close(true);
 }
