@@ -26,6 +26,26 @@ TEST_F(StaminaPopup, NoChoiceLeadsAboveTheCap) {
   Play("tap 動画\ntap 無料で回復\nwait seconds 1\nwait control キャンセル");
 }
 
+// The answer of a recovery may carry the common keys alone; the player is told all the same.
+TEST_F(StaminaPopup, EachWayOfRecoveringTellsThePlayerEvenWithoutABody) {
+  for (const char* path : {"stamina/recovery", "stamina/recovery", "ad/movie/complete"})
+    Answer(path, 0, "");
+  Play(R"(tap OnClickStaminaBuy
+          tap OK
+          wait text スタミナを100回復しました
+          wait gone 回復しました
+          tap OnClickStaminaBuy
+          tap アイテム
+          tap 最大[1]
+          tap OK
+          wait text 回復しました
+          wait gone 回復しました
+          tap OnClickStaminaBuy
+          tap 動画
+          tap 無料で回復
+          wait text スタミナを20回復しました)");
+}
+
 TEST_F(StaminaPopup, WithoutCurrencyOrViewsNothingIsAsked) {
   ServerData::userCurrency->UpdateCurrency(JsonRows{R"([{"id":"a","free":49}])"});
   ServerData::userAdMovie->Merge(JsonRows{R"([{"id":"a","adMovieId":1,"count":3}])"});

@@ -53,4 +53,14 @@ Task<std::shared_ptr<typename Request::Answer>> PostRequest(typename Request::Bo
   return request->Post();
 }
 
+// For a caller that wants only to know whether the server took it: the answer of many endpoints
+// carries the common keys alone, and then has no body to test.
+template <class Request>
+Task<bool> PostRequestOk(typename Request::Body body = {}) {
+  const auto request = std::make_shared<Request>();
+  request->requestBody = std::move(body);
+  co_await request->Post();
+  co_return request->ok;
+}
+
 }  // namespace ostrel

@@ -51,7 +51,7 @@ void StaminaRecoveryCurrency::UpdateView() {
 
 Task<> StaminaRecoveryCurrency::PostBuy() {
   const int packs = _currentCount;
-  if (co_await PostRequest<StaminaRecoveryRequest>({.currencyNum = packs})) {
+  if (co_await PostRequestOk<StaminaRecoveryRequest>({.currencyNum = packs})) {
     Announce(_onRecoveredCallback, _recoveryNum * packs);
   }
 }

@@ -82,7 +82,7 @@ Task<> StaminaRecoveryItem::PostUse() {
     if (choice.number > 0) body.consumeItems.push_back({choice.master->id, choice.number});
   }
   const int amount = ChosenStamina();
-  if (co_await PostRequest<StaminaRecoveryRequest>(std::move(body))) {
+  if (co_await PostRequestOk<StaminaRecoveryRequest>(std::move(body))) {
     Announce(_onRecoveredCallback, amount);
   }
 }

@@ -15,7 +15,7 @@ using namespace StaminaRecovery;
 
 // The popup is long gone when the video ends, so this needs nothing of it.
 Task<> AdMovieRewardGet(DtoPtr<DTOAdMovie> movie, Callback onRecovered) {
-  if (co_await PostRequest<AdMovieCompleteRequest>({.adMovieId = movie->id})) {
+  if (co_await PostRequestOk<AdMovieCompleteRequest>({.adMovieId = movie->id})) {
     Announce(onRecovered, movie->effect);
   }
 }
