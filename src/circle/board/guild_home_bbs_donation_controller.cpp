@@ -220,12 +220,14 @@ void GuildHomeBbsDonationController::OnSuccessDonation(Rows<GuildDonationOfferMo
   // does not show: every row of each offer's request is renewed, and the others are passed over.
   for (const auto& offer : donationOffers) {
     for (const auto& held : _bbsCellViewData) {
-      if (held->guildBbsDonation && held->guildBbsDonation->guildDonationId == offer->guildDonationId)
+      if (held->guildBbsDonation &&
+          held->guildBbsDonation->guildDonationId == offer->guildDonationId)
         held->guildBbsDonation->guildDonation = nullptr;
     }
   }
   _scroller->RefreshActiveCellViews();
-  // The gift may have raised the circle's level, which the home page shows whatever the board holds.
+  // The gift may have raised the circle's level, which the home page shows whatever the board
+  // holds.
   if (!guildInfo.empty() && _onGuildInfoUpdate) _onGuildInfoUpdate(guildInfo.front());
 }
 

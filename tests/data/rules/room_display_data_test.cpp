@@ -74,10 +74,9 @@ TEST_F(RoomDisplayDataTest, ATextFromAnotherPlayerLosesOnlyItsBadEntries) {
     entry.roomItemId = id;
     return entry;
   };
-  info.roomItems = {item(0, 0, 2),       item(3, 2, 1),       item(3, 0, 2),
-                    item(-1, 0, 1),      item(0, INT_MAX, 1), item(INT_MAX, 0, 2),
-                    item(INT_MIN, 0, 1), item(1, 2, 99),      item(0, 0, 3),
-                    item(1, 1, 1)};
+  info.roomItems = {item(0, 0, 2),       item(3, 2, 1),       item(3, 0, 2),       item(-1, 0, 1),
+                    item(0, INT_MAX, 1), item(INT_MAX, 0, 2), item(INT_MIN, 0, 1), item(1, 2, 99),
+                    item(0, 0, 3),       item(1, 1, 1)};
   // Thousands of entries piled on one cell load as one.
   info.roomItems.insert(info.roomItems.end(), 5000, item(3, 1, 1));
   RoomInfoUtil::BromideInteriorPosInfo bromide;
@@ -102,11 +101,10 @@ TEST_F(RoomDisplayDataTest, ATextFromAnotherPlayerLosesOnlyItsBadEntries) {
   EXPECT_THAT(placed, ElementsAre(Pair(0, 0), Pair(3, 2), Pair(3, 1), Pair(1, 2)));
   EXPECT_FALSE(room.IsEdited);
   EXPECT_EQ(room.InteriorDataList().back()->bromideFrameId, 4);
-  EXPECT_EQ(
-      room.GetFormationJson(1, 1),
-      R"({"bgItemId":1,"displayItemId":1,"roomItems":[{"posX":0,"posY":0,"roomItemId":2},)"
-      R"({"posX":3,"posY":2,"roomItemId":1},{"posX":3,"posY":1,"roomItemId":1}],)"
-      R"("bromides":[{"posX":1,"posY":2,"cardId":7,"exceed":0}]})");
+  EXPECT_EQ(room.GetFormationJson(1, 1),
+            R"({"bgItemId":1,"displayItemId":1,"roomItems":[{"posX":0,"posY":0,"roomItemId":2},)"
+            R"({"posX":3,"posY":2,"roomItemId":1},{"posX":3,"posY":1,"roomItemId":1}],)"
+            R"("bromides":[{"posX":1,"posY":2,"cardId":7,"exceed":0}]})");
 }
 
 TEST_F(RoomDisplayDataTest, LoadingClearsTheCellsThenAddsEachInteriorWithItsFootprint) {
