@@ -54,8 +54,9 @@ void NotifyTalk(const BaseAppliResponse& answer) {
   }
 }
 
-void NotifyAchievedChallenge(const BaseAppliResponse& answer, std::string_view path) {
-  for (const ChallengeBanner& banner : MakeChallengeBanners(answer, path)) {
+void NotifyAchievedChallenge(const BaseAppliResponse& answer, std::string_view path,
+                             const std::set<ChallengeStep>& receivableBefore) {
+  for (const ChallengeBanner& banner : MakeChallengeBanners(answer, path, receivableBefore)) {
     AnswerEffects::ShowChallengeBanner(banner.challengeType, banner.description);
   }
 }
@@ -70,9 +71,10 @@ bool IsForAnotherPlayer(const BaseAppliPostBody& body) {
 
 void Receive(BaseAppliResponse& answer, std::string_view serverTime, std::string_view path) {
   answer.t = AppliDateTimeUtil::StringToDateTime(serverTime);
+  const std::set<ChallengeStep> receivableBefore = FindReceivableSteps(answer, path);
   UpdateRewardData(answer);
   NotifyTalk(answer);
-  NotifyAchievedChallenge(answer, path);
+  NotifyAchievedChallenge(answer, path, receivableBefore);
 }
 
 }  // namespace ostrel::AnswerMerge
