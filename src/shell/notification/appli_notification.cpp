@@ -39,6 +39,9 @@ void AppliNotification::HideAll() {
 Task<> AppliNotification::RunQueue() {
   constexpr double kPollSeconds = 0.1;
   while (true) {
+    // What the tutorial clears goes untold: the player cannot follow a banner there, and they
+    // would all come at once when it ends.
+    if (!ServerData::userInfo->IsCompleteTutorial()) _notificationInfoQueue.clear();
     if (!_notificationInfoQueue.empty() && MayShowBanner()) {
       // A banner that fails is reported and skipped; it must not end the queue.
       const Task<> shown = ShowNext();
