@@ -43,8 +43,8 @@ OSTREL_REGISTER(ChallengeTopSpecialUnit, _pointText, _canReceiveNormal, _rewardI
 OSTREL_REGISTER(ChallengeTopSpecialContent, _termText, _currentPointText, _normalIcon, _premiumIcon,
                 _premiumMessage, _rewardListScroll, _specialUnitRoot, _specialUnitPrefab,
                 _lastRewardUnit, _gauge, _disablePremiumPurchase, _disableReceiveAllButton,
-                _remainTimeText, _remainTimeObject, _noSeasonObject, OnClickPremiumPurchaseButton,
-                OnClickReceiveAllButton);
+                _remainTimeText, _remainTimeObject, _seasonObject, _noSeasonObject,
+                OnClickPremiumPurchaseButton, OnClickReceiveAllButton);
 
 namespace {
 
@@ -151,6 +151,7 @@ bool ChallengeTopSpecialContent::IsPremiumUser() const {
 
 Task<> ChallengeTopSpecialContent::Initialize() {
   _dtoSeason = ChallengeSpecialSeasonMasterAccessor::GetCurrentSeason();
+  _seasonObject->SetActive(static_cast<bool>(_dtoSeason));
   _noSeasonObject->SetActive(!_dtoSeason);
   if (!_dtoSeason) {
     _lastRewardUnit->SetActive(false);

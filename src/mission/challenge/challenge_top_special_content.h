@@ -122,6 +122,8 @@ class ChallengeTopSpecialContent : public BaseChallengeTopContent {
   Ref<Node> _disableReceiveAllButton;
   Ref<BaseRichText> _remainTimeText;
   Ref<Node> _remainTimeObject;
+  // The season's tab, and what shows instead between seasons.
+  Ref<Node> _seasonObject;
   Ref<Node> _noSeasonObject;
   float _initScrollPos = -1;
   std::shared_ptr<const DTOChallengeSpecialSeason> _dtoSeason;
