@@ -55,7 +55,12 @@ void CardUnit::FillBaseMarks() {
   if (_rarityIcon) _rarityIcon->Change(_dtoCard->rarity);
   if (_attributeColor) _attributeColor->SetAttributeColor(attribute);
   if (_attributeIcon) _attributeIcon->Change(attribute);
-  if (_textLevel) _textLevel->SetFormatText(kLevelFormat, _data.userCardModel->level);
+  if (_textLevel) {
+    // A card that nobody holds, as a reward or a card still to be won, has no level.
+    const int level = _data.userCardModel->level;
+    _textLevel->SetActive(level > 0);
+    _textLevel->SetFormatText(kLevelFormat, level);
+  }
 }
 
 void CardUnit::FillGrowth() {
