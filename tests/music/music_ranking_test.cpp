@@ -1,4 +1,6 @@
 // The monthly chart as a new player first meets it.
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -45,21 +47,24 @@ class MusicRankingTest : public GameTest {
   }
 };
 
-// Every song of the catalogue is ranked here, so a waiting row could otherwise only repeat one.
-TEST_F(MusicRankingTest, AWaitingRowNeverShowsARevealedSong) {
+// Every song of the catalogue is ranked here, so the waiting rows have just enough songs to show.
+// The rows flicker in step, so a song in two of them at once would look like a place held twice.
+TEST_F(MusicRankingTest, NoSongShowsInTwoRowsAtOnce) {
   Play("include tests/journeys/common/music_list_again.steps\nwait open musicranking");
   ASSERT_EQ(Chart().size(), MasterDataAccessor::music.All().size());
   for (int frame = 0; frame < 6 * 60; ++frame) {
-    const std::vector<Row> rows = Rows();
-    std::vector<std::string> revealed;
-    for (const Row& row : rows) {
-      if (row.IsRevealed()) revealed.push_back(row.first);
+    std::vector<std::string> firsts;
+    std::vector<std::string> seconds;
+    for (const Row& row : Rows()) {
+      if (!row.IsRevealed()) EXPECT_NE(row.first, row.second) << "frame " << frame;
+      // A revealed row shows its song in either line.
+      firsts.push_back(row.first);
+      seconds.push_back(row.IsRevealed() ? row.first : row.second);
     }
-    for (const Row& row : rows) {
-      if (row.IsRevealed()) continue;
-      EXPECT_THAT(revealed, testing::Not(testing::Contains(row.first))) << "frame " << frame;
-      EXPECT_THAT(revealed, testing::Not(testing::Contains(row.second))) << "frame " << frame;
-    }
+    std::ranges::sort(firsts);
+    std::ranges::sort(seconds);
+    EXPECT_EQ(std::ranges::adjacent_find(firsts), firsts.end()) << "frame " << frame;
+    EXPECT_EQ(std::ranges::adjacent_find(seconds), seconds.end()) << "frame " << frame;
     Play("wait frames 1");
   }
   std::vector<std::string> shown;

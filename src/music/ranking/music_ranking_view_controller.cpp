@@ -34,15 +34,6 @@ Caption CaptionOf(const DtoPtr<DTOMusic>& song) {
   return song ? Caption{MusicUtil::GetSinger(song->id), song->name} : Caption{};
 }
 
-// Null when none is left.
-DtoPtr<DTOMusic> TakeAny(DtoVector<DTOMusic>& songs) {
-  if (songs.empty()) return nullptr;
-  const auto drawn = songs.begin() + Random::Range(0, static_cast<int>(songs.size()));
-  DtoPtr<DTOMusic> song = *drawn;
-  songs.erase(drawn);
-  return song;
-}
-
 bool IsAmong(std::span<const int> ids, int id) {
   return std::ranges::find(ids, id) != ids.end();
 }
@@ -97,23 +88,27 @@ Task<> MusicRankingViewController::LoadMember() {
 }
 
 void MusicRankingViewController::ShowDecoys() {
-  _decoyMusicIds.assign(kRowCount, {});
   for (int rank = 1; rank <= kRowCount; ++rank) {
     _placeList.at(rank - 1)->SetActive(rank <= std::ssize(_rankingMusicIds));
-    DrawDecoys(rank);
   }
+  DrawDecoys(kRowCount);
 }
 
-void MusicRankingViewController::DrawDecoys(int ranking) {
+void MusicRankingViewController::DrawDecoys(int waiting) {
   DtoVector<DTOMusic> left = MasterDataAccessor::music.All().Where([this](const DTOMusic& song) {
     return song.id >= kFirstSongId && !IsAmong(_revealedMusicIds, song.id);
   });
-  const DtoPtr<DTOMusic> first = TakeAny(left);
-  const DtoPtr<DTOMusic> second = TakeAny(left);
-  _decoyMusicIds.at(ranking - 1) = {first ? first->id : 0, second ? second->id : 0};
-  const Caption one = CaptionOf(first);
-  const Caption other = CaptionOf(second);
-  SetText(ranking, one.artist, other.artist, one.title, other.title);
+  Random::Shuffle(left);
+  const int rows = std::min<int>(waiting, std::ssize(_rankingMusicIds));
+  const int count = std::ssize(left);
+  // The rows flicker in step: the first songs of all rows differ, and so do the second ones, and
+  // a row's two songs differ from each other.
+  const int offset = std::clamp(rows, 1, std::max(1, count - 1));
+  for (int row = 0; row < rows; ++row) {
+    const Caption one = count > 0 ? CaptionOf(left[row % count]) : Caption{};
+    const Caption other = count > 0 ? CaptionOf(left[(row + offset) % count]) : Caption{};
+    SetText(row + 1, one.artist, other.artist, one.title, other.title);
+  }
 }
 
 void MusicRankingViewController::SetText(int ranking, std::string artist1, std::string artist2,
@@ -131,9 +126,7 @@ void MusicRankingViewController::SetRankingInfo() {
     const Caption song = CaptionOf(MasterDataAccessor::music.Find(musicId));
     SetText(_setRanking, song.artist, song.artist, song.title, song.title);
     _revealedMusicIds.push_back(musicId);
-    for (int waiting = 1; waiting < _setRanking; ++waiting) {
-      if (IsAmong(_decoyMusicIds.at(waiting - 1), musicId)) DrawDecoys(waiting);
-    }
+    DrawDecoys(_setRanking - 1);
   }
   _setRanking = std::max(_setRanking - 1, 1);
 }

@@ -35,8 +35,9 @@ class MusicRankingViewController : public BasePrefabViewController {
   Task<> LoadMember();
   // Only the places that a song holds are shown.
   void ShowDecoys();
-  // Gives a waiting row two songs that no revealed row shows.
-  void DrawDecoys(int ranking);
+  // Gives the waiting rows, the places from 1 to `waiting`, two songs each that no revealed row
+  // shows. A song stands in one waiting row at a time, as long as there are songs enough.
+  void DrawDecoys(int waiting);
   void SetText(int ranking, std::string artist1, std::string artist2, std::string title1,
                std::string title2);
   // Reveals the next row, from the last.
@@ -58,8 +59,6 @@ class MusicRankingViewController : public BasePrefabViewController {
 
   std::vector<int> _rankingMusicIds;
   std::vector<int> _revealedMusicIds;
-  // The two songs that each waiting row flickers between; 0 for none.
-  std::vector<std::array<int, 2>> _decoyMusicIds;
   int _setRanking = kRowCount;
   bool _isClosed = false;
   std::function<void()> _onCloseCallback;
