@@ -13,8 +13,11 @@
 #include "shell/sound/appli_sound_manager.h"
 #include "story/member_unit.h"
 #include "tests/fixtures/game_test.h"
+#include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"
 #include "tools/drive/target.h"
+#include "widgets/gauge/badge_unit.h"
+#include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
 namespace {
@@ -38,6 +41,18 @@ class HomePage : public GameTest {
 
   static bool CanTap(std::string_view name) {
     return drive::FindTarget(name, drive::Gesture::Press).has_value();
+  }
+
+  // What the badge on that button shows: "" for a plain mark, none while it is hidden.
+  static std::optional<std::string> BadgeOn(std::string_view button) {
+    const auto target = drive::FindTarget(button, drive::Gesture::Press);
+    if (!target) return std::nullopt;
+    const auto badge = target->node->GetComponentInChildren<BadgeUnit>();
+    if (!badge || !badge->IsActiveAndEnabled()) return std::nullopt;
+    for (const auto& text : badge->GetNode().GetComponentsInChildren<BaseRichText>()) {
+      if (text->IsActiveAndEnabled()) return text->GetText();
+    }
+    return "";
   }
 
   // Whether each figure of the characters page opens its mouth wide within `seconds`; the right
@@ -84,6 +99,47 @@ TEST_F(HomePage, ALoneMemberOnTheRightGreetsAndTheEmptySideIsIgnored) {
   pages.clear();
   Arrive();
   Play("tap OnClickMemberR\nwait idle\nwait gone 紫藤 しおん");
+}
+
+// A background that the tables lack, on a design or as the default page's: the default one, or
+// else the first of the table, stands in, and the page is built on to its end.
+TEST_F(HomePage, ABackgroundThatTheTablesLackGivesWayAndThePageIsBuilt) {
+  constexpr char kWithoutTheDefault[] = R"([
+      {"id":2,"name":"レッスン室","image":"mypage_bg_02",
+       "startAt":"2020-01-01 00:00:00","endAt":"2099-12-31 23:59:59"},
+      {"id":3,"name":"夕暮れの星見坂","image":"mypage_bg_03",
+       "startAt":"2020-01-01 00:00:00","endAt":"2099-12-31 23:59:59"}])";
+  const struct {
+    const char* bgTable;  // Null for the sample's.
+    bool isDesigned;      // Or else no page is, and the default page shows.
+    const char* picture;
+  } cases[] = {
+      {nullptr, true, "mypage_bg_01"},
+      {kWithoutTheDefault, true, "mypage_bg_02"},
+      {kWithoutTheDefault, false, "mypage_bg_02"},
+  };
+  for (const auto& [bgTable, isDesigned, picture] : cases) {
+    SCOPED_TRACE(picture);
+    LoadSampleMasterData(bgTable ? TableRows{{"/mypage/bg", bgTable}} : TableRows{});
+    auto& pages = ServerData::userMypage->mypageSetting.pageInfo;
+    pages.resize(1);
+    pages[0].type = static_cast<int>(isDesigned ? AppliEnum::MypageDesignType::CHARA
+                                                : AppliEnum::MypageDesignType::NONE);
+    pages[0].setChara = {.charaInfo = {{101, 1}, {102, 1}}, .bgId = 999};
+    Play(
+        "tap OnClickMenu\ntap その他\nwait page other_main\n"
+        "tap OnClickMenu\ntap ホーム\nwait page mypage_main_content\nwait idle");
+    Play(std::string("wait picture ") + picture);
+    Play("wait control OnClickBanner");
+    EXPECT_TRUE(BadgeOn("OnClickPresentBox").has_value());
+  }
+  // So do the editor and its character tab.
+  ServerData::userMypage->mypageSetting.pageInfo[0].type =
+      static_cast<int>(AppliEnum::MypageDesignType::CHARA);
+  Play(
+      "tap OnClickMypageSetting\nwait open tipspopup\ntap 閉じる\nwait closed tipspopup\n"
+      "tap OnClick1stCharaSelect\nwait open mypagesettingselectpopup\nwait idle\n"
+      "tap OnClickCharaBg\nwait idle\ntap 決定\nwait closed mypagesettingselectpopup");
 }
 
 TEST_F(HomePage, ANewerGreetingSilencesOneWhoseFaceStillLoads) {

@@ -1,7 +1,10 @@
 #include "mypage/design/mypage_setting_chara_preview.h"
 
+#include "data/master/constant_id.h"
+#include "data/master/constant_tables.h"
 #include "data/master/mypage_tables.h"
 #include "engine/scene/register.h"
+#include "engine/text/strings.h"
 #include "engine/ui/image.h"
 #include "mypage/face_code.h"
 #include "shell/loaders/common_loaders.h"
@@ -31,6 +34,18 @@ Task<> ShowFace(MemberUnit& unit, int memberId, int mypageCostumeId, const FaceC
 OSTREL_REGISTER(MypageSettingCharaPreview, _bg, _memberUnitL, _memberUnitR, OnClickMemberL,
                 OnClickMemberR);
 
+DtoPtr<DTOMypageBg> MypageSettingCharaPreview::FindBg(int bgId) {
+  namespace Master = MasterDataAccessor;
+  if (auto bg = Master::mypageBg.Find(bgId)) return bg;
+  if (const auto constant = Master::constant.Find(ConstantId::kDefaultMypageBgId)) {
+    if (const auto id = ParseInt(constant->value)) {
+      if (auto bg = Master::mypageBg.Find(*id)) return bg;
+    }
+  }
+  const auto rows = Master::mypageBg.All();
+  return rows.empty() ? nullptr : rows.front();
+}
+
 Task<> MypageSettingCharaPreview::Initialize(MypageSettingSetChara setChara,
                                              MemberCallback onClickMember) {
   _setChara = {.charaInfo = std::vector<MypageSettingCharaInfo>(kSides)};
@@ -44,7 +59,8 @@ Task<> MypageSettingCharaPreview::Initialize(MypageSettingSetChara setChara,
 
 Task<> MypageSettingCharaPreview::UpdateBg(int bgId) {
   _setChara.bgId = bgId;
-  if (bgId != 0) return LoaderBg::Load(MasterDataAccessor::mypageBg.Get(bgId)->image, _bg);
+  const auto bg = bgId != 0 ? FindBg(bgId) : nullptr;
+  if (bg) return LoaderBg::Load(bg->image, _bg);
   _bg->SetSprite(nullptr);
   return {};
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/api/models/home_models.h"
+#include "data/master/dto.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 
@@ -13,6 +14,7 @@ namespace ostrel {
 
 class Image;
 class MemberUnit;
+struct DTOMypageBg;
 
 // Each task ends when its pictures are in place.
 class MypageSettingCharaPreview : public Component {
@@ -23,6 +25,11 @@ class MypageSettingCharaPreview : public Component {
   enum class MemberPosition { L, R };
   // An empty side reports member 0.
   using MemberCallback = std::function<void(int memberId, MemberPosition position)>;
+
+  // The row of a background. A design may name one that the tables have since dropped, and so may
+  // the constant of the default one: the default, or else the first of the table, stands in. Null
+  // only for an empty table.
+  static DtoPtr<DTOMypageBg> FindBg(int bgId);
 
   Task<> Initialize(MypageSettingSetChara setChara, MemberCallback onClickMember = {});
   // 0 for none.

@@ -11,6 +11,7 @@
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
+#include "mypage/design/mypage_setting_chara_preview.h"
 #include "mypage/design/mypage_setting_select_popup.h"
 #include "mypage/mypage_screens.h"
 #include "mypage/refused_change.h"
@@ -73,10 +74,11 @@ void MypageSettingMainCell::UpdateView() {
   ShowChara(0, _1stCharaIcon, _1stCharaAdd);
   ShowChara(1, _2ndCharaIcon, _2ndCharaAdd);
   const int bgId = _pageInfo.setChara.bgId;
-  const auto bg = MasterDataAccessor::mypageBg.Find(bgId);
-  _bgAdd->SetActive(bgId == 0 || !bg);
-  _bgIcon->SetActive(bgId != 0 && bg);
-  if (bgId != 0 && bg) LoaderBg::Load(bg->image, _bgIcon);
+  // As the home page shows it.
+  const auto bg = bgId != 0 ? MypageSettingCharaPreview::FindBg(bgId) : nullptr;
+  _bgAdd->SetActive(!bg);
+  _bgIcon->SetActive(bg != nullptr);
+  if (bg) LoaderBg::Load(bg->image, _bgIcon);
 }
 
 void MypageSettingMainCell::ShowChara(std::size_t entry, const Ref<Image>& icon,

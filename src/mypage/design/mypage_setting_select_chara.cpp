@@ -155,7 +155,9 @@ Task<> MypageSettingSelectChara::Initialize(MypageCharaType charaType,
   if (_selectBgId != 0) {
     _addObjBg->SetActive(false);
     _charaBgIcon->SetActive(true);
-    LoaderBg::Load(Master::mypageBg.Get(_selectBgId)->image, _charaBgIcon);
+    if (const auto bg = MypageSettingCharaPreview::FindBg(_selectBgId)) {
+      LoaderBg::Load(bg->image, _charaBgIcon);
+    }
   } else {
     _addObjBg->SetActive(true);
     _charaBgIcon->SetActive(false);
@@ -323,7 +325,9 @@ Task<> MypageSettingSelectChara::ShowBgSlot(int bgId) {
   _charaBgIcon->SetActive(bgId != 0);
   _addObjBg->SetActive(bgId == 0);
   if (bgId == 0) co_return;
-  co_await LoaderBg::Load(Master::mypageBg.Get(bgId)->image, _charaBgIcon);
+  if (const auto bg = MypageSettingCharaPreview::FindBg(bgId)) {
+    co_await LoaderBg::Load(bg->image, _charaBgIcon);
+  }
   co_await _charaPreview->UpdateBg(bgId);
 }
 
