@@ -213,6 +213,8 @@ TEST_F(Profile, ARefusedChangeSaysWhyAndChangesNothing) {
          steps + "\nwait request " + path +
          "\nwait text メンテナンス中のため変更できません\nwait idle");
   }
+  // The emblem that the profile keeps stays the one marked.
+  Play("timeout 5\nwait gone 設定中");
   const UserModel& user = *ServerData::userInfo->user;
   EXPECT_EQ(user.bgId, before.bgId);
   EXPECT_EQ(user.favoriteMemberGroup, before.favoriteMemberGroup);

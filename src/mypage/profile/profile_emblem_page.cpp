@@ -217,17 +217,21 @@ void ProfileEmblemPrefabSceneController::UpdateEmblemList(bool scrollToLastEmble
   _groupNotSelectedObj->SetActive(_emblemDataList.empty());
 }
 
+// Marked only once the server has taken it: after a refusal the profile keeps the emblem it had,
+// and so does the list.
 Task<> ProfileEmblemPrefabSceneController::OnClickEmblemListUnit(int emblemId) {
+  if (!co_await SetCurrentSelectedEmblemId(emblemId)) co_return;
   for (auto& record : _emblemDataList) record.isSelected = record.emblemId == emblemId;
-  co_await SetCurrentSelectedEmblemId(emblemId);
   _emblemListScroll->SetItems(_emblemDataList);
 }
 
-Task<> ProfileEmblemPrefabSceneController::SetCurrentSelectedEmblemId(int emblemId) {
+Task<bool> ProfileEmblemPrefabSceneController::SetCurrentSelectedEmblemId(int emblemId) {
   // The answer's record of the player redraws the list through the store.
-  co_await PostTellingRefusal<EmblemUpdateRequest>(
+  const auto answer = co_await PostTellingRefusal<EmblemUpdateRequest>(
       {.index = _context->editEmblemNumber, .emblemId = emblemId});
+  if (!answer) co_return false;
   _currentSelectedEmblemId = emblemId;
+  co_return true;
 }
 
 int ProfileEmblemPrefabSceneController::GetCurrentEmblemListIndex() const {

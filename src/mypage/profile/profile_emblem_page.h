@@ -123,7 +123,8 @@ class ProfileEmblemPrefabSceneController : public BasePrefabSceneController {
   void UpdateSelectedTab();
   int GetTargetEmblemId() const;
   int GetAnotherEmblemId() const;
-  Task<> SetCurrentSelectedEmblemId(int emblemId);
+  // False when the server refused it.
+  Task<bool> SetCurrentSelectedEmblemId(int emblemId);
   void OnTabChanged(int index);
   Task<> OnClickGroupListUnit(int group);
   Task<> OnClickEmblemListUnit(int emblemId);
