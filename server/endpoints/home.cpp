@@ -8,7 +8,9 @@
 #include "data/rules/talk_rules.h"
 #include "server/api/route.h"
 #include "server/rules/game_day.h"
+#include "server/rules/missions.h"
 #include "server/rules/paid_products.h"
+#include "server/rules/presents.h"
 #include "server/rules/rewards.h"
 #include "server/rules/videos.h"
 
@@ -59,9 +61,10 @@ Row<MiscNotice> Notice(std::string id, int category, std::string picture, std::s
 
 HomeGetResponse Get(Call& call, const BaseAppliPostBody&) {
   const auto badges = std::make_shared<HomeBadgeModel>();
-  badges->presentCount = static_cast<int>(
-      std::ranges::count_if(call.Me().TableOf<UserPresentModel>().All(),
-                            [](const auto& present) { return present->receivedAt.empty(); }));
+  badges->presentCount = static_cast<int>(std::ranges::count_if(
+      call.Me().TableOf<UserPresentModel>().All(),
+      [&](const auto& present) { return IsWaitingPresent(*present, call.Now()); }));
+  badges->hasReceivableChallenge = HasReceivableMission(call) ? 1 : 0;
   badges->hasUnReadTalk = static_cast<int>(
       std::ranges::count_if(call.Me().TableOf<UserTalkModel>().All(),
                             [](const auto& talk) { return TalkRules::IsUnread(*talk); }));

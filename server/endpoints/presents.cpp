@@ -1,4 +1,6 @@
 // The present box: what the server has granted and the player has still to take.
+#include "server/rules/presents.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -64,10 +66,6 @@ void SendWelcomeGifts(Call& call) {
 
 const NewPlayerStep kWelcomeGiftsStep(SendWelcomeGifts);
 
-bool IsExpired(const UserPresentModel& present, DateTime now) {
-  return !present.expiredAt.empty() && AppliDateTimeUtil::IsOver(present.expiredAt, now);
-}
-
 std::set<int> Numbers(std::string_view list) {
   std::set<int> numbers;
   for (const std::string& entry : Split(list, ",")) {
@@ -115,7 +113,7 @@ UserPresentListResponseData ListPresents(Call& call, const UserPresentListPostDa
   const std::set<int> filterIds = Numbers(body.category);
   Rows<UserPresentModel> listed;
   for (const auto& present : call.Me().TableOf<UserPresentModel>().All()) {
-    if (!present->receivedAt.empty() || IsExpired(*present, call.Now())) continue;
+    if (!IsWaitingPresent(*present, call.Now())) continue;
     if (IsInCategory(*present, filterIds)) listed.push_back(present);
   }
   const auto latestFirst = [](const auto& a, const auto& b) {

@@ -2,6 +2,7 @@
 
 #include "data/api/models/challenge_models.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/common/id_list.h"
 #include "data/master/challenge_tables.h"
 #include "server/api/call.h"
 #include "server/rules/game_day.h"
@@ -56,7 +57,57 @@ void Advance(Call& call, const Missions& missions, Key Progress::* key, bool kee
   }
 }
 
+// The step after the last received one is reached; a mission without progress has reached none
+// but a step that asks for nothing.
+template <class Missions, class Details, class Progress, class Detail>
+bool AnyReached(Call& call, const Missions& missions, const Details& details, int Progress::* key,
+                int Detail::* missionId) {
+  const auto table = call.Me().TableOf<Progress>();
+  const auto steps = details.All();
+  for (const auto& mission : missions.All()) {
+    if (!AppliDateTimeUtil::IsBetween(mission->startAt, mission->endAt, call.Now())) continue;
+    const auto progress = table.FindBy(key, mission->id);
+    const int received = progress ? progress->receivedStep : 0;
+    const auto next = steps.First([&](const Detail& step) {
+      return step.*missionId == mission->id && step.step == received + 1;
+    });
+    if (next && (progress ? progress->value : 0) >= next->value) return true;
+  }
+  return false;
+}
+
+bool AnyPassRewardReached(Call& call) {
+  const auto season = Master::challengeSpecialSeason.GetCurrentSeason(call.Now());
+  if (!season) return false;
+  const auto pass = call.Me().TableOf<UserChallengeAchieveSpecialModel>().FindBy(
+      &UserChallengeAchieveSpecialModel::seasonId, season->id);
+  if (!pass) return false;
+  for (const auto& reward : Master::challengeSpecialReward.All(season->id)) {
+    if (reward->challengePoint > pass->point) continue;
+    if (!IdList::Contains(pass->receivedIds, reward->id)) return true;
+    if (pass->isPremiumUser && !IdList::Contains(pass->premiumReceivedIds, reward->id)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool HasReceivableMission(Call& call) {
+  RenewMissions(call);
+  return AnyReached(call, Master::challengeDaily, Master::challengeDailyDetail,
+                    &UserChallengeAchieveDailyModel::challengeDailyId,
+                    &DTOChallengeDailyDetail::challengeDailyId) ||
+         AnyReached(call, Master::challengeWeekly, Master::challengeWeeklyDetail,
+                    &UserChallengeAchieveWeeklyModel::challengeWeeklyId,
+                    &DTOChallengeWeeklyDetail::challengeWeeklyId) ||
+         AnyReached(call, Master::challengeGuide, Master::challengeGuideDetail,
+                    &UserChallengeAchieveGuideModel::challengeGuideId,
+                    &DTOChallengeGuideDetail::challengeGuideId) ||
+         AnyReached(call, Master::challengeAchievement, Master::challengeAchievementDetail,
+                    &UserChallengeAchieveAchievementModel::challengeAchievementId,
+                    &DTOChallengeAchievementDetail::challengeAchievementId) ||
+         AnyPassRewardReached(call);
+}
 
 void RenewMissions(Call& call) {
   MissionPeriods& periods = call.Me().TableOf<MissionPeriods>().Single();

@@ -12,6 +12,10 @@ class Call;
 // The reset rows reach the answer as changed rows.
 void RenewMissions(Call& call);
 
+// Whether the missions page holds something to receive: a reached step of an open mission, or a
+// reward of the running season's pass whose points are reached.
+bool HasReceivableMission(Call& call);
+
 // Adds `amount` to every open mission whose content counts `contentType`. A mission that names a
 // music, member, attribute, story or shop counts only what `condition` names.
 void AdvanceMissions(Call& call, std::string_view contentType, int amount,

@@ -142,6 +142,31 @@ TEST_F(HomePage, ABackgroundThatTheTablesLackGivesWayAndThePageIsBuilt) {
       "tap OnClickCharaBg\nwait idle\ntap 決定\nwait closed mypagesettingselectpopup");
 }
 
+// The badges of each arrival agree with what the present box lists, one welcome gift being over
+// already, and with the rewards that the missions page holds.
+TEST_F(HomePage, ItsBadgesAgreeWithThePresentBoxAndTheMissions) {
+  const auto arrive = [&] {
+    Play(
+        "tap OnClickMenu\ntap その他\nwait page other_main\n"
+        "tap OnClickMenu\ntap ホーム\nwait page mypage_main_content\nwait idle");
+  };
+  EXPECT_EQ(BadgeOn("OnClickPresentBox"), "5");
+  EXPECT_EQ(BadgeOn("OnClickMissionIcon"), std::nullopt);
+  Play(
+      "tap OnClickPresentBox\nwait text 5/100\ntap 受け取る\nwait open rewardlistpopup\n"
+      "tap OK\nwait closed rewardlistpopup\nwait text 4/100\nwait idle\nback\n"
+      "wait closed presentboxviewcontent_prefab");
+  // Receiving it reached a daily mission.
+  arrive();
+  EXPECT_EQ(BadgeOn("OnClickPresentBox"), "4");
+  EXPECT_EQ(BadgeOn("OnClickMissionIcon"), "");
+  Play(
+      "tap OnClickMissionIcon\nwait page challenge_top\nwait idle\n"
+      "tap OnClickReceiveAllButton\nwait request challenge/receive\nwait idle");
+  arrive();
+  EXPECT_EQ(BadgeOn("OnClickMissionIcon"), std::nullopt);
+}
+
 TEST_F(HomePage, ANewerGreetingSilencesOneWhoseFaceStillLoads) {
   Play("wait idle\nserver fail /Android/ delay 1 always");
   const auto preview = Scene::Find<MypageSettingCharaPreview>();

@@ -130,9 +130,14 @@ TEST_F(Missions, ReceivingPresentsAdvancesItsMissionWhichPaysPointsAlone) {
   EXPECT_EQ(received->user_challenge_achieve_special[0]->point, 5);
 }
 
-// The pass pays each reached row once, and its premium half only to a holder of the pass.
+// The pass pays each reached row once, and its premium half only to a holder of the pass. The home
+// page's mission badge shows while a reached row waits.
 TEST_F(Missions, ThePassPaysReachedRowsOnceAndItsPremiumHalfOnlyWithThePass) {
   LogIn();
+  const auto badge = [&] {
+    return Post(kHomeGetEndpoint)->home_badge.at(0)->hasReceivableChallenge;
+  };
+  EXPECT_EQ(badge(), 0);
   OnServer([](Call& call) {
     UserChallengeAchieveSpecialModel& pass =
         call.Me().TableOf<UserChallengeAchieveSpecialModel>().Add();
@@ -151,6 +156,7 @@ TEST_F(Missions, ThePassPaysReachedRowsOnceAndItsPremiumHalfOnlyWithThePass) {
       {{99}, {}, false},   // no such row
       {{}, {}, false},     // nothing asked
   };
+  EXPECT_EQ(badge(), 1);
   for (const Case& c : cases) {
     const auto answer = Post(kChallengeSpecialEndpoint, {.ids = c.ids, .premiumIds = c.premiumIds});
     EXPECT_EQ(answer != nullptr, c.isAccepted) << c.ids.size() << " " << c.premiumIds.size();
@@ -159,13 +165,16 @@ TEST_F(Missions, ThePassPaysReachedRowsOnceAndItsPremiumHalfOnlyWithThePass) {
       EXPECT_EQ(answer->user_challenge_achieve_special.at(0)->receivedIds, "1|2");
     }
   }
+  EXPECT_EQ(badge(), 0) << "every reached row received";
   OnServer([](Call& call) {
     call.Me().TableOf<UserChallengeAchieveSpecialModel>().All().front()->isPremiumUser = true;
   });
+  EXPECT_EQ(badge(), 1) << "the premium half of the reached rows";
   const auto premium = Post(kChallengeSpecialEndpoint, {.ids = {}, .premiumIds = {2, 1}});
   ASSERT_NE(premium, nullptr);
   EXPECT_EQ(premium->user_challenge_achieve_special.at(0)->premiumReceivedIds, "2|1");
   EXPECT_EQ(Post(kChallengeSpecialEndpoint, {.ids = {}, .premiumIds = {2}}), nullptr);
+  EXPECT_EQ(badge(), 0);
 }
 
 // A panel completes once every mission in it was received, and pays its own reward once.
