@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "engine/os/files.h"
 #include "server/server.h"
@@ -22,6 +23,8 @@ sigset_t BlockStopSignals() {
 }
 
 int Run(int argc, char** argv) {
+  // Players' keys and sign-ins: nothing that this server writes is for other users to read.
+  ::umask(S_IRWXG | S_IRWXO);
   ServerOptions options{.seed = std::random_device()(), .logsRequests = false};
   std::filesystem::path clientSettings;
   CLI::App app("The stand-in game and content server. It listens on 127.0.0.1 only.");

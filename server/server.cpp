@@ -20,13 +20,6 @@ namespace {
 
 constexpr const char* kSupportServiceCode = "dcognu-vqpimuehgq";
 
-// The folder holds every player's keys.
-void CreatePrivateFolder(const std::filesystem::path& folder) {
-  if (FolderExists(folder)) return;
-  CreateFolders(folder);
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-}
-
 BuildSettings NewClientSettings() {
   return {.saveIvSeed = NewCompactGuid().substr(0, BuildSettings::kSaveIvSeedLength),
           .saveKeySeed = NewCompactGuid(),
@@ -45,12 +38,16 @@ std::string LoggedRequest::BodyJson() const {
 }
 
 Server::Server(ServerOptions options) : _options(std::move(options)) {
-  CreatePrivateFolder(_options.dataFolder);
+  // The folder holds every player's keys and the sign-in service's accounts, so it and everything
+  // in it are the owner's alone, also when an older version has made them for everyone.
+  KeepToOwner(_options.dataFolder);
   _api = std::make_unique<Api>(_options);
   if (_options.completesTutorial) {
     Transact([&](Call& call) { SetNewPlayersCompleteTutorial(call, *_options.completesTutorial); });
   }
   ReplaceFile(_options.dataFolder / "public_key.xml", AsBytes(PublicKey()));
+  // The database has just been made with whatever the process's mask allows.
+  KeepToOwner(_options.dataFolder);
 
   _listener = std::make_unique<Listener>(_options.port);
   _url = fmt::format("http://127.0.0.1:{}", Port());

@@ -1,7 +1,8 @@
 // The stand-in sign-in service. Its book of accounts lies in a folder of its own, outside any
 // install of the game, so that an account outlives the install that made it. A mail address is
 // kept only as its hash, and a password only as a salted slow hash. What it is asked is written to
-// the stand-ins' journal, without addresses or passwords.
+// the stand-ins' journal, without addresses, passwords or user ids: a game server takes a user id
+// as proof of who is asking, and the journal is a file that anyone may come to read.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -81,7 +82,7 @@ class LocalSignInService : public SignInService, public Object {
     entry.passwordHash = PasswordHash(password, entry.salt);
     book.entries.push_back(entry);
     Write(book);
-    Record("created {} by mail", entry.userId);
+    Record("an account was made by mail");
     co_return SignIn(entry.userId, false);
   }
 
@@ -97,12 +98,12 @@ class LocalSignInService : public SignInService, public Object {
     if (PasswordHash(password, entry->salt) != entry->passwordHash) {
       ++entry->wrongPasswordCount;
       Write(book);
-      Record("wrong password for {}", entry->userId);
+      Record("a wrong password");
       throw SignInError(SignInErrorCode::kWrongPassword, "wrong password");
     }
     entry->wrongPasswordCount = 0;
     Write(book);
-    Record("{} signed in by mail", entry->userId);
+    Record("signed in by mail");
     co_return SignIn(entry->userId, false);
   }
 
@@ -111,14 +112,14 @@ class LocalSignInService : public SignInService, public Object {
     const std::string subject = SubjectOf(credential);
     SignInBook book = Read();
     if (const SignInEntry* entry = Find(book, credential.providerId, subject)) {
-      Record("{} signed in through {}", entry->userId, credential.providerId);
+      Record("signed in through {}", credential.providerId);
       co_return SignIn(entry->userId, false);
     }
     const SignInEntry entry{
         .userId = NewUserId(), .provider = credential.providerId, .subject = subject};
     book.entries.push_back(entry);
     Write(book);
-    Record("created {} through {}", entry.userId, credential.providerId);
+    Record("an account was made through {}", credential.providerId);
     co_return SignIn(entry.userId, false);
   }
 
@@ -136,7 +137,7 @@ class LocalSignInService : public SignInService, public Object {
       return entry.userId == _current->userId && entry.provider == kAnonymousProvider;
     });
     Write(book);
-    Record("{} linked to {}", _current->userId, credential.providerId);
+    Record("the account was linked to {}", credential.providerId);
     co_return SignIn(_current->userId, false);
   }
 
@@ -146,7 +147,7 @@ class LocalSignInService : public SignInService, public Object {
     const SignInEntry entry{.userId = NewUserId(), .provider = kAnonymousProvider};
     book.entries.push_back(entry);
     Write(book);
-    Record("created {} without a name", entry.userId);
+    Record("an account was made without a name");
     co_return SignIn(entry.userId, true);
   }
 
@@ -157,7 +158,7 @@ class LocalSignInService : public SignInService, public Object {
     std::erase_if(book.entries,
                   [&](const SignInEntry& entry) { return entry.userId == _current->userId; });
     Write(book);
-    Record("deleted {}", _current->userId);
+    Record("the account was deleted");
     _current.reset();
   }
 
@@ -169,7 +170,7 @@ class LocalSignInService : public SignInService, public Object {
   }
 
   void SignOut() override {
-    if (_current) Record("{} signed out", _current->userId);
+    if (_current) Record("signed out");
     _current.reset();
   }
 

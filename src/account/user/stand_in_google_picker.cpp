@@ -32,7 +32,8 @@ class LocalGoogleAccountPicker : public GoogleAccountPicker, public Object {
       Outside().Record("google sign-in: cancelled");
       throw Cancelled();
     }
-    Outside().Record("google sign-in: " + popup->ChosenSubject());
+    // Not which: the account's subject is all that its ID token holds.
+    Outside().Record("google sign-in: an account was chosen");
     co_return LocalGoogleIdToken(popup->ChosenSubject());
   }
 };

@@ -120,6 +120,25 @@ void CreateFolders(const fs::path& folder) {
   Perform("create", folder, [&](std::error_code& error) { fs::create_directories(folder, error); });
 }
 
+void KeepToOwner(const fs::path& folder) {
+  CreateFolders(folder);
+  constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+  std::error_code error;
+  fs::permissions(folder, kOthers, fs::perm_options::remove, error);
+  if (error) Fail("protect", folder, error);
+  // Links are not followed: what they point at is not the folder's to change.
+  for (fs::recursive_directory_iterator
+           entry(folder, fs::directory_options::skip_permission_denied, error),
+       end;
+       !error && entry != end; entry.increment(error)) {
+    const fs::file_status status = entry->symlink_status(error);
+    if (!error && !fs::is_symlink(status) && (status.permissions() & kOthers) != fs::perms::none) {
+      fs::permissions(entry->path(), kOthers, fs::perm_options::remove, error);
+    }
+    error.clear();
+  }
+}
+
 void RemoveFile(const fs::path& file) {
   Perform("remove", file, [&](std::error_code& error) { fs::remove(file, error); });
 }

@@ -34,6 +34,10 @@ void ReplaceFile(const std::filesystem::path& file, ByteView content,
 void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // Makes the missing folders above it too.
 void CreateFolders(const std::filesystem::path& folder);
+// Makes the folder when it is missing, and leaves it and everything below it to its owner alone:
+// what the group and others could do with them is taken away, and what the owner can do stays.
+// What cannot be changed, such as another user's file, is left as it is.
+void KeepToOwner(const std::filesystem::path& folder);
 // Removing what is not there is no error.
 void RemoveFile(const std::filesystem::path& file);
 void RemoveFolder(const std::filesystem::path& folder);

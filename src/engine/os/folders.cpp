@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
+#include "engine/os/files.h"
+
 namespace ostrel {
 namespace {
 
@@ -21,6 +25,10 @@ std::filesystem::path DefaultDataFolder() {
 
 void SetPersistentDataFolder(const std::filesystem::path& folder) {
   persistentDataFolder = std::filesystem::absolute(folder).lexically_normal();
+  // What the game keeps there, keys and logins among it, is nobody else's to read: neither what an
+  // older version has left readable nor what this process makes from now on.
+  KeepToOwner(persistentDataFolder);
+  ::umask(S_IRWXG | S_IRWXO);
 }
 
 const std::filesystem::path& PersistentDataFolder() {

@@ -9,7 +9,8 @@ namespace ostrel {
 std::filesystem::path DefaultDataFolder();
 
 // Chosen once by whoever starts the game. Reading it before that throws, so that no test or tool
-// can reach a real player's saves by accident.
+// can reach a real player's saves by accident. The folder is made when missing, and it and all that
+// lies in it are kept to the player alone (`KeepToOwner`), with what the process makes later.
 void SetPersistentDataFolder(const std::filesystem::path& folder);
 const std::filesystem::path& PersistentDataFolder();
 bool IsPersistentDataFolderChosen();

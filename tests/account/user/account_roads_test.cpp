@@ -15,6 +15,7 @@
 #include "data/stores/temp_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/os/files.h"
+#include "engine/os/folders.h"
 #include "engine/scene/scene.h"
 #include "server/api/call.h"
 #include "server/rules/new_player.h"
@@ -194,6 +195,29 @@ TEST_F(AccountRoads, DeletingAnAccountLinkedThroughGoogleKeepsThatSignIn) {
   const SignInCredential google{.providerId = SignInService::kGoogleProviderId,
                                 .idToken = LocalGoogleIdToken("test-account-1")};
   EXPECT_EQ(Await(SignInServiceOf().SignInWithCredential(google)).userId, signIn);
+}
+
+// The sign-in id alone hands the account over, so it may lie only in the server's own records; and
+// another user of the machine may read none of the player's files, logs included.
+TEST_F(AccountRoads, ASignInLeavesItsIdWithTheServerAloneAndNoFileToOtherUsers) {
+  Play(std::string(kLinkGoogle) + "wait open successpopup\ntap 閉じる\n" + kToTheTitle);
+  const std::string secrets[] = {SignInServiceOf().CurrentUser()->userId, "test-account-1",
+                                 LocalSavePlayerInfo::Instance().commonKey};
+  const std::filesystem::path folder = PersistentDataFolder();
+  const std::filesystem::path serverFolder = folder / "server";
+  ASSERT_TRUE(FileExists(folder / "outside.log"));
+  ASSERT_TRUE(FileExists(serverFolder / "sign_in/sign_in_book.json"));
+  constexpr auto kOthers = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+  EXPECT_EQ(std::filesystem::status(folder).permissions() & kOthers, std::filesystem::perms::none);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    EXPECT_EQ(entry.status().permissions() & kOthers, std::filesystem::perms::none) << entry;
+    const bool isServers = entry.path().string().starts_with(serverFolder.string() + "/");
+    if (!entry.is_regular_file() || isServers) continue;
+    const std::string content = ReadTextFile(entry.path());
+    for (const std::string& secret : secrets) {
+      EXPECT_EQ(content.find(secret), std::string::npos) << secret << " in " << entry;
+    }
+  }
 }
 
 TEST_F(AccountRoads, ATransferBringsThePlayerOfTheSignInAndKeepsOnlyTheDevice) {

@@ -47,5 +47,36 @@ TEST(Files, ErrorsNameTheFile) {
   EXPECT_NO_THROW(RemoveFile(folder / "missing"));
 }
 
+TEST(Files, AFolderMadeForEveryoneIsKeptToItsOwnerWithoutLosingWhatTheOwnerMayDo) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder outside;
+  ReplaceFile(outside / "elsewhere", AsBytes("not the folder's"));
+  fs::permissions(outside / "elsewhere", fs::perms(0644));
+  const TemporaryFolder folder;
+  CreateFolders(folder / "old/inner");
+  ReplaceFile(folder / "old/inner/save", AsBytes("a"));
+  ReplaceFile(folder / "old/tool", AsBytes("b"));
+  fs::create_symlink(outside / "elsewhere", folder / "old/link");
+  const struct {
+    const char* path;
+    fs::perms before;
+    fs::perms after;
+  } kCases[] = {
+      {"old", fs::perms(0755), fs::perms(0700)},
+      {"old/inner", fs::perms(0775), fs::perms(0700)},
+      {"old/inner/save", fs::perms(0666), fs::perms(0600)},
+      {"old/tool", fs::perms(0755), fs::perms(0700)},
+  };
+  for (const auto& each : kCases) fs::permissions(folder / each.path, each.before);
+
+  KeepToOwner(folder / "old");
+  for (const auto& each : kCases) {
+    EXPECT_EQ(fs::status(folder / each.path).permissions(), each.after) << each.path;
+  }
+  EXPECT_EQ(fs::status(outside / "elsewhere").permissions(), fs::perms(0644)) << "through a link";
+  KeepToOwner(folder / "new/inner");
+  EXPECT_EQ(fs::status(folder / "new/inner").permissions() & fs::perms(077), fs::perms::none);
+}
+
 }  // namespace
 }  // namespace ostrel
