@@ -32,6 +32,12 @@ struct PaidTransaction : BaseModel {
   OSTREL_DERIVED_FIELDS(PaidTransaction, BaseModel, shopProductId, price, grantedAt)
 };
 
+// A receipt is worth one grant, to whoever presents it first; it names no player of its own.
+struct RedeemedReceipt : BaseModel {
+  std::string playerId;
+  OSTREL_DERIVED_FIELDS(RedeemedReceipt, BaseModel, playerId)
+};
+
 // What the store reported of a purchase that it refused.
 struct StoreFailure : BaseModel {
   std::string productId;
@@ -114,14 +120,20 @@ BasePurchaseCheckResponse Check(Call& call, const BaseAppliPurchaseCheckPost& bo
 }
 
 // Idempotent by transaction: a purchase that the store delivers again is answered, not granted.
+// Another player who presents the same receipt is refused.
 BasePurchaseFinishResponse Purchase(Call& call, const BaseAppliPurchaseFinishPost& body) {
   Require(body.store == StoreReceipt::kStoreName, "not a receipt of the store", kBadReceiptCode);
   const auto record = StoreReceipt::Verify(call.storeReceiptKey, body.payload);
   Require(record && record->orderId == body.transactionId && record->productId == body.productId,
           "the receipt is not the store's", kBadReceiptCode);
   Require(record->purchaseState == StoreReceipt::kStatePurchased, "not paid yet", kUnpaidCode);
+  const auto redeemed = call.World().TableOf<RedeemedReceipt>();
+  const auto redeemer = redeemed.Find(body.transactionId);
+  Require(!redeemer || redeemer->playerId == call.Me().Id(), "another player has redeemed this",
+          kBadReceiptCode);
   const auto transactions = call.Me().TableOf<PaidTransaction>();
   if (!transactions.Find(body.transactionId)) {
+    redeemed.Add(body.transactionId).playerId = call.Me().Id();
     const auto product = ProductOfStore(body.productId);
     Require(product != nullptr, "no such product", kBadReceiptCode);
     GrantProduct(call, *product);

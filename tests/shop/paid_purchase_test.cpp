@@ -134,6 +134,20 @@ TEST_F(PaidShopServer, GrantsEachSignedTransactionOnce) {
   OnServer([](server::Call& call) { EXPECT_EQ(server::CurrencyOf(call.Me()).paid, 300); });
 }
 
+TEST_F(PaidShopServer, GrantsAReceiptOnlyToThePlayerWhoPresentsItFirst) {
+  LogIn();
+  const std::string key = BuildSettings::Current().storeReceiptKey;
+  const auto receipt = Receipt("SI.0001-first", "0", key);
+  ASSERT_TRUE(Post(kShopProductPurchaseEndpoint, receipt));
+  LogIn();
+  EXPECT_EQ(RefusalOf(kShopProductPurchaseEndpoint, receipt), 600201);
+  OnServer([](server::Call& call) { EXPECT_EQ(server::CurrencyOf(call.Me()).paid, 0); });
+  // Its own receipt is granted, once.
+  ASSERT_TRUE(Post(kShopProductPurchaseEndpoint, Receipt("SI.0001-second", "0", key)));
+  ASSERT_TRUE(Post(kShopProductPurchaseEndpoint, Receipt("SI.0001-second", "0", key)));
+  OnServer([](server::Call& call) { EXPECT_EQ(server::CurrencyOf(call.Me()).paid, 300); });
+}
+
 TEST_F(PaidShopServer, KeepsEachAgeBandToItsMonthlyLimit) {
   LogIn();
   const auto check = [this](const char* productId) {

@@ -12,6 +12,7 @@
 #include "engine/os/folders.h"
 #include "service/billing/store_receipt.h"
 #include "service/core/build_settings.h"
+#include "service/core/guid.h"
 
 namespace ostrel {
 namespace StandInStore {
@@ -141,14 +142,16 @@ Task<> Purchase(Billing::ProductPtr product) {
   Books books = ReadBooks();
   ++books.lastOrder;
   const bool isWaiting = behaviour == Behaviour::kPending || behaviour == Behaviour::kState4;
-  Transaction transaction{.transactionId = fmt::format("SI.{:04}-{:04}", books.lastOrder / 10000,
-                                                       books.lastOrder % 10000),
-                          .productId = product->definition.id,
-                          .purchaseTime = std::to_string(Time::UtcNow().time_since_epoch().count()),
-                          .purchaseState = std::string(isWaiting ? StoreReceipt::kStatePending
-                                                                 : StoreReceipt::kStatePurchased),
-                          .price = product->metadata.localizedPrice,
-                          .isCharged = !isWaiting};
+  // The server grants a transaction once, whoever presents it, so its id must be unique across
+  // every install: the order number alone would be the same on each.
+  Transaction transaction{
+      .transactionId = fmt::format("SI.{:04}-{}", books.lastOrder, NewCompactGuid()),
+      .productId = product->definition.id,
+      .purchaseTime = std::to_string(Time::UtcNow().time_since_epoch().count()),
+      .purchaseState =
+          std::string(isWaiting ? StoreReceipt::kStatePending : StoreReceipt::kStatePurchased),
+      .price = product->metadata.localizedPrice,
+      .isCharged = !isWaiting};
   books.transactions.push_back(transaction);
   // Written before the game hears of it: a purchase that is paid for is never forgotten.
   WriteBooks(books);
