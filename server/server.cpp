@@ -1,5 +1,6 @@
 #include "server/server.h"
 
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -19,11 +20,31 @@ namespace ostrel::server {
 namespace {
 
 constexpr const char* kSupportServiceCode = "dcognu-vqpimuehgq";
+constexpr const char* kSaveSeedsFile = "client_save_seeds.json";
 
 BuildSettings NewClientSettings() {
   return {.saveIvSeed = NewCompactGuid().substr(0, BuildSettings::kSaveIvSeedLength),
           .saveKeySeed = NewCompactGuid(),
           .supportServiceCode = kSupportServiceCode};
+}
+
+// The seeds of the client's saves, kept apart from its settings: a player who removes the settings
+// file, to mend it, must get back the keys that the saves were written with.
+struct SaveSeeds {
+  std::string saveIvSeed;
+  std::string saveKeySeed;
+  OSTREL_FIELDS(SaveSeeds, saveIvSeed, saveKeySeed)
+};
+
+std::optional<SaveSeeds> ReadSaveSeeds(const std::filesystem::path& file) {
+  try {
+    auto seeds = FromJson<SaveSeeds>(ReadTextFile(file));
+    const bool isWhole = std::ssize(seeds.saveIvSeed) == BuildSettings::kSaveIvSeedLength &&
+                         std::ssize(seeds.saveKeySeed) == BuildSettings::kSaveKeySeedLength;
+    if (isWhole) return seeds;
+  } catch (const std::runtime_error&) {
+  }
+  return std::nullopt;
 }
 
 HttpReply Damaged(HttpReply reply) {
@@ -69,7 +90,26 @@ std::string Server::PublicKey() const {
 }
 
 BuildSettings Server::WriteClientSettings(const std::filesystem::path& file) const {
-  BuildSettings settings = FileExists(file) ? BuildSettings::Read(file) : NewClientSettings();
+  const std::filesystem::path seedsFile = _options.dataFolder / kSaveSeedsFile;
+  const std::optional<SaveSeeds> kept = ReadSaveSeeds(seedsFile);
+  BuildSettings settings;
+  if (FileExists(file)) {
+    try {
+      settings = BuildSettings::Read(file);
+    } catch (const SettingsError& error) {
+      throw SettingsError(fmt::format(
+          "{}\nIt holds the keys of the saves on this device. {}", error.what(),
+          kept ? "Mend it, or remove it: it is then written again with the same keys."
+               : "Mend it, or remove it to start again with new keys; the game then offers to "
+                 "take your account over, or to start as a new player."));
+    }
+  } else {
+    settings = NewClientSettings();
+    if (kept) {
+      settings.saveIvSeed = kept->saveIvSeed;
+      settings.saveKeySeed = kept->saveKeySeed;
+    }
+  }
   settings.staticServerUrl = _url;
   settings.serverPublicKey = PublicKey();
   settings.storeReceiptKey = _api->StoreReceiptKey();
@@ -77,6 +117,10 @@ BuildSettings Server::WriteClientSettings(const std::filesystem::path& file) con
   settings.signInFolder = std::filesystem::absolute(_options.dataFolder / "sign_in").string();
   CreateFolders(std::filesystem::absolute(file).parent_path());
   settings.Write(file);
+  const SaveSeeds seeds{.saveIvSeed = settings.saveIvSeed, .saveKeySeed = settings.saveKeySeed};
+  if (!kept || ToJson(*kept) != ToJson(seeds)) {
+    ReplaceFile(seedsFile, AsBytes(ToJson(seeds)), FileAccess::kOwnerOnly);
+  }
   return settings;
 }
 

@@ -30,6 +30,21 @@ TEST_F(BuildSettingsTest, AMissingOrMalformedSettingIsNamed) {
                 testing::ThrowsMessage<SettingsError>(testing::HasSubstr(name)));
   }
   EXPECT_THROW(BuildSettings::Read(DataFolder() / "missing"), SettingsError);
+  // The server that has made the file says what can be done with it.
+  EXPECT_THAT([&] { Server().WriteClientSettings(file); },
+              testing::ThrowsMessage<SettingsError>(testing::HasSubstr("remove it")));
+}
+
+// Removing the file is how a player mends it; the saves still need the keys that it held.
+TEST_F(BuildSettingsTest, ARemovedFileIsWrittenAgainWithTheKeysOfTheSaves) {
+  const auto file = DataFolder() / "settings.json";
+  const BuildSettings first = BuildSettings::Current();
+  RemoveFile(file);
+  RestartServer();
+  const BuildSettings again = Server().WriteClientSettings(file);
+  EXPECT_EQ(again.saveIvSeed, first.saveIvSeed);
+  EXPECT_EQ(again.saveKeySeed, first.saveKeySeed);
+  EXPECT_EQ(BuildSettings::Read(file).saveKeySeed, first.saveKeySeed);
 }
 
 }  // namespace
