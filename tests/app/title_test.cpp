@@ -91,16 +91,44 @@ void DamageWithItsBackup() {
   ReplaceFile(Save::GetBackUpFilePath(), AsBytes("damaged"));
 }
 
-TEST_F(Title, ALostSaveIsToldWhileItPreparesAndWhenItStarts) {
+// A save lost with its backup would fail every start alike; the player is told that the device's
+// data is damaged, and led to a new start once confirmed (or to a transfer, in the account roads).
+TEST_F(Title, ALostSaveIsToldAsDamagedDataAndANewStartOnceConfirmedEndsIt) {
+  constexpr char kDamaged[] = "この端末のデータが破損しているため、読み込めませんでした。";
   DamageWithItsBackup<LocalSavePlayerInfo>();
   DamageWithItsBackup<LocalSaveNotationVersion>();
   StartToTitle();
-  EXPECT_TRUE(drive::IsTextVisible("ERROR CODE : 103"));
-  Tap("閉じる");
+  EXPECT_TRUE(drive::IsTextVisible(kDamaged));
+  Tap("はじめから");
+  Tap("キャンセル");
+  Settle();
+  EXPECT_THAT(CurrentGameStatus().popups, testing::IsEmpty());
 
-  LocalSavePlayerInfo::Reset();
+  // The next start says the same, and never an error code.
   Tap("OnClickTouchMask");
-  StepUntil([] { return drive::IsTextVisible("ERROR CODE : 108"); });
+  StepUntil([&] { return drive::IsTextVisible(kDamaged); });
+  EXPECT_FALSE(drive::IsTextVisible("ERROR CODE"));
+  Tap("はじめから");
+  StepUntil([] { return drive::IsTextVisible("消去したデータは元に戻せません。"); });
+  Tap("消去する");
+  Settle();
+  EXPECT_EQ(ShownPage(), PageName::kTitle);
+  EXPECT_THAT(CurrentGameStatus().popups, testing::IsEmpty());
+  Tap("OnClickTouchMask");
+  Tap("同意する");
+  Settle();
+  EXPECT_THAT(Server().Requests("user/register"), SizeIs(1));
+  EXPECT_THAT(CurrentGameStatus().popups, ElementsAre("assetdownloadpopup_prefab"));
+  EXPECT_THAT(TakeReports(), testing::Each(testing::HasSubstr("nor its backup can be read")));
+}
+
+// A save that is lost only when the start reads it is told in the same way.
+TEST_F(Title, ASaveLostAfterThePreparationIsToldAsDamagedDataToo) {
+  StartToTitle();
+  DamageWithItsBackup<LocalSaveNotationVersion>();
+  Tap("OnClickTouchMask");
+  StepUntil([] { return drive::IsTextVisible("データ引き継ぎ"); });
+  EXPECT_FALSE(drive::IsTextVisible("ERROR CODE"));
   EXPECT_THAT(TakeReports(), testing::Each(testing::HasSubstr("nor its backup can be read")));
 }
 

@@ -6,6 +6,7 @@
 #include "account/crash_report_controller.h"
 #include "account/services/jasrac_util.h"
 #include "account/services/notification_manager.h"
+#include "app/title/damaged_data.h"
 #include "data/api/requests/account_requests.h"
 #include "data/master/constant_id.h"
 #include "data/master/constant_tables.h"
@@ -137,7 +138,11 @@ Task<> PrepareEnvironment(bool showErrorPopup) {
   if (!IsCancellation(error)) {
     SendToCrashReports(error);
     co_await FallBackOnWhatShips();
-    if (showErrorPopup) co_await ShowErrorPopoup(_status);
+    if (showErrorPopup && DamagedData::IsDamagedSave(error)) {
+      co_await DamagedData::ShowDamagedDataPopup();
+    } else if (showErrorPopup) {
+      co_await ShowErrorPopoup(_status);
+    }
   }
   std::rethrow_exception(error);
 }

@@ -1,6 +1,7 @@
 #include "app/title/top_page.h"
 
 #include "account/services/advertising_consent.h"
+#include "app/title/damaged_data.h"
 #include "app/title/environment_util.h"
 #include "app/title/key_visual.h"
 #include "app/title/popups/top_menu_popup.h"
@@ -143,7 +144,10 @@ Task<> TopPagePrefabsSceneController::OnClickStart() {
     throw;
   } catch (const std::exception&) {
     // Requests and downloads have popups of their own; without this the tap would do nothing.
-    if (VynServiceErrorDelegate::ReportCount() == reportsBefore) {
+    // A save that is lost would fail every tap alike, so the player is led out of it instead.
+    if (DamagedData::IsDamagedSave(std::current_exception())) {
+      DamagedData::ShowDamagedDataPopup();
+    } else if (VynServiceErrorDelegate::ReportCount() == reportsBefore) {
       EnvironmentUtil::ShowErrorPopoup(PrepareStatus::OTHER);
     }
     throw;

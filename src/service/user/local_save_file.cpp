@@ -28,6 +28,15 @@ std::optional<Bytes> TryRead(const std::filesystem::path& file, LocalSaveFile::P
   return std::nullopt;
 }
 
+// Whether a copy would pass for a record, without knowing whose: every record is a JSON object.
+bool IsReadable(const std::filesystem::path& file) {
+  return TryRead(file,
+                 [](std::string_view json) {
+                   if (!json.starts_with('{')) throw JsonError("not a record");
+                 })
+      .has_value();
+}
+
 }  // namespace
 
 LocalSaveFile::LocalSaveFile(std::string_view typeName) : _name(CryptoUtil::Sha1(typeName)) {
@@ -75,6 +84,20 @@ void LocalSaveFile::Write(std::string_view json) const {
 void LocalSaveFile::Remove() const {
   RemoveFile(MainPath());
   RemoveFile(BackUpPath());
+}
+
+int LocalSaveFile::RemoveLost() {
+  VynFilePath::Init(false);
+  int removed = 0;
+  for (const std::string& name : ListFilesBelow(VynFilePath::GetLocalSaveDataDir())) {
+    const std::filesystem::path main = VynFilePath::GetLocalSaveDataDir() / name;
+    const std::filesystem::path backUp = VynFilePath::GetLocalSaveBackUpDataDir() / name;
+    if (IsReadable(main) || !FileExists(backUp) || IsReadable(backUp)) continue;
+    RemoveFile(main);
+    RemoveFile(backUp);
+    ++removed;
+  }
+  return removed;
 }
 
 }  // namespace ostrel

@@ -1,0 +1,68 @@
+#include "app/title/damaged_data.h"
+
+#include "account/account_screens.h"
+#include "account/user/account_reset.h"
+#include "app/title/environment_util.h"
+#include "engine/text/strings.h"
+#include "service/user/local_save_error.h"
+#include "service/user/local_save_file.h"
+#include "service/user/local_save_player_info.h"
+#include "shell/destinations.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "widgets/popup/message_popup.h"
+
+namespace ostrel::DamagedData {
+namespace {
+
+constexpr char kTitle[] = "データの破損";
+constexpr char kMessage[] =
+    "この端末のデータが破損しているため、読み込めませんでした。<br>"
+    "データ引き継ぎの設定をしていれば、引き継ぐことで元に戻せます。";
+constexpr char kStartOverMessage[] =
+    "読み込めないデータを消去して、はじめからプレイします。<br>"
+    "消去したデータは元に戻せません。よろしいですか？";
+
+// What cannot be read is of no use to either road, and would stop both.
+Task<> TakeOver() {
+  LocalSaveFile::RemoveLost();
+  try {
+    co_await EnvironmentUtil::PrepareEnvironment(true);
+  } catch (const std::exception&) {
+    // The player has been shown why.
+    co_return;
+  }
+  if (IsBlank(LocalSavePlayerInfo::Instance().playerId)) {
+    co_await ShowTransferTypeSelectPopup(false);
+  } else {
+    co_await ShowOverwriteConfirmPopup();
+  }
+}
+
+Task<> StartOver() {
+  if (!co_await Confirm("確認", kStartOverMessage, "消去する")) co_return;
+  LocalSaveFile::RemoveLost();
+  // Without the player, what the device keeps of them is the next player's no more.
+  if (IsBlank(LocalSavePlayerInfo::Instance().playerId)) AccountReset::ResetLocalAccount();
+  // A title of its own prepares again, and its tap registers a new player.
+  Destination::Title();
+}
+
+}  // namespace
+
+bool IsDamagedSave(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const LocalSaveError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+Task<> ShowDamagedDataPopup() {
+  co_await AppliUiPopupManager::ShowSimpleMessagePopup(
+      kTitle, kMessage, true, true, "はじめから", "データ引き継ぎ", [] { StartOver(); },
+      [] { TakeOver(); });
+}
+
+}  // namespace ostrel::DamagedData
