@@ -94,7 +94,7 @@ void DamageWithItsBackup() {
 // A save lost with its backup would fail every start alike; the player is told that the device's
 // data is damaged, and led to a new start once confirmed (or to a transfer, in the account roads).
 TEST_F(Title, ALostSaveIsToldAsDamagedDataAndANewStartOnceConfirmedEndsIt) {
-  constexpr char kDamaged[] = "この端末のデータが破損しているため、読み込めませんでした。";
+  constexpr char kDamaged[] = "この端末のデータが破損しているため";
   DamageWithItsBackup<LocalSavePlayerInfo>();
   DamageWithItsBackup<LocalSaveNotationVersion>();
   StartToTitle();

@@ -16,11 +16,11 @@ namespace {
 
 constexpr char kTitle[] = "データの破損";
 constexpr char kMessage[] =
-    "この端末のデータが破損しているため、読み込めませんでした。<br>"
-    "データ引き継ぎの設定をしていれば、引き継ぐことで元に戻せます。";
+    "この端末のデータが破損しているため、<br>読み込めませんでした。<br>"
+    "データ引き継ぎを設定していれば、<br>引き継ぐことで元に戻せます。";
 constexpr char kStartOverMessage[] =
-    "読み込めないデータを消去して、はじめからプレイします。<br>"
-    "消去したデータは元に戻せません。よろしいですか？";
+    "読み込めないデータを消去して、<br>はじめからプレイします。<br>"
+    "消去したデータは元に戻せません。<br>よろしいですか？";
 
 // What cannot be read is of no use to either road, and would stop both.
 Task<> TakeOver() {
