@@ -41,7 +41,7 @@ Task<> TakeOver() {
 Task<> StartOver() {
   if (!co_await Confirm("確認", kStartOverMessage, "消去する")) co_return;
   LocalSaveFile::RemoveLost();
-  // Without the player, what the device keeps of them is the next player's no more.
+  // A device that has lost its player keeps nothing of them for the next one.
   if (IsBlank(LocalSavePlayerInfo::Instance().playerId)) AccountReset::ResetLocalAccount();
   // A title of its own prepares again, and its tap registers a new player.
   Destination::Title();
