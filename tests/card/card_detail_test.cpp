@@ -3,11 +3,15 @@
 #include "card/detail/card_detail_base_info.h"
 #include "card/detail/card_detail_fan_help_popup.h"
 #include "card/detail/card_detail_prefab_scene_controller.h"
+#include "data/master/card_tables.h"
+#include "data/rules/card_growth.h"
+#include "data/rules/card_util.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_confirm.h"
 #include "engine/scene/scene.h"
+#include "engine/text/format.h"
 #include "engine/ui/image.h"
 #include "shell/destinations.h"
 #include "shell/notification/appli_notification_manager.h"
@@ -21,6 +25,7 @@
 namespace ostrel {
 namespace {
 
+namespace Master = MasterDataAccessor;
 using testing::Contains;
 using testing::Not;
 
@@ -148,6 +153,45 @@ TEST_F(CardDetail, AGrowthEndedByAClosedErrorPopupLeavesTheScreenUsable) {
   EXPECT_FALSE(BannersPaused());
   Play("tap decision\nwait text RANK UP!\nwait gone RANK UP!");
   EXPECT_EQ(Card(kStarter)->statusRankAttribute1, before.statusRankAttribute1 + 1);
+}
+
+// A tab change while a growth still celebrates destroys the tab before it hands the grown card
+// back. The next tab, the page's own figures and the next price must still be the stored card's,
+// and the banners held back for the celebration must run again.
+TEST_F(CardDetail, ATabLeftWhileItsGrowthCelebratesLeavesNothingBehind) {
+  Open();
+  const auto shownCoinCost = [&] {
+    const std::vector<std::string> texts = Texts();
+    const auto label = std::ranges::find(texts, "消費数");
+    return label == texts.end() || label + 1 == texts.end() ? -1 : std::stoi(*(label + 1));
+  };
+  const auto statusOf = [&](int attribute) {
+    const CardUtil::CardStatusData status = CardUtil::GetStatus(*Card(kStarter));
+    return std::to_string(attribute == 1 ? status.attribute1 : status.attribute4);
+  };
+
+  Play("tap ランク\nwait idle\ntap decision\nwait text RANK UP!\ntap 基本情報\nwait idle");
+  EXPECT_EQ(Card(kStarter)->statusRankAttribute1, 1);
+  EXPECT_THAT(Texts(), Contains(statusOf(1)));
+  EXPECT_FALSE(BannersPaused());
+
+  Play("tap ランク\nwait idle");
+  const int coins = Held(kCoin);
+  const int shown = shownCoinCost();
+  Play("tap decision\nwait text RANK UP!\nwait gone RANK UP!\nwait idle");
+  EXPECT_EQ(Card(kStarter)->statusRankAttribute1, 2);
+  EXPECT_EQ(shown, coins - Held(kCoin));
+  EXPECT_EQ(shown, CardGrowth::GetStatusRankCost(Master::card.Get(kStarter)->rarity, 1, 2).coin);
+
+  // The same for the live skill, whose page figure is the fan cap.
+  Play(
+      "tap スキル\nwait idle\ntap increaseButton[1]\nwait idle\ntap decision\nwait text SKILL UP!");
+  Play("tap 進化\nwait idle");
+  EXPECT_FALSE(BannersPaused());
+  EXPECT_THAT(Texts(), Contains(Format("0/{0}", CardUtil::GetMaxFanNum(*Card(kStarter)))));
+  Play("tap 基本情報\nwait idle");
+  EXPECT_THAT(Texts(), Contains(CardUtil::GetLiveSkillLevelText(
+                           Master::card.Get(kStarter)->skillLiveId, Card(kStarter)->skillLevel)));
 }
 
 TEST_F(CardDetail, ARefusedChangeOfTheShownStageKeepsTheViewOpen) {

@@ -17,7 +17,6 @@
 #include "engine/ui/image.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/picture_load.h"
-#include "shell/notification/appli_notification_manager.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
@@ -47,15 +46,6 @@ void SetBeforeAfter(const Ref<BaseRichText>& text, int before, int after) {
 
 std::string Count(int number) {
   return number == 0 ? "ー" : std::to_string(number);
-}
-
-void PauseBanners(bool isPaused) {
-  if (!AppliNotificationManager::exists()) return;
-  if (isPaused) {
-    AppliNotificationManager::instance->Pause();
-  } else {
-    AppliNotificationManager::instance->Restart();
-  }
 }
 
 IconUnitComponent::Data ItemIcon(const DtoPtr<DTOItem>& item) {
@@ -239,7 +229,7 @@ Task<> CardDetailEvolution::EvolutionRequest() {
   const UserCardModel before = *_userCard;
   const int afterExceed = before.exceed + _selectAddEvolutionNum;
   _touchMaskObj->SetActive(true);
-  PauseBanners(true);
+  _bannerPause.Begin();
   const bool ok = co_await PostCardGrowth<CardEvolutionRequest>(
       {.userCardId = _userCard->id,
        .consumeItems = {{SeriesItemId(), _selectSeriesItemNum},
@@ -274,12 +264,17 @@ void CardDetailEvolution::OnCardChange() {
 }
 
 void CardDetailEvolution::OnEvolutionEnd() {
-  PauseBanners(false);
+  _bannerPause.End();
 }
 
 void CardDetailEvolution::EndTouchMask() {
   _touchMaskObj->SetActive(false);
-  PauseBanners(false);
+  _bannerPause.End();
+}
+
+// Left before its celebration ended, as by a tap on another tab.
+void CardDetailEvolution::OnDestroy() {
+  _bannerPause.End();
 }
 
 OSTREL_REGISTER(CardDetailEvolutionConfirmPopup, _descriptionTop, _descriptionMiddle, _iconUnitL,

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "card/detail/card_growth_request.h"
 #include "data/api/models/card_models.h"
 #include "data/master/dto.h"
 #include "data/rules/card_growth.h"
@@ -66,6 +67,7 @@ class CardDetailEvolution : public Component {
   void OnCardChange();
   void OnEvolutionEnd();
   void EndTouchMask();
+  void OnDestroy() override;
 
   Ref<BaseRichText> _maxLevelText;
   Ref<BaseRichText> _maxFanText;
@@ -88,6 +90,7 @@ class CardDetailEvolution : public Component {
   Ref<PossessionInfoUnit> _possessionCoinInfoUnit;
   Ref<Node> _decisionButtonDisableObj;
   Ref<Node> _touchMaskObj;
+  GrowthBannerPause _bannerPause;
   int _tipsCategoryId = 0;
 
   std::shared_ptr<const DTOCard> _card;

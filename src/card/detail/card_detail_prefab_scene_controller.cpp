@@ -131,6 +131,7 @@ Ref<Tab> BuildTab(const AssetPtr<Template>& source, const Ref<Node>& parent,
 
 Task<> CardDetailPrefabSceneController::CreateTab(TabGroup tab) {
   _contentParent->DestroyChildren();
+  CatchUpWithStoredCard();
   const auto onUpdate =
       Bind(this, [this, tab](const UserCardModel& userCard) { OnTabUpdate(tab, userCard); });
   switch (tab) {
@@ -164,6 +165,16 @@ Task<> CardDetailPrefabSceneController::CreateTab(TabGroup tab) {
     }
   }
   co_await ShowFirstTransitionTips();
+}
+
+// A tab left while its growth still celebrated never handed the grown card back. The page and the
+// next tab take it from the store, so that they show, and charge for, the card as it now is.
+void CardDetailPrefabSceneController::CatchUpWithStoredCard() {
+  const auto stored = ServerData::userCard->GetByMasterId(_card->id);
+  if (!stored || stored == _userCard) return;
+  UpdateUserCard(stored);
+  UpdateUi();
+  UpdateBadge();
 }
 
 void CardDetailPrefabSceneController::OnTabUpdate(TabGroup tab, const UserCardModel& userCard) {

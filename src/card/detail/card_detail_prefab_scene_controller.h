@@ -53,6 +53,7 @@ class CardDetailPrefabSceneController : public BasePrefabSceneController {
   void UpdateBadge();
   void InitializeTab();
   Task<> CreateTab(TabGroup tab);
+  void CatchUpWithStoredCard();
   void OnTabUpdate(TabGroup tab, const UserCardModel& userCard);
   void OnExceedSelected();
 

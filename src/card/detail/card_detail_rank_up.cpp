@@ -14,7 +14,6 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
-#include "shell/notification/appli_notification_manager.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "widgets/animation_controller.h"
 #include "widgets/card/card_marks.h"
@@ -34,15 +33,6 @@ int Held(int itemId) {
 std::string NameOf(int itemId) {
   const auto item = Master::item.Find(itemId);
   return item ? item->name : "";
-}
-
-void PauseBanners(bool isPaused) {
-  if (!AppliNotificationManager::exists()) return;
-  if (isPaused) {
-    AppliNotificationManager::instance->Pause();
-  } else {
-    AppliNotificationManager::instance->Restart();
-  }
 }
 
 }  // namespace
@@ -300,7 +290,7 @@ Task<> CardDetailRankUp::OnClickDecision() {
 
 Task<> CardDetailRankUp::RankUp() {
   _touchMaskObj->SetActive(true);
-  PauseBanners(true);
+  _bannerPause.Begin();
   const int addRank = _selectRank - CurrentRank();
   const bool ok = co_await PostCardGrowth<CardStatusRankUpRequest>(
       {.userCardId = _userCard->id, .attributeNo = _selectAttribute, .count = addRank});
@@ -330,7 +320,12 @@ void CardDetailRankUp::OnRankUpEnd() {
 void CardDetailRankUp::EndTouchMask() {
   _touchMaskObj->SetActive(false);
   if (_petalAnimationController) _petalAnimationController->SetActive(false);
-  PauseBanners(false);
+  _bannerPause.End();
+}
+
+// Left before its celebration ended, as by a tap on another tab.
+void CardDetailRankUp::OnDestroy() {
+  _bannerPause.End();
 }
 
 }  // namespace ostrel

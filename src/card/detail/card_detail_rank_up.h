@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "card/detail/card_growth_request.h"
 #include "data/api/models/card_models.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
@@ -109,6 +110,7 @@ class CardDetailRankUp : public Component {
   Task<> RankUp();
   void OnRankUpEnd();
   void EndTouchMask();
+  void OnDestroy() override;
 
   std::vector<Ref<CardDetailRankUpTab>> _attributeTabs;
   std::vector<Ref<CardDetailRankUpSelect>> _rankUpSelects;
@@ -130,6 +132,7 @@ class CardDetailRankUp : public Component {
   Ref<AnimationController> _rankUpAnimationController;
   OptionalRef<AnimationController> _petalAnimationController;
   Ref<Node> _touchMaskObj;
+  GrowthBannerPause _bannerPause;
   int _tipsCategoryId = 0;
 
   std::shared_ptr<const DTOCard> _card;

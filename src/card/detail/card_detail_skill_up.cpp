@@ -14,7 +14,6 @@
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
 #include "engine/scene/register.h"
-#include "shell/notification/appli_notification_manager.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/animation_controller.h"
@@ -29,15 +28,6 @@ namespace Master = MasterDataAccessor;
 
 int Held(int itemId) {
   return itemId == 0 ? 0 : ServerData::userItem->GetNumberByItemId(itemId);
-}
-
-void PauseBanners(bool isPaused) {
-  if (!AppliNotificationManager::exists()) return;
-  if (isPaused) {
-    AppliNotificationManager::instance->Pause();
-  } else {
-    AppliNotificationManager::instance->Restart();
-  }
 }
 
 void SetBeforeAfter(const Ref<BaseRichText>& text, int before, int after) {
@@ -229,7 +219,7 @@ Task<> CardDetailSkillUp::OnClickDecision() {
 
 Task<> CardDetailSkillUp::LiveSkillUpRequest() {
   _touchMaskObj->SetActive(true);
-  PauseBanners(true);
+  _bannerPause.Begin();
   const bool ok = co_await PostCardGrowth<CardLiveSkillUpRequest>(
       {.userCardId = _userCard->id,
        .consumeItems = {{_levelUpItemIdRarity, _selectRarityItemNum},
@@ -255,7 +245,12 @@ void CardDetailSkillUp::OnSkillUpEnd() {
 
 void CardDetailSkillUp::EndTouchMask() {
   _touchMaskObj->SetActive(false);
-  PauseBanners(false);
+  _bannerPause.End();
+}
+
+// Left before its celebration ended, as by a tap on another tab.
+void CardDetailSkillUp::OnDestroy() {
+  _bannerPause.End();
 }
 
 OSTREL_REGISTER(CardDetailSkillUpConfirmPopup, _description, _descriptionFormat, _iconUnit,

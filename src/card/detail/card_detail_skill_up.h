@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "card/detail/card_growth_request.h"
 #include "data/api/models/card_models.h"
 #include "data/master/dto.h"
 #include "engine/core/task.h"
@@ -59,6 +60,7 @@ class CardDetailSkillUp : public Component {
   Task<> LiveSkillUpRequest();
   void OnSkillUpEnd();
   void EndTouchMask();
+  void OnDestroy() override;
 
   Ref<BaseRichText> _levelNow;
   Ref<BaseRichText> _levelMax;
@@ -79,6 +81,7 @@ class CardDetailSkillUp : public Component {
   Ref<Node> _decisionButtonDisableObj;
   Ref<AnimationController> _skillUpAnimationController;
   Ref<Node> _touchMaskObj;
+  GrowthBannerPause _bannerPause;
   int _tipsCategoryId = 0;
 
   std::shared_ptr<const DTOCard> _card;

@@ -15,6 +15,18 @@ namespace ostrel {
 // Shows why the server refused, or a general word when it gave no reason.
 void ShowGrowthRefusal(const std::string& reason);
 
+// Holds the in-app banners back from a growth's request to the end of its celebration. A tab may
+// be left before that end comes, so its OnDestroy lets them go as well.
+class GrowthBannerPause {
+ public:
+  void Begin();
+  // Does nothing unless begun.
+  void End();
+
+ private:
+  bool _isPaused = false;
+};
+
 // True when the card has grown. The stores hold the new card and items by then.
 template <class Request>
 Task<bool> PostCardGrowth(typename Request::Body body) {
