@@ -3,6 +3,7 @@
 #include "card/detail/card_detail_base_info.h"
 #include "card/detail/card_detail_fan_help_popup.h"
 #include "card/detail/card_detail_prefab_scene_controller.h"
+#include "card/detail/card_detail_rank_up.h"
 #include "data/master/card_tables.h"
 #include "data/rules/card_growth.h"
 #include "data/rules/card_util.h"
@@ -229,18 +230,31 @@ TEST_F(CardDetail, TheSkillTabForgetsItsChoiceWithTheCardAndChoosesWithOneKindAl
   EXPECT_EQ(counts(), (std::vector{5, 1}));
 }
 
-TEST_F(CardDetail, ARankOfZeroShowsTheBlankRankIconAgain) {
+// An attribute without a rank has no mark, on either tab; one with a rank shows its letter, until
+// the page shows another card.
+TEST_F(CardDetail, OnlyAReachedRankHasAMark) {
   Open();
   const auto rankIcon = [] {
     const auto info = Scene::Find<CardDetailBaseInfo>();
     return info->GetNode().Find("passionNowRank")->GetComponent<Image>()->GetSprite();
   };
-  const auto blank = rankIcon();
-  Play("tap ランク\nwait idle\ntap decision\nwait text RANK UP!\nwait gone RANK UP!");
+  const auto tabMarks = [] {
+    std::vector<bool> shown;
+    for (const auto& tab : Scene::FindAll<CardDetailRankUpTab>()) {
+      const auto mark = tab->GetNode().Find("statusRankIcon");
+      shown.push_back(mark->ActiveInHierarchy() && mark->GetComponent<Image>()->GetSprite());
+    }
+    return shown;
+  };
+  EXPECT_FALSE(rankIcon());
+  Play("tap ランク\nwait idle");
+  EXPECT_EQ(tabMarks(), (std::vector{false, false, false, false}));
+  Play("tap decision\nwait text RANK UP!\nwait gone RANK UP!\nwait idle");
+  EXPECT_EQ(tabMarks(), (std::vector{true, false, false, false}));
   Play("tap 基本情報\nwait idle");
-  EXPECT_NE(rankIcon(), blank);
+  EXPECT_TRUE(rankIcon());
   Play("tap handle\nwait idle\ntap footerCard[2]\nwait idle");
-  EXPECT_EQ(rankIcon(), blank);
+  EXPECT_FALSE(rankIcon());
 }
 
 class CardDetailCells : public WidgetTest {};

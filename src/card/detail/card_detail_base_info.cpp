@@ -96,8 +96,8 @@ void CardDetailBaseInfo::UpdateUiAttribute() {
   UpdateUiAttributeStatusRank(_userCard->statusRankAttribute4, _sweetNowRank, 3);
 }
 
-// A rank of 0 shows the template's picture again, so that the rank of the card shown before does
-// not stay after a change of card.
+// A rank of 0 shows the template's picture again, which is none: an attribute without a rank has
+// no mark, and the rank of the card shown before does not stay after a change of card.
 void CardDetailBaseInfo::UpdateUiAttributeStatusRank(int rank, const Ref<Image>& icon, int place) {
   if (rank == 0) {
     icon->SetSprite(_templateRankPictures.at(place));

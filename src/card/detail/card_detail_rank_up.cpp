@@ -45,9 +45,11 @@ void CardDetailRankUpTab::SetSelect(bool isSelected) {
   _unselectedObj->SetActive(!isSelected);
 }
 
+// Without a rank the attribute stands alone, in the middle of its tab.
 void CardDetailRankUpTab::SetRank(int rank) {
   _statusRankText->Set(rank);
   _statusRankIcon->Set(rank);
+  _statusRankIcon->GetNode().SetActive(rank >= 1);
 }
 
 void CardDetailRankUpTab::SetBadge(bool isShown) {
