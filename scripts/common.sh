@@ -7,10 +7,15 @@ fail() {
   exit 2
 }
 
+# wanted_packages [GROUP]: the basic packages and GROUP's, one a line.
+wanted_packages() {
+  sed -E "s/^${1:-none}://; /^(#|[a-z]+:)/d" scripts/packages.txt | tr -s ' ' '\n' | sed '/^$/d'
+}
+
 # install_packages [GROUP]: installs what is missing of the basic packages and of GROUP's.
 install_packages() {
   local wanted installed missing=() as_root=()
-  wanted=$(sed -E "s/^${1:-none}://; /^(#|[a-z]+:)/d" scripts/packages.txt)
+  wanted=$(wanted_packages "${1:-}")
   # shellcheck disable=SC2086
   installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null || true)
   for package in $wanted; do
