@@ -60,7 +60,7 @@ Bytes MasterDataArchive::Pack(const std::map<std::string, std::string>& tables) 
 
 // Of two records with one key, the later counts.
 Bytes MasterDataArchive::Amend(ByteView packed, const std::map<std::string, std::string>& tables) {
-  Bytes content = GZipUtil::Decompress(packed);
+  Bytes content = GZipUtil::Decompress(packed, kContentSizeLimit);
   AppendRecords(content, tables);
   return GZipUtil::Compress(content);
 }
@@ -68,7 +68,7 @@ Bytes MasterDataArchive::Amend(ByteView packed, const std::map<std::string, std:
 void MasterDataArchive::Unpack(ByteView packed) {
   DropParsedTables();
   _records.clear();
-  _content = GZipUtil::Decompress(packed);
+  _content = GZipUtil::Decompress(packed, kContentSizeLimit);
   for (ByteView rest = _content; !rest.empty();) {
     const std::string_view key = TakeField(rest);
     _records.insert_or_assign(key, TakeField(rest));

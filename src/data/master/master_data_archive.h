@@ -6,6 +6,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,9 @@ struct TableAddress {
 // Once unpacked, an archive may be read by several threads.
 class MasterDataArchive {
  public:
+  // What the tables may unpack to: hundreds of times what the game's own come to.
+  static constexpr std::size_t kContentSizeLimit = std::size_t{128} << 20;
+
   using Parser = std::shared_ptr<const void> (*)(std::string_view json);
 
   MasterDataArchive() = default;
@@ -47,7 +51,8 @@ class MasterDataArchive {
   // The archive file `packed` with these tables too, each in place of its own of the same key.
   static Bytes Amend(ByteView packed, const std::map<std::string, std::string>& tables);
 
-  // Indexes the records and parses none. When it throws, those before the fault stay readable.
+  // Indexes the records and parses none. When it throws, those before the fault stay readable;
+  // content that would grow past the limit is refused before it takes the memory.
   void Unpack(ByteView packed);
 
   bool IsExists(std::string_view key) const { return _records.contains(key); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <fmt/format.h>
+
 #define ZLIB_CONST
 #include <zlib.h>
 
@@ -33,18 +35,20 @@ std::size_t ExpectedSize(ByteView compressed) {
 
 }  // namespace
 
-Bytes Decompress(ByteView compressed) {
+Bytes Decompress(ByteView compressed, std::size_t limit) {
   z_stream stream = StreamOver(compressed);
   if (inflateInit2(&stream, kGZipWindowBits) != Z_OK) throw GZipError("cannot start to gunzip");
   const StreamGuard guard(&stream, inflateEnd);
 
   Bytes plain;
   // Growing step by step would cost as much as the unpacking itself.
-  plain.reserve(ExpectedSize(compressed));
+  plain.reserve(std::min(ExpectedSize(compressed), limit));
   while (true) {
     const std::size_t filled = plain.size();
     const std::size_t spare = plain.capacity() - filled;
-    const std::size_t room = spare == 0 ? kChunkSize : std::min(spare, kChunkSize);
+    // At the limit, one byte more tells a stream that goes on from one that ends there.
+    const std::size_t room = std::max<std::size_t>(
+        std::min(spare == 0 ? kChunkSize : std::min(spare, kChunkSize), limit - filled), 1);
     plain.resize(filled + room);
     stream.next_out = plain.data() + filled;
     stream.avail_out = static_cast<uInt>(room);
@@ -54,6 +58,9 @@ Bytes Decompress(ByteView compressed) {
                                             : "the gzip stream is damaged");
     }
     plain.resize(plain.size() - stream.avail_out);
+    if (plain.size() > limit) {
+      throw GZipError(fmt::format("the gzip stream unpacks to more than {} bytes", limit));
+    }
     if (status == Z_STREAM_END) {
       // A stream may be several members in a row.
       if (stream.avail_in == 0 || *stream.next_in != kFirstMagicByte) return plain;

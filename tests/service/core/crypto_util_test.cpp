@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/master/master_data_archive.h"
 #include "service/core/encoding.h"
 #include "service/core/file_util.h"
 #include "service/core/gzip_util.h"
@@ -11,6 +12,8 @@ namespace ostrel {
 namespace {
 
 using namespace CryptoUtil;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(Crypto, MatchesFixedVectors) {
   EXPECT_EQ(AssetBundleNameToHash(""), "da/39a3ee5e6b4b0d3255bfef95601890afd80709");
@@ -69,12 +72,33 @@ TEST(GZip, ReadsWholeStreamsAndNoCutOrDamagedOne) {
 
   const Bytes plain(200'000, 'a');
   Bytes packed = GZipUtil::Compress(plain);
-  EXPECT_EQ(GZipUtil::Decompress(packed), plain);
+  EXPECT_EQ(GZipUtil::Decompress(packed, plain.size()), plain);
   for (const std::size_t length : {std::size_t{0}, packed.size() / 2, packed.size() - 1}) {
-    EXPECT_THROW(GZipUtil::Decompress(ByteView(packed).first(length)), GZipError);
+    EXPECT_THROW(GZipUtil::Decompress(ByteView(packed).first(length), plain.size()), GZipError);
   }
   packed[packed.size() / 2] ^= 1;
-  EXPECT_THROW(GZipUtil::Decompress(packed), GZipError);
+  EXPECT_THROW(GZipUtil::Decompress(packed, plain.size()), GZipError);
+}
+
+// A megabyte that unpacks to a gigabyte stops at the limit, whether its trailer tells the truth or
+// not, and so do the catalogue's and the master data's readers.
+TEST(GZip, StopsABombAtTheLimit) {
+  const Bytes member = GZipUtil::Compress(Bytes(std::size_t{1} << 20, 0));
+  Bytes bomb;
+  for (int count = 0; count < 1024; ++count) bomb.insert(bomb.end(), member.begin(), member.end());
+  ASSERT_LT(bomb.size(), std::size_t{2} << 20);
+
+  EXPECT_EQ(GZipUtil::Decompress(ByteView(bomb).first(member.size() * 3), 3 << 20).size(),
+            std::size_t{3} << 20);
+  EXPECT_THAT([&] { GZipUtil::Decompress(ByteView(bomb).first(member.size() * 3), (3 << 20) - 1); },
+              ThrowsMessage<GZipError>(HasSubstr("unpacks to more than 3145727 bytes")));
+  EXPECT_THROW(FileUtil::LoadFromCompressedJson(bomb, 8 << 20), GZipError);
+  EXPECT_THAT([&] { MasterDataArchive().Unpack(bomb); },
+              ThrowsMessage<GZipError>(HasSubstr("more than 134217728 bytes")));
+  // A trailer that claims four gigabytes less than the stream holds changes nothing.
+  Bytes liar = GZipUtil::Compress(Bytes(5 << 20, 0));
+  std::fill(liar.end() - 4, liar.end(), 0);
+  EXPECT_THROW(GZipUtil::Decompress(liar, 4 << 20), GZipError);
 }
 
 }  // namespace
