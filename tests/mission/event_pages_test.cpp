@@ -34,6 +34,10 @@ class EventPagesTest : public EngineTest {
              {"id":3,"cardId":7,"levelFrom":2,"levelTo":2,"effect":30},
              {"id":4,"cardId":7,"levelFrom":3,"levelTo":5,"effect":20},
              {"id":5,"cardId":8,"levelFrom":2,"levelTo":2,"effect":15}])"},
+        {"/event/basic/2/bonus/card",
+         R"([{"id":1,"cardId":7,"levelFrom":4,"levelTo":2147483647,"effect":40}])"},
+        {"/card/skill/ingame/live/level", R"([{"id":1,"rarity":1,"level":1},
+                                              {"id":6,"rarity":1,"level":6}])"},
     });
   }
 
@@ -99,7 +103,11 @@ TEST_F(EventPagesTest, TheBonusListsEachCardsLevelsAndTotalsTheBestReachedOfTheC
   // A level beyond the card's rows reaches them all.
   ServerData::userCard->Merge(JsonRows{R"([{"id":"a","cardId":7,"skillLevel":9}])"});
   EXPECT_EQ(EventBasicBonusPopup::CardBonus(EventBasicBonusPopup::MakeRecords(1)[0]), 30);
-  EXPECT_TRUE(EventBasicBonusPopup::MakeRecords(2).empty());
+  EXPECT_TRUE(EventBasicBonusPopup::MakeRecords(3).empty());
+
+  // A row that reaches past every skill level of the tables stops at the last of them.
+  EXPECT_EQ(EventBasicBonusPopup::MakeRecords(2)[0].percentByLevel,
+            (std::vector<int>{0, 0, 0, 40, 40, 40}));
 }
 
 TEST_F(EventPagesTest, EachRankingTabOpensOnItsOwnRow) {

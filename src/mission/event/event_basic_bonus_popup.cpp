@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/master/card_skill_tables.h"
 #include "data/master/event_tables.h"
 #include "data/rules/card_util.h"
 #include "data/stores/card_stores.h"
@@ -26,6 +27,17 @@ constexpr Color kUnreachedPercent = Color::Rgb(0x1E1E1E);
 constexpr Color kOwnedBonus = Color::Rgb(0x1E1E1E);
 constexpr Color kNotOwnedBonus = Color::Rgb(0xC6C6C6);
 
+// No card's skill rises past the tables' highest level, so a row that reaches beyond it is cut
+// there: a level of two thousand million would otherwise ask for a list as long.
+int HighestSkillLevel() {
+  const auto& table = MasterDataAccessor::cardSkillIngameLiveLevel;
+  int highest = 0;
+  if (table.IsExists()) {
+    for (const auto& row : table.All()) highest = std::max(highest, row->level);
+  }
+  return highest;
+}
+
 }  // namespace
 
 OSTREL_REGISTER_RECORD(EventBasicBonusCell::LvFrame, levelText, percentText, backImage);
@@ -44,11 +56,13 @@ std::vector<EventBasicBonusCell::Data> EventBasicBonusPopup::MakeRecords(int eve
   std::map<int, std::vector<int>> percents;
   const auto& table = MasterDataAccessor::eventBasicBonusCard;
   if (table.IsExists(eventId)) {
+    const int highestLevel = HighestSkillLevel();
     for (const auto& row : table.All(eventId)) {
       auto [entry, isNew] = percents.try_emplace(row->cardId);
       if (isNew) order.push_back(row->cardId);
       std::vector<int>& list = entry->second;
-      for (int level = std::max(1, row->levelFrom); level <= row->levelTo; ++level) {
+      const int levelTo = std::min(row->levelTo, highestLevel);
+      for (int level = std::max(1, row->levelFrom); level <= levelTo; ++level) {
         if (std::ssize(list) < level) list.resize(level);
         list[level - 1] = row->effect;
       }
