@@ -72,6 +72,23 @@ TEST_F(TransferTest, AFailedDownloadTellsWhyAndLeavesNoFile) {
   EXPECT_EQ(ReadFile(_file), bundle);
 }
 
+// The bundle is the limit's length, and one byte less refuses it. An answer that does not say its
+// length is cut as it comes, in tests/engine/net.
+TEST_F(TransferTest, ADownloadLongerThanItsLimitFailsAndLeavesNoFile) {
+  const auto cut = Download();
+  cut->SetSizeLimit(bundle.size() - 1);
+  Await(cut->Send());
+  EXPECT_EQ(cut->Result(), WebResult::kConnectionError);
+  EXPECT_EQ(cut->Error(), "the answer is longer than 299999 bytes");
+  EXPECT_TRUE(IsFolderEmpty());
+
+  const auto whole = Download();
+  whole->SetSizeLimit(bundle.size());
+  Await(whole->Send());
+  EXPECT_EQ(whole->Result(), WebResult::kSuccess) << whole->Error();
+  EXPECT_EQ(ReadFile(_file), bundle);
+}
+
 TEST_F(TransferTest, AnAbortOrATokenEndsADownloadHalfWay) {
   Server().Inject("ab/cd", Fault::Stall().Always());
   const auto aborted = Download();

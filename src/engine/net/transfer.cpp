@@ -48,6 +48,9 @@ void Transfer::Configure() {
   curl_easy_setopt(_handle, CURLOPT_PRIVATE, this);
   curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, &OnData);
   curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
+  // Refuses an answer whose stated length is too long before any of it comes; one that states
+  // none, or lies, is cut off as it arrives.
+  curl_easy_setopt(_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_setup.sizeLimit));
   // The user's proxy cannot reach a server on this machine.
   if (IsLoopback(_setup.url)) curl_easy_setopt(_handle, CURLOPT_PROXY, "");
   if (Time::IsVirtual()) curl_easy_setopt(_handle, CURLOPT_TIMEOUT, kVirtualFramePatienceSeconds);
@@ -77,6 +80,10 @@ int Transfer::Status() const {
 
 std::size_t Transfer::OnData(char* data, std::size_t, std::size_t length, void* self) {
   auto& transfer = *static_cast<Transfer*>(self);
+  if (length > transfer._setup.sizeLimit - transfer._received) {
+    transfer._isOverLimit = true;
+    return CURL_WRITEFUNC_ERROR;
+  }
   try {
     transfer.Receive(AsBytes({data, length}));
     return length;
@@ -109,6 +116,12 @@ FileReplacement& Transfer::File() {
 
 void Transfer::Finish(int curlCode) {
   _outcome.status = Status();
+  if (_isOverLimit || curlCode == CURLE_FILESIZE_EXCEEDED) {
+    // Whatever came of it goes at once, since it may be most of the memory.
+    Bytes().swap(_outcome.body);
+    return Fail(WebResult::kConnectionError,
+                fmt::format("the answer is longer than {} bytes", _setup.sizeLimit));
+  }
   if (!_fileError.empty()) return Fail(WebResult::kFileError, _fileError);
   if (curlCode != CURLE_OK) {
     return Fail(WebResult::kConnectionError, curl_easy_strerror(static_cast<CURLcode>(curlCode)));

@@ -48,6 +48,7 @@ class Transfer {
   std::optional<FileReplacement> _file;
   std::string _fileError;
   std::size_t _received = 0;
+  bool _isOverLimit = false;
 };
 
 }  // namespace ostrel

@@ -7,6 +7,7 @@
 // On the virtual clock a frame waits for the transfers under way, so each takes exactly one frame.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ class Transfer;
 
 class WebRequest : public Object {
  public:
+  // Far more than any answer of the game's servers, and little beside the machine's memory.
+  static constexpr std::size_t kDefaultSizeLimit = std::size_t{16} << 20;
+
   struct Setup {
     std::string url;
     bool isPost = false;
@@ -37,6 +41,7 @@ class WebRequest : public Object {
     Bytes upload;
     std::filesystem::path downloadFile;
     double timeoutSeconds = 0;
+    std::size_t sizeLimit = kDefaultSizeLimit;
   };
 
   struct Outcome {
@@ -60,6 +65,9 @@ class WebRequest : public Object {
   void SetTimeout(double seconds) { _setup.timeoutSeconds = seconds; }
   // Streams the answer into `file`, making its folder. The file appears only whole and on success.
   void SetDownloadFile(std::filesystem::path file) { _setup.downloadFile = std::move(file); }
+  // An answer that would grow past this many bytes is cut off there, as a connection error, and
+  // leaves neither its bytes nor its file behind.
+  void SetSizeLimit(std::size_t bytes) { _setup.sizeLimit = bytes; }
 
   // Ends in a later frame, and not with an error for a failed exchange: ask `Result`. A cancelled
   // token aborts the exchange and cancels the task. A request is sent once.

@@ -1,5 +1,7 @@
 #include "service/resources/download_info_data.h"
 
+#include <algorithm>
+
 #include "service/resources/download_folder.h"
 #include "service/resources/resource_manager.h"
 
@@ -13,6 +15,11 @@ std::string DownloadInfoData::GetUrl() const {
 std::filesystem::path DownloadInfoData::GetLocalSavePath() const {
   return versionData ? DownloadedFilePath(versionData->assetBundleName)
                      : fileDataInfo.localSavePath;
+}
+
+std::size_t DownloadInfoData::SizeLimit() const {
+  if (!versionData) return kPlainFileSizeLimit;
+  return static_cast<std::size_t>(std::max(versionData->fileSize, 0));
 }
 
 }  // namespace ostrel

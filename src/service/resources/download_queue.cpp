@@ -141,6 +141,7 @@ Task<> DownloadQueue::StartDownload(Entry entry) {
   const std::shared_ptr<WebRequest> request = WebRequest::Get(entry->url);
   request->SetTimeout(_requestTimeout);
   request->SetDownloadFile(entry->downloadInfoData.GetLocalSavePath());
+  request->SetSizeLimit(entry->downloadInfoData.SizeLimit());
   entry->request = request;
   _activeRequests.push_back(entry);
   co_await request->Send();

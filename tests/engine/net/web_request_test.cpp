@@ -2,7 +2,9 @@
 // against the server, in tests/server.
 #include "engine/net/web_request.h"
 
+#include <future>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -111,6 +113,62 @@ TEST(WebRequest, OnlyTheVirtualClocksWaitForAnAnswerIsCounted) {
     EXPECT_EQ(request->Result(), WebResult::kSuccess);
     EXPECT_EQ(WebRequest::VirtualWaitMilliseconds(), before);
   }
+}
+
+// A peer that answers once, without saying how long, and sends until the other side leaves or it
+// has sent `most` bytes.
+class EndlessPeer {
+ public:
+  explicit EndlessPeer(std::size_t most) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ::bind(_socket, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::listen(_socket, 1);
+    _url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    _sent = std::async(std::launch::async, [this, most] {
+      const int peer = ::accept(_socket, nullptr, nullptr);
+      if (peer < 0) return std::size_t{0};
+      char request[4096];
+      [[maybe_unused]] const auto got = ::read(peer, request, sizeof request);
+      constexpr std::string_view kHead = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+      [[maybe_unused]] const auto put = ::write(peer, kHead.data(), kHead.size());
+      const std::vector<char> chunk(64 * 1024, 'x');
+      std::size_t sent = 0;
+      while (sent < most) {
+        const auto wrote = ::send(peer, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+        if (wrote <= 0) break;
+        sent += static_cast<std::size_t>(wrote);
+      }
+      ::close(peer);
+      return sent;
+    });
+  }
+  ~EndlessPeer() {
+    ::shutdown(_socket, SHUT_RDWR);
+    ::close(_socket);
+  }
+  const std::string& Url() const { return _url; }
+  std::size_t Sent() { return _sent.get(); }
+
+ private:
+  int _socket;
+  std::string _url;
+  std::future<std::size_t> _sent;
+};
+
+// An answer that never ends, and does not say so, is cut at the limit that every request has, and
+// what came of it is let go.
+TEST(WebRequest, AnEndlessAnswerIsCutAtItsLimit) {
+  constexpr std::size_t kMost = std::size_t{1} << 30;
+  EndlessPeer peer(kMost);
+  Engine engine;
+  const auto request = WebRequest::Post(peer.Url());
+  RunToItsEnd(engine, *request);
+  EXPECT_EQ(request->Result(), WebResult::kConnectionError);
+  EXPECT_EQ(request->Error(), "the answer is longer than 16777216 bytes");
+  EXPECT_TRUE(request->Body().empty());
+  EXPECT_LT(peer.Sent(), kMost);
 }
 
 }  // namespace
