@@ -1,5 +1,7 @@
 #include "service/resources/resource_loader_for_asset_bundle.h"
 
+#include <cstdint>
+#include <limits>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -15,6 +17,7 @@
 #include "service/resources/bundle_scramble.h"
 #include "service/resources/cache/asset_bundle_download_cache.h"
 #include "service/resources/download_folder.h"
+#include "service/resources/download_info_data.h"
 #include "service/resources/resource_errors.h"
 #include "service/resources/resource_file_util.h"
 #include "service/resources/resource_manager.h"
@@ -32,28 +35,55 @@ struct DownloadedBundle {
   std::string hash;
 };
 
-// Null when the file is missing.
+// Null when nothing is there. A file longer than its catalogue entry is refused unread.
 std::unique_ptr<DownloadedBundle> ReadAndUnscramble(const std::string& name,
-                                                    const std::filesystem::path& path) {
-  if (!FileExists(path)) return nullptr;
+                                                    const std::filesystem::path& path,
+                                                    std::size_t sizeLimit) {
+  if (!FileExists(path) && !FolderExists(path)) return nullptr;
+  if (static_cast<std::uint64_t>(FileSize(path)) > sizeLimit) {
+    throw FileError(fmt::format("{} is longer than its catalogue entry", path.string()));
+  }
   auto bundle = std::make_unique<DownloadedBundle>(ReadFile(path));
   ScrambleBundle(name, bundle->bytes);
   bundle->hash = CryptoUtil::Sha1(bundle->bytes);
   return bundle;
 }
 
-// A file that is missing or damaged is marked for download again before the failure is passed on.
+std::size_t CatalogueSize(const std::string& storageName) {
+  const auto rows = AssetBundleDownloadCache::GetAssetBundleVersionDataList({storageName});
+  if (rows.empty()) return std::numeric_limits<std::size_t>::max();
+  return DownloadInfoData(rows.front()).SizeLimit();
+}
+
+// A file that is missing, damaged or cannot be read for any reason is marked for download again
+// before the failure is passed on; whatever is there in its place and cannot be read goes too.
 Task<std::unique_ptr<DownloadedBundle>> ReadDownloadedBundle(std::string name,
                                                              CancellationToken ct) {
   const std::string storageName = AssetBundleNameToHash(name);
   const std::filesystem::path path = DownloadedFilePath(storageName);
-  auto bundle = co_await RunOnWorker([name, path] { return ReadAndUnscramble(name, path); });
+  const std::size_t sizeLimit = CatalogueSize(storageName);
+  std::unique_ptr<DownloadedBundle> bundle;
+  std::string readError;
+  try {
+    bundle = co_await RunOnWorker(
+        [name, path, sizeLimit] { return ReadAndUnscramble(name, path, sizeLimit); });
+  } catch (const std::exception& error) {
+    readError = error.what();
+  }
   ct.ThrowIfCancelled();
   if (!bundle) {
+    try {
+      if (!readError.empty()) RemoveFolder(path);
+    } catch (const FileError&) {
+      // It is no longer marked as downloaded, so the next transfer replaces it.
+    }
     ReportDownloadedFileMissing(name);
     AssetBundleDownloader::CancelDownload();
     co_await AssetBundleDownloader::RevertDownloadMap(storageName, ct);
-    throw FileError(fmt::format("the file of {} is missing: {}", name, path.string()));
+    if (readError.empty()) {
+      throw FileError(fmt::format("the file of {} is missing: {}", name, path.string()));
+    }
+    throw FileError(fmt::format("the file of {} cannot be read: {}", name, readError));
   }
   try {
     co_await AssetBundleDownloader::CheckHash(name, storageName, bundle->hash, path, ct);

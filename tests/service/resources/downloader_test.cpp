@@ -1,5 +1,9 @@
+#include <functional>
+
 #include "engine/os/file_fault.h"
+#include "engine/os/files.h"
 #include "service/resources/asset_bundle_downloader.h"
+#include "service/resources/download_folder.h"
 #include "tests/service/resources/resource_test.h"
 
 namespace ostrel {
@@ -27,8 +31,10 @@ class DownloaderTest : public ResourceTest {
   }
 };
 
+// A file longer than its catalogue entry is a failed transfer too.
 TEST_F(DownloaderTest, AFailureAtAnyFileIsReportedOnceAndARetryFinishes) {
-  for (const Fault& fault : {Fault::Cut(), Fault::Stall(), Fault::HttpStatus(403)}) {
+  for (const Fault& fault : {Fault::Cut(), Fault::Stall(), Fault::HttpStatus(403),
+                             Fault::Answer(std::string(100'000, 'x'))}) {
     for (const std::string& name : kNames) {
       SCOPED_TRACE(testing::Message() << name << " " << static_cast<int>(fault.kind));
       ForgetDownloads();
@@ -82,6 +88,33 @@ TEST_F(DownloaderTest, ADiskOrCacheFailureIsAFailedTransfer) {
   }
   // The server's reads count among the operations, and it reports those that failed.
   EXPECT_THAT(TakeReports(), testing::Each(testing::HasSubstr("/served/")));
+}
+
+// Whatever keeps a downloaded file from being read, it goes, and the next load fetches it again.
+// One longer than its catalogue entry is not even read.
+TEST_F(DownloaderTest, AFileThatCannotBeReadIsFetchedAgain) {
+  const std::filesystem::path file = DownloadedFilePath(Stored("a"));
+  const std::function<void()> damages[] = {
+      [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) + 1); },
+      [&] {
+        RemoveFile(file);
+        CreateFolders(file / "inside");
+      },
+  };
+  for (const auto& damage : damages) {
+    ForgetDownloads();
+    ExpectEveryHashRight();
+    Await(AppliResourceManager::UnloadAssetBundle(false, true));
+    damage();
+    _errors.clear();
+    EXPECT_THROW(Await(LoadText("a")), FileError);
+    EXPECT_THAT(_errors, ElementsAre(ErrorType::FILE_NOT_FOUND));
+    EXPECT_FALSE(FileExists(file) || FolderExists(file));
+
+    const std::size_t transfers = Transfers("a");
+    EXPECT_EQ(Await(LoadText("a"))->Text(), "a");
+    EXPECT_EQ(Transfers("a"), transfers + 1);
+  }
 }
 
 TEST_F(DownloaderTest, AnErrorHoldsBackTheRestAndARetryLeavesRunningTransfersAlone) {
