@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -37,7 +38,53 @@ AVCodecID CodecOf(ByteView file) {
   throw AssetError("the picture is neither PNG nor WebP");
 }
 
+// A WebP file's first chunk gives its size, which the library would take the memory for before it
+// reads a pixel. A few bytes cannot hold a large picture, so a claim that its file could not hold
+// is refused first: no encoder packs the pixels of a picture worth showing tighter than deflate
+// packs a PNG's at best, 1032 to 1.
+void CheckWebPClaim(ByteView file) {
+  constexpr std::size_t kFirstChunk = 12;
+  constexpr std::size_t kFirstData = 20;
+  constexpr std::size_t kMostInflation = 1032;
+  const auto bits = [&](std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value |= std::uint32_t{file[kFirstData + at + i]} << (8 * i);
+    return value;
+  };
+  const auto damaged = [] { return AssetError("the picture is damaged"); };
+
+  const std::string_view chunk = AsText(file).substr(kFirstChunk, 4);
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  if (chunk == "VP8 ") {
+    // A key frame's three bytes of tag and its start code, then 14 bits of each side.
+    if (file.size() < kFirstData + 10 || bits(3, 3) != 0x2A019D) throw damaged();
+    width = bits(6, 2) & 0x3FFF;
+    height = bits(8, 2) & 0x3FFF;
+  } else if (chunk == "VP8L") {
+    // A signature byte, then 14 bits of each side less one.
+    if (file.size() < kFirstData + 5 || bits(0, 1) != 0x2F) throw damaged();
+    width = (bits(1, 4) & 0x3FFF) + 1;
+    height = (bits(1, 4) >> 14 & 0x3FFF) + 1;
+  } else if (chunk == "VP8X") {
+    // Four bytes of flags, then 24 bits of each side less one.
+    if (file.size() < kFirstData + 10) throw damaged();
+    width = bits(4, 3) + 1;
+    height = bits(7, 3) + 1;
+  } else {
+    throw damaged();
+  }
+  if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide) {
+    throw AssetError("the picture is too large");
+  }
+  if (width * height * Bitmap::kChannels >
+      static_cast<std::int64_t>(kMostInflation * file.size())) {
+    throw AssetError("the picture is damaged: it claims more pixels than its file could hold");
+  }
+}
+
 Owned<AVFrame> DecodeFrame(ByteView file) {
+  if (CodecOf(file) == AV_CODEC_ID_WEBP) CheckWebPClaim(file);
   const AVCodec* codec = avcodec_find_decoder(CodecOf(file));
   const Owned<AVCodecContext> context(avcodec_alloc_context3(codec));
   context->max_pixels = std::int64_t{Bitmap::kMaxSide} * Bitmap::kMaxSide;

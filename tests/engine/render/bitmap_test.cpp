@@ -1,0 +1,73 @@
+#include "engine/render/bitmap.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "engine/core/asset.h"
+
+namespace ostrel {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// A RIFF file of one chunk, whose header is `head` and the rest zeros, `length` bytes in all.
+Bytes WebP(std::string_view chunk, std::string head, std::size_t length) {
+  std::string file = "RIFF....WEBP" + std::string(chunk) + "....";
+  file += head;
+  file.resize(length, '\0');
+  return ToBytes(file);
+}
+
+// The sides are 8192 by 8192, at the limit, in 42 bytes: the library would take a quarter of a
+// gigabyte for them before it found that nothing follows.
+Bytes HugeClaim() {
+  return WebP("VP8L", "\x2f\xff\xdf\xff\x17", 42);
+}
+
+TEST(Bitmap, RefusesAWebPThatClaimsMoreThanItsFileCouldHold) {
+  const std::pair<Bytes, const char*> cases[] = {
+      {HugeClaim(), "it claims more pixels than its file could hold"},
+      // Lossy, 16383 by 16383; extended, 8193 by 1.
+      {WebP("VP8 ", std::string("\0\0\0\x9d\x01\x2a\xff\x3f\xff\x3f", 10), 64), "too large"},
+      {WebP("VP8X", std::string("\0\0\0\0\x00\x20\0\0\0\0", 10), 64), "too large"},
+      // Too short for its header, a wrong signature, and a chunk that no picture starts with.
+      {WebP("VP8L", "\x2f\0", 22), "damaged"},
+      {WebP("VP8 ", std::string("\0\0\0\x9d\x01\x2b\x01\0\x01\0", 10), 64), "damaged"},
+      {WebP("ALPH", "", 64), "damaged"},
+  };
+  for (const auto& [file, message] : cases) {
+    EXPECT_THAT([&] { DecodePicture(file); }, ThrowsMessage<AssetError>(HasSubstr(message)))
+        << message;
+  }
+}
+
+// Within an address space too small for the frame that it claims, the claim is refused as such.
+TEST(Bitmap, RefusesAHugeWebPBeforeTakingItsMemory) {
+  const Bytes huge = HugeClaim();
+  const auto refuse = [&] {
+    constexpr std::size_t kRoom = 64 << 20;
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = pages * sysconf(_SC_PAGESIZE) + kRoom;
+    const rlimit room{limit, limit};
+    setrlimit(RLIMIT_AS, &room);
+    try {
+      DecodePicture(huge);
+    } catch (const AssetError& error) {
+      std::fputs(error.what(), stderr);
+      std::exit(0);
+    }
+    std::exit(1);
+  };
+  EXPECT_EXIT(refuse(), testing::ExitedWithCode(0), "it claims more pixels than its file");
+}
+
+}  // namespace
+}  // namespace ostrel
