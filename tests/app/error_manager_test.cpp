@@ -39,6 +39,8 @@ const Road kRoads[] = {
     {"HttpStatus", Fault::HttpStatus(500), "simpleerrorpopup_prefab", "タイトルへ",
      PageName::kTitle},
     {"TimeOut", Fault::Stall(), "connectionerrorpopup_prefab", "リトライ", "c"},
+    {"TooLong", Fault::Answer(std::string(17 << 20, 'x')), "connectionerrorpopup_prefab",
+     "リトライ", "c"},
 };
 
 class ErrorOfAPageTask : public SamplePagesTest, public testing::WithParamInterface<Road> {};
