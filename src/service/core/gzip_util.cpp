@@ -49,6 +49,12 @@ Bytes Decompress(ByteView compressed, std::size_t limit) {
     // At the limit, one byte more tells a stream that goes on from one that ends there.
     const std::size_t room = std::max<std::size_t>(
         std::min(spare == 0 ? kChunkSize : std::min(spare, kChunkSize), limit - filled), 1);
+    // Doubling would reach past the limit by as much again, and no more than one byte past it is
+    // ever needed.
+    if (filled + room > plain.capacity()) {
+      const std::size_t most = std::max(limit, limit + 1);
+      plain.reserve(std::min(std::max(plain.capacity() * 2, filled + room), most));
+    }
     plain.resize(filled + room);
     stream.next_out = plain.data() + filled;
     stream.avail_out = static_cast<uInt>(room);
