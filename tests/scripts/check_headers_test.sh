@@ -2,7 +2,7 @@
 # The header check passes the C library's and the tree's own headers, and names the package of a
 # header that only ./test installs.
 set -uo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 2
 
 listing() { printf 'obj/a.o: #deps %s, deps mtime 1 (VALID)\n' "$#"; printf '    %s\n' "$@"; }
 faults=0
