@@ -1,5 +1,7 @@
 #include "account/user/appli_user_manager.h"
 
+#include <optional>
+
 #include "data/api/requests/account_requests.h"
 #include "data/saves/local_save_user.h"
 #include "service/api/http_manager.h"
@@ -15,6 +17,18 @@ std::string Unmask(std::string_view base64, std::initializer_list<std::string_vi
   Bytes key = FromBase64(base64);
   for (const std::string_view mask : masks) CryptoUtil::Xor(key, AsBytes(mask));
   return Vyn::StringUtil::BytesToString(key);
+}
+
+// Every request is signed with the common key, so a player saved without one could never open a
+// session again: an answer whose key is empty or not Base64 registers nobody.
+std::optional<std::string> UnmaskCommonKey(std::string_view authKey, std::string_view apiGuid) {
+  try {
+    std::string key = Unmask(authKey, {apiGuid});
+    if (key.empty()) return std::nullopt;
+    return key;
+  } catch (const Base64Error&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -33,15 +47,20 @@ Task<bool> AppliUserManager::Register(std::string firstName, std::string lastNam
   const auto answer = co_await request->Post();
   if (!request->ok || !answer) co_return false;
 
-  SetRegisterInfo(answer->user.playerId, request->GetResultCommon().authorizationKey, request->guid,
-                  answer->user.viewId);
-  co_return true;
+  co_return SetRegisterInfo(answer->user.playerId, request->GetResultCommon().authorizationKey,
+                            request->guid, answer->user.viewId);
 }
 
-void AppliUserManager::SetRegisterInfo(std::string playerId, std::string_view authKey,
+bool AppliUserManager::IsUsableAuthKey(std::string_view authKey, std::string_view apiGuid) {
+  return UnmaskCommonKey(authKey, apiGuid).has_value();
+}
+
+bool AppliUserManager::SetRegisterInfo(std::string playerId, std::string_view authKey,
                                        std::string_view apiGuid, std::string viewId) {
+  std::optional<std::string> commonKey = UnmaskCommonKey(authKey, apiGuid);
+  if (!commonKey) return false;
   auto& playerInfo = LocalSavePlayerInfo::Instance();
-  playerInfo.commonKey = Unmask(authKey, {apiGuid});
+  playerInfo.commonKey = std::move(*commonKey);
   playerInfo.playerId = playerId;
   playerInfo.Save();
 
@@ -49,6 +68,7 @@ void AppliUserManager::SetRegisterInfo(std::string playerId, std::string_view au
   user.playerId = std::move(playerId);
   user.viewId = std::move(viewId);
   user.Save();
+  return true;
 }
 
 Task<bool> AppliUserManager::CrateSession() {

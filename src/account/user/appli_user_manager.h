@@ -16,9 +16,12 @@ class AppliUserManager : public Singleton<AppliUserManager> {
   static bool IsRegistered();
   static Task<bool> Register(std::string firstName, std::string lastName, std::string nickName,
                              std::string name);
-  // Unmasks the common key and saves the player.
-  static void SetRegisterInfo(std::string playerId, std::string_view authKey,
+  // Unmasks the common key and saves the player. A key that is empty, or is not Base64, saves
+  // nothing and gives false.
+  static bool SetRegisterInfo(std::string playerId, std::string_view authKey,
                               std::string_view apiGuid, std::string viewId);
+  // Whether SetRegisterInfo would take that key: to test it before the old player is forgotten.
+  static bool IsUsableAuthKey(std::string_view authKey, std::string_view apiGuid);
   // Also false while there is no common key to unmask the session key with.
   static Task<bool> CrateSession();
 };

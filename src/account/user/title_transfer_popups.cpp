@@ -163,10 +163,16 @@ Task<> TransferConfirmPopup::OnClickPositive() {
                           .socialId = Auth()->CurrentUserId()};
   const auto answer = co_await request->Post();
   if (!request->ok || !answer) co_return;
+  // The player on this device stays as long as the one offered cannot be signed in as.
+  const std::string& authKey = request->GetResultCommon().authorizationKey;
+  if (!AppliUserManager::IsUsableAuthKey(authKey, request->guid)) {
+    co_await Tell("データ引き継ぎ",
+                  "引き継ぎを完了できませんでした。\n時間をおいて、もう一度お試しください。");
+    co_return;
+  }
 
   AccountReset::ForgetLocalAccount();
-  AppliUserManager::SetRegisterInfo(answer->user.playerId,
-                                    request->GetResultCommon().authorizationKey, request->guid,
+  AppliUserManager::SetRegisterInfo(answer->user.playerId, authKey, request->guid,
                                     answer->user.viewId);
   ServerData::userInfo->Update(answer->user);
   AppliAdManager::instance->OfferwallRequestContent();
