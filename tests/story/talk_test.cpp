@@ -115,6 +115,17 @@ TEST_F(Talk, RoomsAndTalksWaitingForThePlayerComeFirstAndTiesGoToTheLatest) {
   EXPECT_EQ(listed(), (std::vector<int>{11203, 11201, 11202}));
 }
 
+// Opened for a room that the player has no row of, the page has no latest talk to show; a talk
+// tapped in its list still opens.
+TEST_F(Talk, ARoomWithoutThePlayersRowOpensWithAnEmptyConversation) {
+  ServerData::userTalkRoom->Replace(JsonRows{"[]"});
+  Answer("talk/list", 0, "{}");
+  OpenRoom(kHikariRoom);
+  Play("wait idle");
+  EXPECT_TRUE(Bubbles().empty());
+  Play("tap OnClick\nwait text ピカピカでしょ？");
+}
+
 // The answer to a reply comes back while another talk is being read: it ends there, and never
 // reaches into the rows or the bubbles of the new talk.
 TEST_F(Talk, AnAnswerThatComesBackAfterAnotherTalkWasChosenStopsThere) {

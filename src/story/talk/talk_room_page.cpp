@@ -119,7 +119,9 @@ Task<> TalkRoomPrefabSceneController::OnCreate() {
       this, [this](const Rows<UserTalkRoomModel>&) { ThemeSetting(); });
   ServerObverver::UserTalk::UpdateSubject.Subscribe(
       this, [this](const Rows<UserTalkModel>&) { UpdateTalkListScroll(); });
-  co_await _messageManager->ShowTalk(_context->talkId != 0 ? _context->talkId : room->lastTalkId);
+  // A room that the player has no row of yet has no latest talk: the conversation stays empty.
+  const int talkId = _context->talkId != 0 ? _context->talkId : room ? room->lastTalkId : 0;
+  if (talkId != 0) co_await _messageManager->ShowTalk(talkId);
 }
 
 Task<> TalkRoomPrefabSceneController::ThemeSetting() {
