@@ -1,8 +1,12 @@
+#include <fmt/format.h>
+
 #include "data/stores/user_stores.h"
 #include "engine/scene/scene.h"
+#include "mission/reward_list_popup.h"
 #include "shell/view/base_prefab_view_controller.h"
 #include "story/lists/episode_cell.h"
 #include "story/lists/story_chapter_list_page.h"
+#include "story/lists/story_chapter_reward_popup.h"
 #include "story/lists/story_episode_list_page.h"
 #include "story/lists/story_mission_view.h"
 #include "story/story_list_schedulers.h"
@@ -52,6 +56,29 @@ TEST_F(StoryLists, AFavouriteStaysMarkedWhenItsCellIsDrawnAgain) {
   Scene::Find<ScrollRectView>()->RefreshView();
   EXPECT_FALSE(Favourites().front()->isOn);
   Play("expect requests 2 story/main/favorite");
+
+  // A refused mark goes back to what the server keeps, whether the refusal is told or not.
+  for (const char* refusal :
+       {"code 600001\ntap buttonFavorite", "code 100001\ntap buttonFavorite\ntap 閉じる"}) {
+    Play(fmt::format("server fail story/main/favorite {}\nwait idle", refusal));
+    EXPECT_FALSE(Favourites().front()->isOn) << refusal;
+  }
+}
+
+// A refusal may still carry a body; it pays nothing, so no list of rewards opens.
+TEST_F(StoryLists, ARefusedChapterRewardOpensNoListOfRewards) {
+  Play(
+      "player read-stories 1010102\ntap OnClickMenu\ntap タイトルへ\nwait page top_main_content\n"
+      "tap OnClickTouchMask\nsettle home");
+  OpenEpisodes();
+  Play(
+      "wait open storyreleasedpopup\ntap 閉じる\nwait closed storyreleasedpopup\n"
+      "tap OnClickChapterReward\nwait open storychapterrewardpopup\nwait idle");
+  Answer("story/main/readMission", 600001,
+         R"({"reward":[{"type":4,"masterId":140001001,"number":300}]})");
+  Play("tap まとめて受け取る\nwait idle");
+  EXPECT_FALSE(Scene::Find<RewardListPopup>());
+  EXPECT_TRUE(Scene::Find<StoryChapterRewardPopup>());
 }
 
 // A part read through opens on its own last chapter, whose side stories and rewards are still

@@ -7,6 +7,7 @@
 #include "data/rules/release_conditions_util.h"
 #include "data/rules/story_chapter.h"
 #include "data/stores/story_stores.h"
+#include "engine/core/cancellation.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"
@@ -139,13 +140,25 @@ Task<> EpisodeUnit::OnClickDisableEpisode() {
 Task<> EpisodeUnit::OnClickFavorite() {
   _data.isFavorite = !_data.isFavorite;
   _buttonFavorite->SetOnOff(_data.isFavorite);
-  co_await PostRequest<StoryMainFavoriteRequest>({
+  const auto request = std::make_shared<StoryMainFavoriteRequest>();
+  request->requestBody = {
       .typeId = static_cast<int>(_data.storyType),
       .partId = _data.partId,
       .chapterId = _data.dtoStoryMainChapter->id,
       .storyId = _episodeId,
       .isFavorite = _data.isFavorite ? 1 : 0,
-  });
+  };
+  bool isTaken = false;
+  try {
+    co_await request->Post();
+    isTaken = request->ok;
+  } catch (const Cancelled&) {
+    // Closing the error's window ends the request, and the player stays on the list.
+  }
+  if (isTaken) co_return;
+  // The server keeps the old mark, and so does the unit.
+  _data.isFavorite = !_data.isFavorite;
+  _buttonFavorite->SetOnOff(_data.isFavorite);
 }
 
 std::string EpisodeUnit::DetailTitle() const {

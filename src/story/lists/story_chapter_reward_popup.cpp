@@ -146,12 +146,15 @@ Task<> StoryChapterRewardPopup::OnClickPositive() {
   UpdateView();
 }
 
+// None for a refusal, even one that carries a body.
 Task<std::shared_ptr<BaseAppliResponse>> StoryChapterRewardPopup::PostReceive(
     std::vector<int> receiveList) {
-  co_return co_await PostRequest<StoryMainChapterRewardRequest>(
-      {.partId = _data.partId,
-       .chapterId = _data.chapterId,
-       .targetMission = std::move(receiveList)});
+  const auto request = std::make_shared<StoryMainChapterRewardRequest>();
+  request->requestBody = {.partId = _data.partId,
+                          .chapterId = _data.chapterId,
+                          .targetMission = std::move(receiveList)};
+  auto answer = co_await request->Post();
+  co_return request->ok ? std::move(answer) : nullptr;
 }
 
 void StoryChapterRewardPopup::RewardReceivePopup(Rows<RewardModel> rewards) {
