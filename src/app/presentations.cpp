@@ -16,7 +16,7 @@ Task<Ref<RewardListPopup>> AppliUiPopupManager::ShowRewardListPopup(RewardListPa
                                                                     Callback onClose) {
   co_await AppliUiViewManager::ShowCardRewardAnimationView(param.rewards);
   const auto popup = co_await ShowPopup<RewardListPopup>();
-  popup->SetData(std::move(param), std::move(onClose));
+  if (popup) popup->SetData(std::move(param), std::move(onClose));
   co_return popup;
 }
 
@@ -51,6 +51,7 @@ Task<> CardRewardAnimationView(Rows<RewardModel> cards) {
 Task<> RankUpRewardList(std::string title, Rows<RewardModel> rewards) {
   const auto popup = co_await AppliUiPopupManager::ShowRewardListPopup(
       {.title = std::move(title), .rewards = std::move(rewards)});
+  if (!popup) co_return;
   CloseOnOpenInAutoPlay(popup);
   co_await popup->Closed();
 }
