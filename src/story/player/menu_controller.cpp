@@ -57,8 +57,12 @@ void MenuController::Hide() {
 void MenuController::OnClickOpenClose() {
   if (_animCtrl->IsAnimating()) return;
   const bool willOpen = !_isOpen;
-  _animCtrl->AnimationStart(willOpen ? "open" : "close",
-                            Bind(this, [this, willOpen] { _isOpen = willOpen; }));
+  // A closed menu leaves the stage, so that its buttons take no tap. Deactivated by the animation
+  // itself, it would never have reached the animation's end, and the button would open it no more.
+  _animCtrl->AnimationStart(willOpen ? "open" : "close", Bind(this, [this, willOpen] {
+                              _isOpen = willOpen;
+                              if (!willOpen) _animCtrl->SetActive(false);
+                            }));
 }
 
 Task<> MenuController::OnClickSkip() {

@@ -302,6 +302,8 @@ void StoryPlayController::SetInterfaceShown(bool isShown) {
   isShown ? _menuController->Show() : _menuController->Hide();
   _messageBoxComponent->GetNode().SetActive(isShown && _messageBoxComponent->HasText());
   _backButtonComponent->SetShown(isShown);
+  // The new word's button and balloon belong to the interface, and would lie over the picture.
+  isShown ? _newWordComponent->Show() : _newWordComponent->Hide();
 }
 
 void StoryPlayController::OnClickUIHide() {

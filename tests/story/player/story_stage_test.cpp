@@ -1,0 +1,60 @@
+// What lies over what on the stage of a story, as a player reads it.
+#include <fmt/format.h>
+
+#include "tests/fixtures/game_test.h"
+#include "tools/drive/sight.h"
+
+namespace ostrel {
+namespace {
+
+class StoryStage : public GameTest, public testing::WithParamInterface<const char*> {
+ protected:
+  // The part of the visible node of that name that shows; empty when none shows.
+  static Rect Shown(std::string_view name) {
+    for (const Ref<Node>& node : drive::VisibleNodes()) {
+      if (node->Name() == name) return drive::VisibleRect(*node);
+    }
+    return {};
+  }
+  static bool Overlap(const Rect& one, const Rect& other) {
+    return !one.Intersection(other).IsEmpty();
+  }
+};
+
+// The open menu covered the right end of a narration, and the new word's balloon its left end and
+// the face of the figure who spoke next. Hiding the interface left the balloon over the picture,
+// beyond the reach of a tap. And a menu once closed never opened again.
+TEST_P(StoryStage, TheMenuAndTheNewWordLeaveTheNarrationInSightAndHideWithTheInterface) {
+  Play(fmt::format("size {}\nstory play 1010101\nwait text 春。\ntap OnClickOpenClose\nwait idle",
+                   GetParam()));
+  const Rect narration = Shown("messageSituationDescription");
+  ASSERT_FALSE(narration.IsEmpty());
+  ASSERT_FALSE(Shown("items").IsEmpty());
+  EXPECT_FALSE(Overlap(Shown("items"), narration));
+
+  Play(
+      "tap OnClickOpenClose\ntap OnClickNextMask\ntap OnClickNextMask\nwait text ここが……\n"
+      "tap OnClickNextMask\ntap OnClickNextMask\nwait text 門の看板\ntap 用語\n"
+      "wait text 丸い天井に星空\nwait idle");
+  const Rect balloon = Shown("balloon");
+  ASSERT_FALSE(balloon.IsEmpty());
+  EXPECT_FALSE(Overlap(balloon, Shown("messageSituationDescription")));
+
+  // The next lines keep it (it closes when tapped), above the figure who comes in and her words.
+  Play(
+      "tap OnClickNextMask\ntap OnClickNextMask\nwait text ギィ\ntap OnClickNextMask\n"
+      "tap OnClickNextMask\nwait text もしかして\nwait idle");
+  EXPECT_FALSE(Overlap(Shown("balloon"), Shown("boxAnimator")));
+  const Rect screen = Shown("stageMask");
+  EXPECT_GE(Shown("balloon").min.y, screen.min.y + screen.Height() * 2 / 3)
+      << "the faces lie below the top third";
+
+  Play(
+      "tap OnClickOpenClose\ntap 非表示\nwait gone 丸い天井に星空\ntap OnClickUIShowMask\n"
+      "tap OnClickBalloon\nwait gone 丸い天井に星空");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StoryStage, testing::Values("1280x720", "1024x768", "2400x1080"));
+
+}  // namespace
+}  // namespace ostrel
