@@ -1,5 +1,7 @@
 #include "account/user/create_account_popup.h"
 
+#include <fmt/format.h>
+
 #include "account/appli_cloud_service_manager.h"
 #include "account/user/account_reset.h"
 #include "account/user/appli_user_manager.h"
@@ -7,9 +9,20 @@
 #include "data/api/requests/account_requests.h"
 #include "data/saves/local_save_data_transfer_user_info.h"
 #include "engine/scene/register.h"
+#include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/base_toggle_button.h"
 
 namespace ostrel {
+namespace {
+
+constexpr char kTitle[] = "アカウントの作り直し";
+
+// The popup stays, to be pressed again.
+void TellRefused() {
+  Tell(kTitle, "アカウントを削除できませんでした。\n時間をおいて、もう一度お試しください。");
+}
+
+}  // namespace
 
 OSTREL_REGISTER(CreateAccountPopup, _recreateToggleButton);
 
@@ -27,12 +40,14 @@ Task<> CreateAccountPopup::OnClickPositive() {
 Task<> CreateAccountPopup::DeleteUserAndCreateNewAccount() {
   if (!co_await AppliUserManager::CrateSession()) {
     _isOkClicked = false;
+    TellRefused();
     co_return;
   }
   const auto request = std::make_shared<UserDeleteRequest>();
   co_await request->Post();
   if (!request->ok) {
     _isOkClicked = false;
+    TellRefused();
     co_return;
   }
   const auto& saved = LocalSaveDataTransferUserInfo::Instance();
@@ -44,6 +59,11 @@ Task<> CreateAccountPopup::DeleteUserAndCreateNewAccount() {
 void CreateAccountPopup::DleteLocalUserData() {
   AccountReset::ResetLocalAccount();
   Close(true);
+  constexpr std::string_view kNext =
+      "タイトル画面をタップすると、\n新しいプレイヤーとして始まります。";
+  const std::string_view done = _recreateToggleButton->IsOn() ? "アカウントを削除しました。"
+                                                              : "この端末のデータを削除しました。";
+  Tell(kTitle, fmt::format("{}\n{}", done, kNext));
 }
 
 }  // namespace ostrel

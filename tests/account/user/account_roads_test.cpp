@@ -139,7 +139,8 @@ TEST_F(AccountRoads, ALocalResetForgetsThePlayerAndSendsNothing) {
   const std::size_t sessions = Server().Requests("session/create").size();
   Play(
       "tap OnClickMenuButton\ntap 新規アカウント作成\ntap 作り直す\nwait closed "
-      "createaccountpopup");
+      "createaccountpopup\nwait text この端末のデータを削除しました\ntap 閉じる\n"
+      "wait closed simplemessagepopup");
   ExpectNothingOfTheOldPlayer();
   EXPECT_EQ(LocalSavePlayerInfo::Instance().playerId, "");
   EXPECT_EQ(LocalSaveUser::Instance().viewId, "");
@@ -190,6 +191,7 @@ TEST_F(AccountRoads, DeletingAnAccountLinkedThroughGoogleKeepsThatSignIn) {
   Play(
       "tap OnClickMenuButton\ntap 新規アカウント作成\ntap サーバーのアカウントも削除する\n"
       "server fail session/create code 600001\ntap 作り直す\nwait idle\n"
+      "wait text アカウントを削除できませんでした\ntap 閉じる\n"
       "wait open createaccountpopup\nexpect player p000000001\n"
       "tap 作り直す\nwait closed createaccountpopup\nexpect player");
   const SignInCredential google{.providerId = SignInService::kGoogleProviderId,
