@@ -1,11 +1,12 @@
-// The draw's page: a skip from every state never hangs, keeps every card and leaves the way back
-// working; a draw resumed after a kill marks the same cards new, and a redraw comes back only while
-// it is open.
+// The draw's page: the skip, tapped in every state, never hangs, keeps every card and leaves the
+// way back working; a draw resumed after a kill marks the same cards new, and a redraw comes back
+// only while it is open.
 #include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "data/master/card_tables.h"
 #include "data/saves/local_save_gacha_draw.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
@@ -13,6 +14,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "gacha/animation/gacha_animation_page.h"
+#include "gacha/gacha_animation_card.h"
 #include "gacha/gacha_screens.h"
 #include "tests/fixtures/game_test.h"
 
@@ -51,13 +53,22 @@ TEST_P(GachaAnimationSkip, EndsWithEveryCardOpenAndTheWayBack) {
   Play(c.reach);
   ASSERT_TRUE(Page());
   EXPECT_EQ(Page()->State(), c.state);
-  Page()->OnClickSkipButton();
+  // The button cannot be tapped before the page shows: the call stands for a tap that came sooner.
+  const bool loading = std::string_view(c.name) == "Loading";
+  if (loading) {
+    Page()->OnClickSkipButton();
+  } else {
+    // Over a reveal, the tap must reach the page's button and not only the reveal's own, which
+    // would end that card alone.
+    Play("tap OnClickSkipButton");
+    if (c.state == State::Card) EXPECT_EQ(Page()->State(), State::Skip);
+  }
   // A skip of the intro only uncovers the folders; the next one opens them.
-  if (std::string_view(c.name) == "Loading") Play("wait control OnClickOpenAllButton");
+  if (loading) Play("wait control OnClickOpenAllButton");
   if (c.state == State::Intro) {
     Play("wait frames 2");
     EXPECT_EQ(Page()->State(), State::Result);
-    Page()->OnClickSkipButton();
+    Play("tap OnClickSkipButton");
   }
   Play("wait open rewardlistpopup\ntap OK\nwait text もう1回引く");
   EXPECT_EQ(Page()->State(), State::Result);
@@ -72,6 +83,46 @@ TEST_P(GachaAnimationSkip, EndsWithEveryCardOpenAndTheWayBack) {
 
 INSTANTIATE_TEST_SUITE_P(EveryState, GachaAnimationSkip, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class GachaAnimationRareCard : public GameTest {
+ protected:
+  // Climbs the step gacha to its third step, whose tenth card is always an SSR, and gives that one.
+  GachaAnimationFolder::Data DrawTenWithARareCard() {
+    // The first step's answer tells the client.
+    Play("player currency 0 7000");
+    Play("tap OnClickGacha\nwait page gacha_top\nwait idle\nwheel focusOnScroll 2\nwait idle");
+    Play("tap OnClickButton\nwait open gachadrawconfirmpopup\ntap OK\nwait page gacha_animation");
+    for (int step = 2; step <= 3; ++step) {
+      Play("wait control OnClickOpenAllButton\ntap OnClickSkipButton\ntap もう1回引く");
+      Play("wait open gachadrawconfirmpopup\ntap OK\nwait closed gachadrawconfirmpopup");
+      Play("wait page gacha_animation\nwait frames 2");
+    }
+    Play("wait control OnClickOpenAllButton");
+    for (const auto& folder : Scene::Find<GachaAnimation>()->Folders()) {
+      if (folder->data().cardRarity > 3) return folder->data();
+    }
+    ADD_FAILURE() << "the draw holds no SSR";
+    return {};
+  }
+  static State PageState() { return Scene::Find<GachaAnimation>()->State(); }
+  static Ref<GachaAnimationCard> Reveal() { return Scene::Find<GachaAnimationCard>(); }
+};
+
+// While the rarest card's words are heard, only the reveal's own skip shows, and it cuts the words
+// short; with the card the page's is back, and skips the rest of the draw.
+TEST_F(GachaAnimationRareCard, HerWordsAreSkippedAloneAndThePageSkipComesBackWithTheCard) {
+  const auto rare = DrawTenWithARareCard();
+  const std::string words = MasterDataAccessor::card.Get(rare.cardId)->acquisitionMessage;
+  Play("tap OnClickOpenAllButton\nwait text " + words);
+  ASSERT_EQ(Reveal()->data().cardId, rare.cardId);
+  Play("tap OnClickSkipButton\nwait gone " + words);
+  EXPECT_EQ(PageState(), State::Card);
+  EXPECT_TRUE(Reveal()->IsPlaying());
+  EXPECT_EQ(Reveal()->data().cardId, rare.cardId);
+  Play("tap OnClickSkipButton");
+  EXPECT_EQ(PageState(), State::Skip);
+  Play("wait text ガチャトップへ");
+}
 
 // Each shooting star of a ten draw trails the look of the rarity that its folder first shows.
 TEST_F(GameTest, EachStarTrailsTheMaterialOfItsFoldersRarity) {
@@ -129,7 +180,7 @@ TEST_F(GameTest, ARedrawComesBackAfterAKillOnlyUntilTheServerHasTakenItsCommit) 
   };
   Play("tap OnClickGacha\nwait page gacha_top\nwait idle\nwheel focusOnScroll 6\nwait idle");
   Play("tap OnClickButton\nwait open gachadrawconfirmpopup\ntap OK\nwait page gacha_animation");
-  Play("tap OnClickSkipButton\nwait text この結果で確定");
+  Play("wait control OnClickOpenAllButton\ntap OnClickSkipButton\nwait text この結果で確定");
   const LocalSaveGachaDraw kept = LocalSaveGachaDraw::Instance();
   ASSERT_FALSE(kept.transactionId.empty());
 

@@ -517,8 +517,13 @@ Task<> GachaAnimation::ShowCardAnimation(std::vector<int> indexList, Cancellatio
                                     .skillLevelFrom = from,
                                     .skillLevelTo = to,
                                     .converted = record.convertItemId > 0};
+      // The rarest cards begin with the member's words, which only the reveal's own button cuts
+      // short; the page's comes back with the card.
+      const bool rare = record.cardRarity > 3;
+      if (rare) data.onCardStateStart = Bind(this, [this] { _skipButton->SetActive(true); });
       co_await _cardAnimation->Load(std::move(data));
       SwitchFolderToCard(index);
+      if (rare) _skipButton->SetActive(false);
       co_await _cardAnimation->ShowAnimation({}, ct);
     }
   } catch (const Cancelled&) {
