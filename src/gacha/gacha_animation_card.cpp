@@ -12,6 +12,7 @@
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/gacha_loader.h"
 #include "shell/sound/appli_sound_manager.h"
+#include "shell/sound/raw_resource_manager.h"
 #include "widgets/animation_controller.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -116,6 +117,16 @@ Task<> GachaAnimationCard::CacheImage(int cardId, CancellationToken ct) {
   if (!effect.empty() && ResourceManager::IsAssetBundleExists(effect)) {
     loads.push_back(Fill(Cache::LL3, cardId, effect, ct));
   }
+  // The voice is fetched now, so that it starts with the words. One that the catalogue does not
+  // list would fail the whole draw here; it fails alone when it is played, and the words go on.
+  if (!card->acquisitionVoice.empty()) {
+    const std::string voice =
+        AppliSoundManager::GetAssetBundleNameAcb(AppliSoundManager::GetLoadPath(
+            AppliSoundManager::AudioType::VOICE, card->acquisitionVoice));
+    if (ResourceManager::IsAssetBundleExists(voice)) {
+      loads.push_back(RawResourceManager::instance().Download(std::vector{voice}));
+    }
+  }
   co_await WhenAll(std::move(loads));
 }
 
@@ -217,8 +228,24 @@ void GachaAnimationCard::PlayVoice() {
     WaitWordsWithoutVoice(reveal);
     return;
   }
-  AppliSoundManager::instance->PlayVoice(_dtoCard->acquisitionVoice, true,
-                                         Bind(this, [this, reveal] { EndWords(reveal); }));
+  PlayVoiceThenEndWords(_dtoCard->acquisitionVoice, reveal);
+}
+
+Task<> GachaAnimationCard::PlayVoiceThenEndWords(std::string voice, int reveal) {
+  AppliSoundManager& sound = *AppliSoundManager::instance;
+  const int mine = sound.VoicePlayCount() + 1;
+  try {
+    co_await sound.PlayVoice(voice, true, Bind(this, [this, reveal] { EndWords(reveal); }));
+  } catch (const Cancelled&) {
+    throw;
+  } catch (const std::exception&) {
+    // Its sheet could not be fetched or read: the words end as if she had said them.
+    EndWords(reveal);
+    co_return;
+  }
+  // A sheet without the cue plays nothing, and a voice started over it drops its end: either way
+  // nothing would end the words.
+  if (sound.VoicePlayCount() != mine || !sound.IsPlayingVoice()) EndWords(reveal);
 }
 
 }  // namespace ostrel

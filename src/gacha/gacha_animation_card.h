@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/asset.h"
@@ -76,6 +77,7 @@ class GachaAnimationCard : public Component {
   Task<> Fill(Cache cache, int key, std::string bundle, CancellationToken ct);
   Task<> CacheImage(int cardId, CancellationToken ct);
   Task<> WaitWordsWithoutVoice(int reveal);
+  Task<> PlayVoiceThenEndWords(std::string voice, int reveal);
   void EndWords(int reveal);
   static int RevealedRarity(int rarity);
 

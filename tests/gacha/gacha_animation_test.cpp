@@ -10,12 +10,15 @@
 #include "data/saves/local_save_gacha_draw.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/cue_sheet.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "gacha/animation/gacha_animation_page.h"
 #include "gacha/gacha_animation_card.h"
 #include "gacha/gacha_screens.h"
+#include "shell/sound/appli_sound_manager.h"
 #include "tests/fixtures/game_test.h"
 
 namespace ostrel {
@@ -122,6 +125,21 @@ TEST_F(GachaAnimationRareCard, HerWordsAreSkippedAloneAndThePageSkipComesBackWit
   Play("tap OnClickSkipButton");
   EXPECT_EQ(PageState(), State::Skip);
   Play("wait text ガチャトップへ");
+}
+
+// A voice that cannot be played ends her words at once: opening all goes through to the result
+// without a tap, in far less time than the words of a card without a voice would take.
+TEST_F(GachaAnimationRareCard, AVoiceThatCannotBePlayedEndsHerWordsAtOnce) {
+  const auto rare = DrawTenWithARareCard();
+  const auto card = MasterDataAccessor::card.Get(rare.cardId);
+  // Her sheet is there, and holds no cue of that name.
+  const std::string sheet =
+      AppliSoundManager::GetLoadPath(AppliSoundManager::AudioType::VOICE, card->acquisitionVoice);
+  GetSystem<AudioSystem>().AddCueSheet(sheet, CueSheet(sheet, CueSheet::Pack({})));
+  Play("tap OnClickOpenAllButton\nwait text " + card->acquisitionMessage);
+  Play("timeout 1\nwait gone " + card->acquisitionMessage);
+  EXPECT_EQ(Reveal()->data().cardId, rare.cardId);
+  Play("timeout 60\nwait text ガチャトップへ");
 }
 
 // Each shooting star of a ten draw trails the look of the rarity that its folder first shows.
