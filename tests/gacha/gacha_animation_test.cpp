@@ -162,6 +162,18 @@ TEST_F(GameTest, EachStarTrailsTheMaterialOfItsFoldersRarity) {
   EXPECT_GE(looks.size(), 2u);
 }
 
+// A single card's intro has the one star that flies to its folder, without the ten of a ten draw.
+TEST_F(GameTest, ASingleCardsIntroShootsOneStar) {
+  Play("tap OnClickGacha\nwait page gacha_top\nwait idle\nwait text 1日1回無料");
+  Play("tap OnClickButton\nwait open gachadrawconfirmpopup\ntap OK\nwait page gacha_animation");
+  Play("wait seconds 1.2");
+  ASSERT_EQ(Scene::Find<GachaAnimation>()->State(), State::Intro);
+  const auto stars = Scene::FindAll<GachaAnimationStar>();
+  EXPECT_EQ(std::ranges::count_if(
+                stars, [](const auto& star) { return star->GetNode().ActiveInHierarchy(); }),
+            1);
+}
+
 // A game killed during the reveal shows the same cards again at the next start, and only those
 // that were new at the draw as new, though the login in between loads every card afresh.
 TEST_F(GameTest, AResumedDrawMarksOnlyTheCardsThatWereNew) {

@@ -396,6 +396,9 @@ Task<> GachaAnimation::Initialize(InitParam initParam, CancellationToken ct) {
       loads.push_back(_targetFolders[i]->Initialize(records[i], IS_NOTIFY_DOWNLOAD_ON_INIT, ct));
     }
   }
+  // The other set's stars would shoot too, trails and all, and a single card would come with the
+  // ten draw's sky.
+  for (const auto& star : ten ? _stars1 : _stars10) star->GetNode().SetActive(false);
   for (std::size_t i = 0; i < _targetStars.size(); ++i) {
     _targetStars[i]->GetNode().SetActive(i < records.size());
   }
