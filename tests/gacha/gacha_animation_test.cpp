@@ -2,6 +2,8 @@
 // way back working; a draw resumed after a kill marks the same cards new, and a redraw comes back
 // only while it is open.
 #include <algorithm>
+#include <map>
+#include <ranges>
 #include <set>
 #include <utility>
 #include <vector>
@@ -161,6 +163,44 @@ TEST_F(GameTest, EachStarTrailsTheMaterialOfItsFoldersRarity) {
   // A ten draw holds at least an SR, so not every star looks the same.
   EXPECT_GE(looks.size(), 2u);
 }
+
+struct CopiesCase {
+  const char* name;
+  const char* reach;   // Steps from the gacha page to the draw.
+  const char* result;  // A text of its result.
+};
+
+const CopiesCase kCopiesCases[] = {
+    {"Common", "wheel focusOnScroll 1\nwait idle\ntap OnClickButton[2]", "もう1回引く"},
+    {"Redraw", "wheel focusOnScroll 6\nwait idle\ntap OnClickButton", "この結果で確定"},
+};
+
+class GachaAnimationCopies : public GameTest, public testing::WithParamInterface<CopiesCase> {};
+
+// A card drawn for the first time in several copies is new only in its first: the ones after it
+// show the skill they raised instead.
+TEST_P(GachaAnimationCopies, OnlyTheFirstCopyOfANewCardIsNew) {
+  Play("tap OnClickGacha\nwait page gacha_top\nwait idle");
+  Play(GetParam().reach);
+  Play("wait open gachadrawconfirmpopup\ntap OK\nwait page gacha_animation");
+  Play("wait control OnClickOpenAllButton\ntap OnClickSkipButton");
+  Play(std::string("wait text ") + GetParam().result);
+  std::map<int, std::vector<bool>> marks;
+  for (const auto& folder : Scene::Find<GachaAnimation>()->Folders()) {
+    marks[folder->data().cardId].push_back(folder->data().isNew);
+  }
+  bool hasCopies = false;
+  for (const auto& [cardId, copies] : marks) {
+    SCOPED_TRACE(cardId);
+    hasCopies |= copies.size() > 1 && copies.front();
+    EXPECT_LE(std::ranges::count(copies, true), 1);
+    EXPECT_TRUE(std::ranges::all_of(copies | std::views::drop(1), std::logical_not{}));
+  }
+  EXPECT_TRUE(hasCopies) << "the draw holds no new card twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, GachaAnimationCopies, testing::ValuesIn(kCopiesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A single card's intro has the one star that flies to its folder, without the ten of a ten draw.
 TEST_F(GameTest, ASingleCardsIntroShootsOneStar) {

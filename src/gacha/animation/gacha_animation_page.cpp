@@ -1,6 +1,7 @@
 #include "gacha/animation/gacha_animation_page.h"
 
 #include <algorithm>
+#include <set>
 
 #include "account/tutorial_manager.h"
 #include "data/api/requests/gacha_requests.h"
@@ -331,6 +332,8 @@ std::vector<GachaAnimationFolder::Data> GachaAnimation::GetGachaAnimationFolderD
   const bool redraw = gacha && gacha->isRedraw >= 1;
   const int raiseRate = ConstantMasterAccessor::GetIntValue(ConstantId::kGachaRaisePercent);
   const auto& rises = _initParam.context->skillUps;
+  // Only the first copy of a card is new; the ones after it only raise its skill.
+  std::set<int> shownNew;
   std::vector<GachaAnimationFolder::Data> list;
   for (std::size_t index = 0; index < _initParam.context->rewards.size(); ++index) {
     const RewardModel& reward = *_initParam.context->rewards[index];
@@ -356,6 +359,7 @@ std::vector<GachaAnimationFolder::Data> GachaAnimation::GetGachaAnimationFolderD
     } else {
       data.beforeSkillLevel = owned ? owned->skillLevel : 0;
     }
+    data.isNew = data.isNew && shownNew.insert(cardId).second;
     data.showSkillLevel = !redraw;
     const auto maxLevel = CardSkillIngameLiveLevelMasterAccessor::GetMaxSkillLevelData(*card);
     data.maxSkillLevel = maxLevel ? maxLevel->level : 0;
