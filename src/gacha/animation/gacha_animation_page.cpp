@@ -695,7 +695,14 @@ Task<> GachaAnimation::Retry() {
 }
 
 void GachaAnimation::OnClickConfirmButton() {
-  ShowPopup<GachaRedrawConfirmPopup>(Bind(this, [this] { Commit(); }));
+  const auto gacha = Master::gacha.Find(_initParam.context->gachaId);
+  const auto option =
+      GachaUtil::GetDtoGachaDetail(_initParam.context->gachaId, _initParam.context->detailId);
+  // The commit pays what the draw costs now; a free one, as the tutorial's, costs nothing.
+  const GachaUtil::ConsumeData consume = !_initParam.context->isFree && gacha && option
+                                             ? GachaUtil::GetConsumeData(*gacha, *option)
+                                             : GachaUtil::ConsumeData{};
+  ShowPopup<GachaRedrawConfirmPopup>(Bind(this, [this] { Commit(); }), consume);
 }
 
 Task<> GachaAnimation::Commit() {

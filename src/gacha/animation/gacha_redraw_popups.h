@@ -2,10 +2,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
+#include "data/rules/gacha_draw.h"
 #include "shell/popup/base_popup.h"
 
 namespace ostrel {
+
+class BaseRichText;
 
 class GachaRedrawConfirmPopup : public BasePopup {
   OSTREL_COMPONENT(GachaRedrawConfirmPopup, BasePopup)
@@ -13,14 +17,22 @@ class GachaRedrawConfirmPopup : public BasePopup {
  public:
   static constexpr char kPrefab[] =
       "misc/prefabs/page/gacha/animation/popup/gacharedrawconfirmpopup_prefab";
-  void Initialize(std::function<void()> onClickPositive) { SetData(std::move(onClickPositive)); }
+  void Initialize(std::function<void()> onClickPositive, GachaUtil::ConsumeData consume = {}) {
+    SetData(std::move(onClickPositive));
+    SetConsume(consume);
+  }
   void SetData(std::function<void()> onClickPositive) {
     _onClickPositive = std::move(onClickPositive);
   }
+  // What keeping these cards spends, which the question names: nothing for a free draw.
+  void SetConsume(GachaUtil::ConsumeData consume);
+  // The question's second line for that cost.
+  static std::string ConsumeMessage(GachaUtil::ConsumeData consume);
 
  private:
   Task<> OnClickPositive() override;
   std::function<void()> _onClickPositive;
+  Ref<BaseRichText> _consumeText;
 };
 
 class GachaRedrawRetryPopup : public BasePopup {
