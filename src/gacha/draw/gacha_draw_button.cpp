@@ -13,8 +13,9 @@
 namespace ostrel {
 
 OSTREL_REGISTER(GachaDrawButton, _button, _drawCountText, _currencyIconObj, _currencyPaidIconObj,
-                _ticketIcon, _priceText, _priceFreeTextObj, _balloonObj, _balloonText, _disableObj,
-                _disableText, _badgeObj, _normalButtonSprite, _paidButtonSprite, OnClickButton);
+                _ticketIcon, _priceText, _ticketCountText, _priceFreeTextObj, _balloonObj,
+                _balloonText, _disableObj, _disableText, _badgeObj, _normalButtonSprite,
+                _paidButtonSprite, OnClickButton);
 
 namespace {
 using Messages = MessageClientMasterAccessor;
@@ -47,8 +48,14 @@ void GachaDrawButton::UpdateButton() {
   const bool isFree = _consumeCurrencyCount == 0 && _consumeTicketCount == 0;
   _priceFreeTextObj->SetActive(isFree);
   _priceText->GetNode().SetActive(!isFree);
-  if (!isFree) _priceText->SetText(_consumeTicketCount > 0 ? option.times : _consumeCurrencyCount);
-  const bool currency = !isFree && _consumeTicketCount == 0 && _consumeCurrencyCount >= 1;
+  // Tickets that stand in for only some of the draws leave a price: both are shown, so that the
+  // button asks for what the draw takes.
+  const bool currency = !isFree && _consumeCurrencyCount >= 1;
+  const bool both = currency && _consumeTicketCount > 0;
+  if (!isFree)
+    _priceText->SetText(_consumeTicketCount > 0 && !both ? option.times : _consumeCurrencyCount);
+  _ticketCountText->GetNode().SetActive(both);
+  if (both) _ticketCountText->SetText(_consumeTicketCount);
   _currencyIconObj->SetActive(currency && option.isPaid == 0);
   _currencyPaidIconObj->SetActive(currency && option.isPaid > 0);
   _ticketIcon->GetNode().SetActive(!isFree && _consumeTicketCount > 0);

@@ -39,6 +39,8 @@ class GachaDrawButton : public Component {
   Ref<Node> _currencyPaidIconObj;
   Ref<IconUnitComponent> _ticketIcon;
   Ref<BaseRichText> _priceText;
+  // The tickets of a draw that also spends currency, shown before its price.
+  Ref<BaseRichText> _ticketCountText;
   Ref<Node> _priceFreeTextObj;
   Ref<Node> _balloonObj;
   Ref<BaseRichText> _balloonText;
