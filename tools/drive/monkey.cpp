@@ -1,6 +1,7 @@
 #include "tools/drive/monkey.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <random>
 #include <set>
@@ -28,6 +29,16 @@ namespace ostrel::drive {
 namespace {
 
 constexpr double kHangSeconds = 30;
+
+// When its last presses on one page went to so few controls, it goes round among them: in a story,
+// the next line and the line before, while the way out lies behind a menu that it never gets to
+// use.
+constexpr std::size_t kRoundPresses = 60;
+constexpr std::size_t kRoundControls = 6;
+// Then it takes its time over each press and goes for the controls that it has not pressed in the
+// round, for so many moves or until the page changes.
+constexpr int kLeavingMoves = 40;
+constexpr int kLeavingRestFrames = 45;
 
 constexpr std::string_view kOddTexts[] = {
     "あ",
@@ -87,12 +98,38 @@ class Monkey {
     Do("wait frames 1");
     for (int step = 0; step < _options.steps; ++step) {
       Look();
+      ++_stepsOnPage[_page];
       if (_options.hasFaults && Chance(4)) Do("server fail {}", Pick(kFaults));
+      if (_leavingMoves > 0) {
+        Leave();
+        Do("wait frames {}", kLeavingRestFrames);
+        continue;
+      }
+      if (GoesRound()) {
+        ++_rounds[_page];
+        _roundKeys = {_presses.begin(), _presses.end()};
+        _presses.clear();
+        _leavingMoves = kLeavingMoves;
+      }
       Move();
       // A short rest lands the next move in the middle of whatever this one began.
       Do("wait frames {}", Chance(25) ? Between(1, 8) : Between(14, 30));
     }
     if (_options.hasFaults) Do("server mend");
+  }
+
+  // Where the steps went, and where it went round and left, the pages most played first.
+  void PrintPages() const {
+    std::vector<std::pair<int, std::string>> pages;
+    for (const auto& [page, steps] : _stepsOnPage) pages.emplace_back(-steps, page);
+    std::ranges::sort(pages);
+    fmt::print("The monkey's steps by page:\n");
+    for (const auto& [steps, page] : pages) {
+      const auto rounds = _rounds.find(page);
+      fmt::print(
+          "  {:6} {}{}\n", -steps, page.empty() ? "(none)" : page,
+          rounds == _rounds.end() ? "" : fmt::format(", went round {} times", rounds->second));
+    }
   }
 
   void PrintScript() const {
@@ -105,7 +142,9 @@ class Monkey {
   // takes stands out.
   void PrintUnreached() const {
     std::map<UnreachedReason, std::vector<std::string>> missed;
-    for (const std::string& address : ContentFolder().ListAssets(Template::kKind)) {
+    const std::vector<std::string> addresses = ContentFolder().ListAssets(Template::kKind);
+    const std::size_t templates = addresses.size();
+    for (const std::string& address : addresses) {
       const std::string_view path = AssetAddress::Parse(address).bundle;
       if (_seenNames.contains(path.substr(path.rfind('/') + 1))) continue;
       const UnreachedEntry* entry = ExplainUnreached(path);
@@ -119,6 +158,9 @@ class Monkey {
         missed[entry->reason].emplace_back(path);
       }
     }
+    std::size_t count = 0;
+    for (const auto& [reason, paths] : missed) count += paths.size();
+    fmt::print("The monkey reached {} of {} templates.\n", templates - count, templates);
     fmt::print("The monkey never reached:\n");
     for (const auto& [reason, paths] : missed) {
       fmt::print("  {}:\n", kUnreachedHeadings.at(reason));
@@ -135,6 +177,10 @@ class Monkey {
 
   void Look() {
     const GameStatus status = CurrentGameStatus();
+    if (std::exchange(_page, status.page) != status.page) {
+      _presses.clear();
+      _leavingMoves = 0;
+    }
     _controls = ControlsFor(Gesture::Press);
     for (const auto& root : Scene::Roots()) NoteNames(*root);
 
@@ -156,21 +202,53 @@ class Monkey {
       Do("wait frames 15");
       return --_untriedSinceChange < _controls.size()
                  ? Press(_controls[_untriedSinceChange].point, 2)
-                 : Do("back");
+                 : Back();
     }
     if (Input::TextEntryArea() && Chance(60)) return Do("type {}", Pick(kOddTexts));
 
     const int roll = Between(1, 100);
-    if (roll <= 5) return Do("back");
+    if (roll <= 5) return Back();
     if (roll <= 7) return Minimise();
     if (roll <= 17) return Drag();
     if (roll <= 20 || _controls.empty()) return Press(AnyPoint(), 2);
-    const Vec2 point = Choose(_controls).point;
-    Press(point, roll <= 28 ? Between(15, 45) : 2);
+    const Control& chosen = Choose(_controls);
+    const Vec2 point = chosen.point;
+    PressControl(chosen, roll <= 28 ? Between(15, 45) : 2);
     if (roll > 90) {
       Do("wait frames {}", Between(1, 16));
       Press(Chance(50) ? point : Pick(_controls).point, 2);
     }
+  }
+
+  bool GoesRound() const {
+    if (_presses.size() < kRoundPresses) return false;
+    return std::set<std::string_view>(_presses.begin(), _presses.end()).size() <= kRoundControls;
+  }
+
+  // Each press comes to rest before the next, so that what it opens can be pressed in turn.
+  void Leave() {
+    --_leavingMoves;
+    std::vector<Control> others;
+    std::ranges::copy_if(_controls, std::back_inserter(others),
+                         [&](const Control& control) { return !_roundKeys.contains(control.key); });
+    if (!others.empty()) return PressControl(Choose(others), 2);
+    if (_controls.empty() || Chance(20)) return Back();
+    Press(Pick(_controls).point, 2);
+  }
+
+  void Back() {
+    NotePress("back");
+    Do("back");
+  }
+
+  void NotePress(std::string_view key) {
+    _presses.emplace_back(key);
+    if (_presses.size() > kRoundPresses) _presses.pop_front();
+  }
+
+  void PressControl(const Control& control, int frames) {
+    NotePress(control.key);
+    Press(control.point, frames);
   }
 
   void Press(Vec2 point, int frames) {
@@ -253,6 +331,14 @@ class Monkey {
   std::string _scene;
   double _changeTime = 0;
   std::size_t _untriedSinceChange = 0;
+  std::string _page;
+  std::map<std::string, int> _stepsOnPage;
+  // The controls pressed last on this page, the oldest first.
+  std::deque<std::string> _presses;
+  // Those of the round that it is leaving.
+  std::set<std::string, std::less<>> _roundKeys;
+  int _leavingMoves = 0;
+  std::map<std::string, int> _rounds;
 };
 
 const Monkey* playing = nullptr;
@@ -274,6 +360,7 @@ void RunMonkey(Session& session, const MonkeyOptions& options) {
     monkey.PrintScript();
     throw;
   }
+  monkey.PrintPages();
   monkey.PrintUnreached();
 }
 
