@@ -1,11 +1,13 @@
 #include "engine/text/shaped_text.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include "engine/text/strings.h"
 #include "engine/text/utf.h"
@@ -15,20 +17,30 @@ namespace {
 
 std::int64_t shapedTextCount = 0;
 
+std::unique_ptr<icu::BreakIterator> MakeLineBreaker(const char* locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::BreakIterator> made(
+      icu::BreakIterator::createLineInstance(icu::Locale(locale), status));
+  if (U_FAILURE(status)) throw std::runtime_error("the line breaking rules are missing");
+  return made;
+}
+
+// The strict rules keep small kana and "ー" from starting a line, as well as closing marks.
 icu::BreakIterator& LineBreaker() {
-  // The strict rules keep small kana and "ー" from starting a line, as well as closing marks.
-  static const std::unique_ptr<icu::BreakIterator> breaker = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> made(
-        icu::BreakIterator::createLineInstance(icu::Locale("ja@lb=strict"), status));
-    if (U_FAILURE(status)) throw std::runtime_error("the line breaking rules are missing");
-    return made;
-  }();
+  static const std::unique_ptr<icu::BreakIterator> breaker = MakeLineBreaker("ja@lb=strict");
   return *breaker;
 }
 
-// For each character, whether a line may start with it, into `starts`.
-void FindLineStarts(std::u32string_view characters, std::vector<bool>& starts) {
+// The same rules, with no break inside a phrase of Japanese: a word and the particles after it.
+icu::BreakIterator& PhraseBreaker() {
+  static thread_local const std::unique_ptr<icu::BreakIterator> breaker =
+      MakeLineBreaker("ja@lb=strict;lw=phrase");
+  return *breaker;
+}
+
+// For each character, whether `breaker` lets a line start with it, into `starts`.
+void FindLineStarts(icu::BreakIterator& breaker, std::u32string_view characters,
+                    std::vector<bool>& starts) {
   // Kept, with its room, for the next text.
   static thread_local icu::UnicodeString units;
   units.remove();
@@ -36,7 +48,6 @@ void FindLineStarts(std::u32string_view characters, std::vector<bool>& starts) {
     if (IsSurrogate(character) || character > U'\U0010FFFF') character = kReplacementCharacter;
     units.append(static_cast<UChar32>(character));
   }
-  icu::BreakIterator& breaker = LineBreaker();
   breaker.setText(units);
   starts.assign(characters.size(), false);
   int boundary = breaker.first();
@@ -46,6 +57,17 @@ void FindLineStarts(std::u32string_view characters, std::vector<bool>& starts) {
     if (starts[i]) boundary = breaker.next();
   }
 }
+
+bool IsJapanese(char32_t character) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &status);
+  return script == USCRIPT_HAN || script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA;
+}
+
+struct PhraseMemo {
+  std::u32string characters;
+  std::vector<bool> starts;
+};
 
 GlyphKind KindOf(char32_t character) {
   if (character == U'\n') return GlyphKind::LineBreak;
@@ -77,6 +99,20 @@ std::size_t RunEnd(const StyledText& text, std::size_t begin, FontWeight weight)
 
 }  // namespace
 
+const std::vector<bool>& PhraseStarts(const ShapedText& text) {
+  static thread_local std::array<PhraseMemo, 16> memos;
+  static thread_local std::size_t latest = 0;
+  for (std::size_t age = 0; age < memos.size(); ++age) {
+    const PhraseMemo& memo = memos[(latest + memos.size() - age) % memos.size()];
+    if (memo.characters == text.phrasedCharacters) return memo.starts;
+  }
+  latest = (latest + 1) % memos.size();
+  PhraseMemo& memo = memos[latest];
+  memo.characters = text.phrasedCharacters;
+  FindLineStarts(PhraseBreaker(), memo.characters, memo.starts);
+  return memo.starts;
+}
+
 std::int64_t ShapedTextCount() {
   return shapedTextCount;
 }
@@ -87,12 +123,14 @@ void ShapeText(const StyledText& text, float size, FontWeight weight, ShapedText
   into.characterCount = static_cast<int>(text.characters.size());
   into.size = size;
   into.weight = weight;
+  into.phrasedCharacters.clear();
   if (text.characters.empty()) return;
+  if (std::ranges::any_of(text.characters, IsJapanese)) into.phrasedCharacters = text.characters;
   // Kept from one text to the next, so that a text shaped again takes nothing from the heap.
   static thread_local std::vector<bool> lineStarts;
   static thread_local std::u32string run;
   static thread_local std::vector<FontGlyph> runGlyphs;
-  FindLineStarts(text.characters, lineStarts);
+  FindLineStarts(LineBreaker(), text.characters, lineStarts);
   for (std::size_t begin = 0, end = 0; begin < text.characters.size(); begin = end) {
     end = RunEnd(text, begin, weight);
     const Font& font = FontAt(text, begin, weight);

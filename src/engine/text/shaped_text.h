@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/text/font.h"
@@ -20,6 +21,8 @@ struct ShapedGlyph {
   float size = 0;
   std::optional<std::uint32_t> color;
   GlyphKind kind = GlyphKind::Ink;
+  // By the strict rules, which break Japanese between any two characters but keep small kana, "ー"
+  // and closing marks off the start of a line.
   bool canStartLine = false;
 };
 
@@ -29,11 +32,19 @@ struct ShapedText {
   // Of the text as a whole; tags may differ.
   float size = 0;
   FontWeight weight = FontWeight::Regular;
+  // The characters of a text with Japanese in it, whose lines break between phrases where they
+  // can; empty for any other text.
+  std::u32string phrasedCharacters;
 };
 
 ShapedText ShapeText(const StyledText& text, float size, FontWeight weight);
 // The same into `into`, whose old glyphs go, so that their storage serves again.
 void ShapeText(const StyledText& text, float size, FontWeight weight, ShapedText& into);
+
+// For each character of a text with `phrasedCharacters`, whether a phrase starts with it:
+// "はじめて|さん|歓迎|サークル". Found when a line of it first has to break, since that takes from
+// the heap, and kept for the last few texts, so that laying one out again takes nothing.
+const std::vector<bool>& PhraseStarts(const ShapedText& text);
 
 // How many texts have been shaped so far. A screen at rest adds none.
 std::int64_t ShapedTextCount();

@@ -115,12 +115,27 @@ class Typesetter {
       if (glyph.canStartLine) lastStart = i;
       const bool takesRoom = glyph.kind == GlyphKind::Ink && glyph.shape.advance > 0;
       if (_box.wraps && i > 0 && takesRoom && !FitsWidth(pen + BodyWidth(glyph))) {
-        // A word longer than the line is broken wherever the line is full.
+        if (const std::size_t phrase = LastPhraseStart(glyphs.first(i + 1)); phrase > 0) {
+          return phrase;
+        }
+        // A phrase longer than the line is broken between its characters, and a word without
+        // a place to break wherever the line is full.
         return lastStart > 0 ? lastStart : i;
       }
       pen += Advance(glyph);
     }
     return glyphs.size();
+  }
+
+  // The last glyph after the first that begins a phrase of Japanese, or 0. In any other text every
+  // place where a line may start is between words already.
+  std::size_t LastPhraseStart(Glyphs glyphs) const {
+    if (_text.phrasedCharacters.empty()) return 0;
+    const std::vector<bool>& phraseStarts = PhraseStarts(_text);
+    for (std::size_t i = glyphs.size() - 1; i > 0; --i) {
+      if (glyphs[i].canStartLine && phraseStarts[glyphs[i].shape.character]) return i;
+    }
+    return 0;
   }
 
   Line MakeLine(Glyphs glyphs) const {

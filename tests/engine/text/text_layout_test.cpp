@@ -124,12 +124,33 @@ TEST(Markup, KeepsWhatPlayersWroteLiteral) {
 }
 
 TEST(TextLayout, BreaksLinesByJapaneseRules) {
-  EXPECT_THAT(Lines("あいう。え", 60), ElementsAre("あい", "う。え"));
+  EXPECT_THAT(Lines("ラーメンでしょう。", 60), ElementsAre("ラーメ", "ンで", "しょ", "う。"));
   EXPECT_THAT(Lines("あい「う」", 60), ElementsAre("あい", "「う」"));
   EXPECT_THAT(Lines("あいチャー", 80), ElementsAre("あい", "チャー"));
   EXPECT_THAT(Lines("live stage", 70), ElementsAre("live ", "stage"));
   EXPECT_THAT(Lines("あ\n\nい\n", 60), ElementsAre("あ\n", "\n", "い\n", ""));
   EXPECT_THAT(Lines("ab", 0), ElementsAre("a", "b"));
+}
+
+// Broken between any two characters, these were "はじめてさん歓 / 迎サークル" and
+// "ライブを1 / 回クリアし / よう".
+TEST(TextLayout, BreaksJapaneseBetweenPhrases) {
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"はじめてさん歓迎サークル", 140, {"はじめてさん", "歓迎サークル"}},
+      {"ライブを1回クリアしよう", 100, {"ライブを", "1回クリア", "しよう"}},
+      {"サークル「ラーメン部」", 100, {"サークル", "「ラーメン", "部」"}},
+      // A phrase longer than its line breaks between characters, by the strict rules still.
+      {"チャレンジャー", 60, {"チャレ", "ン", "ジャー"}},
+      {"はじめてさん歓迎サークル", 50, {"はじ", "めて", "さん", "歓迎", "サー", "クル"}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(Lines(test.text, test.width), test.lines) << test.text << " in " << test.width;
+  }
 }
 
 TEST(TextLayout, FitsExactlyIntoItsMeasuredSize) {
