@@ -64,6 +64,21 @@ bool IsJapanese(char32_t character) {
   return script == USCRIPT_HAN || script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA;
 }
 
+bool IsKanji(char32_t character) {
+  UErrorCode status = U_ZERO_ERROR;
+  return uscript_getScript(static_cast<UChar32>(character), &status) == USCRIPT_HAN;
+}
+
+// The dictionary parts a kanji of its own from the word that it leads, "大|歓迎" or "再|挑戦": they
+// stay together.
+void KeepLoneKanjiWithNext(std::u32string_view characters, std::vector<bool>& starts) {
+  for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
+    if (starts[i] && starts[i + 1] && IsKanji(characters[i]) && IsKanji(characters[i + 1])) {
+      starts[i + 1] = false;
+    }
+  }
+}
+
 struct PhraseMemo {
   std::u32string characters;
   std::vector<bool> starts;
@@ -110,6 +125,7 @@ const std::vector<bool>& PhraseStarts(const ShapedText& text) {
   PhraseMemo& memo = memos[latest];
   memo.characters = text.phrasedCharacters;
   FindLineStarts(PhraseBreaker(), memo.characters, memo.starts);
+  KeepLoneKanjiWithNext(memo.characters, memo.starts);
   return memo.starts;
 }
 
