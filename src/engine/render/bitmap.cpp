@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -38,48 +39,67 @@ AVCodecID CodecOf(ByteView file) {
   throw AssetError("the picture is neither PNG nor WebP");
 }
 
-// A WebP file's first chunk gives its size, which the library would take the memory for before it
-// reads a pixel. A few bytes cannot hold a large picture, so a claim that its file could not hold
-// is refused first: no encoder packs the pixels of a picture worth showing tighter than deflate
-// packs a PNG's at best, 1032 to 1.
-void CheckWebPClaim(ByteView file) {
-  constexpr std::size_t kFirstChunk = 12;
-  constexpr std::size_t kFirstData = 20;
+// A WebP file's chunks give its size, which the library would take the memory for before it reads
+// a pixel. A few bytes cannot hold a large picture, so a claim that its file could not hold is
+// refused first: no encoder packs the pixels of a picture worth showing tighter than deflate packs
+// a PNG's at best, 1032 to 1. The library sizes its frame by the picture chunk, wherever it lies,
+// not by an extended file's canvas, so every chunk that states a size is checked.
+void CheckWebPSides(std::int64_t width, std::int64_t height, std::size_t fileSize) {
   constexpr std::size_t kMostInflation = 1032;
-  const auto bits = [&](std::size_t at, int count) {
+  if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide) {
+    throw AssetError("the picture is too large");
+  }
+  if (width * height * Bitmap::kChannels > static_cast<std::int64_t>(kMostInflation * fileSize)) {
+    throw AssetError("the picture is damaged: it claims more pixels than its file could hold");
+  }
+}
+
+// The sides that the chunk at `at` states, or none for a chunk that states none.
+std::optional<std::pair<std::int64_t, std::int64_t>> WebPChunkSides(ByteView file, std::size_t at) {
+  constexpr std::size_t kChunkHeader = 8;
+  const std::size_t data = at + kChunkHeader;
+  const auto bits = [&](std::size_t offset, int count) {
     std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i) value |= std::uint32_t{file[kFirstData + at + i]} << (8 * i);
+    for (int i = 0; i < count; ++i) value |= std::uint32_t{file[data + offset + i]} << (8 * i);
     return value;
   };
   const auto damaged = [] { return AssetError("the picture is damaged"); };
 
-  const std::string_view chunk = AsText(file).substr(kFirstChunk, 4);
-  std::int64_t width = 0;
-  std::int64_t height = 0;
+  const std::string_view chunk = AsText(file).substr(at, 4);
   if (chunk == "VP8 ") {
     // A key frame's three bytes of tag and its start code, then 14 bits of each side.
-    if (file.size() < kFirstData + 10 || bits(3, 3) != 0x2A019D) throw damaged();
-    width = bits(6, 2) & 0x3FFF;
-    height = bits(8, 2) & 0x3FFF;
-  } else if (chunk == "VP8L") {
+    if (file.size() < data + 10 || bits(3, 3) != 0x2A019D) throw damaged();
+    return std::pair{std::int64_t{bits(6, 2) & 0x3FFF}, std::int64_t{bits(8, 2) & 0x3FFF}};
+  }
+  if (chunk == "VP8L") {
     // A signature byte, then 14 bits of each side less one.
-    if (file.size() < kFirstData + 5 || bits(0, 1) != 0x2F) throw damaged();
-    width = (bits(1, 4) & 0x3FFF) + 1;
-    height = (bits(1, 4) >> 14 & 0x3FFF) + 1;
-  } else if (chunk == "VP8X") {
+    if (file.size() < data + 5 || bits(0, 1) != 0x2F) throw damaged();
+    return std::pair{std::int64_t{(bits(1, 4) & 0x3FFF) + 1},
+                     std::int64_t{(bits(1, 4) >> 14 & 0x3FFF) + 1}};
+  }
+  if (chunk == "VP8X") {
     // Four bytes of flags, then 24 bits of each side less one.
-    if (file.size() < kFirstData + 10) throw damaged();
-    width = bits(4, 3) + 1;
-    height = bits(7, 3) + 1;
-  } else {
-    throw damaged();
+    if (file.size() < data + 10) throw damaged();
+    return std::pair{std::int64_t{bits(4, 3) + 1}, std::int64_t{bits(7, 3) + 1}};
   }
-  if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide) {
-    throw AssetError("the picture is too large");
-  }
-  if (width * height * Bitmap::kChannels >
-      static_cast<std::int64_t>(kMostInflation * file.size())) {
-    throw AssetError("the picture is damaged: it claims more pixels than its file could hold");
+  return std::nullopt;
+}
+
+void CheckWebPClaim(ByteView file) {
+  constexpr std::size_t kFirstChunk = 12;
+  constexpr std::size_t kChunkHeader = 8;
+  // The file must start with a picture or a canvas.
+  if (!WebPChunkSides(file, kFirstChunk)) throw AssetError("the picture is damaged");
+  for (std::size_t at = kFirstChunk; at + kChunkHeader <= file.size();) {
+    if (const auto sides = WebPChunkSides(file, at)) {
+      CheckWebPSides(sides->first, sides->second, file.size());
+    }
+    std::uint32_t length = 0;
+    for (int i = 0; i < 4; ++i) length |= std::uint32_t{file[at + 4 + i]} << (8 * i);
+    // A chunk's data is padded to an even length.
+    const std::uint64_t next = std::uint64_t{at} + kChunkHeader + length + (length & 1);
+    if (next >= file.size()) break;
+    at = static_cast<std::size_t>(next);
   }
 }
 

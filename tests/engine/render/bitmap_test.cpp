@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -48,9 +49,25 @@ TEST(Bitmap, RefusesAWebPThatClaimsMoreThanItsFileCouldHold) {
   }
 }
 
+// An extended file whose canvas is one pixel, and whose picture chunk after it claims 8192 by
+// 8192: the library sizes its frame by the picture chunk.
+Bytes HugeClaimBehindASmallCanvas() {
+  const auto le32 = [](std::uint32_t value) {
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(value >> (8 * i));
+    return bytes;
+  };
+  const std::string canvas = "VP8X" + le32(10) + std::string(10, '\0');
+  const std::string picture = "VP8L" + le32(6) + std::string("\x2f\xff\xdf\xff\x17\0", 6);
+  const std::string body = "WEBP" + canvas + picture;
+  return ToBytes("RIFF" + le32(static_cast<std::uint32_t>(body.size())) + body);
+}
+
 // Within an address space too small for the frame that it claims, the claim is refused as such.
-TEST(Bitmap, RefusesAHugeWebPBeforeTakingItsMemory) {
-  const Bytes huge = HugeClaim();
+class BitmapHugeClaim : public testing::TestWithParam<Bytes (*)()> {};
+
+TEST_P(BitmapHugeClaim, IsRefusedBeforeTakingItsMemory) {
+  const Bytes huge = GetParam()();
   const auto refuse = [&] {
     constexpr std::size_t kRoom = 64 << 20;
     std::size_t pages = 0;
@@ -68,6 +85,9 @@ TEST(Bitmap, RefusesAHugeWebPBeforeTakingItsMemory) {
   };
   EXPECT_EXIT(refuse(), testing::ExitedWithCode(0), "it claims more pixels than its file");
 }
+
+INSTANTIATE_TEST_SUITE_P(Bitmap, BitmapHugeClaim,
+                         testing::Values(&HugeClaim, &HugeClaimBehindASmallCanvas));
 
 }  // namespace
 }  // namespace ostrel
