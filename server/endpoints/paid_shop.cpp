@@ -1,5 +1,7 @@
 // The paid shop: its products, the age bands that limit spending, and the receipts of the store.
 #include <charconv>
+#include <optional>
+#include <string>
 
 #include "data/api/endpoints/shop_endpoints.h"
 #include "data/api/models/challenge_models.h"
@@ -119,6 +121,20 @@ BasePurchaseCheckResponse Check(Call& call, const BaseAppliPurchaseCheckPost& bo
   return {.before = spent, .after = spent + product->price};
 }
 
+// Who has been granted the transaction, if anybody. A server of before kept the grants with each
+// player alone, so a receipt that is not in the world's list is looked for among them, and listed.
+std::optional<std::string> RedeemerOf(Call& call, const std::string& transactionId) {
+  const auto redeemed = call.World().TableOf<RedeemedReceipt>();
+  if (const auto redeemer = redeemed.Find(transactionId)) return redeemer->playerId;
+  for (Player* player : call.AllPlayers()) {
+    if (player->TableOf<PaidTransaction>().Find(transactionId)) {
+      redeemed.Add(transactionId).playerId = player->Id();
+      return player->Id();
+    }
+  }
+  return std::nullopt;
+}
+
 // Idempotent by transaction: a purchase that the store delivers again is answered, not granted.
 // Another player who presents the same receipt is refused.
 BasePurchaseFinishResponse Purchase(Call& call, const BaseAppliPurchaseFinishPost& body) {
@@ -127,13 +143,11 @@ BasePurchaseFinishResponse Purchase(Call& call, const BaseAppliPurchaseFinishPos
   Require(record && record->orderId == body.transactionId && record->productId == body.productId,
           "the receipt is not the store's", kBadReceiptCode);
   Require(record->purchaseState == StoreReceipt::kStatePurchased, "not paid yet", kUnpaidCode);
-  const auto redeemed = call.World().TableOf<RedeemedReceipt>();
-  const auto redeemer = redeemed.Find(body.transactionId);
-  Require(!redeemer || redeemer->playerId == call.Me().Id(), "another player has redeemed this",
-          kBadReceiptCode);
+  Require(RedeemerOf(call, body.transactionId).value_or(call.Me().Id()) == call.Me().Id(),
+          "another player has redeemed this", kBadReceiptCode);
   const auto transactions = call.Me().TableOf<PaidTransaction>();
   if (!transactions.Find(body.transactionId)) {
-    redeemed.Add(body.transactionId).playerId = call.Me().Id();
+    call.World().TableOf<RedeemedReceipt>().Add(body.transactionId).playerId = call.Me().Id();
     const auto product = ProductOfStore(body.productId);
     Require(product != nullptr, "no such product", kBadReceiptCode);
     GrantProduct(call, *product);

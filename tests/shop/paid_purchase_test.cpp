@@ -148,6 +148,23 @@ TEST_F(PaidShopServer, GrantsAReceiptOnlyToThePlayerWhoPresentsItFirst) {
   OnServer([](server::Call& call) { EXPECT_EQ(server::CurrencyOf(call.Me()).paid, 300); });
 }
 
+// The list of redeemed receipts, as the server keeps it in its world.
+struct RedeemedReceipt : BaseModel {
+  std::string playerId;
+  OSTREL_DERIVED_FIELDS(RedeemedReceipt, BaseModel, playerId)
+};
+
+TEST_F(PaidShopServer, RefusesAnotherPlayerAReceiptThatAnOlderServerGranted) {
+  LogIn();
+  const auto receipt = Receipt("SI.0000-0001", "0", BuildSettings::Current().storeReceiptKey);
+  ASSERT_TRUE(Post(kShopProductPurchaseEndpoint, receipt));
+  // A server of before kept the grant with the player alone.
+  OnServer([](server::Call& call) { call.World().TableOf<RedeemedReceipt>().Clear(); });
+  LogIn();
+  EXPECT_EQ(RefusalOf(kShopProductPurchaseEndpoint, receipt), 600201);
+  OnServer([](server::Call& call) { EXPECT_EQ(server::CurrencyOf(call.Me()).paid, 0); });
+}
+
 TEST_F(PaidShopServer, KeepsEachAgeBandToItsMonthlyLimit) {
   LogIn();
   const auto check = [this](const char* productId) {
