@@ -1,5 +1,9 @@
 #include "service/user/local_save_file.h"
 
+#include <mutex>
+#include <set>
+#include <string>
+
 #include "engine/json/json.h"
 #include "engine/os/files.h"
 #include "service/core/build_settings.h"
@@ -9,6 +13,35 @@
 
 namespace ostrel {
 namespace {
+
+// The records that `Read` has found lost in both copies since they were last written. A copy can be
+// damaged inside and still decrypt, and only its own record's parser then tells it from a sound
+// one.
+struct LostRecords {
+  std::mutex mutex;
+  std::set<std::string> names;
+};
+
+LostRecords& Lost() {
+  static LostRecords lost;
+  return lost;
+}
+
+void MarkLost(const std::string& name, bool isLost) {
+  LostRecords& lost = Lost();
+  const std::scoped_lock lock(lost.mutex);
+  if (isLost) {
+    lost.names.insert(name);
+  } else {
+    lost.names.erase(name);
+  }
+}
+
+bool IsMarkedLost(const std::string& name) {
+  LostRecords& lost = Lost();
+  const std::scoped_lock lock(lost.mutex);
+  return lost.names.contains(name);
+}
 
 std::string Decrypt(ByteView content) {
   const BuildSettings& settings = BuildSettings::Current();
@@ -61,6 +94,7 @@ LocalSaveFile::Source LocalSaveFile::Read(Parser parse) const {
   if (!content && !hasBackUp) content = TryRead(MainPath(), parse);
   if (!content) {
     if (hasBackUp && !TryRead(BackUpPath(), parse)) {
+      MarkLost(_name, true);
       throw LocalSaveError("neither " + MainPath().string() + " nor its backup can be read");
     }
     return {.hasRecord = hasBackUp, .needsRewrite = true};
@@ -79,11 +113,13 @@ void LocalSaveFile::Write(std::string_view json) const {
   const Bytes content = CryptoUtil::AESEncrypt(json, settings.saveIvSeed, settings.saveKeySeed);
   ReplaceFile(BackUpPath(), content, FileAccess::kOwnerOnly);
   ReplaceFile(MainPath(), content, FileAccess::kOwnerOnly);
+  MarkLost(_name, false);
 }
 
 void LocalSaveFile::Remove() const {
   RemoveFile(MainPath());
   RemoveFile(BackUpPath());
+  MarkLost(_name, false);
 }
 
 int LocalSaveFile::RemoveLost() {
@@ -92,9 +128,12 @@ int LocalSaveFile::RemoveLost() {
   for (const std::string& name : ListFilesBelow(VynFilePath::GetLocalSaveDataDir())) {
     const std::filesystem::path main = VynFilePath::GetLocalSaveDataDir() / name;
     const std::filesystem::path backUp = VynFilePath::GetLocalSaveBackUpDataDir() / name;
-    if (IsReadable(main) || !FileExists(backUp) || IsReadable(backUp)) continue;
+    const bool isLost =
+        IsMarkedLost(name) || (!IsReadable(main) && FileExists(backUp) && !IsReadable(backUp));
+    if (!isLost) continue;
     RemoveFile(main);
     RemoveFile(backUp);
+    MarkLost(name, false);
     ++removed;
   }
   return removed;

@@ -30,9 +30,9 @@ class LocalSaveFile {
   void Write(std::string_view json) const;
   void Remove() const;
 
-  // Removes every record whose file and backup are both damaged, as `Read` would find them, so that
-  // the device can start afresh or take an account over. A record that either copy still holds is
-  // kept. Returns how many were removed.
+  // Removes every record whose file and backup are both damaged, as `Read` found or would find
+  // them, so that the device can start afresh or take an account over. A record that either copy
+  // still holds is kept. Returns how many were removed.
   static int RemoveLost();
 
  private:

@@ -5,6 +5,7 @@
 #include "service/core/encoding.h"
 #include "service/user/local_save_device_info.h"
 #include "service/user/local_save_error.h"
+#include "service/user/local_save_file.h"
 #include "service/user/local_save_player_info.h"
 #include "tests/fixtures/fresh_install.h"
 
@@ -66,6 +67,27 @@ TEST_F(LocalSaveTest, EachFileMendsTheOther) {
   RemoveFile(Info::GetBackUpFilePath());
   EXPECT_EQ(Reloaded(), "");
   EXPECT_TRUE(FileExists(Info::GetBackUpFilePath()));
+}
+
+// What cannot be read from either copy is removed for a fresh start, however it is damaged: also
+// a file whose cipher still passes, with a byte changed inside, so that its record starts well.
+TEST_F(LocalSaveTest, ARecordLostInBothCopiesIsRemovedForAFreshStart) {
+  for (const bool isChangedInside : {false, true}) {
+    // Long enough that the change lies in neither the first block nor the padding.
+    Info::Instance().commonKey = std::string(64, 'k');
+    SaveAs("p1");
+    EXPECT_EQ(LocalSaveFile::RemoveLost(), 0) << "a sound record stays";
+    Bytes damaged = ToBytes(std::string("garbage"));
+    if (isChangedInside) {
+      damaged = ReadFile(Info::GetFilePath());
+      damaged.at(16) ^= 0x01;
+    }
+    ReplaceFile(Info::GetFilePath(), damaged);
+    ReplaceFile(Info::GetBackUpFilePath(), damaged);
+    EXPECT_THROW(Info::Load(), LocalSaveError);
+    EXPECT_EQ(LocalSaveFile::RemoveLost(), 1);
+    EXPECT_EQ(Reloaded(), "");
+  }
 }
 
 TEST_F(LocalSaveTest, NoFailedFileOperationLosesTheRecord) {
