@@ -1,10 +1,15 @@
 #include "live/result/level_gauge.h"
 
+#include <algorithm>
+
 #include "widgets/gauge/common_gauge.h"
 
 namespace ostrel {
 
 Task<> RunLevelGauge(Ref<CommonGauge> gauge, LevelRun run) {
+  // The levels come from the server; the gauge runs only through those that the tables hold.
+  run.toLevel = std::clamp(run.toLevel, 0, std::max(run.topLevel, 0));
+  run.fromLevel = std::clamp(run.fromLevel, 0, run.toLevel);
   for (int level = run.fromLevel + 1; level <= run.toLevel; ++level) {
     co_await gauge->ValueTo(1, kGaugeSeconds);
     gauge->SetValue(0);

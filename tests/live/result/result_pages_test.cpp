@@ -1,4 +1,6 @@
 // The result's pages and popups by themselves. The journeys play through the whole screen.
+#include <limits>
+
 #include "data/master/music_tables.h"
 #include "data/stores/server_data.h"
 #include "data/stores/story_stores.h"
@@ -80,6 +82,14 @@ TEST_F(ResultPages, AGaugeFillsOnceForEachLevelAndStaysFullAtTheTop) {
   EXPECT_THAT(levels, ElementsAre(4, 5));
   EXPECT_EQ(gauge->value(), 0.25f);
   Await(RunLevelGauge(gauge, {.fromLevel = 5, .toLevel = 6, .topLevel = 6}));
+  EXPECT_EQ(gauge->value(), 1);
+  // A server's level beyond the tables' top runs the gauge no further than the top.
+  levels.clear();
+  Await(RunLevelGauge(gauge, {.fromLevel = std::numeric_limits<int>::min(),
+                              .toLevel = std::numeric_limits<int>::max(),
+                              .topLevel = 6,
+                              .onLevel = note}));
+  EXPECT_THAT(levels, ElementsAre(1, 2, 3, 4, 5, 6));
   EXPECT_EQ(gauge->value(), 1);
 }
 
