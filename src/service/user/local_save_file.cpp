@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/process_state.h"
 #include "engine/json/json.h"
 #include "engine/os/files.h"
 #include "service/core/build_settings.h"
@@ -26,6 +27,13 @@ LostRecords& Lost() {
   static LostRecords lost;
   return lost;
 }
+
+// The next run of the game in this process has a data folder of its own.
+[[maybe_unused]] const bool kForgetsLost = ForgetsBetweenRuns([] {
+  LostRecords& lost = Lost();
+  const std::scoped_lock lock(lost.mutex);
+  lost.names.clear();
+});
 
 void MarkLost(const std::string& name, bool isLost) {
   LostRecords& lost = Lost();
