@@ -13,10 +13,14 @@ namespace {
 
 // The client's archive, used on the main thread only.
 std::shared_ptr<const MasterDataArchive> clientArchive;
+std::shared_ptr<const MasterDataArchive> shippedArchive;
 thread_local const MasterDataArchive* scopedArchive = nullptr;
 
 // The next run loads the tables of its own install.
-[[maybe_unused]] const bool kForgets = ForgetsBetweenRuns([] { clientArchive = nullptr; });
+[[maybe_unused]] const bool kForgets = ForgetsBetweenRuns([] {
+  clientArchive = nullptr;
+  shippedArchive = nullptr;
+});
 
 }  // namespace
 
@@ -54,6 +58,19 @@ void MasterDataCache::LoadAll(ByteView data) {
 
 bool MasterDataCache::IsReady() {
   return scopedArchive != nullptr || clientArchive != nullptr;
+}
+
+const MasterDataArchive* MasterDataCache::Shipped() {
+  if (!shippedArchive) {
+    const auto archive = std::make_shared<MasterDataArchive>();
+    try {
+      archive->Unpack(ReadFile(ContentLayout::OfThisBuild().Shipped() / kFileName));
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+    shippedArchive = archive;
+  }
+  return shippedArchive.get();
 }
 
 const MasterDataArchive& MasterDataCache::Current() {

@@ -27,6 +27,9 @@ void LoadAll(ByteView data);
 // Whether any load has begun.
 bool IsReady();
 
+// The archive shipped with the game, unpacked at its first use; none when it cannot be read.
+const MasterDataArchive* Shipped();
+
 // The archive of the innermost `MasterDataScope` on this thread, or else the client's. Throws
 // before the first load.
 const MasterDataArchive& Current();

@@ -1,5 +1,6 @@
 #include "data/master/message_tables.h"
 
+#include "data/master/master_data_cache.h"
 #include "engine/text/strings.h"
 
 namespace ostrel {
@@ -12,6 +13,18 @@ std::string WithLineBreaks(std::string_view message) {
   return Replace(message, "\\n", "\n");
 }
 
+// Reads the client's messages, or those shipped with the game while the client's archive has none:
+// before the master data has loaded, while it loads and after its load failed. A popup that opens
+// then still has its words.
+template <class Read>
+std::string ReadMessages(Read read) {
+  if (MasterDataCache::IsReady() && messageClient.IsExists()) return read();
+  const MasterDataArchive* shipped = MasterDataCache::Shipped();
+  if (!shipped) return "";
+  const MasterDataScope scope(*shipped);
+  return messageClient.IsExists() ? read() : "";
+}
+
 // The labels of an enumeration from 1 to `last` have consecutive ids.
 template <class Enum>
 std::string LabelOf(Enum value, Enum last, int firstMessageId) {
@@ -22,19 +35,25 @@ std::string LabelOf(Enum value, Enum last, int firstMessageId) {
 }  // namespace
 
 std::string MessageClientMasterAccessor::GetMessage(int id) {
-  const auto row = messageClient.Find(id);
-  return row ? WithLineBreaks(row->message) : "";
+  return ReadMessages([id] {
+    const auto row = messageClient.Find(id);
+    return row ? WithLineBreaks(row->message) : "";
+  });
 }
 
 std::string MessageClientMasterAccessor::GetMessage(std::string_view key) {
-  const auto rows =
-      messageClient.All().Where([&](const auto& row) { return row.messageId == key; });
-  return rows.empty() ? "" : WithLineBreaks(rows.back()->message);
+  return ReadMessages([key] {
+    const auto rows =
+        messageClient.All().Where([&](const auto& row) { return row.messageId == key; });
+    return rows.empty() ? "" : WithLineBreaks(rows.back()->message);
+  });
 }
 
 std::string MessageClientMasterAccessor::GetFormat(int id) {
-  const auto row = messageClient.Find(id);
-  return row && id > 0 ? row->message : "";
+  return ReadMessages([id] {
+    const auto row = messageClient.Find(id);
+    return row && id > 0 ? row->message : "";
+  });
 }
 
 std::string MessageClientMasterAccessor::GetCardSortName(AppliEnum::CardSortType type) {

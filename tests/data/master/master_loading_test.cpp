@@ -1,7 +1,10 @@
 #include "data/master/constant_tables.h"
 #include "data/master/master_data_cache.h"
+#include "data/master/message_id.h"
+#include "data/master/message_tables.h"
 #include "engine/os/files.h"
 #include "tests/fixtures/fresh_install.h"
+#include "tests/fixtures/master_data.h"
 #include "tests/support/engine_test.h"
 
 namespace ostrel {
@@ -24,6 +27,24 @@ TEST_F(MasterLoadingTest, TheDownloadedArchiveReplacesTheShippedOneEvenWhenItFai
               MasterDataArchive::Pack({{"/constant", R"({"data":[{"id":1,"value":"new"}]})"}}));
   Await(MasterDataCache::LoadMasterData(false));
   EXPECT_EQ(ConstantMasterAccessor::GetStrValue(1), "new");
+}
+
+// The quit confirmation and the error popups can open at the title before any master data is there.
+TEST_F(MasterLoadingTest, MessagesComeFromTheShippedArchiveWhileTheClientsHasNone) {
+  const auto quitConfirm = [] {
+    return MessageClientMasterAccessor::GetFormatMessage(MessageId::kQuitConfirm);
+  };
+  EXPECT_EQ(quitConfirm(), "ゲームを終了しますか？");
+
+  EXPECT_THROW(Await(MasterDataCache::LoadMasterData(false)), FileError);
+  EXPECT_EQ(quitConfirm(), "ゲームを終了しますか？");
+  EXPECT_EQ(MessageClientMasterAccessor::GetMessage(MessageId::kGeneralError),
+            "エラーが発生しました。\nしばらくしてからもう一度お試しください。");
+  EXPECT_THROW(MasterDataAccessor::constant.All(), MasterDataError);
+
+  LoadMasterTables({{"/message/client", R"([{"id":2003,"message":"もう終わりますか？"}])"}});
+  EXPECT_EQ(quitConfirm(), "もう終わりますか？");
+  EXPECT_EQ(MessageClientMasterAccessor::GetMessage(MessageId::kGeneralError), "");
 }
 
 }  // namespace
