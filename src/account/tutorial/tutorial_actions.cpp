@@ -80,7 +80,12 @@ Task<> TutorialManager::ActionMoviePlay() {
   MovieSceneContext& context = *scheduler->GetSceneContext();
   context.movieFile = _currentData->actionValue;
   context.onNextSceneProcess = Bind(this, &TutorialManager::AskNext);
-  ProcessScene(scheduler, false);
+  // A change to the page that is shown is passed over, and a movie page plays one movie. When the
+  // server has not kept the clear that the movie's end posted, the same tutorial starts again on
+  // this page, and its movie needs a page of its own.
+  const bool isOnMoviePage =
+      AppliUiChangeSceneManager::instance->CurrentSceneName == scheduler->SceneName();
+  ProcessScene(scheduler, isOnMoviePage);
   SetMaskActive(false);
   co_return;
 }
