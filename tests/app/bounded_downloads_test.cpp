@@ -7,7 +7,6 @@
 #include "shell/page/scene_context.h"
 #include "tests/fixtures/launch_test.h"
 #include "tools/drive/sight.h"
-#include "tools/drive/target.h"
 
 namespace ostrel {
 namespace {
@@ -16,10 +15,6 @@ using server::Fault;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using BoundedDownloads = LaunchTest;
-
-bool IsReachable(const std::string& name) {
-  return drive::FindTarget(name, drive::Gesture::Press).has_value();
-}
 
 // A page file far longer than its catalogue entry, as a transfer without a bound left it, is
 // refused unread and removed. The server then sends it too long again, which fails as a download,

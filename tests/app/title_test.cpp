@@ -13,7 +13,6 @@
 #include "shell/destinations.h"
 #include "tests/fixtures/launch_test.h"
 #include "tools/drive/sight.h"
-#include "tools/drive/target.h"
 
 namespace ostrel {
 namespace {
@@ -22,10 +21,6 @@ using server::Fault;
 using testing::ElementsAre;
 using testing::SizeIs;
 using Title = LaunchTest;
-
-bool IsReachable(const std::string& name) {
-  return drive::FindTarget(name, drive::Gesture::Press).has_value();
-}
 
 TEST_F(Title, TwoQuickTapsRegisterOnePlayer) {
   StartToTitle();

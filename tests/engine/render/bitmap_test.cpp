@@ -1,16 +1,12 @@
 #include "engine/render/bitmap.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "engine/core/asset.h"
+#include "tests/support/address_space.h"
 
 namespace ostrel {
 namespace {
@@ -68,21 +64,7 @@ class BitmapHugeClaim : public testing::TestWithParam<Bytes (*)()> {};
 
 TEST_P(BitmapHugeClaim, IsRefusedBeforeTakingItsMemory) {
   const Bytes huge = GetParam()();
-  const auto refuse = [&] {
-    constexpr std::size_t kRoom = 64 << 20;
-    std::size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t limit = pages * sysconf(_SC_PAGESIZE) + kRoom;
-    const rlimit room{limit, limit};
-    setrlimit(RLIMIT_AS, &room);
-    try {
-      DecodePicture(huge);
-    } catch (const AssetError& error) {
-      std::fputs(error.what(), stderr);
-      std::exit(0);
-    }
-    std::exit(1);
-  };
+  const auto refuse = [&] { ReadWithinLittleRoom([&] { DecodePicture(huge); }); };
   EXPECT_EXIT(refuse(), testing::ExitedWithCode(0), "it claims more pixels than its file");
 }
 

@@ -1,15 +1,10 @@
 #include "engine/render/png_reader.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <zlib.h>
 
 extern "C" {
@@ -20,6 +15,7 @@ extern "C" {
 
 #include "engine/core/asset.h"
 #include "engine/os/files.h"
+#include "tests/support/address_space.h"
 
 namespace ostrel {
 namespace {
@@ -156,21 +152,7 @@ TEST(PngReader, RefusesAHugeClaimBeforeTakingItsMemory) {
   const Bytes huge = ReadFile(kCorpus / "damaged-huge-claim.png");
   // The thread's scratch region is made before the limit.
   ReadPng(ReadFile(kCorpus / "grey-1.png"));
-  const auto refuse = [&] {
-    constexpr std::size_t kRoom = 64 << 20;
-    std::size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t limit = pages * sysconf(_SC_PAGESIZE) + kRoom;
-    const rlimit room{limit, limit};
-    setrlimit(RLIMIT_AS, &room);
-    try {
-      ReadPng(huge);
-    } catch (const AssetError& error) {
-      std::fputs(error.what(), stderr);
-      std::exit(0);
-    }
-    std::exit(1);
-  };
+  const auto refuse = [&] { ReadWithinLittleRoom([&] { ReadPng(huge); }); };
   EXPECT_EXIT(refuse(), testing::ExitedWithCode(0), "it claims more rows than its file");
 }
 
