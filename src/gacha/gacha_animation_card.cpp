@@ -243,9 +243,8 @@ Task<> GachaAnimationCard::PlayVoiceThenEndWords(std::string voice, int reveal) 
     EndWords(reveal);
     co_return;
   }
-  // A sheet without the cue plays nothing, and a voice started over it drops its end: either way
-  // nothing would end the words.
-  if (sound.VoicePlayCount() != mine || !sound.IsPlayingVoice()) EndWords(reveal);
+  // A voice started over it while its sheet loaded drops its end, and nothing would end the words.
+  if (sound.VoicePlayCount() != mine) EndWords(reveal);
 }
 
 }  // namespace ostrel

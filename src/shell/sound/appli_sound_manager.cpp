@@ -261,8 +261,9 @@ Task<> AppliSoundManager::LoadAndPlayVoice(std::string name, bool isStopOtherVoi
 void AppliSoundManager::StartVoice(std::string_view name, bool isStopOtherVoice,
                                    std::function<void()> onPlayEndCallback) {
   if (isStopOtherVoice) StopVoice();
-  _audioSourceVoice->Play(name);
-  _isVoicePlayStarted = false;
+  // A cue that no loaded sheet holds plays nothing: it counts as started, so that the next update
+  // finds it ended and its callback runs, as for any voice.
+  _isVoicePlayStarted = _audioSourceVoice->Play(name) == nullptr;
   _isVoiceOutputtingSound = false;
   _isVoiceWatched = true;
   _onVoicePlayEnd = std::move(onPlayEndCallback);

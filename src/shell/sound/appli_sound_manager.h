@@ -72,9 +72,10 @@ class AppliSoundManager : public SingletonComponent<AppliSoundManager> {
   void PlaySe(std::string_view cue);
   bool IsExistSe(std::string_view cue) const;
 
-  // The callback runs once when the voice has ended or was stopped, unless another voice has been
-  // started by then. It ends within the call, and takes nothing from the heap for a callback of a
-  // pointer or two, when the voice's sheet is loaded, as a live's are.
+  // The callback runs once when the voice has ended or was stopped, or in the next update when no
+  // loaded sheet holds its cue, unless another voice has been started by then. It ends within the
+  // call, and takes nothing from the heap for a callback of a pointer or two, when the voice's
+  // sheet is loaded, as a live's are.
   Task<> PlayVoice(std::string_view name, bool isStopOtherVoice = true,
                    std::function<void()> onPlayEndCallback = {});
   // Counts the voices asked for, so that a caller can tell whether the last was its own.
