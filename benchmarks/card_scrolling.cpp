@@ -5,13 +5,13 @@
 #include "benchmarks/support/benchmark.h"
 #include "benchmarks/support/game.h"
 #include "benchmarks/support/meters.h"
-#include "card/card_list_component.h"
 #include "data/master/card_tables.h"
 #include "data/stores/card_stores.h"
 #include "shell/page/appli_prefabs_scene_controller.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "tests/support/inline_widgets.h"
+#include "widgets/card/card_list_component.h"
 
 namespace ostrel::bench {
 namespace {

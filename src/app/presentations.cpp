@@ -6,9 +6,9 @@
 #include "engine/core/completion_source.h"
 #include "live/auto_play_manager.h"
 #include "mission/card_reward_animation_view_controller.h"
-#include "mission/reward_list_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
+#include "widgets/popup/reward_list_popup.h"
 
 namespace ostrel {
 

@@ -1,9 +1,9 @@
 // The popup manager's doors to the popups that explain how something is released.
 #include "data/master/story_tables.h"
 #include "engine/text/format.h"
-#include "mypage/release_condition_popup.h"
 #include "mypage/release_with_item_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "widgets/popup/release_condition_popup.h"
 
 namespace ostrel {
 

@@ -8,7 +8,7 @@
 #include "data/stores/server_data.h"
 #include "engine/scene/register.h"
 #include "engine/ui/panel.h"
-#include "gacha/gacha_animation_card.h"
+#include "widgets/card/gacha_animation_card.h"
 
 namespace ostrel {
 

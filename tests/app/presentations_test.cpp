@@ -4,13 +4,13 @@
 #include "data/stores/user_stores.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
-#include "mission/reward_list_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "story/story_release_view_controller.h"
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/rows.h"
 #include "tests/fixtures/widget_test.h"
+#include "widgets/popup/reward_list_popup.h"
 
 namespace ostrel {
 namespace {

@@ -1,10 +1,10 @@
 // Cards won outside the gachas are revealed one by one before their reward list.
 #include "engine/scene/scene.h"
-#include "gacha/gacha_animation_card.h"
 #include "mission/card_reward_animation_view_controller.h"
-#include "mission/reward_list_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "tests/fixtures/game_test.h"
+#include "widgets/card/gacha_animation_card.h"
+#include "widgets/popup/reward_list_popup.h"
 
 namespace ostrel {
 namespace {

@@ -11,12 +11,12 @@
 #include "mypage/mypage_scheduler.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
-#include "story/member_unit.h"
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"
 #include "tools/drive/target.h"
 #include "widgets/gauge/badge_unit.h"
+#include "widgets/member/member_unit.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {

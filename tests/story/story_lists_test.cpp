@@ -2,7 +2,6 @@
 
 #include "data/stores/user_stores.h"
 #include "engine/scene/scene.h"
-#include "mission/reward_list_popup.h"
 #include "shell/view/base_prefab_view_controller.h"
 #include "story/lists/episode_cell.h"
 #include "story/lists/story_chapter_list_page.h"
@@ -13,6 +12,7 @@
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/widget_test.h"
 #include "widgets/button/base_button.h"
+#include "widgets/popup/reward_list_popup.h"
 #include "widgets/scroll/scroll_rect_view.h"
 
 namespace ostrel {

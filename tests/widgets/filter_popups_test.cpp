@@ -1,10 +1,10 @@
-#include "card/card_list_switching_buttons_component.h"
 #include "engine/scene/scene.h"
 #include "shell/popup/appli_popup_controller.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/popup/root_popup.h"
 #include "tests/fixtures/widget_test.h"
 #include "widgets/button/base_toggle_button.h"
+#include "widgets/card/card_list_switching_buttons_component.h"
 #include "widgets/filter/filter_category_unit.h"
 #include "widgets/filter/filter_popup.h"
 

@@ -16,8 +16,8 @@
 #include "engine/ui/input_field.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/sound/appli_sound_manager.h"
-#include "story/member_unit.h"
 #include "widgets/button/base_button.h"
+#include "widgets/member/member_unit.h"
 
 namespace ostrel {
 OSTREL_REGISTER(TutorialProfileRegisterPrefabSceneController, _animator, _memberUnit, _memberId,

@@ -8,8 +8,8 @@
 #include "engine/ui/image.h"
 #include "shell/loaders/picture_load.h"
 #include "shell/sound/appli_sound_manager.h"
-#include "story/member_unit.h"
 #include "widgets/button/base_button.h"
+#include "widgets/member/member_unit.h"
 #include "widgets/text/base_rich_text.h"
 #include "widgets/text/message_component.h"
 

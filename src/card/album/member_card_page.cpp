@@ -13,12 +13,12 @@
 #include "data/stores/user_confirm.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
-#include "mypage/release_condition_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "widgets/button/tab_controller.h"
 #include "widgets/card/card_unit.h"
 #include "widgets/image/full_screen_image_view_controller.h"
+#include "widgets/popup/release_condition_popup.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {

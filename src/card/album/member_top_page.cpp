@@ -10,8 +10,8 @@
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
 #include "shell/loaders/sprite_loader.h"
-#include "story/member_unit.h"
 #include "widgets/image/base_async_image.h"
+#include "widgets/member/member_unit.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {

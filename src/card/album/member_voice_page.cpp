@@ -12,7 +12,7 @@
 #include "engine/scene/register.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
-#include "story/member_unit.h"
+#include "widgets/member/member_unit.h"
 #include "widgets/text/base_rich_text.h"
 #include "widgets/text/message_component.h"
 

@@ -15,12 +15,12 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "mypage/release_condition_popup.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/page/shell_destinations.h"
 #include "shell/popup/appli_ui_popup_manager.h"
-#include "story/member_unit.h"
 #include "widgets/button/tab_controller.h"
+#include "widgets/member/member_unit.h"
+#include "widgets/popup/release_condition_popup.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {

@@ -1,10 +1,10 @@
 #include "card/list/card_list_page.h"
 
 #include "card/card_detail_scheduler.h"
-#include "card/card_list_component.h"
-#include "card/card_list_switching_buttons_component.h"
 #include "data/saves/local_save_card_list_setting.h"
 #include "engine/scene/register.h"
+#include "widgets/card/card_list_component.h"
+#include "widgets/card/card_list_switching_buttons_component.h"
 
 namespace ostrel {
 namespace {

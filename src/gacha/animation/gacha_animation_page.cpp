@@ -30,11 +30,9 @@
 #include "engine/ui/image.h"
 #include "gacha/animation/gacha_redraw_popups.h"
 #include "gacha/draw/gacha_draw_flow.h"
-#include "gacha/gacha_animation_card.h"
 #include "gacha/gacha_options.h"
 #include "gacha/gacha_screens.h"
 #include "gacha/gacha_top_scheduler.h"
-#include "mission/reward_list_popup.h"
 #include "service/resources/appli_resource_manager.h"
 #include "service/user/local_save_player_info.h"
 #include "shell/destinations.h"
@@ -42,7 +40,9 @@
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/animation_controller.h"
 #include "widgets/card/card_unit.h"
+#include "widgets/card/gacha_animation_card.h"
 #include "widgets/icon/icon_unit_component.h"
+#include "widgets/popup/reward_list_popup.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {

@@ -18,11 +18,11 @@
 #include "live/result/music_result.h"
 #include "live/result/user_result.h"
 #include "live/stage/card_c_unit.h"
-#include "mission/reward_list_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "widgets/animation_controller.h"
+#include "widgets/popup/reward_list_popup.h"
 
 namespace ostrel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/core/completion_source.h"
 #include "engine/scene/node.h"
-#include "mission/reward_list_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/gauge/common_gauge.h"
+#include "widgets/popup/reward_list_popup.h"
 
 namespace ostrel {
 

@@ -17,7 +17,6 @@
 #include "mission/challenge/challenge_lists.h"
 #include "mission/challenge/challenge_top_rank_views.h"
 #include "mission/challenge_transition.h"
-#include "mission/reward_list_popup.h"
 #include "shell/loaders/page_loaders.h"
 #include "shell/notification/appli_notification_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -25,6 +24,7 @@
 #include "widgets/gauge/common_gauge.h"
 #include "widgets/icon/icon_unit_component.h"
 #include "widgets/image/base_async_image.h"
+#include "widgets/popup/reward_list_popup.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {

@@ -11,11 +11,11 @@
 #include "engine/scene/register.h"
 #include "mission/challenge/challenge_lists.h"
 #include "mission/challenge_transition.h"
-#include "mission/reward_list_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/gauge/badge_unit.h"
 #include "widgets/gauge/common_gauge.h"
 #include "widgets/icon/icon_unit_component.h"
+#include "widgets/popup/reward_list_popup.h"
 #include "widgets/scroll/base_focus_on_scroll_view.h"
 #include "widgets/text/base_rich_text.h"
 

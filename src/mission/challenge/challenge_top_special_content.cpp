@@ -19,7 +19,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
-#include "mission/reward_list_popup.h"
 #include "shell/destinations.h"
 #include "shell/loaders/page_loaders.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -27,6 +26,7 @@
 #include "widgets/button/base_button.h"
 #include "widgets/gauge/common_gauge.h"
 #include "widgets/icon/icon_unit_component.h"
+#include "widgets/popup/reward_list_popup.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "card/card_list_component.h"
-#include "card/card_list_switching_buttons_component.h"
 #include "data/rules/card_util.h"
 #include "data/rules/deck_util.h"
 #include "data/saves/local_save_card_list_setting.h"
@@ -17,6 +15,8 @@
 #include "music/deck_card_change_scheduler.h"
 #include "shell/destinations.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
+#include "widgets/card/card_list_component.h"
+#include "widgets/card/card_list_switching_buttons_component.h"
 
 namespace ostrel {
 namespace {

@@ -5,7 +5,7 @@
 #include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
 #include "engine/ui/raw_image.h"
-#include "mypage/notes_speed_viewer.h"
+#include "live/notes_speed_viewer.h"
 #include "widgets/button/base_toggle_button.h"
 #include "widgets/number/selection_input_number_unit.h"
 

@@ -13,9 +13,9 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "live/auto_play_manager.h"
-#include "mission/reward_list_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
+#include "widgets/popup/reward_list_popup.h"
 
 namespace ostrel {
 namespace {

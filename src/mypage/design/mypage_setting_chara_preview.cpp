@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "mypage/face_code.h"
 #include "shell/loaders/common_loaders.h"
-#include "story/member_unit.h"
+#include "widgets/member/member_unit.h"
 
 namespace ostrel {
 namespace {

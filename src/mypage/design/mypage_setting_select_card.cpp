@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "card/card_list_order.h"
+#include "data/rules/card_list_order.h"
 #include "data/stores/card_stores.h"
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"

@@ -11,7 +11,7 @@
 #include "mypage/login_bonus/login_bonus_rewards.h"
 #include "shell/loaders/page_loaders.h"
 #include "shell/sound/appli_sound_manager.h"
-#include "story/member_unit.h"
+#include "widgets/member/member_unit.h"
 #include "widgets/text/base_rich_text.h"
 #include "widgets/text/message_component.h"
 

@@ -12,7 +12,6 @@
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/text/strings.h"
-#include "mission/reward_list_popup.h"
 #include "mypage/mypage_screens.h"
 #include "mypage/present/present_box_cell.h"
 #include "mypage/present/present_box_history_popup.h"
@@ -22,6 +21,7 @@
 #include "shell/view/appli_ui_view_manager.h"
 #include "widgets/button/base_rich_text_button.h"
 #include "widgets/button/switching_button.h"
+#include "widgets/popup/reward_list_popup.h"
 #include "widgets/scroll/scroll_rect_view.h"
 #include "widgets/text/base_rich_text.h"
 

@@ -4,7 +4,7 @@
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
 #include "engine/ui/raw_image.h"
-#include "mypage/notes_speed_viewer.h"
+#include "live/notes_speed_viewer.h"
 #include "mypage/notes_timing_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/base_toggle_group.h"

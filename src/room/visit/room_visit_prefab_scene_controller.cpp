@@ -8,7 +8,6 @@
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
 #include "engine/text/format.h"
-#include "mission/reward_list_popup.h"
 #include "room/display/room_display_controller.h"
 #include "room/list/room_visit_list_popup.h"
 #include "room/room_schedulers.h"
@@ -17,6 +16,7 @@
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/animation_controller.h"
 #include "widgets/card/card_unit.h"
+#include "widgets/popup/reward_list_popup.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {

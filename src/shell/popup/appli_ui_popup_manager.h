@@ -99,7 +99,7 @@ class AppliUiPopupManager : public SingletonComponent<AppliUiPopupManager> {
   static Task<Ref<BasePopup>> ShowItemDetailPopup(ItemDetailData data);
 
   // --- The popups of features, which the application defines ---
-  // Presents the cards among the rewards first. See mission/reward_list_popup.h.
+  // Presents the cards among the rewards first. See widgets/popup/reward_list_popup.h.
   static Task<Ref<RewardListPopup>> ShowRewardListPopup(RewardListParam param,
                                                         Callback onClose = {});
   static Task<Ref<StaminaRecoveryPopup>> ShowStaminaRecoveryPopup(int initTabIndex);

@@ -8,10 +8,10 @@
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
-#include "mission/reward_list_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/gauge/badge_unit.h"
 #include "widgets/gauge/common_gauge.h"
+#include "widgets/popup/reward_list_popup.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {

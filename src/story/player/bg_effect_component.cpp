@@ -7,8 +7,8 @@
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
 #include "engine/ui/image.h"
-#include "story/member_unit.h"
 #include "widgets/animation_controller.h"
+#include "widgets/member/member_unit.h"
 
 namespace ostrel {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/scene/register.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "story/member_unit.h"
 #include "story/story_play_scheduler.h"
+#include "widgets/member/member_unit.h"
 
 namespace ostrel {
 namespace {

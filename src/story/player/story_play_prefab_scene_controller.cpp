@@ -14,7 +14,6 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
-#include "mission/reward_list_popup.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
@@ -22,6 +21,7 @@
 #include "story/player/story_play_popups.h"
 #include "story/player/user_story_data.h"
 #include "story/story_play_scheduler.h"
+#include "widgets/popup/reward_list_popup.h"
 
 namespace ostrel {
 

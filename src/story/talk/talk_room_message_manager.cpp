@@ -10,10 +10,10 @@
 #include "engine/template/template.h"
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"
-#include "mission/reward_list_popup.h"
 #include "shell/loaders/reward_loader.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/base_rich_text_button.h"
+#include "widgets/popup/reward_list_popup.h"
 #include "widgets/sound_effect.h"
 #include "widgets/text/base_rich_text.h"
 

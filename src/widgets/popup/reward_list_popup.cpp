@@ -1,4 +1,4 @@
-#include "mission/reward_list_popup.h"
+#include "widgets/popup/reward_list_popup.h"
 
 #include "data/master/message_tables.h"
 #include "engine/scene/register.h"

@@ -1,4 +1,4 @@
-#include "mypage/release_condition_popup.h"
+#include "widgets/popup/release_condition_popup.h"
 
 #include "engine/scene/register.h"
 #include "engine/text/format.h"

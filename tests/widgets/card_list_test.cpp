@@ -1,7 +1,7 @@
-#include "card/card_list_component.h"
-#include "card/card_list_order.h"
+#include "data/rules/card_list_order.h"
 #include "data/stores/card_stores.h"
 #include "tests/fixtures/widget_test.h"
+#include "widgets/card/card_list_component.h"
 
 namespace ostrel {
 namespace {

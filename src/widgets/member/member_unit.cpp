@@ -1,9 +1,9 @@
-#include "story/member_unit.h"
+#include "widgets/member/member_unit.h"
 
 #include "engine/anim/node_tweens.h"
 #include "engine/scene/register.h"
 #include "engine/ui/canvas_group.h"
-#include "story/member_unit_layer.h"
+#include "widgets/member/member_unit_layer.h"
 
 namespace ostrel {
 

@@ -1,7 +1,7 @@
-#include "card/card_list_switching_buttons_component.h"
+#include "widgets/card/card_list_switching_buttons_component.h"
 
-#include "card/card_list_order.h"
 #include "data/master/message_tables.h"
+#include "data/rules/card_list_order.h"
 #include "engine/scene/register.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/switching_button.h"

@@ -1,4 +1,4 @@
-#include "gacha/gacha_animation_card.h"
+#include "widgets/card/gacha_animation_card.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "card/card_list_order.h"
+#include "data/rules/card_list_order.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "card/card_list_cell.h"
+#include "widgets/card/card_list_cell.h"
 
 #include "engine/scene/register.h"
 #include "widgets/card/card_unit.h"

@@ -1,4 +1,4 @@
-#include "mission/reward_list_cell.h"
+#include "widgets/popup/reward_list_cell.h"
 
 #include "data/master/message_tables.h"
 #include "data/rules/reward_util.h"

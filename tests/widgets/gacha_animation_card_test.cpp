@@ -1,5 +1,5 @@
 // The full-screen reveal of one card.
-#include "gacha/gacha_animation_card.h"
+#include "widgets/card/gacha_animation_card.h"
 
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/widget_test.h"

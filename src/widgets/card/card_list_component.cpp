@@ -1,8 +1,8 @@
-#include "card/card_list_component.h"
+#include "widgets/card/card_list_component.h"
 
 #include <algorithm>
 
-#include "card/card_list_order.h"
+#include "data/rules/card_list_order.h"
 #include "data/stores/card_stores.h"
 #include "engine/scene/register.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "card/card_list_cell.h"
 #include "data/saves/card_list_state.h"
+#include "widgets/card/card_list_cell.h"
 
 namespace ostrel {
 

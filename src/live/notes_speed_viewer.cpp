@@ -1,4 +1,4 @@
-#include "mypage/notes_speed_viewer.h"
+#include "live/notes_speed_viewer.h"
 
 #include "engine/core/bind.h"
 #include "engine/render/camera.h"

@@ -1,4 +1,4 @@
-#include "story/member_unit.h"
+#include "widgets/member/member_unit.h"
 
 #include <set>
 
@@ -7,8 +7,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "shell/sound/appli_sound_manager.h"
-#include "story/member_unit_layer.h"
 #include "tests/fixtures/widget_test.h"
+#include "widgets/member/member_unit_layer.h"
 
 namespace ostrel {
 namespace {

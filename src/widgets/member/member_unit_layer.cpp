@@ -1,4 +1,4 @@
-#include "story/member_unit_layer.h"
+#include "widgets/member/member_unit_layer.h"
 
 #include <fmt/format.h>
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/api/models/reward_models.h"
-#include "mission/reward_list_cell.h"
 #include "shell/popup/base_popup.h"
+#include "widgets/popup/reward_list_cell.h"
 
 namespace ostrel {
 
