@@ -1,7 +1,7 @@
 #include "account/analytics_controller.h"
 
-#include "account/services/outside_services.h"
 #include "engine/scene/register.h"
+#include "shell/services/outside_services.h"
 
 namespace ostrel {
 

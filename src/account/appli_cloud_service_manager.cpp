@@ -2,9 +2,9 @@
 
 #include "account/analytics_controller.h"
 #include "account/crash_report_controller.h"
-#include "account/services/outside_services.h"
 #include "account/user/auth_controller.h"
 #include "engine/scene/register.h"
+#include "shell/services/outside_services.h"
 
 namespace ostrel {
 

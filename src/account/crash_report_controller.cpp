@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "account/services/outside_services.h"
 #include "engine/scene/register.h"
+#include "shell/services/outside_services.h"
 
 namespace ostrel {
 

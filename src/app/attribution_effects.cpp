@@ -1,6 +1,6 @@
 // The milestones that answers reveal go to the attribution tracker.
-#include "account/services/attribution_util.h"
 #include "data/api/answer_effects.h"
+#include "shell/services/attribution_util.h"
 
 namespace ostrel {
 

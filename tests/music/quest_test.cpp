@@ -1,7 +1,6 @@
 // The client's quest rules and page tasks, against the stand-in server.
 #include <gmock/gmock.h>
 
-#include "account/services/outside_services.h"
 #include "data/api/requests/account_requests.h"
 #include "data/api/requests/quest_requests.h"
 #include "data/api/requests/shop_requests.h"
@@ -18,6 +17,7 @@
 #include "data/stores/user_stores.h"
 #include "music/quest_music_list_scheduler.h"
 #include "server/api/call.h"
+#include "shell/services/outside_services.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/server_test.h"
 

@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "account/services/outside_services.h"
 #include "account/user/sign_in_service.h"
 #include "engine/core/wait.h"
 #include "engine/json/json.h"
@@ -18,6 +17,7 @@
 #include "service/core/build_settings.h"
 #include "service/core/crypto_util.h"
 #include "service/core/encoding.h"
+#include "shell/services/outside_services.h"
 
 namespace ostrel {
 namespace {

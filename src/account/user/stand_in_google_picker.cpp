@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "account/services/outside_services.h"
 #include "account/user/sign_in_service.h"
 #include "engine/core/cancellation.h"
 #include "engine/scene/register.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/services/outside_services.h"
 
 namespace ostrel {
 

@@ -1,7 +1,6 @@
 #include "account/user/title_transfer_popups.h"
 
 #include "account/appli_cloud_service_manager.h"
-#include "account/services/appli_ad_manager.h"
 #include "account/user/account_reset.h"
 #include "account/user/appli_user_manager.h"
 #include "account/user/auth_controller.h"
@@ -19,6 +18,7 @@
 #include "shell/appli_manager.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/services/appli_ad_manager.h"
 #include "widgets/card/card_unit.h"
 #include "widgets/popup/message_popup.h"
 #include "widgets/text/base_rich_text.h"

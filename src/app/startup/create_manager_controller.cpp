@@ -1,11 +1,11 @@
 #include "app/startup/create_manager_controller.h"
 
 #include "account/appli_cloud_service_manager.h"
-#include "account/services/appli_ad_manager.h"
 #include "app/error/appli_error_manager.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
 #include "shell/popup/appli_popup_view_manager.h"
+#include "shell/services/appli_ad_manager.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "shell/sound/audio_middleware_initializer.h"
 

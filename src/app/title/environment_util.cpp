@@ -4,8 +4,6 @@
 
 #include "account/appli_cloud_service_manager.h"
 #include "account/crash_report_controller.h"
-#include "account/services/jasrac_util.h"
-#include "account/services/notification_manager.h"
 #include "app/title/damaged_data.h"
 #include "data/api/requests/account_requests.h"
 #include "data/master/constant_id.h"
@@ -26,6 +24,8 @@
 #include "shell/appli_environment.h"
 #include "shell/appli_initial_status_manager.h"
 #include "shell/overlay/appli_indicator_manager.h"
+#include "shell/services/jasrac_util.h"
+#include "shell/services/notification_manager.h"
 #include "shell/sound/appli_movie_manager.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "widgets/popup/simple_error_popup.h"

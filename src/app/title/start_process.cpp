@@ -3,8 +3,6 @@
 #include "account/appli_cloud_service_manager.h"
 #include "account/crash_report_controller.h"
 #include "account/download/download_scheduler.h"
-#include "account/services/appli_ad_manager.h"
-#include "account/services/attribution_util.h"
 #include "account/tutorial_manager.h"
 #include "account/user/appli_user_manager.h"
 #include "app/title/popups/terms_of_service_popup.h"
@@ -24,6 +22,8 @@
 #include "shell/page/appli_ui_view_transition_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/popup/asset_download_popup.h"
+#include "shell/services/appli_ad_manager.h"
+#include "shell/services/attribution_util.h"
 
 namespace ostrel {
 namespace {

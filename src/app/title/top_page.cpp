@@ -1,6 +1,5 @@
 #include "app/title/top_page.h"
 
-#include "account/services/advertising_consent.h"
 #include "app/title/damaged_data.h"
 #include "app/title/environment_util.h"
 #include "app/title/key_visual.h"
@@ -27,6 +26,7 @@
 #include "service/user/local_save_version_info.h"
 #include "shell/appli_initial_status_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/services/advertising_consent.h"
 #include "shell/sound/appli_sound_manager.h"
 
 namespace ostrel {

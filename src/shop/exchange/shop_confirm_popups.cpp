@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "account/appli_ad_manager.h"
 #include "data/api/requests/shop_requests.h"
 #include "data/master/card_tables.h"
 #include "data/master/item_tables.h"
@@ -19,6 +18,7 @@
 #include "shell/notification/appli_notification_manager.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/services/appli_ad_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "shop/common/shop_common_reward_item_cell.h"
 #include "shop/common/shop_item_base.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/appli_ad_manager.h"
 #include "data/api/requests/shop_requests.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/challenge_tables.h"
@@ -23,6 +22,7 @@
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/services/appli_ad_manager.h"
 #include "shop/pay/shop_pay_popups.h"
 #include "shop/shop_pay_scheduler.h"
 #include "shop/shop_util.h"

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "account/attribution_util.h"
 #include "data/api/requests/shop_requests.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/shop_tables.h"
@@ -13,6 +12,7 @@
 #include "engine/text/strings.h"
 #include "service/billing/stand_in_store.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
+#include "shell/services/attribution_util.h"
 #include "shop/purchase/stand_in_store_popup.h"
 #include "shop/shop_purchase.h"
 

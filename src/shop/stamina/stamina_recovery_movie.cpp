@@ -1,9 +1,9 @@
 #include "shop/stamina/stamina_recovery_movie.h"
 
-#include "account/appli_ad_manager.h"
 #include "data/api/requests/shop_requests.h"
 #include "data/stores/shop_stores.h"
 #include "engine/scene/register.h"
+#include "shell/services/appli_ad_manager.h"
 #include "shop/shop_util.h"
 #include "widgets/gauge/badge_unit.h"
 #include "widgets/text/base_rich_text.h"

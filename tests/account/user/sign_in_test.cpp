@@ -2,7 +2,6 @@
 #include <set>
 
 #include "account/appli_cloud_service_manager.h"
-#include "account/services/outside_services.h"
 #include "account/user/auth_controller.h"
 #include "account/user/sign_in_service.h"
 #include "data/master/message_id.h"
@@ -10,6 +9,7 @@
 #include "engine/os/files.h"
 #include "engine/scene/scene.h"
 #include "shell/overlay/appli_indicator_manager.h"
+#include "shell/services/outside_services.h"
 #include "tests/fixtures/game_test.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/temporary_folder.h"

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "account/services/outside_services.h"
+#include "shell/services/outside_services.h"
 #include "tools/drive/step.h"
 
 namespace ostrel::drive {

@@ -1,4 +1,4 @@
-#include "account/services/outside_services.h"
+#include "shell/services/outside_services.h"
 
 #include <filesystem>
 #include <set>
@@ -6,10 +6,10 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
-#include "account/services/local_advertising.h"
-#include "account/services/local_notifications.h"
 #include "engine/core/wait.h"
 #include "engine/os/folders.h"
+#include "shell/services/local_advertising.h"
+#include "shell/services/local_notifications.h"
 
 namespace ostrel {
 namespace {

@@ -1,7 +1,7 @@
-#include "account/services/attribution_util.h"
+#include "shell/services/attribution_util.h"
 
-#include "account/services/outside_services.h"
 #include "data/master/system_tables.h"
+#include "shell/services/outside_services.h"
 
 namespace ostrel::AttributionUtil {
 

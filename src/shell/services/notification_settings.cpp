@@ -1,4 +1,4 @@
-#include "account/services/notification_settings.h"
+#include "shell/services/notification_settings.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,11 +1,11 @@
-#include "account/services/local_notifications.h"
+#include "shell/services/local_notifications.h"
 
 #include <optional>
 
 #include <fmt/format.h>
 
-#include "account/services/outside_services.h"
 #include "engine/os/desktop_notifications.h"
+#include "shell/services/outside_services.h"
 
 namespace ostrel {
 namespace {

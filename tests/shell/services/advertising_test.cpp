@@ -1,8 +1,8 @@
-#include "account/services/appli_ad_manager.h"
-#include "account/services/outside_services.h"
 #include "shell/overlay/appli_indicator_manager.h"
 #include "shell/popup/appli_popup_controller.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/services/appli_ad_manager.h"
+#include "shell/services/outside_services.h"
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/popup_test.h"
 

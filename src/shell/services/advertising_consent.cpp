@@ -1,4 +1,4 @@
-#include "account/services/advertising_consent.h"
+#include "shell/services/advertising_consent.h"
 
 #include "engine/scene/register.h"
 

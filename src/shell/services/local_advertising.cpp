@@ -1,8 +1,8 @@
-#include "account/services/local_advertising.h"
+#include "shell/services/local_advertising.h"
 
-#include "account/services/advertisement_screen.h"
-#include "account/services/outside_services.h"
 #include "engine/core/timer.h"
+#include "shell/services/advertisement_screen.h"
+#include "shell/services/outside_services.h"
 
 namespace ostrel {
 namespace {

@@ -1,8 +1,7 @@
-#include "account/services/jasrac_util.h"
+#include "shell/services/jasrac_util.h"
 
 #include <unordered_map>
 
-#include "account/services/outside_services.h"
 #include "data/api/requests/account_requests.h"
 #include "data/common/audio_paths.h"
 #include "data/master/music_tables.h"
@@ -11,6 +10,7 @@
 #include "engine/text/strings.h"
 #include "service/core/crypto_util.h"
 #include "service/resources/appli_resource_manager.h"
+#include "shell/services/outside_services.h"
 #include "shell/sound/appli_movie_manager.h"
 
 namespace ostrel::JasracUtil {

@@ -1,6 +1,5 @@
-#include "account/services/appli_ad_manager.h"
+#include "shell/services/appli_ad_manager.h"
 
-#include "account/services/outside_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
@@ -9,6 +8,7 @@
 #include "shell/appli_environment.h"
 #include "shell/overlay/appli_indicator_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/services/outside_services.h"
 #include "shell/sound/appli_sound_manager.h"
 
 namespace ostrel {

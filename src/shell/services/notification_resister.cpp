@@ -1,6 +1,6 @@
-#include "account/services/notification_resister.h"
+#include "shell/services/notification_resister.h"
 
-#include "account/services/outside_services.h"
+#include "shell/services/outside_services.h"
 
 namespace ostrel {
 

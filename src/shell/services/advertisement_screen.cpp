@@ -1,4 +1,4 @@
-#include "account/services/advertisement_screen.h"
+#include "shell/services/advertisement_screen.h"
 
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"

@@ -1,8 +1,8 @@
-#include "account/services/appli_native_interface.h"
+#include "shell/services/appli_native_interface.h"
 
 #include <map>
 
-#include "account/services/outside_services.h"
+#include "shell/services/outside_services.h"
 
 namespace ostrel::AppliNativeInterface {
 namespace {

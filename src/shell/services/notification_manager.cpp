@@ -1,13 +1,13 @@
-#include "account/services/notification_manager.h"
+#include "shell/services/notification_manager.h"
 
 #include <algorithm>
 
-#include "account/services/notification_resister.h"
-#include "account/services/notification_settings.h"
 #include "data/master/system_tables.h"
 #include "data/saves/local_save_setting.h"
 #include "engine/scene/register.h"
 #include "shell/appli_initial_status_manager.h"
+#include "shell/services/notification_resister.h"
+#include "shell/services/notification_settings.h"
 
 namespace ostrel {
 
