@@ -2,11 +2,11 @@
 
 #include "data/master/message_id.h"
 #include "data/master/message_tables.h"
+#include "data/rules/gacha_options.h"
 #include "data/stores/item_stores.h"
 #include "data/stores/shop_stores.h"
 #include "engine/scene/register.h"
 #include "gacha/draw/gacha_draw_flow.h"
-#include "gacha/gacha_options.h"
 #include "widgets/icon/icon_unit_component.h"
 #include "widgets/text/base_rich_text.h"
 

@@ -1,8 +1,8 @@
 #include "gacha/draw/gacha_draw_flow.h"
 
 #include "data/api/requests/gacha_requests.h"
+#include "data/rules/gacha_options.h"
 #include "gacha/draw/gacha_draw_confirm_popup.h"
-#include "gacha/gacha_options.h"
 #include "gacha/gacha_screens.h"
 #include "shell/destinations.h"
 #include "shell/popup/appli_ui_popup_manager.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "gacha/gacha_options.h"
+#include "data/rules/gacha_options.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "widgets/scroll/focus_on_scroll_view.h"
 

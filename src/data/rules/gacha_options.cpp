@@ -1,4 +1,4 @@
-#include "gacha/gacha_options.h"
+#include "data/rules/gacha_options.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Which gachas the top page lists, in which order, with which options, and what each costs.
-#include "gacha/gacha_options.h"
+#include "data/rules/gacha_options.h"
 
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
