@@ -1,6 +1,5 @@
 #include "mypage/information_popup.h"
 
-#include "card/acquisition_route_util.h"
 #include "data/saves/local_save_information.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/core/wait.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "mypage/news/information_detail_page.h"
 #include "mypage/news/information_list_page.h"
+#include "shell/acquisition_route_util.h"
 #include "widgets/button/tab_controller.h"
 #include "widgets/gauge/badge_unit.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "card/acquisition_route_util.h"
 #include "data/common/reward_type.h"
+#include "shell/acquisition_route_util.h"
 #include "widgets/scroll/scroll_rect_view.h"
 
 namespace ostrel {

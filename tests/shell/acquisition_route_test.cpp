@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "card/acquisition_route_util.h"
+#include "shell/acquisition_route_util.h"
 #include "tests/fixtures/master_data.h"
 
 namespace ostrel::AcquisitionRouteUtil {

@@ -1,4 +1,4 @@
-#include "card/acquisition_route_util.h"
+#include "shell/acquisition_route_util.h"
 
 #include <algorithm>
 #include <optional>
