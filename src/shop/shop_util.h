@@ -1,12 +1,11 @@
-// What the shops share, and what other screens ask about them: buy limits, holdings and their
-// limits, the small pictures of shop items, and where a reward can be spent.
+// What the shops share: their texts and the small pictures of shop items. The rules that need no
+// screen, which other screens ask about too, are in data/rules/shop_rules.h.
 #pragma once
 
-#include <span>
-#include <string>
 #include <string_view>
 
 #include "data/common/reward_type.h"
+#include "data/rules/shop_rules.h"
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
 
@@ -16,11 +15,6 @@ class BaseAsyncImage;
 class IconUnitComponent;
 class Image;
 class PossessionInfoUnit;
-struct DTOShopProduct;
-
-namespace DataConvertUtil {
-struct RewardData;
-}
 
 namespace ShopUtil {
 
@@ -32,49 +26,6 @@ inline constexpr std::string_view PurchaseCancelText = "購入をキャンセル
 inline constexpr std::string_view UpperLimitText = "所持上限に達しているため、購入できません";
 inline constexpr std::string_view UpperLimitIncludeText =
     "所持上限に達しているアイテムが含まれるため、購入できません";
-
-struct ShopTab {
-  int shopId = 0;
-  int shopCommonId = 0;
-
-  bool operator==(const ShopTab&) const = default;
-};
-
-// Where this can be spent: the first such tab of the last shop that is open. Zeros for nowhere.
-ShopTab SearchShopCommon(RewardType rewardType, int masterId);
-
-// How many more may be bought.
-constexpr int CalculateLimitCount(int limit, int count) {
-  return limit < count ? 0 : limit - count;
-}
-
-constexpr bool CheckIsFree(int freeLimit, int freeCount) {
-  return freeLimit - freeCount > 0;
-}
-
-// Free buys come first; -1 is no limit.
-constexpr int GetMaxBuyCount(int freeLimit, int freeCount, int upperLimit, int count) {
-  const int free = CalculateLimitCount(freeLimit, freeCount);
-  if (free > 0) return free;
-  if (upperLimit < 1) return -1;
-  return CalculateLimitCount(upperLimit, count);
-}
-
-// What the player holds of a reward. Currency counts its paid part alone when `isPaid`.
-int GetUserItemCount(const DataConvertUtil::RewardData* data, bool isPaid);
-int GetUserItemCount(const DataConvertUtil::RewardData& data, bool isPaid);
-
-// Whether one more would pass what may be held. A kind whose limit reads 0 has none.
-bool IsMaxPossessionNumber(const DataConvertUtil::RewardData& reward);
-// True as soon as one of them is at its limit.
-bool IsMaxPossessionNumber(std::span<const DataConvertUtil::RewardData> rewards);
-
-// What a shop calls a good that it hands over: the good's own name, or its kind's where it has
-// none. All currency shares the one name.
-std::string GetGoodsName(RewardType rewardType, int masterId);
-
-// A product of the paid shop that only opens the offer wall.
-bool IsOfferwall(const DTOShopProduct& master);
 
 // The small picture of what is paid: select tickets their own, all currency that of the one row
 // that stands for it, and anything else the item's. Neither waits for the picture.

@@ -3,8 +3,8 @@
 
 #include "card/item_detail/item_detail_base_popup.h"
 #include "data/master/shop_tables.h"
+#include "data/rules/shop_rules.h"
 #include "shell/loaders/picture_load.h"
-#include "shop/shop_util.h"
 
 namespace ostrel {
 
