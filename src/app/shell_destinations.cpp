@@ -1,6 +1,5 @@
 #include "shell/page/shell_destinations.h"
 
-#include "account/tutorial_manager.h"
 #include "app/startup/shipped_scenes.h"
 #include "app/title/top_page_scheduler.h"
 #include "live/auto_play_manager.h"
@@ -12,6 +11,7 @@
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/popup/connection_error_popup.h"
 #include "shell/services/jasrac_util.h"
+#include "shell/tutorial/tutorial_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "widgets/button/base_button.h"
 

@@ -2,7 +2,6 @@
 
 #include "account/account_screens.h"
 #include "account/tutorial/user_register_popups.h"
-#include "account/tutorial_manager.h"
 #include "data/api/appli_request.h"
 #include "data/api/requests/profile_requests.h"
 #include "data/common/appli_string_util.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/input_field.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/sound/appli_sound_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
 #include "widgets/button/base_button.h"
 #include "widgets/member/member_unit.h"
 

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "account/tutorial_manager.h"
 #include "data/master/system_tables.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace ostrel {
 

@@ -1,8 +1,8 @@
 // Opens the title page.
 #pragma once
 
-#include "account/tutorial_manager.h"
 #include "shell/page/scene_scheduler.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace ostrel {
 

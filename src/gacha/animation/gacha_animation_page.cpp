@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "account/tutorial_manager.h"
 #include "data/api/requests/gacha_requests.h"
 #include "data/common/reward_type.h"
 #include "data/master/card_skill_tables.h"
@@ -38,6 +37,7 @@
 #include "shell/destinations.h"
 #include "shell/loaders/gacha_loader.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
 #include "widgets/animation_controller.h"
 #include "widgets/card/card_unit.h"
 #include "widgets/card/gacha_animation_card.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/tutorial_manager.h"
 #include "data/master/card_tables.h"
 #include "data/rules/deck_util.h"
 #include "data/saves/local_save_setting.h"
@@ -20,6 +19,7 @@
 #include "live/stage/card_c_unit.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "widgets/animation_controller.h"
 #include "widgets/popup/reward_list_popup.h"

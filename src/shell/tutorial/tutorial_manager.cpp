@@ -1,17 +1,17 @@
-#include "account/tutorial_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
 
-#include "account/tutorial/tutorial_ui_controller.h"
 #include "data/api/appli_request.h"
 #include "data/api/requests/account_requests.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
-#include "mypage/mypage_scheduler.h"
 #include "service/resources/appli_resource_manager.h"
 #include "shell/appli_manager.h"
+#include "shell/destinations.h"
 #include "shell/overlay/appli_indicator_manager.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/page/load_template.h"
+#include "shell/tutorial/tutorial_overlay.h"
 
 namespace ostrel {
 
@@ -76,8 +76,7 @@ Task<> TutorialManager::PlayTutorial(TutorialNo tutorialNo, std::function<void()
   AppliManager::instance->blockBack = true;
   DestroyTutorial();
   co_await LoadControllerPrefab();
-  _uiController = _tutorialUIControllerPrefab->Instantiate<TutorialUIController>(GetNode());
-  _uiController->Initialize();
+  _uiController = TutorialOverlay::Open(*_tutorialUIControllerPrefab, GetNode());
   co_await PlayNext();
 }
 
@@ -110,12 +109,12 @@ void TutorialManager::Update() {
 void TutorialManager::DestroyTutorial() {
   // A wish for the next row belongs to the overlay that is going.
   _isPlayNextWaiting = false;
-  if (_uiController) _uiController->DestroyController();
+  if (_uiController) TutorialOverlay::Destroy(*_uiController);
   _uiController = nullptr;
 }
 
 void TutorialManager::SetMaskActive(bool isActive) {
-  if (_uiController) _uiController->SetMaskActive(isActive);
+  if (_uiController) TutorialOverlay::SetMaskActive(*_uiController, isActive);
 }
 
 void TutorialManager::AskNext() {
@@ -125,7 +124,7 @@ void TutorialManager::AskNext() {
 Task<> TutorialManager::PlayData(DtoPtr<DTOTutorial> row) {
   using enum TutorialDefine::ActionType;
   _currentData = row;
-  _uiController->OnPlayDataStart(*row);
+  TutorialOverlay::OnPlayDataStart(*_uiController, *row);
   SetMaskActive(true);
   switch (static_cast<TutorialDefine::ActionType>(row->actionType)) {
     case StoryPlay:
@@ -200,8 +199,7 @@ Task<> TutorialManager::UpdateTutorialClear(TutorialNo type) {
 void TutorialManager::TutorialCompleteProcess() {
   DestroyTutorial();
   AppliManager::instance->blockBack = false;
-  AppliUiChangeSceneManager::instance->ProcessScene(std::make_shared<MypageScheduler>(), false,
-                                                    true);
+  Destination::Mypage(PageOpening::Rebuild);
 }
 
 }  // namespace ostrel
