@@ -1,8 +1,6 @@
 // What each kind of tutorial row opens, and when it asks for the next row.
 #include "account/tutorial/member_select_view.h"
 #include "account/tutorial/tutorial_profile_register_page.h"
-#include "account/tutorial/tutorial_rows.h"
-#include "account/tutorial/tutorial_ui_controller.h"
 #include "data/api/appli_request.h"
 #include "data/api/requests/account_requests.h"
 #include "data/api/requests/home_requests.h"
@@ -34,6 +32,8 @@
 #include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "shell/tutorial/tutorial_rows.h"
+#include "shell/tutorial/tutorial_ui_controller.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "story/story_play_scheduler.h"
 

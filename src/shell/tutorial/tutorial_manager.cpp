@@ -11,7 +11,7 @@
 #include "shell/overlay/appli_indicator_manager.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/page/load_template.h"
-#include "shell/tutorial/tutorial_overlay.h"
+#include "shell/tutorial/tutorial_ui_controller.h"
 
 namespace ostrel {
 
@@ -76,7 +76,8 @@ Task<> TutorialManager::PlayTutorial(TutorialNo tutorialNo, std::function<void()
   AppliManager::instance->blockBack = true;
   DestroyTutorial();
   co_await LoadControllerPrefab();
-  _uiController = TutorialOverlay::Open(*_tutorialUIControllerPrefab, GetNode());
+  _uiController = _tutorialUIControllerPrefab->Instantiate<TutorialUIController>(GetNode());
+  _uiController->Initialize();
   co_await PlayNext();
 }
 
@@ -109,12 +110,12 @@ void TutorialManager::Update() {
 void TutorialManager::DestroyTutorial() {
   // A wish for the next row belongs to the overlay that is going.
   _isPlayNextWaiting = false;
-  if (_uiController) TutorialOverlay::Destroy(*_uiController);
+  if (_uiController) _uiController->DestroyController();
   _uiController = nullptr;
 }
 
 void TutorialManager::SetMaskActive(bool isActive) {
-  if (_uiController) TutorialOverlay::SetMaskActive(*_uiController, isActive);
+  if (_uiController) _uiController->SetMaskActive(isActive);
 }
 
 void TutorialManager::AskNext() {
@@ -124,7 +125,7 @@ void TutorialManager::AskNext() {
 Task<> TutorialManager::PlayData(DtoPtr<DTOTutorial> row) {
   using enum TutorialDefine::ActionType;
   _currentData = row;
-  TutorialOverlay::OnPlayDataStart(*_uiController, *row);
+  _uiController->OnPlayDataStart(*row);
   SetMaskActive(true);
   switch (static_cast<TutorialDefine::ActionType>(row->actionType)) {
     case StoryPlay:

@@ -2,8 +2,7 @@
 // `tutorial` flags each; a tutorial is the rows of the "/tutorial" table that carry its number, and
 // each row names one action that decides when the next row runs. The title page starts it, the
 // live's results and the draw's commit move it on, and a return to the title takes its overlay
-// away. What each action opens lies with the screens it opens, in account/tutorial, and the
-// overlay is reached through tutorial_overlay.h.
+// away. What each action opens lies with the screens it opens, in account/tutorial.
 #pragma once
 
 #include <cstdint>

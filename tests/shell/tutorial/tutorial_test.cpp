@@ -1,4 +1,3 @@
-#include "account/tutorial/tutorial_ui_controller.h"
 #include "data/api/models/user_models.h"
 #include "mypage/notes_timing_popup.h"
 #include "server/api/call.h"
@@ -7,6 +6,7 @@
 #include "shell/overlay/appli_indicator_manager.h"
 #include "shell/page/scene_context.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "shell/tutorial/tutorial_ui_controller.h"
 #include "tests/fixtures/launch_test.h"
 
 namespace ostrel {

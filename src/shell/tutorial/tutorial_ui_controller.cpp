@@ -1,6 +1,5 @@
-#include "account/tutorial/tutorial_ui_controller.h"
+#include "shell/tutorial/tutorial_ui_controller.h"
 
-#include "account/tutorial/tutorial_rows.h"
 #include "data/master/member_tables.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scene.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "shell/loaders/picture_load.h"
 #include "shell/sound/appli_sound_manager.h"
+#include "shell/tutorial/tutorial_rows.h"
 #include "widgets/button/base_button.h"
 #include "widgets/member/member_unit.h"
 #include "widgets/text/base_rich_text.h"

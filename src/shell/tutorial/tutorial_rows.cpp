@@ -1,4 +1,4 @@
-#include "account/tutorial/tutorial_rows.h"
+#include "shell/tutorial/tutorial_rows.h"
 
 #include <charconv>
 #include <string>

@@ -1,7 +1,7 @@
 #include <map>
 
-#include "account/tutorial/tutorial_ui_controller.h"
 #include "data/common/appli_string_util.h"
+#include "shell/tutorial/tutorial_ui_controller.h"
 #include "tests/fixtures/widget_test.h"
 #include "tests/support/inline_widgets.h"
 #include "widgets/button/base_button.h"
