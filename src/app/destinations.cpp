@@ -20,6 +20,7 @@
 #include "mission/event/event_basic_bonus_popup.h"
 #include "mission/event/event_basic_top_page_scheduler.h"
 #include "mission/event/event_page_schedulers.h"
+#include "music/card_deck_scheduler.h"
 #include "music/quest_music_list_scheduler.h"
 #include "mypage/in_game_setting_popup.h"
 #include "mypage/mypage_scheduler.h"
@@ -163,6 +164,10 @@ void Shop(int shopId, int shopCommonId, PageOpening opening) {
 
 void CardList(PageOpening opening) {
   OpenPage<CardListScheduler>(opening);
+}
+
+void CardDeck() {
+  OpenPage<CardDeckScheduler>();
 }
 
 void CardArtistRank() {

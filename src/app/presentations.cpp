@@ -1,4 +1,5 @@
-// The celebrations that the shell presents: rises in rank, and the list of rewards.
+// The celebrations that the shell presents: rises in rank, the list of rewards, songs unlocked and
+// stories released.
 #include "shell/view/presentations.h"
 
 #include "card/rank_up/artist_rank_up_view_controller.h"
@@ -6,8 +7,10 @@
 #include "engine/core/completion_source.h"
 #include "live/auto_play_manager.h"
 #include "mission/card_reward_animation_view_controller.h"
+#include "music/music_open_view_controller.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
+#include "story/story_release_view_controller.h"
 #include "widgets/popup/reward_list_popup.h"
 
 namespace ostrel {
@@ -54,6 +57,18 @@ Task<> RankUpRewardList(std::string title, Rows<RewardModel> rewards) {
   if (!popup) co_return;
   CloseOnOpenInAutoPlay(popup);
   co_await popup->Closed();
+}
+
+Task<> MusicOpenView(std::vector<int> musicIds) {
+  auto context = std::make_shared<MusicOpenViewController::Context>();
+  context->musicIds = std::move(musicIds);
+  return RunView<MusicOpenViewController>(std::move(context));
+}
+
+Task<> StoryReleaseView(std::vector<int> episodeIds) {
+  const auto context = std::make_shared<StoryReleaseViewController::Context>();
+  context->episodeIds = std::move(episodeIds);
+  return RunView<StoryReleaseViewController>(context);
 }
 
 }  // namespace Presentation

@@ -11,7 +11,7 @@
 #include "data/stores/user_stores.h"
 #include "mypage/information_loader.h"
 #include "mypage/login_bonus/login_bonus_scheduler.h"
-#include "shop/store.h"
+#include "shell/doors/shop_doors.h"
 
 namespace ostrel {
 namespace {

@@ -24,6 +24,8 @@ void TalkTop(PageOpening opening = kUsual);
 // It fetches the list of talks first.
 void TalkRoom(int talkRoomId, int talkId);
 void CardList(PageOpening opening = kUsual);
+// Where the decks are edited, on the first.
+void CardDeck();
 void CardDetail(int cardId, PageOpening opening = kUsual);
 void CardArtistRank();
 // On that member, or with 0 on the first.

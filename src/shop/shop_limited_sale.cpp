@@ -6,9 +6,9 @@
 #include "data/saves/local_save_shop_limited.h"
 #include "data/stores/shop_stores.h"
 #include "engine/text/strings.h"
+#include "shell/doors/shop_doors.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "shop/pay/shop_limited_sale_view.h"
-#include "shop/store.h"
 
 namespace ostrel::ShopUtil {
 namespace {

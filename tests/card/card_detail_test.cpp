@@ -1,4 +1,3 @@
-#include "card/card_screens.h"
 #include "card/card_select_footer.h"
 #include "card/detail/card_detail_base_info.h"
 #include "card/detail/card_detail_fan_help_popup.h"
@@ -15,6 +14,7 @@
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
 #include "shell/destinations.h"
+#include "shell/doors/card_doors.h"
 #include "shell/notification/appli_notification_manager.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/view/appli_ui_view_manager.h"

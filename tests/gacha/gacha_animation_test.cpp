@@ -18,7 +18,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "gacha/animation/gacha_animation_page.h"
-#include "gacha/gacha_screens.h"
+#include "shell/doors/gacha_doors.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "tests/fixtures/game_test.h"
 #include "widgets/card/gacha_animation_card.h"

@@ -1,12 +1,12 @@
 #include "account/tutorial/member_select_view.h"
 
-#include "card/card_screens.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/core/bind.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "shell/doors/card_doors.h"
 #include "shell/loaders/cast_loaders.h"
 #include "widgets/scroll/base_focus_on_scroll_view.h"
 

@@ -1,7 +1,6 @@
 #include "card/detail/card_detail_prefab_scene_controller.h"
 
 #include "card/card_detail_scheduler.h"
-#include "card/card_screens.h"
 #include "card/card_select_footer.h"
 #include "card/detail/card_detail_base_info.h"
 #include "card/detail/card_detail_checks.h"
@@ -226,15 +225,6 @@ Task<> CardDetailPrefabSceneController::OnClickFanHelp() {
 
 void CardDetailPrefabSceneController::OnClickStory() {
   Destination::StoryEpisodeList(0, 0);
-}
-
-// Only the player's own cards have a page.
-void OpenCardDetail(int cardId, Rows<UserCardModel> userCardModelList) {
-  if (!ServerData::userCard->GetByMasterId(cardId)) return;
-  OpenPage<CardDetailScheduler>([&](CardDetailSceneContext& context) {
-    context.cardId = cardId;
-    context.userCardModelList = std::move(userCardModelList);
-  });
 }
 
 }  // namespace ostrel

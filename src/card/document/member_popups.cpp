@@ -99,8 +99,4 @@ Task<> ShowMemberRankRewardPopup(int memberId, int nowRank) {
       [memberId, nowRank](MemberRankRewardPopup& popup) { popup.Initialize(memberId, nowRank); });
 }
 
-Task<> ShowMemberSelectConfirmPopup(int memberId, std::function<void()> callback) {
-  co_await ShowPopup<MemberSelectConfirmPopup>(memberId, std::move(callback));
-}
-
 }  // namespace ostrel

@@ -11,7 +11,7 @@
 #include "data/stores/shop_stores.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
-#include "room/room_screens.h"
+#include "shell/doors/room_doors.h"
 #include "shell/loaders/room_loader.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "widgets/icon/icon_unit_component.h"

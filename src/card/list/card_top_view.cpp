@@ -7,7 +7,7 @@
 #include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
-#include "music/card_deck_scheduler.h"
+#include "shell/destinations.h"
 #include "shell/loaders/common_loaders.h"
 #include "shell/view/appli_ui_view_manager.h"
 
@@ -31,7 +31,7 @@ Task<> CardTopPrefabViewController::LoadArtistRankIcon() {
 }
 
 void CardTopPrefabViewController::OnClickDeck() {
-  OpenPage<CardDeckScheduler>();
+  Destination::CardDeck();
 }
 
 void CardTopPrefabViewController::OnClickList() {

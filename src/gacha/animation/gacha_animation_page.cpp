@@ -35,6 +35,7 @@
 #include "service/resources/appli_resource_manager.h"
 #include "service/user/local_save_player_info.h"
 #include "shell/destinations.h"
+#include "shell/doors/gacha_doors.h"
 #include "shell/loaders/gacha_loader.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"

@@ -14,7 +14,6 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/ui/layout.h"
-#include "gacha/gacha_screens.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/tab_controller.h"
 #include "widgets/text/base_rich_text.h"
@@ -315,10 +314,6 @@ void GachaInfoPopup::OnClickTab(int index) {
   _tabController->SetSelected(index);
   _currentShowingBundleId = 0;
   ReloadList();
-}
-
-Task<> ShowGachaInfoPopup(int gachaId) {
-  co_await ShowPopup<GachaInfoPopup>(GachaInfoPopup::Data{.gachaId = gachaId});
 }
 
 }  // namespace ostrel

@@ -6,8 +6,7 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "live/result/result_user_card.h"
-#include "shell/view/appli_ui_view_manager.h"
-#include "story/story_release_view_controller.h"
+#include "shell/view/presentations.h"
 #include "widgets/animation_controller.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -83,9 +82,7 @@ Task<> CardResult::StoryAnimation(std::vector<int> releaseIds) {
                 [](int id) { return StoryUtil::GetStoryType(id) != AppliEnum::StoryType::ARTIST; });
   if (releaseIds.empty()) co_return;
 
-  const auto context = std::make_shared<StoryReleaseViewController::Context>();
-  context->episodeIds = std::move(releaseIds);
-  co_await RunView<StoryReleaseViewController>(context);
+  co_await Presentation::StoryReleaseView(std::move(releaseIds));
 }
 
 }  // namespace ostrel

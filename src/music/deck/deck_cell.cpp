@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "card/card_screens.h"
 #include "data/master/message_tables.h"
 #include "data/rules/card_util.h"
 #include "data/stores/card_stores.h"
@@ -19,6 +18,7 @@
 #include "music/deck/team_hint_popup.h"
 #include "music/deck/unit_select_popup.h"
 #include "music/deck_card_change_scheduler.h"
+#include "shell/doors/card_doors.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/switching_button.h"
 #include "widgets/card/card_marks.h"

@@ -8,14 +8,14 @@
 #include "data/saves/local_save_information.h"
 #include "data/stores/user_confirm.h"
 #include "engine/core/wait.h"
-#include "gacha/gacha_screens.h"
 #include "mypage/home/content_release_view_controller.h"
 #include "mypage/home/force_info_view.h"
 #include "mypage/home/mypage_page.h"
 #include "mypage/information_popup.h"
+#include "shell/doors/gacha_doors.h"
+#include "shell/doors/shop_doors.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
-#include "shop/store.h"
 
 namespace ostrel {
 namespace {

@@ -18,11 +18,11 @@
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"
-#include "music/music_open_view_controller.h"
 #include "shell/destinations.h"
 #include "shell/loaders/picture_load.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
+#include "shell/view/presentations.h"
 #include "story/lists/chapter_select.h"
 #include "story/lists/episode_cell.h"
 #include "story/lists/part_select_view.h"
@@ -220,9 +220,7 @@ Task<> Page::ShowNotice() {
 }
 
 Task<> Page::ShowMusicOpen(std::vector<int> musicIds) {
-  auto context = std::make_shared<MusicOpenViewController::Context>();
-  context->musicIds = std::move(musicIds);
-  co_await RunView<MusicOpenViewController>(std::move(context));
+  co_await Presentation::MusicOpenView(std::move(musicIds));
 }
 
 Task<bool> Page::ShowStoryReleasedPopup() {

@@ -1,9 +1,9 @@
-// The room's popups that other features open.
+// The room's popups that other features open. They belong to the room, so src/app defines these.
 #pragma once
 
 #include <functional>
 
-#include "shop/shop_screens.h"
+#include "shell/doors/shop_doors.h"
 
 namespace ostrel {
 

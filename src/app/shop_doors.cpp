@@ -1,7 +1,9 @@
-#include "shop/shop_screens.h"
+// The shop's popups that other features open, and the store's start on the home page.
+#include "shell/doors/shop_doors.h"
 
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shop/exchange/shop_confirm_popups.h"
+#include "shop/purchase/appli_iap_manager.h"
 
 namespace ostrel {
 
@@ -9,6 +11,10 @@ Task<> ShowShopBuyItemConfirmPopup(ShopPurchase purchase) {
   const auto popup =
       co_await AppliUiPopupManager::Show<ShopBuyItemConfirmPopup>(ShopBuyItemConfirmPopup::kPrefab);
   if (popup) popup->Initialize({purchase.shopId, purchase.shopCommonId, purchase.shopStockId});
+}
+
+void InitializeStore() {
+  AppliIAPManager::instance().Initialize();
 }
 
 }  // namespace ostrel
