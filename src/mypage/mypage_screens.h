@@ -12,7 +12,5 @@ namespace ostrel {
 Task<> OpenPresentBox(std::function<void(int)> onClose);
 // The editor of the home page's designs. `onCallBack` runs when it has saved.
 Task<> ShowMypageSettingPopup(MypageSettingModel setting, std::function<void()> onCallBack);
-// Has every home background on screen read the designs again, when they changed elsewhere.
-void UpdateAllMypageBg();
 
 }  // namespace ostrel

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/doors/story_doors.h"
 #include "shell/popup/base_popup.h"
 
 namespace ostrel {
@@ -31,15 +32,7 @@ class StoryDetailPopup : public BasePopup {
  public:
   static constexpr char kPrefab[] = "common/prefabs/popup/storydetail/storydetailpopup_prefab";
 
-  struct Data {
-    // Formatted by the opener.
-    std::string storyTitle;
-    std::string memberIds;
-    std::string season;
-    std::string rewards;
-    // Absent or empty: no songs are shown.
-    std::optional<std::vector<int>> musicIds;
-  };
+  using Data = StoryDetailPopupData;
 
   // Once the popup is open.
   void Initialize(Data data);

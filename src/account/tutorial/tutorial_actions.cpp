@@ -23,11 +23,10 @@
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/core/bind.h"
-#include "live/in_game_scheduler.h"
-#include "live/song_score_loader.h"
-#include "mypage/mypage_scheduler.h"
-#include "mypage/mypage_screens.h"
-#include "mypage/notes_timing_popup.h"
+#include "shell/destinations.h"
+#include "shell/doors/live_doors.h"
+#include "shell/doors/mypage_doors.h"
+#include "shell/doors/story_doors.h"
 #include "shell/movie/movie_scheduler.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -35,7 +34,6 @@
 #include "shell/tutorial/tutorial_rows.h"
 #include "shell/tutorial/tutorial_ui_controller.h"
 #include "shell/view/appli_ui_view_manager.h"
-#include "story/story_play_scheduler.h"
 
 namespace ostrel {
 namespace {
@@ -61,16 +59,14 @@ bool TutorialManager::IsStopVoice() {
 
 Task<> TutorialManager::ActionStoryPlay() {
   const int storyId = ParseDecimal(_currentData->actionValue);
-  const auto scheduler = std::make_shared<StoryPlayScheduler>();
-  StoryPlaySceneContext& context = *scheduler->GetSceneContext();
-  context.typeId = 1;
-  context.partId = StoryUtil::GetPartId(storyId);
-  context.chapterId = StoryUtil::GetChapterId(storyId);
-  context.episodeId = storyId;
-  context.isVoice = true;
-  context.onNextSceneProcess = Bind(this, &TutorialManager::AskNext);
-  scheduler->isStopVoice = IsStopVoice();
-  ProcessScene(scheduler, true);
+  StoryDoor::Play({.typeId = 1,
+                   .partId = StoryUtil::GetPartId(storyId),
+                   .chapterId = StoryUtil::GetChapterId(storyId),
+                   .episodeId = storyId,
+                   .isVoice = true,
+                   .onNextSceneProcess = Bind(this, &TutorialManager::AskNext),
+                   .isStopVoice = IsStopVoice()},
+                  PageOpening::Rebuild);
   SetMaskActive(false);
   co_return;
 }
@@ -97,7 +93,7 @@ void TutorialManager::ActionProfile() {
 
 void TutorialManager::ActionSceneChange() {
   if (_currentData->actionValue == TutorialDefine::SceneChangeList::Mypage) {
-    ProcessScene(std::make_shared<MypageScheduler>(), false);
+    Destination::Mypage();
   }
   // The change has started, so the row waits for the home page.
   AskNext();
@@ -145,10 +141,9 @@ Task<> TutorialManager::OnSelectFavoriteMember(int memberId, Ref<MemberSelectVie
 }
 
 Task<> TutorialManager::ActionTapTiming() {
-  const Ref<NotesTimingPopup> popup =
-      co_await AppliUiPopupManager::Show<NotesTimingPopup>(NotesTimingPopup::kPrefab);
   _isTimingAnswered = false;
-  co_await popup->Initialize(Bind(this, [this](int timing) { OnChangeTiming(timing); }));
+  const Ref<BasePopup> popup =
+      co_await MypageDoor::NotesTiming(Bind(this, [this](int timing) { OnChangeTiming(timing); }));
   popup->SetButtonType(false, true);
   SetMaskActive(false);
   // Closed without saving, the timing stays as it was and the tutorial goes on all the same.
@@ -178,8 +173,7 @@ Task<> TutorialManager::ActionIngameStart() {
   const auto chapter = Master::questMainChapter.Get(kTutorialChapterId);
   const int musicId = chapter->musicId;
   const auto music = Master::music.Get(musicId);
-  const AssetPtr<SongScoreData> chart =
-      co_await SongScoreLoader::LoadSongScore(musicId, kTutorialChart);
+  const AssetPtr<SongScoreData> chart = co_await LiveDoor::LoadSongScore(musicId, kTutorialChart);
   const int versionId = Master::musicDetailVersion.All(musicId).front()->id;
 
   DtoPtr<DTOQuestMainStage> stage;
@@ -199,8 +193,7 @@ Task<> TutorialManager::ActionIngameStart() {
   const int baseScore = MusicUtil::CalculateBaseScore(total, musicId, kTutorialDifficulty, *chart);
   const LiveSettingData& live = ServerData::userSetting->Data().liveSettingData;
 
-  const auto context = std::make_shared<InGameSceneContext>();
-  context->songScoreData = chart;
+  const auto context = std::make_shared<InGameParameters>();
   context->musicId = musicId;
   context->difficulty = kTutorialDifficulty;
   context->versionId = versionId;
@@ -230,17 +223,13 @@ Task<> TutorialManager::ActionIngameStart() {
   context->bgType = live.bgType;
   context->isPrioritizeMV = live.isPrioritizeMV;
   context->bgBrightness = live.bgBrightness;
-  context->onEndGameCallback = Bind(this, [this] { PlayNextTutorial(); });
 
   if (const auto status = ServerData::userQuestStatus->GetData(); status && status->status) {
     co_await QuestUtil::QuestRetireRequest(static_cast<AppliEnum::QuestType>(status->questType));
   }
   co_await QuestUtil::QuestStartRequest(context);
 
-  const auto scheduler = std::make_shared<InGameScheduler>();
-  scheduler->sceneContext = context;
-  scheduler->clearHistory = true;
-  ProcessScene(scheduler, false);
+  LiveDoor::Start(*context, chart, Bind(this, [this] { PlayNextTutorial(); }));
   SetMaskActive(false);
 }
 

@@ -12,10 +12,9 @@
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
 #include "engine/ui/image.h"
+#include "shell/doors/story_doors.h"
 #include "shell/loaders/sprite_loader.h"
 #include "shell/popup/appli_ui_popup_manager.h"
-#include "story/story_detail_popup.h"
-#include "story/story_play_scheduler.h"
 #include "widgets/image/base_async_image.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -82,15 +81,12 @@ Task<> MemberStoryListCell::OnClickCell() {
 }
 
 void MemberStoryListCell::GoToStoryPlay(bool isVoice) {
-  const MemberStoryCellViewData data = _data;
-  OpenPage<StoryPlayScheduler>([&](StoryPlaySceneContext& context) {
-    context.typeId = static_cast<int>(data.storyType);
-    context.partId = data.partId;
-    context.chapterId = data.chapterId;
-    context.episodeId = data.storyCommonData->id;
-    context.memberId = data.memberId;
-    context.isVoice = isVoice;
-  });
+  StoryDoor::Play({.typeId = static_cast<int>(_data.storyType),
+                   .partId = _data.partId,
+                   .chapterId = _data.chapterId,
+                   .episodeId = _data.storyCommonData->id,
+                   .memberId = _data.memberId,
+                   .isVoice = isVoice});
 }
 
 Task<> MemberStoryListCell::OnClickDetail() {
@@ -101,19 +97,16 @@ Task<> MemberStoryListCell::OnClickDetail() {
     co_await AppliUiPopupManager::ShowReleaseConditionPopup(_data.releaseConditions);
     co_return;
   }
-  const StoryUtil::StoryCommonData story = *_data.storyCommonData;
+  const StoryUtil::StoryCommonData& story = *_data.storyCommonData;
   const StoryType type = _data.storyType;
-  const auto popup =
-      co_await AppliUiPopupManager::Show<StoryDetailPopup>(StoryDetailPopup::kPrefab);
-  if (!popup) co_return;
-  StoryDetailPopup::Data detail;
+  StoryDetailPopupData detail;
   if (type == StoryType::ARTIST || type == StoryType::PROFILE || type == StoryType::SIDE) {
     detail.storyTitle = story.title;
     detail.memberIds = story.memberIds;
     detail.season = story.season;
     detail.rewards = story.rewards;
   }
-  popup->Initialize(std::move(detail));
+  co_await StoryDoor::Detail(std::move(detail));
 }
 
 void MemberStoryListCell::OnClickFavorite() {

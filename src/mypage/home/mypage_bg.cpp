@@ -13,10 +13,8 @@
 #include "engine/core/bind.h"
 #include "engine/core/random.h"
 #include "engine/scene/register.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "mypage/home/concierge.h"
-#include "mypage/mypage_screens.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "widgets/text/base_rich_text.h"
 #include "widgets/text/message_component.h"
@@ -173,10 +171,6 @@ Task<> MypageBg::PlayVoice(int memberId, DtoPtr<DTOConciergeMypageMember> line) 
 void MypageBg::ClearMessage() {
   _memberName->SetText("");
   _memberMessage->Play("");
-}
-
-void UpdateAllMypageBg() {
-  for (const auto& bg : Scene::FindAll<MypageBg>()) bg->UpdateInfo({});
 }
 
 }  // namespace ostrel
