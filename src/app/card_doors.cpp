@@ -7,7 +7,7 @@
 #include "data/stores/server_data.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 
-namespace ostrel {
+namespace ostrel::CardDoor {
 
 // Only the player's own cards have a page.
 void OpenCardDetail(int cardId, Rows<UserCardModel> userCardModelList) {
@@ -22,4 +22,4 @@ Task<> ShowMemberSelectConfirmPopup(int memberId, std::function<void()> callback
   co_await ShowPopup<MemberSelectConfirmPopup>(memberId, std::move(callback));
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::CardDoor

@@ -6,7 +6,7 @@
 
 namespace ostrel {
 
-Task<> ShowGachaInfoPopup(int gachaId) {
+Task<> GachaDoor::ShowGachaInfoPopup(int gachaId) {
   co_await ShowPopup<GachaInfoPopup>(GachaInfoPopup::Data{.gachaId = gachaId});
 }
 

@@ -8,7 +8,7 @@
 
 namespace ostrel {
 
-void UpdateAllMypageBg() {
+void MypageDoor::UpdateAllMypageBg() {
   for (const auto& bg : Scene::FindAll<MypageBg>()) bg->UpdateInfo({});
 }
 

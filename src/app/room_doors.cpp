@@ -6,7 +6,8 @@
 
 namespace ostrel {
 
-Task<> ShowRoomTopItemBuyPopup(ShopPurchase purchase, std::function<void()> arrangeCallback) {
+Task<> RoomDoor::ShowRoomTopItemBuyPopup(ShopPurchase purchase,
+                                         std::function<void()> arrangeCallback) {
   const auto popup =
       co_await AppliUiPopupManager::Show<RoomTopItemBuyPopup>(RoomTopItemBuyPopup::kPrefab);
   if (!popup) co_return;

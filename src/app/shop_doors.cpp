@@ -7,13 +7,13 @@
 
 namespace ostrel {
 
-Task<> ShowShopBuyItemConfirmPopup(ShopPurchase purchase) {
+Task<> ShopDoor::ShowShopBuyItemConfirmPopup(ShopPurchase purchase) {
   const auto popup =
       co_await AppliUiPopupManager::Show<ShopBuyItemConfirmPopup>(ShopBuyItemConfirmPopup::kPrefab);
   if (popup) popup->Initialize({purchase.shopId, purchase.shopCommonId, purchase.shopStockId});
 }
 
-void InitializeStore() {
+void ShopDoor::InitializeStore() {
   AppliIAPManager::instance().Initialize();
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 class StoreProductInitialTask : public SimpleTask {
   Task<> Run() override {
-    InitializeStore();
+    ShopDoor::InitializeStore();
     return {};
   }
 };

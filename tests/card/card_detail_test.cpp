@@ -41,7 +41,7 @@ class CardDetail : public GameTest {
 
   // The starting SR and two more of the new player's cards, to leaf through.
   void Open(int cardId = kStarter) {
-    OpenCardDetail(cardId, {Card(kStarter), Card(202102), Card(202103)});
+    CardDoor::OpenCardDetail(cardId, {Card(kStarter), Card(202102), Card(202103)});
     Play("wait page card_detail\nwait idle");
     DismissTips();
   }
@@ -58,12 +58,12 @@ class CardDetail : public GameTest {
 TEST_F(CardDetail, OnlyTheCardsThatThePlayerHoldsHaveAPage) {
   for (const int cardId : {0, 404105}) {
     Destination::CardDetail(cardId);
-    OpenCardDetail(cardId, {});
+    CardDoor::OpenCardDetail(cardId, {});
     Play("wait idle");
     EXPECT_FALSE(Scene::Find<CardDetailPrefabSceneController>()) << cardId;
   }
   // Without a list the strip is empty, and the card and its tabs are there all the same.
-  OpenCardDetail(kStarter, {});
+  CardDoor::OpenCardDetail(kStarter, {});
   Play("wait page card_detail\nwait idle");
   DismissTips();
   Play("tap handle\nwait text カードはありません\ntap OnClickArrowRight");
@@ -71,7 +71,7 @@ TEST_F(CardDetail, OnlyTheCardsThatThePlayerHoldsHaveAPage) {
 }
 
 TEST_F(CardDetail, TheFirstVisitExplainsThePageOnce) {
-  OpenCardDetail(kStarter, {});
+  CardDoor::OpenCardDetail(kStarter, {});
   Play("wait page card_detail\nwait open tipspopup\ntap 閉じる\nwait closed tipspopup\nwait idle");
   EXPECT_TRUE(ServerData::userConfirm->IsShowedFirstTransitionTips(8));
   // Every tab shares the explanation, and so does the next visit.

@@ -234,7 +234,7 @@ TEST_F(GameTest, AResumedDrawMarksOnlyTheCardsThatWereNew) {
 
   // What the next start does: the login loads the collection whole, then the draw resumes.
   ServerData::userCard->Replace(ServerData::userCard->All().ToVector());
-  ASSERT_TRUE(ResumeUnfinishedGachaDraw().Result());
+  ASSERT_TRUE(GachaDoor::ResumeUnfinishedGachaDraw().Result());
   Play("wait frames 2\nwait idle\nwait control OnClickOpenAllButton");
   EXPECT_EQ(marks(), drawn);
 }
@@ -243,7 +243,7 @@ TEST_F(GameTest, AResumedDrawMarksOnlyTheCardsThatWereNew) {
 // while the device still kept the draw: that draw is no longer open.
 TEST_F(GameTest, ARedrawComesBackAfterAKillOnlyUntilTheServerHasTakenItsCommit) {
   const auto resumed = [this] {
-    const Task<bool> resuming = ResumeUnfinishedGachaDraw();
+    const Task<bool> resuming = GachaDoor::ResumeUnfinishedGachaDraw();
     Play("wait idle");
     EXPECT_TRUE(resuming.IsDone());
     return resuming.IsDone() && resuming.Result();

@@ -65,9 +65,9 @@ Task<> MemberSelectViewController::OnChange(int index) {
 Task<> MemberSelectViewController::OnClickMember(MemberSelectCellData cellData) {
   _scrollView->SetSelectCell(cellData.itemId, 0.35f);
   const int memberId = cellData.master->id;
-  co_await ShowMemberSelectConfirmPopup(memberId, Bind(this, [this, memberId] {
-                                          if (_data.onSelect) _data.onSelect(memberId);
-                                        }));
+  co_await CardDoor::ShowMemberSelectConfirmPopup(memberId, Bind(this, [this, memberId] {
+                                                    if (_data.onSelect) _data.onSelect(memberId);
+                                                  }));
 }
 
 }  // namespace ostrel

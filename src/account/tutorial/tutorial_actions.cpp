@@ -135,7 +135,7 @@ Task<> TutorialManager::OnSelectFavoriteMember(int memberId, Ref<MemberSelectVie
   }
   co_await UserUtil::PostProfileEditCardRequest(cards);
 
-  UpdateAllMypageBg();
+  MypageDoor::UpdateAllMypageBg();
   if (view) view->Close();
   AskNext();
 }

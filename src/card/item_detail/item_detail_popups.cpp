@@ -50,7 +50,7 @@ void ItemDetailType3Popup::SetData(Data data) {
 
 void ItemDetailType3Popup::OnClickRate() {
   const int gachaId = GachaUtil::GetTicketTargetAvailableGachaId(_data.masterId);
-  if (gachaId > 0) ShowGachaInfoPopup(gachaId);
+  if (gachaId > 0) GachaDoor::ShowGachaInfoPopup(gachaId);
 }
 
 void ItemDetailType3Popup::OnClickLineUp() {

@@ -146,13 +146,13 @@ void ItemDetailType2Popup::OnClickBuyButton() {
   if (!_dtoShopStock) return;
   const ShopPurchase purchase{_coinShop.shopId, _coinShop.shopCommonId, _dtoShopStock->id};
   if (!_data.roomCallback) {
-    ShowShopBuyItemConfirmPopup(purchase);
+    ShopDoor::ShowShopBuyItemConfirmPopup(purchase);
     return;
   }
-  ShowRoomTopItemBuyPopup(purchase, Bind(this, [this] {
-                            Close(true);
-                            _data.roomCallback();
-                          }));
+  RoomDoor::ShowRoomTopItemBuyPopup(purchase, Bind(this, [this] {
+                                      Close(true);
+                                      _data.roomCallback();
+                                    }));
 }
 
 void ItemDetailType2Popup::OnClickBuyButtonDisable() {

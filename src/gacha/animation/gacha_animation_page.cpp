@@ -762,7 +762,7 @@ void ShowGachaAnimation(int gachaId, int gachaDetailId, bool isFree, Rows<Reward
   OpenGachaAnimation(LocalSaveGachaDraw::Instance());
 }
 
-Task<bool> ResumeUnfinishedGachaDraw() {
+Task<bool> GachaDoor::ResumeUnfinishedGachaDraw() {
   if (!LocalSaveGachaDraw::Instance().IsPending(LocalSavePlayerInfo::Instance().playerId))
     co_return false;
   // A kill after the server had taken the commit, and before the device forgot the redraw, would

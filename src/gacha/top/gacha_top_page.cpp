@@ -220,7 +220,7 @@ void GachaTopPrefabSceneController::OnClickPickupButton() {
 
 void GachaTopPrefabSceneController::OnClickDetailButton() {
   const auto* data = FocusedGacha();
-  if (data) ShowGachaInfoPopup(data->dtoGacha->id);
+  if (data) GachaDoor::ShowGachaInfoPopup(data->dtoGacha->id);
 }
 
 }  // namespace ostrel

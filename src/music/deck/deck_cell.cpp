@@ -133,7 +133,7 @@ void DeckCell::OnLongTapCard(int position) {
   const Row<UserCardModel> card = cards.at(position);
   if (!card) return;
   std::erase(cards, nullptr);
-  OpenCardDetail(card->cardId, std::move(cards));
+  CardDoor::OpenCardDetail(card->cardId, std::move(cards));
 }
 
 void DeckCell::OnClickDeckNameEdit() {

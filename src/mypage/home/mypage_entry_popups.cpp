@@ -57,7 +57,7 @@ bool IsUnannounced(const DTOReleaseContent& content) {
 
 Task<> Page::ShowMypagePopups(CancellationToken token) {
   // A draw that a killed game left unseen comes before anything else.
-  if (co_await ResumeUnfinishedGachaDraw()) co_return;
+  if (co_await GachaDoor::ResumeUnfinishedGachaDraw()) co_return;
   co_await ShowFirstTransitionTipsPopup(token);
   co_await ShowForcePopup(token);
   co_await ShowInformation(token);

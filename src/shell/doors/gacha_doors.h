@@ -4,7 +4,7 @@
 
 #include "engine/core/task.h"
 
-namespace ostrel {
+namespace ostrel::GachaDoor {
 
 // The odds and the description.
 Task<> ShowGachaInfoPopup(int gachaId);
@@ -13,4 +13,4 @@ Task<> ShowGachaInfoPopup(int gachaId);
 // is none, or when the server has already taken the commit of a redraw.
 Task<bool> ResumeUnfinishedGachaDraw();
 
-}  // namespace ostrel
+}  // namespace ostrel::GachaDoor

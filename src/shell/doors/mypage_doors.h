@@ -7,15 +7,13 @@
 #include "engine/core/task.h"
 
 namespace ostrel {
-
 class BasePopup;
-
-// Has every home background on screen read the designs again, when they changed elsewhere.
-void UpdateAllMypageBg();
-
 }  // namespace ostrel
 
 namespace ostrel::MypageDoor {
+
+// Has every home background on screen read the designs again, when they changed elsewhere.
+void UpdateAllMypageBg();
 
 // The popup that measures four taps and proposes the live's timing. Ends once it is open and
 // filled; `onChangeCallback` runs only if the player saves, with steps positive for a late player.

@@ -5,9 +5,9 @@
 
 #include "shell/doors/shop_doors.h"
 
-namespace ostrel {
+namespace ostrel::RoomDoor {
 
 // Buys a good; `arrangeCallback` runs when the player chooses to place it at once.
 Task<> ShowRoomTopItemBuyPopup(ShopPurchase purchase, std::function<void()> arrangeCallback);
 
-}  // namespace ostrel
+}  // namespace ostrel::RoomDoor

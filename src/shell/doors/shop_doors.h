@@ -13,15 +13,20 @@ struct ShopPurchase {
   int shopStockId = 0;
 };
 
+}  // namespace ostrel
+
+namespace ostrel::ShopDoor {
+
 Task<> ShowShopBuyItemConfirmPopup(ShopPurchase purchase);
 
 // Asks the store for its catalogue of products. Not waited for.
 void InitializeStore();
 
-namespace ShopUtil {
+}  // namespace ostrel::ShopDoor
+
+namespace ostrel::ShopUtil {
 
 // Shows the limited sales that the player's progress has triggered, if any. Not waited for.
 void ShowLimitedSaleView();
 
-}  // namespace ShopUtil
-}  // namespace ostrel
+}  // namespace ostrel::ShopUtil
