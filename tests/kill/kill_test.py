@@ -31,7 +31,9 @@ SERVER = "server"
 STORE_BOOKS = "StandInStore/books.json"
 # The game's save of a draw that it shows again after a kill, named by the SHA-1 of its type.
 DRAW_SAVE = hashlib.sha1(b"Data.LocalSaveData.LocalSaveGachaDraw").hexdigest()
-PATIENCE_SECONDS = 300
+# How long a life may go without printing (each step prints as it begins) or changing a watched
+# file. A loaded machine makes a whole life slow, but never one step this slow.
+PATIENCE_SECONDS = 240
 # What a segment says once it has arrived where its road begins (`say the road begins`): a kill
 # comes after it.
 MARK = "the road begins"
@@ -120,29 +122,34 @@ class Install:
         with contextlib.closing(Changes(folders)) as changes, \
                 tempfile.TemporaryFile("w+") as output:
             start = time.monotonic()
-            game = subprocess.Popen([self.drive, "--data-dir", self.folder, script],
-                                    stdout=output, stderr=output)
-            text, begun = "", None if marked else (start, 0)
+            game = subprocess.Popen([self.drive, "--print-steps", "--data-dir", self.folder,
+                                     script], stdout=output, stderr=output)
+            text, begun, stalled = "", None if marked else (start, 0), False
+            progress = (start, 0, 0)  # when the game last went on: what it had printed and changed
             # A reader of its own, which leaves the game's place in the file alone.
             with open(f"/proc/self/fd/{output.fileno()}", errors="replace") as reader:
                 while game.poll() is None:
-                    if not begun:
-                        text += reader.read()
-                        if f"\n{MARK}\n" in text:
-                            begun = time.monotonic(), changes.count
-                    if begun and is_due(time.monotonic() - begun[0], changes.count - begun[1]) or \
-                            time.monotonic() - start > PATIENCE_SECONDS:
+                    text += reader.read()
+                    if not begun and f"\n{MARK}\n" in text:
+                        begun = time.monotonic(), changes.count
+                    now = time.monotonic()
+                    if (len(text), changes.count) != progress[1:]:
+                        progress = (now, len(text), changes.count)
+                    stalled = now - progress[0] > PATIENCE_SECONDS
+                    if begun and is_due(now - begun[0], changes.count - begun[1]) or stalled:
                         game.kill()
                         game.wait()
                     changes.wait(0.002)
             output.seek(0)
-            self.check_life(game.returncode, time.monotonic() - start, output.read())
+            self.check_life(game.returncode, stalled, output.read())
             begun = begun or (time.monotonic(), changes.count)
             return (game.returncode == -signal.SIGKILL, time.monotonic() - begun[0],
                     changes.count - begun[1])
 
-    def check_life(self, status, seconds, output):
-        if status not in (0, -signal.SIGKILL) or seconds > PATIENCE_SECONDS:
+    def check_life(self, status, stalled, output):
+        if stalled:
+            raise Fault(f"the game went nowhere for {PATIENCE_SECONDS} s:\n{output}")
+        if status not in (0, -signal.SIGKILL):
             raise Fault(f"the game stopped short:\n{output}")
         self.players |= {line.split()[1] for line in output.splitlines()
                          if line.startswith("player ")}

@@ -33,6 +33,8 @@ int Run(int argc, char** argv) {
   app.add_option("--gallery", options.galleryFolder,
                  "Leaves in this folder a picture of each page, view and popup that comes to the "
                  "front, unless one is there");
+  app.add_flag("--print-steps", options.printsSteps,
+               "Prints \"step FILE:LINE\" as each step begins, for a watcher to see it go on");
   app.add_option("script", file, "The script; - is the standard input")->required();
   app.footer(fmt::format(kStepsHelp, DescribeSteps()));
   try {

@@ -71,6 +71,10 @@ bool Play(const Life& life, const SessionOptions& options, const std::filesystem
   try {
     for (const Step& step : life.steps) {
       place = fmt::format("{}: {}: ", step.line.place, step.line.text);
+      if (options.printsSteps) {
+        fmt::print("step {}\n", step.line.place);
+        std::fflush(stdout);
+      }
       step.action(session);
       session.Errors().Check();
       session.history.push_back(step.line.text);

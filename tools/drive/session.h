@@ -33,6 +33,9 @@ struct SessionOptions {
   bool isServerApart = false;
   // Where each page, view and popup that comes to the front leaves a picture; empty for none.
   std::filesystem::path galleryFolder;
+  // Prints the place of each step as it begins, so that a watcher can tell a slow run from a
+  // stuck one.
+  bool printsSteps = false;
 };
 
 // The game starts with the first frame, so steps before it set the scene.
