@@ -21,12 +21,8 @@ void Donation(bool isClearHistory) {
   OpenPage(scheduler);
 }
 
-void TradeSuccess(GuildTradeSuccessViewContextData data, std::function<void()> onClose) {
-  auto context = std::make_shared<GuildTradeSuccessViewContext>();
-  context->selfMemberId = data.selfMemberId;
-  context->otherMemberId = data.otherMemberId;
-  context->selfItemId = data.selfItemId;
-  context->otherItemId = data.otherItemId;
+void TradeSuccess(std::shared_ptr<GuildTradeSuccessViewContext> context,
+                  std::function<void()> onClose) {
   OpenView<GuildTradeSuccessPrefabViewController>(
       GuildTradeSuccessPrefabViewController::kPrefab, std::move(context),
       [onClose = std::move(onClose)](BasePrefabViewController::Status) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "data/api/models/guild_models.h"
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
+#include "shell/view/base_prefab_view_controller.h"
 
 namespace ostrel {
 
@@ -14,7 +16,7 @@ enum class GuildTradeTabType;
 class Node;
 
 // What the view of a completed trade shows. A member id of 0 is the first member of the table.
-struct GuildTradeSuccessViewContextData {
+struct GuildTradeSuccessViewContext : BaseUIViewContext {
   int selfMemberId = 0;
   int otherMemberId = 0;
   int selfItemId = 0;
@@ -32,6 +34,7 @@ void Donation(bool isClearHistory);
 Task<> Board(Ref<Node> parent, Rows<GuildUserModel> guildUsers,
              std::function<void(Row<GuildModel>)> onGuildInfoUpdate);
 // `onClose` runs once the view has closed.
-void TradeSuccess(GuildTradeSuccessViewContextData data, std::function<void()> onClose);
+void TradeSuccess(std::shared_ptr<GuildTradeSuccessViewContext> context,
+                  std::function<void()> onClose);
 
 }  // namespace ostrel::CircleDoor

@@ -91,12 +91,13 @@ Task<> GuildCommonActivityController::PlayActivity() {
       return trade != trades.end() && row->playerId == (*trade)->requestPlayerId;
     });
     const auto& self = ServerData::userInfo->user;
-    CircleDoor::TradeSuccess(
-        {.selfMemberId = MemberOf(self ? self->profileCards : ""),
-         .otherMemberId = other != users.end() ? MemberOf((*other)->profileCards) : DefaultMember(),
-         .selfItemId = trade != trades.end() ? (*trade)->receiveItemId : 0,
-         .otherItemId = trade != trades.end() ? (*trade)->giveItemId : 0},
-        next);
+    auto context = std::make_shared<GuildTradeSuccessViewContext>();
+    context->selfMemberId = MemberOf(self ? self->profileCards : "");
+    context->otherMemberId =
+        other != users.end() ? MemberOf((*other)->profileCards) : DefaultMember();
+    context->selfItemId = trade != trades.end() ? (*trade)->receiveItemId : 0;
+    context->otherItemId = trade != trades.end() ? (*trade)->giveItemId : 0;
+    CircleDoor::TradeSuccess(std::move(context), next);
     co_return;
   }
   const auto& circles = notification->Guild();

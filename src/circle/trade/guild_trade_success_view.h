@@ -2,21 +2,13 @@
 // player's eyes. A tap closes it once the swap has played.
 #pragma once
 
-#include <functional>
-
+#include "circle/circle_doors.h"
 #include "shell/view/base_prefab_view_controller.h"
 
 namespace ostrel {
 
 class AnimationController;
 class Image;
-
-struct GuildTradeSuccessViewContext : BaseUIViewContext {
-  int selfMemberId = 0;
-  int otherMemberId = 0;
-  int selfItemId = 0;
-  int otherItemId = 0;
-};
 
 class GuildTradeSuccessPrefabViewController : public BasePrefabViewController {
   OSTREL_COMPONENT(GuildTradeSuccessPrefabViewController, BasePrefabViewController)
