@@ -54,50 +54,71 @@ void CheckWebPSides(std::int64_t width, std::int64_t height, std::size_t fileSiz
   }
 }
 
+constexpr std::size_t kWebPFirstChunk = 12;
+constexpr std::size_t kWebPChunkHeader = 8;
+
+// The length that the chunk at `at` declares for its data.
+std::uint32_t WebPChunkLength(ByteView file, std::size_t at) {
+  std::uint32_t length = 0;
+  for (int i = 0; i < 4; ++i) length |= std::uint32_t{file[at + 4 + i]} << (8 * i);
+  return length;
+}
+
 // The sides that the chunk at `at` states, or none for a chunk that states none.
 std::optional<std::pair<std::int64_t, std::int64_t>> WebPChunkSides(ByteView file, std::size_t at) {
-  constexpr std::size_t kChunkHeader = 8;
-  const std::size_t data = at + kChunkHeader;
+  const std::size_t data = at + kWebPChunkHeader;
+  const std::uint32_t length = WebPChunkLength(file, at);
   const auto bits = [&](std::size_t offset, int count) {
     std::uint32_t value = 0;
     for (int i = 0; i < count; ++i) value |= std::uint32_t{file[data + offset + i]} << (8 * i);
     return value;
   };
   const auto damaged = [] { return AssetError("the picture is damaged"); };
+  // Both the file and the chunk's declared length must hold the header of its kind. The library
+  // reads a whole header whatever length its chunk declares, and goes on after it; so a chunk too
+  // short for its header would have this check read on inside it, and miss the chunk that the
+  // library reads next.
+  const auto require = [&](std::size_t header) {
+    if (file.size() < data + header) throw damaged();
+    if (length < header)
+      throw AssetError("the picture is damaged: a chunk is too short for its kind");
+  };
 
   const std::string_view chunk = AsText(file).substr(at, 4);
   if (chunk == "VP8 ") {
     // A key frame's three bytes of tag and its start code, then 14 bits of each side.
-    if (file.size() < data + 10 || bits(3, 3) != 0x2A019D) throw damaged();
+    require(10);
+    if (bits(3, 3) != 0x2A019D) throw damaged();
     return std::pair{std::int64_t{bits(6, 2) & 0x3FFF}, std::int64_t{bits(8, 2) & 0x3FFF}};
   }
   if (chunk == "VP8L") {
     // A signature byte, then 14 bits of each side less one.
-    if (file.size() < data + 5 || bits(0, 1) != 0x2F) throw damaged();
+    require(5);
+    if (bits(0, 1) != 0x2F) throw damaged();
     return std::pair{std::int64_t{(bits(1, 4) & 0x3FFF) + 1},
                      std::int64_t{(bits(1, 4) >> 14 & 0x3FFF) + 1}};
   }
   if (chunk == "VP8X") {
     // Four bytes of flags, then 24 bits of each side less one.
-    if (file.size() < data + 10) throw damaged();
+    require(10);
     return std::pair{std::int64_t{bits(4, 3) + 1}, std::int64_t{bits(7, 3) + 1}};
   }
   return std::nullopt;
 }
 
+// Each chunk is read by its declared length, as the library reads it.
 void CheckWebPClaim(ByteView file) {
-  constexpr std::size_t kFirstChunk = 12;
-  constexpr std::size_t kChunkHeader = 8;
   // The file must start with a picture or a canvas.
-  if (!WebPChunkSides(file, kFirstChunk)) throw AssetError("the picture is damaged");
-  for (std::size_t at = kFirstChunk; at + kChunkHeader <= file.size();) {
+  if (file.size() < kWebPFirstChunk + kWebPChunkHeader || !WebPChunkSides(file, kWebPFirstChunk)) {
+    throw AssetError("the picture is damaged");
+  }
+  for (std::size_t at = kWebPFirstChunk; at + kWebPChunkHeader <= file.size();) {
     if (const auto sides = WebPChunkSides(file, at)) {
       CheckWebPSides(sides->first, sides->second, file.size());
     }
-    std::uint32_t length = 0;
-    for (int i = 0; i < 4; ++i) length |= std::uint32_t{file[at + 4 + i]} << (8 * i);
+    const std::uint32_t length = WebPChunkLength(file, at);
     // A chunk's data is padded to an even length.
-    const std::uint64_t next = std::uint64_t{at} + kChunkHeader + length + (length & 1);
+    const std::uint64_t next = std::uint64_t{at} + kWebPChunkHeader + length + (length & 1);
     if (next >= file.size()) break;
     at = static_cast<std::size_t>(next);
   }

@@ -22,6 +22,12 @@ Bytes WebP(std::string_view chunk, std::string head, std::size_t length) {
   return ToBytes(file);
 }
 
+std::string Le32(std::uint32_t value) {
+  std::string bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(value >> (8 * i));
+  return bytes;
+}
+
 // The sides are 8192 by 8192, at the limit, in 42 bytes: the library would take a quarter of a
 // gigabyte for them before it found that nothing follows.
 Bytes HugeClaim() {
@@ -48,28 +54,45 @@ TEST(Bitmap, RefusesAWebPThatClaimsMoreThanItsFileCouldHold) {
 // An extended file whose canvas is one pixel, and whose picture chunk after it claims 8192 by
 // 8192: the library sizes its frame by the picture chunk.
 Bytes HugeClaimBehindASmallCanvas() {
-  const auto le32 = [](std::uint32_t value) {
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(value >> (8 * i));
-    return bytes;
-  };
-  const std::string canvas = "VP8X" + le32(10) + std::string(10, '\0');
-  const std::string picture = "VP8L" + le32(6) + std::string("\x2f\xff\xdf\xff\x17\0", 6);
+  const std::string canvas = "VP8X" + Le32(10) + std::string(10, '\0');
+  const std::string picture = "VP8L" + Le32(6) + std::string("\x2f\xff\xdf\xff\x17\0", 6);
   const std::string body = "WEBP" + canvas + picture;
-  return ToBytes("RIFF" + le32(static_cast<std::uint32_t>(body.size())) + body);
+  return ToBytes("RIFF" + Le32(static_cast<std::uint32_t>(body.size())) + body);
+}
+
+// A canvas chunk that declares `length` bytes, under the 10 of its header, yet is followed by a
+// whole header all the same, which the library reads; then a picture chunk of 8192 by 8192.
+Bytes HugeClaimBehindAShortCanvas(std::uint32_t length) {
+  const std::string canvas = "VP8X" + Le32(length) + std::string(10, '\0');
+  const std::string picture = "VP8L" + Le32(6) + std::string("\x2f\xff\xdf\xff\x17\0", 6);
+  const std::string body = "WEBP" + canvas + picture + std::string(8, '\0');
+  return ToBytes("RIFF" + Le32(static_cast<std::uint32_t>(body.size())) + body);
 }
 
 // Within an address space too small for the frame that it claims, the claim is refused as such.
-class BitmapHugeClaim : public testing::TestWithParam<Bytes (*)()> {};
+struct HugeClaimCase {
+  Bytes (*file)();
+  const char* refusal;
+};
+
+class BitmapHugeClaim : public testing::TestWithParam<HugeClaimCase> {};
 
 TEST_P(BitmapHugeClaim, IsRefusedBeforeTakingItsMemory) {
-  const Bytes huge = GetParam()();
+  const Bytes huge = GetParam().file();
   const auto refuse = [&] { ReadWithinLittleRoom([&] { DecodePicture(huge); }); };
-  EXPECT_EXIT(refuse(), testing::ExitedWithCode(0), "it claims more pixels than its file");
+  EXPECT_EXIT(refuse(), testing::ExitedWithCode(0), GetParam().refusal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bitmap, BitmapHugeClaim,
-                         testing::Values(&HugeClaim, &HugeClaimBehindASmallCanvas));
+constexpr const char* kTooMany = "it claims more pixels than its file";
+constexpr const char* kTooShort = "a chunk is too short for its kind";
+
+INSTANTIATE_TEST_SUITE_P(
+    Bitmap, BitmapHugeClaim,
+    testing::Values(HugeClaimCase{&HugeClaim, kTooMany},
+                    HugeClaimCase{&HugeClaimBehindASmallCanvas, kTooMany},
+                    HugeClaimCase{[] { return HugeClaimBehindAShortCanvas(0); }, kTooShort},
+                    HugeClaimCase{[] { return HugeClaimBehindAShortCanvas(4); }, kTooShort},
+                    HugeClaimCase{[] { return HugeClaimBehindAShortCanvas(8); }, kTooShort}));
 
 }  // namespace
 }  // namespace ostrel
