@@ -153,6 +153,8 @@ Delivery Server::Deliver(const HttpRequest& request) {
       return {{.body = fault->text}};
     case Fault::Kind::kDelay:
       return {.reply = Answer(request), .pauseSeconds = fault->seconds};
+    case Fault::Kind::kTrickle:
+      return {.reply = Answer(request), .secondsPerByte = fault->seconds};
     case Fault::Kind::kCut:
       return {.reply = Answer(request), .isCut = true};
     case Fault::Kind::kDamage:

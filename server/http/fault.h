@@ -15,7 +15,7 @@
 namespace ostrel::server {
 
 struct Fault {
-  enum class Kind { kResultCode, kHttpStatus, kAnswer, kDelay, kCut, kDamage };
+  enum class Kind { kResultCode, kHttpStatus, kAnswer, kDelay, kTrickle, kCut, kDamage };
 
   // These three answer in place of the handler, so the request is not applied.
   static Fault ResultCode(int code, std::string text = {}) {
@@ -32,6 +32,11 @@ struct Fault {
   static Fault Delay(double seconds) { return {.kind = Kind::kDelay, .seconds = seconds}; }
   // The rest does not come within any time-out.
   static Fault Stall() { return Delay(24 * 60 * 60); }
+  // The whole answer comes a byte at a time, that many seconds apart: it never stalls for long,
+  // and yet takes for ever.
+  static Fault Trickle(double secondsPerByte) {
+    return {.kind = Kind::kTrickle, .seconds = secondsPerByte};
+  }
   // The connection closes half way.
   static Fault Cut() { return {Kind::kCut}; }
   // A byte in the middle is wrong.

@@ -85,6 +85,20 @@ class Listener::Implementation : httplib::Server {
 
     const HttpReply& reply = delivery.reply;
     response.status = reply.status;
+    if (delivery.secondsPerByte > 0) {
+      response.set_content_provider(
+          reply.body.size(), reply.contentType,
+          [this, delivery, clientPort = request.remote_port](std::size_t, std::size_t,
+                                                             httplib::DataSink& sink) {
+            for (const char byte : delivery.reply.body) {
+              if (!sink.write(&byte, 1) || !Pause(delivery.secondsPerByte, clientPort, sink)) {
+                return false;
+              }
+            }
+            return true;
+          });
+      return;
+    }
     if (!delivery.isCut && delivery.pauseSeconds <= 0) {
       response.set_content(reply.body, reply.contentType);
       return;

@@ -20,6 +20,8 @@ struct Delivery {
   HttpReply reply;
   double pauseSeconds = 0;
   bool isCut = false;
+  // When more than 0, the whole body goes a byte at a time, each this long after the last.
+  double secondsPerByte = 0;
 };
 
 class Listener {

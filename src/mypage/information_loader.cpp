@@ -12,9 +12,13 @@
 namespace ostrel {
 namespace {
 
+// The news is a few small files, and a list without them is only empty.
+constexpr double kNewsTimeoutSeconds = 20;
+
 Task<Rows<InformationModel>> FetchNewsFile(std::string name) {
   const std::string base = AppliEnvironment::data.staticNewsUrl;
   const auto request = WebRequest::Get(base + (base.ends_with('/') ? "" : "/") + name);
+  request->SetTimeout(kNewsTimeoutSeconds);
   co_await request->Send();
   if (request->Result() != WebResult::kSuccess) co_return {};
   try {

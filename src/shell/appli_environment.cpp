@@ -18,6 +18,7 @@ Task<> AppliEnvironment::Prepare() {
   request->SetHeader("Cache-Control", "no-cache, no-store, must-revalidate");
   request->SetHeader("Pragma", "no-cache");
   request->SetHeader("Expires", "0");
+  request->SetTimeout(kTimeoutSeconds);
   co_await request->Send();
   if (request->Result() != WebResult::kSuccess) throw std::runtime_error(request->Error());
   data = FromJson<Environment>(request->Text());

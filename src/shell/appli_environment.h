@@ -21,6 +21,9 @@ struct Environment {
 // From the last fetch that succeeded.
 inline Environment data;
 
+// A few hundred bytes: a server that sends them slower than this holds the title for nothing.
+inline constexpr double kTimeoutSeconds = 20;
+
 Task<> Prepare();
 
 }  // namespace ostrel::AppliEnvironment

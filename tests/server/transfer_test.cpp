@@ -72,6 +72,34 @@ TEST_F(TransferTest, AFailedDownloadTellsWhyAndLeavesNoFile) {
   EXPECT_EQ(ReadFile(_file), bundle);
 }
 
+// However the server drags an answer out, and whatever time is asked for, a transfer ends in time:
+// a stall at the stall's limit, and a trickle, which never stalls, at its whole time's.
+TEST_F(TransferTest, EveryTransferEndsInTimeWhateverItIsAskedFor) {
+  struct Case {
+    Fault fault;
+    double asked;
+    double endsAfter;
+    const char* error;
+  };
+  const Case cases[] = {
+      {Fault::Stall(), 120, WebRequest::kStallSeconds, "Request timeout: the answer has stalled"},
+      {Fault::Trickle(1), 0, WebRequest::kDefaultTimeoutSeconds, "Request timeout"},
+      {Fault::Trickle(1), -1, WebRequest::kDefaultTimeoutSeconds, "Request timeout"},
+      {Fault::Trickle(1), 1e9, WebRequest::kLongestTimeoutSeconds, "Request timeout"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.asked);
+    Server().Inject("ab/cd", each.fault);
+    const auto request = Download();
+    request->SetTimeout(each.asked);
+    const double start = Time::Now(Clock::Real);
+    Await(request->Send(), each.endsAfter + 1);
+    EXPECT_NEAR(Time::Now(Clock::Real) - start, each.endsAfter, 0.1);
+    EXPECT_EQ(request->Error(), each.error);
+    EXPECT_TRUE(IsFolderEmpty());
+  }
+}
+
 // The bundle is the limit's length, and one byte less refuses it. An answer that does not say its
 // length is cut as it comes, in tests/engine/net.
 TEST_F(TransferTest, ADownloadLongerThanItsLimitFailsAndLeavesNoFile) {

@@ -51,9 +51,8 @@ void NetworkSystem::OnFrame(FramePhase phase) {
     // Before the time-outs, so that a long frame does not lose an answer that came in time.
     Pump();
     for (const auto& transfer : _transfers) {
-      if (transfer->IsOpen() && transfer->HasTimedOut()) {
-        transfer->Fail(WebResult::kConnectionError, "Request timeout");
-      }
+      const char* timeout = transfer->IsOpen() ? transfer->TimeoutError() : nullptr;
+      if (timeout) transfer->Fail(WebResult::kConnectionError, timeout);
     }
     std::erase_if(_transfers, [](const auto& transfer) { return !transfer->IsOpen(); });
   }

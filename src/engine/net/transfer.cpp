@@ -23,9 +23,13 @@ bool IsLoopback(std::string_view url) {
 }  // namespace
 
 Transfer::Transfer(void* multi, const WebRequest::Setup& setup, WebRequest::Outcome& outcome)
-    : _multi(multi), _handle(curl_easy_init()), _setup(setup), _outcome(outcome) {
+    : _multi(multi),
+      _handle(curl_easy_init()),
+      _setup(setup),
+      _outcome(outcome),
+      _deadline(setup.timeoutSeconds, Clock::Real),
+      _stallDeadline(WebRequest::kStallSeconds, Clock::Real) {
   if (!_handle) throw std::bad_alloc();
-  if (setup.timeoutSeconds > 0) _deadline.emplace(setup.timeoutSeconds, Clock::Real);
   Configure();
   curl_multi_add_handle(_multi, _handle);
 }
@@ -66,6 +70,12 @@ void Transfer::Configure() {
   }
 }
 
+const char* Transfer::TimeoutError() const {
+  if (_deadline.HasPassed()) return "Request timeout";
+  if (_stallDeadline.HasPassed()) return "Request timeout: the answer has stalled";
+  return nullptr;
+}
+
 int Transfer::LocalPort() const {
   long port = 0;
   curl_easy_getinfo(_handle, CURLINFO_LOCAL_PORT, &port);
@@ -86,6 +96,7 @@ std::size_t Transfer::OnData(char* data, std::size_t, std::size_t length, void* 
   }
   try {
     transfer.Receive(AsBytes({data, length}));
+    transfer._stallDeadline = Deadline(WebRequest::kStallSeconds, Clock::Real);
     return length;
   } catch (const std::exception& error) {
     transfer._fileError = error.what();

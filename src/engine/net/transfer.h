@@ -22,7 +22,8 @@ class Transfer {
   ~Transfer();
 
   bool IsOpen() const { return _handle != nullptr; }
-  bool HasTimedOut() const { return _deadline && _deadline->HasPassed(); }
+  // Why the transfer has run out of time, or nothing while it has time left.
+  const char* TimeoutError() const;
   // 0 before it has connected.
   int LocalPort() const;
 
@@ -44,7 +45,9 @@ class Transfer {
   curl_slist* _headers = nullptr;
   const WebRequest::Setup& _setup;
   WebRequest::Outcome& _outcome;
-  std::optional<Deadline> _deadline;
+  Deadline _deadline;
+  // Renewed by every byte that comes.
+  Deadline _stallDeadline;
   std::optional<FileReplacement> _file;
   std::string _fileError;
   std::size_t _received = 0;

@@ -1,5 +1,6 @@
 #include "engine/net/web_request.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -28,6 +29,11 @@ WebRequest::WebRequest(Setup setup) : _setup(std::move(setup)) {}
 
 WebRequest::~WebRequest() {
   Abort();
+}
+
+void WebRequest::SetTimeout(double seconds) {
+  _setup.timeoutSeconds =
+      seconds > 0 ? std::min(seconds, kLongestTimeoutSeconds) : kDefaultTimeoutSeconds;
 }
 
 void WebRequest::SetHeader(std::string_view name, std::string_view value) {

@@ -33,6 +33,11 @@ class WebRequest : public Object {
  public:
   // Far more than any answer of the game's servers, and little beside the machine's memory.
   static constexpr std::size_t kDefaultSizeLimit = std::size_t{16} << 20;
+  // Every exchange ends within its time: one that is asked for more, or for none, has these.
+  static constexpr double kDefaultTimeoutSeconds = 60;
+  static constexpr double kLongestTimeoutSeconds = 600;
+  // However long its whole time, an exchange that has received nothing for this long has failed.
+  static constexpr double kStallSeconds = 20;
 
   struct Setup {
     std::string url;
@@ -40,7 +45,7 @@ class WebRequest : public Object {
     std::vector<std::string> headers;
     Bytes upload;
     std::filesystem::path downloadFile;
-    double timeoutSeconds = 0;
+    double timeoutSeconds = kDefaultTimeoutSeconds;
     std::size_t sizeLimit = kDefaultSizeLimit;
   };
 
@@ -61,8 +66,8 @@ class WebRequest : public Object {
 
   void SetHeader(std::string_view name, std::string_view value);
   void SetUpload(Bytes body) { _setup.upload = std::move(body); }
-  // For the whole exchange; 0, the default, is none.
-  void SetTimeout(double seconds) { _setup.timeoutSeconds = seconds; }
+  // For the whole exchange. 0 or less is the default, and no time is longer than the longest.
+  void SetTimeout(double seconds);
   // Streams the answer into `file`, making its folder. The file appears only whole and on success.
   void SetDownloadFile(std::filesystem::path file) { _setup.downloadFile = std::move(file); }
   // An answer that would grow past this many bytes is cut off there, as a connection error, and

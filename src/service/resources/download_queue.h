@@ -21,7 +21,10 @@ class DownloadQueue : public System {
   using RunningStatus = AssetBundleDownloader::RunningStatus;
 
   void SetSlotCount(int count);
-  void SetRequestTimeout(int seconds) { _requestTimeout = seconds; }
+  // 0 or less is the default.
+  void SetRequestTimeout(int seconds) {
+    _requestTimeout = seconds > 0 ? seconds : kDefaultRequestTimeout;
+  }
 
   Task<> Download(std::vector<DownloadInfoData> items, bool isNotifyDownload, CancellationToken ct);
   void Retry(const CancellationToken& ct);

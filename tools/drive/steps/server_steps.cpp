@@ -25,6 +25,7 @@ Fault ReadKind(Arguments& words) {
   if (words.Accept("answer")) return Fault::Answer(words.Word());
   if (words.Accept("delay")) return Fault::Delay(words.Number());
   if (words.Accept("stall")) return Fault::Stall();
+  if (words.Accept("trickle")) return Fault::Trickle(words.Number());
   if (words.Accept("cut")) return Fault::Cut();
   if (words.Accept("damage")) return Fault::Damage();
   throw StepError("there is no such fault");
@@ -41,13 +42,20 @@ Action Fail(Arguments& words) {
 
 // A new version is served from the next download of the master data, which each start makes.
 Action Revise(Arguments& words) {
+  if (words.Accept("constant")) {
+    const int constantId = words.Integer();
+    return [constantId, value = words.Word()](Session& session) {
+      session.Server().Transact(
+          [&](server::Call& call) { server::ReviseConstant(call, constantId, value); });
+    };
+  }
   int notationId = 0;
   if (words.Accept("terms")) {
     notationId = TermsOfServicePopup::kTermsNotationId;
   } else if (words.Accept("policy")) {
     notationId = TermsOfServicePopup::kPolicyNotationId;
   } else {
-    throw StepError("only the terms and the policy can be revised");
+    throw StepError("only the terms, the policy and the constants can be revised");
   }
   return [notationId](Session& session) {
     session.Server().Transact(
@@ -72,7 +80,8 @@ Action WaitForRequest(Arguments& words) {
 const StepFamily kSteps{
     {"server fail", "PATH FAULT",
      "Fails the next request whose path contains PATH. FAULT is code N [\"TEXT\"], status N, "
-     "answer TEXT, delay SECONDS, stall, cut or damage, then [after N] [times N|always].",
+     "answer TEXT, delay SECONDS, stall, trickle SECONDS (for each byte), cut or damage, then "
+     "[after N] [times N|always].",
      Fail},
     {"server mend", "", "Drops the faults that are still to strike.",
      [](Arguments&) -> Action { return [](Session& session) { session.Server().ClearFaults(); }; }},
@@ -91,9 +100,9 @@ const StepFamily kSteps{
              [](server::Call& call) { server::SetNewPlayersCompleteTutorial(call, true); });
        };
      }},
-    {"server revise", "terms|policy",
+    {"server revise", "terms|policy|constant ID VALUE",
      "Publishes a new version of the terms or of the privacy policy, which players are asked to "
-     "agree to at their next start.",
+     "agree to at their next start, or a new value of a constant, which the next start loads.",
      Revise},
     {"expect requests", "N PATH", "Since it started, the server has had exactly N such requests.",
      ExpectRequests},
