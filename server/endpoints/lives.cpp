@@ -62,18 +62,18 @@ QuestEndResponse SucceedMain(Call& call, const QuestEndPostData& body) {
   return clear->answer;
 }
 
-// A failed live brings nothing, and what it cost stays spent.
-QuestEndResponse Fail(Player& player, QuestType questType) {
-  CloseLive(player, questType);
-  return {.user_quest_status = player.TableOf<UserQuestStatusModel>().All()};
+// A failed live brings nothing but its place in the song's record, and what it cost stays spent.
+QuestEndResponse Fail(Call& call, QuestType questType, const QuestFailureEndPostData& body) {
+  KeepFailure(call, CloseLive(call.Me(), questType), body);
+  return {.user_quest_status = call.Me().TableOf<UserQuestStatusModel>().All()};
 }
 
 QuestEndResponse FailMain(Call& call, const QuestFailureEndPostData& body) {
-  return Fail(call.Me(), body.eventId == 0 ? QuestType::MAIN : QuestType::EVENT);
+  return Fail(call, body.eventId == 0 ? QuestType::MAIN : QuestType::EVENT, body);
 }
 
-QuestEndResponse FailDaily(Call& call, const QuestFailureEndPostData&) {
-  return Fail(call.Me(), QuestType::DAILY);
+QuestEndResponse FailDaily(Call& call, const QuestFailureEndPostData& body) {
+  return Fail(call, QuestType::DAILY, body);
 }
 
 // Never refused: this is also how the client tidies up after a live that was cut short.

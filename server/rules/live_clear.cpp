@@ -68,22 +68,42 @@ void KeepBestDeck(Player& player, const StartedLive& live, int score) {
     best.cards.push_back(MakeRow(UserCardModel(*card)));
 }
 
+// The record of a song at one difficulty as the goals last paid for it, kept only while a failed
+// live has raised the record past that: what the failure reached is paid at the next clear, whose
+// result lists the goals' rewards.
+struct PaidRecord : BaseModel {
+  UserMusicModel record;
+  OSTREL_DERIVED_FIELDS(PaidRecord, BaseModel, record)
+};
+
+// Raises the best score and combo; the same for a cleared and a failed live.
+UserMusicModel RaiseRecord(Call& call, const StartedLive& live, UserMusicModel& record, int score,
+                           int combo) {
+  const UserMusicModel before = record;
+  record.highScore = std::max(record.highScore, score);
+  record.maxCombo = std::max(record.maxCombo, combo);
+  if (record.highScore > before.highScore) KeepBestDeck(call.Me(), live, record.highScore);
+  return before;
+}
+
 void UpdateRecord(Call& call, const StartedLive& live, const QuestEndPostData& result) {
   UserMusicModel& record = RecordOf(call.Me(), live);
-  const UserMusicModel before = record;
-  record.highScore = std::max(record.highScore, result.score);
-  record.maxCombo = std::max(record.maxCombo, result.combo);
+  const UserMusicModel before = RaiseRecord(call, live, record, result.score, result.combo);
   ++record.clearCount;
   record.isFullCombo |= result.isFullCombo;
   record.isPerfectFullCombo |= result.isPerfectFullCombo;
-  if (record.highScore > before.highScore) KeepBestDeck(call.Me(), live, record.highScore);
 
+  const auto unpaid = call.Me().TableOf<PaidRecord>();
+  const std::string id = BestDeck::IdOf(live.musicId, live.difficult);
+  const Row<PaidRecord> paid = unpaid.Find(id);
+  const UserMusicModel& paidFor = paid ? paid->record : before;
   for (const auto& goal : Master::musicDetailChallenge.All(live.musicId)) {
-    if (goal->difficult == live.difficult && ProgressIn(*goal, before) < goal->from &&
+    if (goal->difficult == live.difficult && ProgressIn(*goal, paidFor) < goal->from &&
         goal->from <= ProgressIn(*goal, record)) {
       GrantAll(call, goal->rewards, ReasonType::QUEST_MUSIC_CHALLENGE);
     }
   }
+  unpaid.Remove(id);
 }
 
 void GrantTimes(Call& call, const DataConvertUtil::RewardData& entry, int times,
@@ -177,6 +197,15 @@ void GrantEventShare(Call& call, const StartedLive& live) {
 }
 
 }  // namespace
+
+void KeepFailure(Call& call, const StartedLive& live, const QuestFailureEndPostData& result) {
+  Require(result.score >= 0 && result.combo >= 0, "no such result");
+  UserMusicModel& record = RecordOf(call.Me(), live);
+  const UserMusicModel before = RaiseRecord(call, live, record, result.score, result.combo);
+  const auto unpaid = call.Me().TableOf<PaidRecord>();
+  const std::string id = BestDeck::IdOf(live.musicId, live.difficult);
+  if (!unpaid.Find(id)) unpaid.Add(id).record = before;
+}
 
 QuestEndResponse RewardClear(Call& call, const StartedLive& live, const QuestEndPostData& result) {
   Require(result.score >= 0 && result.combo >= 0, "no such result");

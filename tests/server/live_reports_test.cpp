@@ -1,30 +1,57 @@
 #include "data/api/endpoints/quest_endpoints.h"
 #include "data/common/appli_enum.h"
+#include "data/master/music_tables.h"
 #include "data/master/quest_tables.h"
 #include "tests/fixtures/server_test.h"
 
 namespace ostrel::server {
 namespace {
 
-using LiveReports = ServerTest;
+class LiveReports : public ServerTest {
+ protected:
+  // The first stage of the first song.
+  QuestStartPostData FirstStage() {
+    QuestStartPostData start{.version = 100120100, .deckNo = 1};
+    OnServer([&](Call&) {
+      const auto isFirstSong = [](const auto& row) { return row.musicId == 1001; };
+      start.chapterId = MasterDataAccessor::questMainChapter.All().First(isFirstSong)->id;
+      start.stageId = MasterDataAccessor::questMainStage.All(start.chapterId).front()->id;
+    });
+    return start;
+  }
+
+  std::shared_ptr<QuestEndResponse> Clear(int score) {
+    return Post(kQuestMainSuccessEndpoint, {.combo = 100, .score = score});
+  }
+
+  static int GoalsPaid(const QuestEndResponse& answer) {
+    return static_cast<int>(std::ranges::count_if(answer.reward, [](const auto& reward) {
+      return AppliEnum::ReasonType{reward->reasonId} ==
+             AppliEnum::ReasonType::QUEST_MUSIC_CHALLENGE;
+    }));
+  }
+  static bool PaysAGoal(const QuestEndResponse& answer) { return GoalsPaid(answer) > 0; }
+
+  // How many goals of the stage's chart a record of these values reaches.
+  int GoalsReached(const QuestStartPostData& start, int combo, int score, int clears) {
+    int reached = 0;
+    OnServer([&](Call&) {
+      namespace Master = MasterDataAccessor;
+      const int difficult = Master::questMainStage.Find(start.chapterId, start.stageId)->difficult;
+      for (const auto& goal : Master::musicDetailChallenge.All(1001)) {
+        const int values[] = {0, combo, score, clears};
+        reached += goal->difficult == difficult && goal->from <= values[goal->type];
+      }
+    });
+    return reached;
+  }
+};
 
 TEST_F(LiveReports, OnlyALiveUnderWayCanBeClearedAndEachGoalPaysOnce) {
   LogIn();
-  QuestStartPostData start{.version = 100120100, .deckNo = 1};
-  OnServer([&](Call&) {
-    const auto isFirstSong = [](const auto& row) { return row.musicId == 1001; };
-    start.chapterId = MasterDataAccessor::questMainChapter.All().First(isFirstSong)->id;
-    start.stageId = MasterDataAccessor::questMainStage.All(start.chapterId).front()->id;
-  });
-  const auto clear = [this](int score) {
-    return Post(kQuestMainSuccessEndpoint, {.combo = 100, .score = score});
-  };
-  const auto paysAGoal = [](const QuestEndResponse& answer) {
-    return std::ranges::any_of(answer.reward, [](const auto& reward) {
-      return AppliEnum::ReasonType{reward->reasonId} ==
-             AppliEnum::ReasonType::QUEST_MUSIC_CHALLENGE;
-    });
-  };
+  const QuestStartPostData start = FirstStage();
+  const auto clear = [this](int score) { return Clear(score); };
+  const auto paysAGoal = PaysAGoal;
 
   Post(kQuestMainStartEndpoint, start);
   Post(kQuestMainRetireEndpoint);
@@ -46,6 +73,36 @@ TEST_F(LiveReports, OnlyALiveUnderWayCanBeClearedAndEachGoalPaysOnce) {
   EXPECT_FALSE(paysAGoal(*second));
   EXPECT_EQ(second->user_music.at(0)->highScore, 500'000);
   EXPECT_EQ(second->user_music.at(0)->clearCount, 2);
+}
+
+// The record that the result compares with keeps a failure's score, and the goals that the failure
+// reached wait for the next clear, whose result lists their rewards.
+TEST_F(LiveReports, AFailureKeepsItsScoreAndItsGoalsPayAtTheNextClear) {
+  LogIn();
+  const QuestStartPostData start = FirstStage();
+
+  Post(kQuestMainStartEndpoint, start);
+  const auto failure = Post(kQuestMainFailureEndpoint, {.combo = 40, .score = 500'000});
+  ASSERT_NE(failure, nullptr);
+  EXPECT_FALSE(PaysAGoal(*failure));
+  ASSERT_EQ(failure->user_music.size(), 1u);
+  EXPECT_EQ(failure->user_music[0]->highScore, 500'000);
+  EXPECT_EQ(failure->user_music[0]->maxCombo, 40);
+  EXPECT_EQ(failure->user_music[0]->clearCount, 0);
+
+  // A lower failure changes nothing, and the goals still wait for what the first one reached.
+  Post(kQuestMainStartEndpoint, start);
+  EXPECT_TRUE(Post(kQuestMainFailureEndpoint, {.combo = 10, .score = 1})->user_music.empty());
+
+  Post(kQuestMainStartEndpoint, start);
+  const auto clear = Post(kQuestMainSuccessEndpoint, {.combo = 0, .score = 0});
+  ASSERT_NE(clear, nullptr);
+  EXPECT_EQ(GoalsPaid(*clear), GoalsReached(start, 40, 500'000, 1));
+  EXPECT_EQ(clear->user_music.at(0)->highScore, 500'000);
+  EXPECT_EQ(clear->user_music.at(0)->clearCount, 1);
+
+  Post(kQuestMainStartEndpoint, start);
+  EXPECT_FALSE(PaysAGoal(*Post(kQuestMainSuccessEndpoint, {.combo = 40, .score = 500'000})));
 }
 
 }  // namespace
