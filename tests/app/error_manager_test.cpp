@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Roads, ErrorOfAPageTask, testing::ValuesIn(kRoads),
 
 using ErrorManager = SamplePagesTest;
 
+// Closing a close-only refusal leaves the player where they are, which the request tells from
+// leaving for the title.
 TEST_F(ErrorManager, AFeatureResultReachesItsCallerAndAnyOtherEndsTheRequestCancelled) {
   SignIn();
   Server().Inject("user/info", Fault::ResultCode(603001));
@@ -81,12 +83,21 @@ TEST_F(ErrorManager, AFeatureResultReachesItsCallerAndAnyOtherEndsTheRequestCanc
   EXPECT_FALSE(request->ok);
   EXPECT_THAT(CurrentGameStatus().popups, IsEmpty());
 
-  for (const auto& [code, choice] :
-       {std::pair(100001, "閉じる"), std::pair(300001, "タイトルへ")}) {
+  for (const auto& [code, choice, isRefusal] :
+       {std::tuple(100001, "閉じる", true), std::tuple(300001, "タイトルへ", false)}) {
     Server().Inject("user/info", Fault::ResultCode(code));
     const auto posted = PostRequest<UserInfoRequest>();
     Tap(choice);
-    EXPECT_THROW(Await(posted), Cancelled);
+    StepUntil([&] { return posted.IsDone(); });
+    EXPECT_TRUE(posted.HasFailed());
+    bool isRefused = false;
+    try {
+      posted.Result();
+    } catch (const RequestRefused&) {
+      isRefused = true;
+    } catch (const Cancelled&) {
+    }
+    EXPECT_EQ(isRefused, isRefusal) << code;
     Settle();
   }
 }

@@ -47,7 +47,8 @@ Task<> AppliErrorManager::ApiErrorCallBack(ApiErrorObject errorObject) {
   } catch (...) {
     ReportException(std::current_exception());
   }
-  errorObject.answer(HttpErrorOperationType::GO_TITLE);
+  // A popup that led to the title has ended the request already; after any other the player stays.
+  errorObject.answer(HttpErrorOperationType::CLOSE);
 }
 
 Task<Ref<BasePopup>> AppliErrorManager::ShowPopupFor(ApiErrorObject error) {

@@ -12,7 +12,7 @@ namespace ostrel {
 class BasePopup;
 class SimpleErrorPopup;
 
-// No request is left waiting: one that has not been retried ends cancelled when its popup has gone.
+// No request is left waiting: one that has not been retried ends refused when its popup has gone.
 class AppliErrorManager : public SingletonComponent<AppliErrorManager> {
   OSTREL_COMPONENT(AppliErrorManager, Component)
 

@@ -32,4 +32,27 @@ class ScopeExit {
   Function _function;
 };
 
+// Puts something back on every way out of a scope, unless the work was kept: for a mark that
+// changes ahead of the answer.
+//
+//   Rollback putBack([this] { SetFavorite(!_isFavorite); });
+//   co_await request->Post();
+//   if (request->ok) putBack.Keep();
+template <class Function>
+class Rollback {
+ public:
+  explicit Rollback(Function function) : _function(std::move(function)) {}
+  Rollback(const Rollback&) = delete;
+  Rollback& operator=(const Rollback&) = delete;
+  ~Rollback() {
+    if (!_isKept) RunGuarded(_function);
+  }
+
+  void Keep() { _isKept = true; }
+
+ private:
+  Function _function;
+  bool _isKept = false;
+};
+
 }  // namespace ostrel

@@ -106,6 +106,7 @@ Task<> AbstractBaseRequest::ExchangeInForeground() {
     if (!_req->IsNetworkError()) DecodeReply();
     if (_req->IsNetworkError() || GetResultCommon().r > 0) ReportFailure();
     co_await WaitUntil([this] { return !_waitResolveError; });
+    if (_isRefusalClosed) throw RequestRefused();
     _cancelTokenSource.Token().ThrowIfCancelled();
   } while (std::exchange(_isSendDue, false));
 
@@ -179,6 +180,7 @@ void AbstractBaseRequest::StopWaitingForChoice() {
 void AbstractBaseRequest::ErrorOperationCallBack(Choice operationType) {
   if (!_waitResolveError) return;
   if (operationType == Choice::RETRY) return Retry();
+  _isRefusalClosed = operationType == Choice::CLOSE;
   if (operationType == Choice::GO_TITLE) _cancelTokenSource.Cancel();
   StopWaitingForChoice();
 }
@@ -198,6 +200,15 @@ void AbstractBaseRequest::CancelWaitingRequests() {
   for (const auto& request : std::exchange(waitingRequests, {})) {
     if (request) request->ErrorOperationCallBack(Choice::GO_TITLE);
   }
+}
+
+Task<bool> UnlessRefused(Task<> work) {
+  try {
+    co_await work;
+  } catch (const RequestRefused&) {
+    co_return false;
+  }
+  co_return true;
 }
 
 }  // namespace ostrel

@@ -1,5 +1,16 @@
 // All of a request that does not depend on the types of its bodies: signing, sending, decoding, and
 // waiting for the player after a failure. Requests derive from the templates in base_request.h.
+//
+// How a request ends, as its caller sees it:
+//   an answer                    `Post` returns, `ok` true;
+//   a refusal that shows nothing `Post` returns, `ok` false, and the body may be null;
+//   a refusal whose popup the    `Post` throws `RequestRefused`: nothing more of that request
+//   player closed                happens, nor of the work that waited on it, unless it asks;
+//   leaving for the title        `Post` throws `Cancelled`, as does a cancelled token.
+// A lost connection waits for the player's retry, and then ends in one of these ways. Whatever a
+// caller holds for the wait (a flag, a touch mask, paused banners, a spinner, a mark changed ahead
+// of the answer) it holds with a guard of engine/core/scoped.h, never by undoing it on the line
+// after the await: the guard's scope is left on every ending, the line is reached on two of them.
 #pragma once
 
 #include <memory>
@@ -16,9 +27,30 @@ namespace ostrel {
 
 class AppliWebRequestClient;
 
+// The player has closed the popup of a refusal and stays where they are. The popup has told why.
+class RequestRefused : public Cancelled {
+ public:
+  RequestRefused() : Cancelled("the player closed the refusal") {}
+};
+
+// For work that has to go on after a refusal whose popup the player closed, as a result page or a
+// tutorial's step does: yields `fallback` where the work would have ended with `RequestRefused`.
+template <class T>
+Task<T> UnlessRefused(Task<T> work, T fallback = T{}) {
+  try {
+    co_return co_await work;
+  } catch (const RequestRefused&) {
+    co_return fallback;
+  }
+}
+
+// The same for work that yields nothing: false after such a refusal.
+Task<bool> UnlessRefused(Task<> work);
+
 class AbstractBaseRequest : public Object {
  public:
-  // Ends every request that waits for the player's choice as if the choice were GO_TITLE.
+  // Ends every request that waits for the player's choice as if the choice were GO_TITLE, which
+  // cancels them: the game is leaving for the title.
   static void CancelWaitingRequests();
 
   // The endpoint's path, such as "user/info".
@@ -79,6 +111,7 @@ class AbstractBaseRequest : public Object {
   bool _serverError = false;
   bool _waitResolveError = false;
   bool _isSendDue = false;
+  bool _isRefusalClosed = false;
 };
 
 }  // namespace ostrel

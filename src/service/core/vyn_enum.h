@@ -3,8 +3,9 @@
 
 namespace ostrel::VynEnum {
 
-// The player's choice after a request has failed.
-enum class HttpErrorOperationType { RETRY, GO_TITLE, IGNORE_ERROR };
+// The player's choice after a request has failed. CLOSE: the player closed the failure's popup and
+// stays where they are. GO_TITLE: the game leaves for the title.
+enum class HttpErrorOperationType { RETRY, GO_TITLE, IGNORE_ERROR, CLOSE };
 
 enum class ResourceManagerErrorType {
   DOWNLOAD_ERROR,

@@ -1,4 +1,5 @@
 #include "data/api/endpoints/account_endpoints.h"
+#include "engine/core/wait.h"
 #include "engine/net/web_request.h"
 #include "engine/os/files.h"
 #include "engine/text/format_error.h"
@@ -156,6 +157,30 @@ TEST_F(RequestTest, EachChoiceReachesTheRequestThatFailed) {
   EXPECT_FALSE(posts[1].IsDone());
   AbstractBaseRequest::CancelWaitingRequests();
   EXPECT_THROW(Await(posts[1]), Cancelled);
+}
+
+// A closed refusal ends the work that waited on it, unless the work asks to go on; leaving for the
+// title is no refusal, and ends even work that would go on.
+TEST_F(RequestTest, AClosedRefusalEndsTheWorkThatWaitedUnlessItGoesOn) {
+  Fail(Fault::ResultCode(100001).Times(3));
+  const auto closed = _request->Post();
+  StepToError(1);
+  Choose(CLOSE);
+  EXPECT_THROW(Await(closed), RequestRefused);
+  EXPECT_EQ(_request->received, 0);
+  EXPECT_EQ(Server().Requests().size(), 1) << "nothing more of that request happens";
+
+  const auto fallback = std::make_shared<ResourceVersionResponse>();
+  const auto goesOn = UnlessRefused(std::make_shared<CountingRequest>()->Post(), fallback);
+  StepToError(2);
+  apiErrors[1].answer(CLOSE);
+  EXPECT_EQ(Await(goesOn), fallback);
+
+  const auto leaves = UnlessRefused(WithoutResult(std::make_shared<CountingRequest>()->Post()));
+  StepToError(3);
+  AbstractBaseRequest::CancelWaitingRequests();
+  EXPECT_THROW(Await(leaves), Cancelled);
+  EXPECT_TRUE(Await(UnlessRefused(WithoutResult(std::make_shared<CountingRequest>()->Post()))));
 }
 
 TEST_F(RequestTest, AnUndecodableReplyFailsThePostAlsoAfterAResend) {
