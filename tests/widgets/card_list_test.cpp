@@ -1,3 +1,6 @@
+#include <set>
+
+#include "data/master/message_tables.h"
 #include "data/rules/card_list_order.h"
 #include "data/stores/card_stores.h"
 #include "tests/fixtures/widget_test.h"
@@ -47,6 +50,20 @@ TEST_F(CardList, FiltersAndSorts) {
 
   EXPECT_FALSE(CardListOrder::IsFiltering({.selectAttributes = {}}));
   EXPECT_TRUE(CardListOrder::IsFiltering({.selectRarities = {1, 2, 3}}));
+}
+
+// A key is one row of its table: the popup offers it, with a label of its own, and it orders.
+TEST_F(CardList, EveryKeyOfTheTableHasALabelOfItsOwn) {
+  list->Initialize({});
+  std::set<std::string> labels;
+  for (const AppliEnum::CardSortType key : CardListOrder::SortTypes()) {
+    const std::string label = MessageClientMasterAccessor::GetCardSortName(key);
+    EXPECT_FALSE(label.empty()) << static_cast<int>(key);
+    EXPECT_TRUE(labels.insert(label).second) << label;
+    EXPECT_EQ(Order({.sortType = static_cast<int>(key)}).size(), 4u) << label;
+  }
+  EXPECT_EQ(labels.size(), 12u);
+  EXPECT_EQ(MessageClientMasterAccessor::GetCardSortName(AppliEnum::CardSortType{0}), "");
 }
 
 TEST_F(CardList, PutsTheLeavingCardAndTheDeckFirstAndFollowsTheStore) {

@@ -1,6 +1,7 @@
 #include "data/master/message_tables.h"
 
 #include "data/master/master_data_cache.h"
+#include "data/rules/card_list_order.h"
 #include "engine/text/strings.h"
 
 namespace ostrel {
@@ -57,7 +58,8 @@ std::string MessageClientMasterAccessor::GetFormat(int id) {
 }
 
 std::string MessageClientMasterAccessor::GetCardSortName(AppliEnum::CardSortType type) {
-  return LabelOf(type, AppliEnum::CardSortType::LIVE_SKILL, MessageId::kFirstCardSort);
+  const int id = CardListOrder::LabelMessageId(type);
+  return id ? GetMessage(id) : "";
 }
 
 std::string MessageClientMasterAccessor::GetCardDisplayPramType(

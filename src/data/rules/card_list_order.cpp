@@ -4,6 +4,7 @@
 
 #include "data/master/card_skill_tables.h"
 #include "data/master/card_tables.h"
+#include "data/master/message_id.h"
 #include "data/master/message_tables.h"
 #include "data/rules/card_util.h"
 
@@ -44,37 +45,68 @@ struct SortKey {
   auto operator<=>(const SortKey&) const = default;
 };
 
+// A sort key with its label and what it orders by, first to last; ties keep the list's order.
+struct SortKeyRow {
+  AppliEnum::CardSortType type;
+  int labelMessageId;
+  SortKey (*keyOf)(const UserCardModel& own, const DTOCard& card);
+};
+
+constexpr SortKeyRow kSortKeys[] = {
+    {AppliEnum::CardSortType::GET, MessageId::kCardSortGet,
+     [](const UserCardModel& own, const DTOCard&) -> SortKey { return {{}, own.createdAt}; }},
+    {AppliEnum::CardSortType::RARITY, MessageId::kCardSortRarity,
+     [](const UserCardModel& own, const DTOCard& card) -> SortKey {
+       return {{card.rarity, own.level, card.memberId}, card.releaseAt};
+     }},
+    {AppliEnum::CardSortType::MEMBER, MessageId::kCardSortMember,
+     [](const UserCardModel&, const DTOCard& card) -> SortKey { return {{card.memberId}}; }},
+    {AppliEnum::CardSortType::LEVEL, MessageId::kCardSortLevel,
+     [](const UserCardModel& own, const DTOCard& card) -> SortKey {
+       return {{own.level, card.rarity, CardUtil::GetStatus(own).total}};
+     }},
+    {AppliEnum::CardSortType::FAN, MessageId::kCardSortFan,
+     [](const UserCardModel& own, const DTOCard& card) -> SortKey {
+       return {{own.fan, card.rarity, own.level, card.memberId}};
+     }},
+    {AppliEnum::CardSortType::EXCEED, MessageId::kCardSortExceed,
+     [](const UserCardModel& own, const DTOCard& card) -> SortKey {
+       return {{own.exceed, card.rarity, own.level, card.memberId}};
+     }},
+    {AppliEnum::CardSortType::ATTRIBUTE_1, MessageId::kCardSortAttribute1,
+     [](const UserCardModel& own, const DTOCard& card) -> SortKey {
+       return {{CardUtil::GetStatus(own).attribute1, card.rarity}};
+     }},
+    {AppliEnum::CardSortType::ATTRIBUTE_2, MessageId::kCardSortAttribute2,
+     [](const UserCardModel& own, const DTOCard& card) -> SortKey {
+       return {{CardUtil::GetStatus(own).attribute2, card.rarity}};
+     }},
+    {AppliEnum::CardSortType::ATTRIBUTE_3, MessageId::kCardSortAttribute3,
+     [](const UserCardModel& own, const DTOCard& card) -> SortKey {
+       return {{CardUtil::GetStatus(own).attribute3, card.rarity}};
+     }},
+    {AppliEnum::CardSortType::ATTRIBUTE_4, MessageId::kCardSortAttribute4,
+     [](const UserCardModel& own, const DTOCard& card) -> SortKey {
+       return {{CardUtil::GetStatus(own).attribute4, card.rarity}};
+     }},
+    {AppliEnum::CardSortType::CENTER_SKILL, MessageId::kCardSortCenterSkill,
+     [](const UserCardModel& own, const DTOCard& card) -> SortKey {
+       return {{CenterSkillType(card), card.rarity, own.level, card.memberId}};
+     }},
+    {AppliEnum::CardSortType::LIVE_SKILL, MessageId::kCardSortLiveSkill,
+     [](const UserCardModel& own, const DTOCard& card) -> SortKey {
+       return {{LiveSkillPriority(card), own.skillLevel, card.rarity, own.level, card.memberId}};
+     }},
+};
+
+const SortKeyRow* RowOf(AppliEnum::CardSortType key) {
+  const auto row = std::ranges::find(kSortKeys, key, &SortKeyRow::type);
+  return row == std::end(kSortKeys) ? nullptr : row;
+}
+
 SortKey KeyOf(const UserCardModel& own, AppliEnum::CardSortType key) {
-  const auto row = MasterDataAccessor::card.Get(own.cardId);
-  const DTOCard& card = *row;
-  switch (key) {
-    using enum AppliEnum::CardSortType;
-    case GET:
-      return {{}, own.createdAt};
-    case RARITY:
-      return {{card.rarity, own.level, card.memberId}, card.releaseAt};
-    case MEMBER:
-      return {{card.memberId}};
-    case LEVEL:
-      return {{own.level, card.rarity, CardUtil::GetStatus(own).total}};
-    case FAN:
-      return {{own.fan, card.rarity, own.level, card.memberId}};
-    case EXCEED:
-      return {{own.exceed, card.rarity, own.level, card.memberId}};
-    case ATTRIBUTE_1:
-      return {{CardUtil::GetStatus(own).attribute1, card.rarity}};
-    case ATTRIBUTE_2:
-      return {{CardUtil::GetStatus(own).attribute2, card.rarity}};
-    case ATTRIBUTE_3:
-      return {{CardUtil::GetStatus(own).attribute3, card.rarity}};
-    case ATTRIBUTE_4:
-      return {{CardUtil::GetStatus(own).attribute4, card.rarity}};
-    case CENTER_SKILL:
-      return {{CenterSkillType(card), card.rarity, own.level, card.memberId}};
-    case LIVE_SKILL:
-      return {{LiveSkillPriority(card), own.skillLevel, card.rarity, own.level, card.memberId}};
-  }
-  return {};
+  const SortKeyRow* row = RowOf(key);
+  return row ? row->keyOf(own, *MasterDataAccessor::card.Get(own.cardId)) : SortKey{};
 }
 
 }  // namespace
@@ -91,6 +123,17 @@ Rows<UserCardModel> Filter(const Rows<UserCardModel>& list, const CardFilterInfo
     }
   }
   return passed;
+}
+
+std::vector<AppliEnum::CardSortType> SortTypes() {
+  std::vector<AppliEnum::CardSortType> types;
+  for (const SortKeyRow& row : kSortKeys) types.push_back(row.type);
+  return types;
+}
+
+int LabelMessageId(AppliEnum::CardSortType key) {
+  const SortKeyRow* row = RowOf(key);
+  return row ? row->labelMessageId : 0;
 }
 
 std::string ShortSortName(int sortType) {

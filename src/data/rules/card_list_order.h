@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/api/models/card_models.h"
 #include "data/saves/card_list_state.h"
@@ -13,6 +14,10 @@ Rows<UserCardModel> Filter(const Rows<UserCardModel>& list, const CardFilterInfo
 std::string ShortSortName(int sortType);
 // Whether `filter` is narrower than the defaults.
 bool IsFiltering(const CardFilterInfo& filter);
+// Every key by which a list can be sorted, in the order in which the sort popup offers them.
+std::vector<AppliEnum::CardSortType> SortTypes();
+// The client message that labels a key; 0 for a value that is no key.
+int LabelMessageId(AppliEnum::CardSortType key);
 // Stable. DESC is the exact reverse, ties included.
 Rows<UserCardModel> SortByKey(const Rows<UserCardModel>& list, AppliEnum::CardSortType key,
                               AppliEnum::OrderBy orderBy);

@@ -1,6 +1,7 @@
 #include "widgets/filter/card_sort_popup.h"
 
 #include "data/master/message_tables.h"
+#include "data/rules/card_list_order.h"
 #include "engine/scene/register.h"
 #include "widgets/button/base_toggle_button.h"
 #include "widgets/button/base_toggle_group.h"
@@ -11,12 +12,7 @@ namespace {
 using AppliEnum::CardSortType;
 
 std::vector<CardSortType> OfferedKeys(const CardSortInfo& info) {
-  if (!info.typeList.empty()) return info.typeList;
-  std::vector<CardSortType> keys;
-  for (int key = 1; key <= static_cast<int>(CardSortType::LIVE_SKILL); ++key) {
-    keys.push_back(static_cast<CardSortType>(key));
-  }
-  return keys;
+  return info.typeList.empty() ? CardListOrder::SortTypes() : info.typeList;
 }
 
 }  // namespace

@@ -34,6 +34,14 @@ Info WithAttributeIcons(Info info) {
   return info;
 }
 
+Labels CardSortNames(std::initializer_list<AppliEnum::CardSortType> keys) {
+  Labels labels;
+  for (const AppliEnum::CardSortType key : keys) {
+    labels.push_back(MessageClientMasterAccessor::GetCardSortName(key));
+  }
+  return labels;
+}
+
 Labels MessagesFrom(int firstId, int count) {
   Labels labels;
   for (int i = 0; i < count; ++i) labels.push_back(Messages::GetMessage(firstId + i));
@@ -86,7 +94,10 @@ Info BlockOf(FilterCategory category) {
     case PLAY_STATUS:
       return CheckBoxes("プレイ状況", 2, MessagesFrom(MessageId::kFirstPlayStatus, 4));
     case CARD_SORT_MYPAGE:
-      return RadioButtons("項目", 3, MessagesFrom(MessageId::kFirstCardSort, 3));
+      return RadioButtons(
+          "項目", 3,
+          CardSortNames({AppliEnum::CardSortType::GET, AppliEnum::CardSortType::RARITY,
+                         AppliEnum::CardSortType::MEMBER}));
     case RARITY:
       return CheckBoxes("レアリティ", 4, {"N", "R", "SR", "SSR"});
     case RELEASE_STATUS:
