@@ -8,6 +8,7 @@
 
 #include "circle/board/guild_home_bbs_donation_controller.h"
 #include "circle/board/guild_home_bbs_message_controller.h"
+#include "circle/board/guild_home_bbs_parent.h"
 #include "circle/board/guild_home_bbs_trade_controller.h"
 #include "circle/facade/guild_util.h"
 #include "data/common/appli_date_time_util.h"
@@ -28,6 +29,7 @@
 #include "service/core/encoding.h"
 #include "service/user/local_save_device_info.h"
 #include "tests/fixtures/game_test.h"
+#include "widgets/animation_controller.h"
 
 namespace ostrel {
 namespace {
@@ -82,6 +84,15 @@ class CircleBoard : public GameTest {
         .c = {.r = code, .t = DateTimeUtil::DateTimeTostring(Time::UtcNow())},
         .d = ToBase64(HttpManager::EncryptData(AsBytes(bodyJson), key))};
     Server().Inject(path, server::Fault::Answer(WireEnvelope::Seal(ToJson(reply))));
+  }
+
+  // Whether a mark at an end of a list shows its loading dots.
+  static bool IsLoadingShown() {
+    const auto board = Scene::Find<GuildHomeBbsParent>();
+    for (const auto& mark : board->GetNode().GetComponentsInChildren<GuildHomeBbsCommonRefresh>()) {
+      if (mark->GetNode().GetComponentInChildren<AnimationController>()) return true;
+    }
+    return false;
   }
 
   std::set<std::string> HeldIds() {
@@ -166,6 +177,93 @@ TEST_F(CircleBoard, RefusalsTellTheirMessageAndChangeNothing) {
       "wait text 処理を完了できませんでした\nwait gone もう一度タップすると投稿します\nwait "
       "idle\n");
   EXPECT_EQ(HeldIds().size(), rows.size() - 1);
+}
+
+// However a write or a pull of the board ends, told, untold or with the connection lost, its
+// control answers again: the text, the stamps, a deletion, a gift and the renewal.
+TEST_F(CircleBoard, EveryControlAnswersAgainAfterARefusal) {
+  Write("はじめまして", true);
+  Play("wait idle\ntimeout 10\n");
+  const auto posts = [this] { return Server().Requests("guild/bbs/post").size(); };
+  const struct {
+    const char* fault;
+    // What the player does about what the game shows.
+    const char* answer;
+    // Whether the server takes nothing, and whether nothing more of the request happens.
+    bool isRefused;
+    bool isStopped;
+  } endings[] = {
+      {"code 100001", "wait open simpleerrorpopup\ntap 閉じる\nwait closed simpleerrorpopup", true,
+       true},
+      {"code 600001", "", true, false},
+      {"cut", "wait text 通信が失敗しました\ntap リトライ", false, false},
+  };
+  for (const auto& ending : endings) {
+    SCOPED_TRACE(ending.fault);
+    const auto run = [&](const std::string& control, const char* path, const std::string& steps) {
+      SCOPED_TRACE(control);
+      Play(fmt::format("server fail {} {}\n{}\n{}\nwait idle\n", path, ending.fault, steps,
+                       ending.answer));
+    };
+
+    // A refused text stays in the input, and the next tap sends it.
+    run("text", "guild/bbs/post",
+        fmt::format("tap inputMessage\nerase\ntype {}\ntap 送信", ending.fault));
+    if (ending.isRefused) Play("tap 送信\n");
+    Play("wait text メッセージを入力\nwait idle\n");
+    EXPECT_EQ(Messages()->CellRows().back()->guildBbsMessage->message, ending.fault);
+
+    // The grid of stamps closes, and opens again to send one.
+    constexpr char kStamp[] =
+        "tap OnClickStamp\nwait control stampParent/OnClickStamp\n"
+        "tap stampParent/OnClickStamp\ntap stampParent/OnClickStamp";
+    run("stamp", "guild/bbs/post", kStamp);
+    Play("wait gone もう一度タップすると投稿します\nwait idle\n");
+    const auto sent = posts();
+    Play(fmt::format("{}\nwait gone もう一度タップすると投稿します\nwait idle\n", kStamp));
+    EXPECT_EQ(posts(), sent + 1);
+
+    // The confirmation closes with the posts still there, and the choice deletes on a next try.
+    Play(
+        "tap OnClickDelete\nwait text 削除する投稿を選んでください\ntap OnClickDeleteCheck\n"
+        "wait idle\n");
+    const auto held = HeldIds().size();
+    run("deletion", "guild/bbs/delete",
+        "tap OnClickDeleteExec\nwait open guildhomebbsdeleteconfirmpopup\ntap 削除する");
+    Play("wait closed guildhomebbsdeleteconfirmpopup\nwait idle\n");
+    if (ending.isRefused) {
+      EXPECT_EQ(HeldIds().size(), held);
+      Play(
+          "tap OnClickDeleteExec\nwait open guildhomebbsdeleteconfirmpopup\ntap 削除する\n"
+          "wait closed guildhomebbsdeleteconfirmpopup\nwait idle\n");
+    }
+    EXPECT_EQ(HeldIds().size(), held - 1);
+    Play("tap やめる\nwait text メッセージを入力\nwait idle\n");
+
+    // A gift asks how many remain today before its confirmation opens.
+    Play(
+        "tap OnClickSwitching\nwait text トレード\ntap OnClickSwitching\nwait text 寄付\n"
+        "wait idle\n");
+    run("gift", "guild/donation/check_limit", "tap OnClickDonation");
+    if (ending.isStopped) Play("tap OnClickDonation\n");
+    Play(
+        "wait open guilddonationexecoffercomfirmpopup\nwait idle\ntap OnClickNegative\n"
+        "wait closed guilddonationexecoffercomfirmpopup\nwait idle\n");
+
+    // A renewal's mark stops turning.
+    run("renewal", "guild/bbs/list_donation", "tap OnClickUpdate");
+    const auto drag = Scene::Find<GuildHomeBbsDonationController>()->DragController();
+    EXPECT_EQ(drag->Step(), GuildHomeBbsBaseDragController::PullStep::None);
+    EXPECT_FALSE(IsLoadingShown());
+    Play("tap OnClickSwitching\nwait text メッセージ\nwait idle\n");
+
+    // A pull at the top takes its loading row away again.
+    run("older page", "guild/bbs/list",
+        "wheel messageList -100\nwait idle\nfling messageList 0 400");
+    EXPECT_NE(Messages()->CellRows().front()->cellType,
+              static_cast<int>(GuildHomeBbsMessageController::CellType::LOADING));
+    EXPECT_FALSE(IsLoadingShown());
+  }
 }
 
 // Tags, picture names and paths in posts are other players' text: shown as written, never obeyed.

@@ -6,6 +6,7 @@
 #include "data/api/requests/guild_board_requests.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/stores/user_stores.h"
+#include "engine/core/scoped.h"
 #include "engine/core/timer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"
@@ -205,13 +206,20 @@ void GuildHomeBbsBaseController::OnUpdateTime() {
 }
 
 Task<> GuildHomeBbsBaseController::OnPullToRefresh(bool isTop, std::function<void()> onRefreshEnd) {
+  // However the page request ends, the mark stops, and a page that did not come takes its
+  // loading row with it.
+  bool isMerged = false;
+  const ScopeExit end([this, isTop, &isMerged, &onRefreshEnd] {
+    if (isTop && !isMerged) RemoveLoadingRow();
+    if (onRefreshEnd) onRefreshEnd();
+  });
   if (isTop) {
     InsertLoadingRow();
     co_await UpdateBbsMessages(SelectType::OLD_RANGE, false);
   } else {
     co_await UpdateBbsMessages(SelectType::LATEST_RANGE, false);
   }
-  if (onRefreshEnd) onRefreshEnd();
+  isMerged = true;
 }
 
 std::string GuildHomeBbsBaseController::MyPlayerId() {
@@ -291,10 +299,12 @@ Task<std::shared_ptr<GuildBbsDeleteResponse>> GuildHomeBbsDeleteConfirmPopup::Bb
 Task<> GuildHomeBbsDeleteConfirmPopup::OnClickPositive() {
   if (_isSending) co_return;
   _isSending = true;
-  const auto answer = co_await BbsDeleteRequest(_deleteIds);
-  // A refusal keeps the posts on the server, so they stay on the board too.
+  std::shared_ptr<GuildBbsDeleteResponse> answer;
+  // A refusal keeps the posts on the server, so they stay on the board too; a refusal that the
+  // player could only close closes this as well.
+  const ScopeExit close([this, &answer] { Close(answer != nullptr); });
+  answer = co_await BbsDeleteRequest(_deleteIds);
   if (answer) CallIfSet(_onSuccess);
-  Close(answer != nullptr);
 }
 
 }  // namespace ostrel

@@ -175,6 +175,8 @@ class GuildHomeBbsBaseController : public Component, public RecyclingListSource 
   virtual void SetFooters(bool isDeleteMode);
   // The row that shows while an older page comes, at the start of the list.
   virtual void InsertLoadingRow() = 0;
+  // Takes the loading row away again when its page does not come.
+  virtual void RemoveLoadingRow() = 0;
   void OnDestroy() override { StopUpdateTimer(); }
 
   static std::string MyPlayerId();

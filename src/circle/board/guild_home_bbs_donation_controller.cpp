@@ -11,6 +11,7 @@
 #include "data/stores/guild_stores.h"
 #include "data/stores/item_stores.h"
 #include "data/stores/user_stores.h"
+#include "engine/core/scoped.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
@@ -118,9 +119,10 @@ Task<> GuildHomeBbsDonationCell::OnClickDonation() {
     }
   }
   // Only the donation page and a gift fill the count of gifts left today, so it is asked for here.
-  _isOpening = true;
-  co_await GuildUtil::DonationCheckLimitRequest();
-  _isOpening = false;
+  {
+    const ScopedFlag opening(_isOpening);
+    co_await GuildUtil::DonationCheckLimitRequest();
+  }
   const int limitCount = ServerData::userGuildDonation->LimitCount();
   const auto popup = co_await AppliUiPopupManager::Show<GuildDonationExecOfferComfirmPopup>(
       GuildDonationExecOfferComfirmPopup::kPrefab);
@@ -151,6 +153,11 @@ void GuildHomeBbsDonationController::MeasureCells() {
 
 void GuildHomeBbsDonationController::InsertLoadingRow() {
   ShowLoadingRow(_bbsCellViewData, kLoading);
+}
+
+void GuildHomeBbsDonationController::RemoveLoadingRow() {
+  _guildBbsDonations = {};
+  SetBbsData(SelectType::OLD_RANGE, false);
 }
 
 Task<> GuildHomeBbsDonationController::UpdateBbsMessages(SelectType selectType, bool isScrollTop) {

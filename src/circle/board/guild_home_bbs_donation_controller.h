@@ -101,6 +101,7 @@ class GuildHomeBbsDonationController : public GuildHomeBbsBaseController {
  private:
   void MeasureCells() override;
   void InsertLoadingRow() override;
+  void RemoveLoadingRow() override;
   struct CellTemplate {
     const AssetPtr<Template>* prefab;
     float height;

@@ -184,6 +184,11 @@ void GuildHomeBbsMessageController::InsertLoadingRow() {
   ShowLoadingRow(_bbsCellViewData, static_cast<int>(CellType::LOADING));
 }
 
+void GuildHomeBbsMessageController::RemoveLoadingRow() {
+  _guildBbsMessages = {};
+  SetBbsData(SelectType::OLD_RANGE, false);
+}
+
 void GuildHomeBbsMessageController::OnClickDelete(SwitchingMessage) {
   SetDeleteMode(true);
 }

@@ -126,6 +126,7 @@ class GuildHomeBbsMessageController : public GuildHomeBbsBaseController {
   // Who may delete which posts, and the footers of the mode that the tab opens in.
   void SetFooters(bool isDeleteMode) override;
   void InsertLoadingRow() override;
+  void RemoveLoadingRow() override;
   struct CellTemplate {
     const AssetPtr<Template>* prefab;
     float height;

@@ -8,6 +8,7 @@
 #include "data/master/system_tables.h"
 #include "data/saves/local_save_notation_version.h"
 #include "engine/core/completion_source.h"
+#include "engine/core/scoped.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
@@ -156,10 +157,12 @@ Task<> GuildHomeBbsParent::SendMessage() {
     co_return;
   }
   if (_isSending) co_return;
-  _isSending = true;
-  const auto answer = co_await GuildUtil::PostChecked<GuildBbsTalkRequest>(
-      {.bbsType = static_cast<int>(AppliEnum::GuildBbsType::MESSAGE), .message = text});
-  _isSending = false;
+  std::shared_ptr<GuildBbsTalkResponse> answer;
+  {
+    const ScopedFlag sending(_isSending);
+    answer = co_await GuildUtil::PostChecked<GuildBbsTalkRequest>(
+        {.bbsType = static_cast<int>(AppliEnum::GuildBbsType::MESSAGE), .message = text});
+  }
   // A refused text stays in the input, so that nothing that was typed is lost.
   if (!answer) co_return;
   if (_nowController) _nowController->OnSuccessEnter(SwitchingMessage(false));

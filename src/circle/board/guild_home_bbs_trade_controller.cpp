@@ -160,6 +160,11 @@ void GuildHomeBbsTradeController::InsertLoadingRow() {
   ShowLoadingRow(_bbsCellViewData, kLoading);
 }
 
+void GuildHomeBbsTradeController::RemoveLoadingRow() {
+  _guildBbsTrades = {};
+  SetBbsData(SelectType::OLD_RANGE, false);
+}
+
 Task<> GuildHomeBbsTradeController::UpdateBbsMessages(SelectType selectType, bool isScrollTop) {
   const auto request = PageRequest<GuildBbsTradesRequest>(selectType);
   const auto answer = co_await request->Post();

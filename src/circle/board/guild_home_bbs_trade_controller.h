@@ -112,6 +112,7 @@ class GuildHomeBbsTradeController : public GuildHomeBbsBaseController {
  private:
   void MeasureCells() override;
   void InsertLoadingRow() override;
+  void RemoveLoadingRow() override;
   struct CellTemplate {
     const AssetPtr<Template>* prefab;
     float height;

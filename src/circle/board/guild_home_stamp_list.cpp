@@ -9,6 +9,7 @@
 #include "data/saves/local_save_notation_version.h"
 #include "data/stores/guild_stores.h"
 #include "data/stores/server_data.h"
+#include "engine/core/scoped.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
@@ -88,14 +89,16 @@ Task<> GuildHomeStampList::OnEnterStamp(std::string stampName) {
   if (_isSending) co_return;
   _isSending = true;
   _nowStampName = std::move(stampName);
-  // The list closes whatever the answer; a refusal is told.
+  // The list closes however the request ends, and a refusal is told. A refusal whose popup the
+  // player closed ends the post there, so the board is not renewed after it.
+  const ScopeExit close([this] {
+    const auto onSelect = _onSelect;
+    GetNode().Destroy();
+    if (onSelect) onSelect(-1);
+  });
   co_await GuildUtil::PostChecked<GuildBbsTalkRequest>(
       {.bbsType = static_cast<int>(AppliEnum::GuildBbsType::STAMP), .message = _nowStampName});
-  const auto onSelect = _onSelect;
-  const auto onSuccess = _onSuccess;
-  GetNode().Destroy();
-  if (onSelect) onSelect(-1);
-  if (onSuccess) onSuccess();
+  if (_onSuccess) _onSuccess();
 }
 
 Task<> GuildHomeStampList::OnClickEnter() {
