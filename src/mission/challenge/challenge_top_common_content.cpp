@@ -45,9 +45,11 @@ void ChallengeTopCommonTabUnit::OnClick() {
 void ChallengeTopCommonUnit::Show(const Data& data) {
   const ChallengeData& mission = data.challengeData;
   std::size_t icon = 0;
+  // Points go to the pass of the season that is running, so outside a season they are not shown:
+  // receiving would bring none.
   const bool hasPoints =
       (mission.type == ChallengeType::DAILY || mission.type == ChallengeType::WEEKLY) &&
-      mission.challengePoint >= 1;
+      mission.challengePoint >= 1 && ChallengeSpecialSeasonMasterAccessor::GetCurrentSeason();
   if (hasPoints && icon < _rewardIconList.size()) {
     _rewardIconList[icon]->SetActive(true);
     _rewardIconList[icon++]->SetData({.count = mission.challengePoint,

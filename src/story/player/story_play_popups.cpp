@@ -2,6 +2,7 @@
 
 #include "data/master/message_tables.h"
 #include "data/master/story_tables.h"
+#include "data/rules/reward_util.h"
 #include "engine/scene/register.h"
 #include "service/core/string_util.h"
 #include "story/story_play_scheduler.h"
@@ -11,7 +12,7 @@
 namespace ostrel {
 
 OSTREL_REGISTER(StoryNextReadPopup, _textMessage);
-OSTREL_REGISTER(StoryNextReadWithRewardPopup, _iconUnit, _textMessage);
+OSTREL_REGISTER(StoryNextReadWithRewardPopup, _iconUnit, _textRewardName, _textMessage);
 OSTREL_REGISTER(StorySkipPopup);
 OSTREL_REGISTER(StoryDataDownloadPopup, _textDownloadSizeNoVoice, _textDonwloadSize, OnClickCancel,
                 OnClickNoVoice, OnClickVoice);
@@ -56,7 +57,11 @@ Task<> StoryNextReadWithRewardPopup::SetData(RewardModel rewardModel,
   _cancelCallback = std::move(cancelCallback);
   _isOk = false;
   _textMessage->SetText(NextReadMessage(nextStoryInfo));
-  co_await _iconUnit->SetData({.rewardType = static_cast<RewardType>(rewardModel.type),
+  const auto rewardType = static_cast<RewardType>(rewardModel.type);
+  _textRewardName->SetFormatText(
+      "{0}×{1}", RewardUtil::GetRewardName(rewardType, rewardModel.masterId, rewardModel.eventId),
+      rewardModel.number);
+  co_await _iconUnit->SetData({.rewardType = rewardType,
                                .masterId = rewardModel.masterId,
                                .count = rewardModel.number,
                                .eventId = rewardModel.eventId});

@@ -56,6 +56,7 @@ class StoryNextReadWithRewardPopup : public BasePopup {
 
  private:
   Ref<IconUnitComponent> _iconUnit;
+  Ref<BaseRichText> _textRewardName;  // What the icon shows, in words: "{name}×{number}".
   Ref<BaseRichText> _textMessage;
   Callback _okCallback;
   Callback _cancelCallback;

@@ -61,6 +61,10 @@ bool IsPictureShown(const std::string& part) {
   });
 }
 
+bool IsPictureGone(const std::string& part) {
+  return !IsPictureShown(part);
+}
+
 bool IsReachable(const std::string& name) {
   return FindTarget(name, Gesture::Press).has_value();
 }
@@ -94,6 +98,10 @@ const StepFamily kSteps{
      [](Arguments& words) { return Until(words, IsGone, "a text still contains \"{}\""); }},
     {"wait picture", "NAME", "Until a visible picture's sprite has NAME in its name.",
      [](Arguments& words) { return Until(words, IsPictureShown, "no picture is named \"{}\""); }},
+    {"wait picture gone", "NAME", "Until none does.",
+     [](Arguments& words) {
+       return Until(words, IsPictureGone, "a picture is still named \"{}\"");
+     }},
     {"wait control", "X", "Until the control is visible and uncovered.",
      [](Arguments& words) { return Until(words, IsReachable, "\"{}\" cannot be tapped"); }},
     {"wait idle", "", "Until nothing loads, opens, closes or scrolls.",
