@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/os/files.h"
 #include "server/api/api.h"
@@ -103,6 +104,17 @@ BuildSettings Server::WriteClientSettings(const std::filesystem::path& file) con
                : "Mend it, or remove it to start again with new keys; the game then offers to "
                  "take your account over, or to start as a new player."));
     }
+    // Keys of another install, or mistyped ones, would read none of the saves: the keys that they
+    // were written with stay, here and in the settings.
+    if (kept &&
+        (settings.saveIvSeed != kept->saveIvSeed || settings.saveKeySeed != kept->saveKeySeed)) {
+      ReportWarning(fmt::format(
+          "{}: its saveIvSeed and saveKeySeed are not the keys that the saves on this device were "
+          "written with; it is written again with those",
+          file.string()));
+      settings.saveIvSeed = kept->saveIvSeed;
+      settings.saveKeySeed = kept->saveKeySeed;
+    }
   } else {
     settings = NewClientSettings();
     if (kept) {
@@ -117,8 +129,8 @@ BuildSettings Server::WriteClientSettings(const std::filesystem::path& file) con
   settings.signInFolder = std::filesystem::absolute(_options.dataFolder / "sign_in").string();
   CreateFolders(std::filesystem::absolute(file).parent_path());
   settings.Write(file);
-  const SaveSeeds seeds{.saveIvSeed = settings.saveIvSeed, .saveKeySeed = settings.saveKeySeed};
-  if (!kept || ToJson(*kept) != ToJson(seeds)) {
+  if (!kept) {
+    const SaveSeeds seeds{.saveIvSeed = settings.saveIvSeed, .saveKeySeed = settings.saveKeySeed};
     ReplaceFile(seedsFile, AsBytes(ToJson(seeds)), FileAccess::kOwnerOnly);
   }
   return settings;

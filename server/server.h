@@ -43,10 +43,11 @@ class Server {
   std::string ApiUrl() const;
   std::string PublicKey() const;
 
-  // Makes a client's settings file, or points an existing one at this server and keeps its seeds.
-  // A new file gets the seeds that this server last wrote, which the client's saves need, and
-  // random ones only when there are none. Returns what the file then holds; throws SettingsError,
-  // which says what the player can do, for a file that is damaged.
+  // Makes a client's settings file, or points an existing one at this server. The seeds of the
+  // client's saves are those that this server first wrote, whatever the file says (a file that says
+  // otherwise is named in a warning), and random ones only when there are none. Returns what the
+  // file then holds; throws SettingsError, which says what the player can do, for a file that is
+  // damaged.
   BuildSettings WriteClientSettings(const std::filesystem::path& file) const;
 
   // Makes the next request whose path contains `pathPart` fail.

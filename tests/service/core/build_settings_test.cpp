@@ -47,5 +47,26 @@ TEST_F(BuildSettingsTest, ARemovedFileIsWrittenAgainWithTheKeysOfTheSaves) {
   EXPECT_EQ(BuildSettings::Read(file).saveKeySeed, first.saveKeySeed);
 }
 
+// Seeds of another install would read none of the saves, and must not replace the right ones.
+TEST_F(BuildSettingsTest, SettingsWithOtherKeysAreNamedAndTheKeysOfTheSavesStay) {
+  const auto file = DataFolder() / "settings.json";
+  const BuildSettings first = BuildSettings::Current();
+  auto settings = FromJson<JsonValue>(ReadTextFile(file));
+  settings.Set("saveIvSeed", std::string(BuildSettings::kSaveIvSeedLength, 'x'));
+  settings.Set("saveKeySeed", std::string(BuildSettings::kSaveKeySeedLength, 'y'));
+  ReplaceFile(file, AsBytes(ToJson(settings)));
+
+  for (int start = 0; start < 2; ++start) {
+    RestartServer();
+    const BuildSettings written = Server().WriteClientSettings(file);
+    EXPECT_EQ(written.saveIvSeed, first.saveIvSeed);
+    EXPECT_EQ(written.saveKeySeed, first.saveKeySeed);
+  }
+  EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::HasSubstr("settings.json: its save")));
+  // Removing the file, as the damaged saves would lead a player to, brings the right keys back.
+  RemoveFile(file);
+  EXPECT_EQ(Server().WriteClientSettings(file).saveKeySeed, first.saveKeySeed);
+}
+
 }  // namespace
 }  // namespace ostrel
