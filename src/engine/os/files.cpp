@@ -139,6 +139,24 @@ void KeepToOwner(const fs::path& folder) {
   }
 }
 
+bool CreateFoldersInPlace(const fs::path& top, const fs::path& folder) {
+  bool hasRemoved = false;
+  fs::path place = top;
+  for (const fs::path& part : folder.lexically_relative(top)) {
+    place /= part;
+    std::error_code error;
+    const fs::file_status status = fs::status(place, error);
+    const bool isInTheWay = fs::exists(status) ? !fs::is_directory(status)
+                                               : fs::is_symlink(fs::symlink_status(place, error));
+    if (isInTheWay) {
+      RemoveFolder(place);
+      hasRemoved = true;
+    }
+  }
+  CreateFolders(folder);
+  return hasRemoved;
+}
+
 void RemoveFile(const fs::path& file) {
   Perform("remove", file, [&](std::error_code& error) { fs::remove(file, error); });
 }

@@ -38,8 +38,14 @@ void CreateFolders(const std::filesystem::path& folder);
 // what the group and others could do with them is taken away, and what the owner can do stays.
 // What cannot be changed, such as another user's file, is left as it is.
 void KeepToOwner(const std::filesystem::path& folder);
+// Makes the folder as CreateFolders does, after removing whatever stands in its place, or in the
+// place of a folder between `top` and it, and is not a folder: a file, or a link to none. Only for
+// folders whose content can be made again, or whose loss the player has agreed to. Returns whether
+// anything was removed.
+bool CreateFoldersInPlace(const std::filesystem::path& top, const std::filesystem::path& folder);
 // Removing what is not there is no error.
 void RemoveFile(const std::filesystem::path& file);
+// Also a file, or a link, which is removed and not followed.
 void RemoveFolder(const std::filesystem::path& folder);
 
 // Writes a file piece by piece, beside its place. It takes that place in one step at `Commit`;

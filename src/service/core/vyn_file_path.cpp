@@ -21,9 +21,14 @@ void VynFilePath::Init(bool force) {
   _assetBundleSaveDir = PersistentDataFolder() / "Local/Download";
   _localSaveDataDir = PersistentDataFolder() / "Database";
   _localSaveDataDirBackUp = PersistentDataFolder() / "DatabaseBackup";
-  CreateFolders(_assetBundleSaveDir);
-  CreateFolders(_localSaveDataDir);
-  CreateFolders(_localSaveDataDirBackUp);
+  // The download cache can always be fetched again, whatever has taken its folder's place.
+  CreateFoldersInPlace(PersistentDataFolder(), _assetBundleSaveDir);
+  // What stands in the place of a save folder may be all that is left of the saves: they find
+  // themselves damaged, and the player chooses what becomes of them.
+  for (const auto& folder : {_localSaveDataDir, _localSaveDataDirBackUp}) {
+    std::error_code error;
+    if (!std::filesystem::exists(folder, error)) CreateFolders(folder);
+  }
   isInit = true;
 }
 

@@ -7,7 +7,9 @@ namespace ostrel {
 
 class VynFilePath {
  public:
-  // Makes the folders; only once, unless forced. The paths below are empty until then.
+  // Makes the folders; only once, unless forced. The paths below are empty until then. Whatever
+  // has taken the download folder's place goes; what has taken a save folder's stays, and the
+  // saves then count as damaged (`LocalSaveFile`).
   static void Init(bool force);
   // Clears the folders of the half-written files of a killed run. Call it before anything is
   // written.

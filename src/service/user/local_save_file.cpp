@@ -7,6 +7,7 @@
 #include "engine/core/process_state.h"
 #include "engine/json/json.h"
 #include "engine/os/files.h"
+#include "engine/os/folders.h"
 #include "service/core/build_settings.h"
 #include "service/core/crypto_util.h"
 #include "service/core/vyn_file_path.h"
@@ -78,6 +79,32 @@ bool IsReadable(const std::filesystem::path& file) {
       .has_value();
 }
 
+// Where a copy stands. Something else in its place, or in the place of its folder, is a copy that
+// cannot be read, and no other can be written there.
+enum class Copy { kMissing, kFile, kInTheWay };
+
+Copy Find(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::is_regular_file(file, error)) return Copy::kFile;
+  if (fs::exists(fs::symlink_status(file, error))) return Copy::kInTheWay;
+  const bool hasFolder = fs::is_directory(file.parent_path(), error);
+  return hasFolder || !fs::exists(file.parent_path(), error) ? Copy::kMissing : Copy::kInTheWay;
+}
+
+bool IsFolderTaken(const std::filesystem::path& folder) {
+  std::error_code error;
+  return std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error);
+}
+
+// An empty folder holds nothing that a copy in its place would lose.
+void MakeWay(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(file, error))) {
+    std::filesystem::remove(file, error);
+  }
+}
+
 }  // namespace
 
 LocalSaveFile::LocalSaveFile(std::string_view typeName) : _name(CryptoUtil::Sha1(typeName)) {
@@ -93,23 +120,38 @@ std::filesystem::path LocalSaveFile::BackUpPath() const {
 }
 
 LocalSaveFile::Source LocalSaveFile::Read(Parser parse) const {
-  if (!FileExists(MainPath())) return {};
-  const bool hasBackUp = FileExists(BackUpPath());
+  const Copy main = Find(MainPath());
+  if (main == Copy::kMissing) return {};
+  for (const auto& folder :
+       {VynFilePath::GetLocalSaveDataDir(), VynFilePath::GetLocalSaveBackUpDataDir()}) {
+    if (IsFolderTaken(folder)) {
+      throw LocalSaveError(folder.string() + " is not a folder, and no save can be kept in it");
+    }
+  }
+  const Copy backUp = Find(BackUpPath());
+  const bool hasBackUp = backUp == Copy::kFile;
 
-  std::optional<Bytes> content = TryRead(MainPath(), parse);
+  std::optional<Bytes> content;
+  if (main == Copy::kFile) content = TryRead(MainPath(), parse);
   // Without a backup the file is about to be overwritten by a fresh record, and a passing read
   // error must not cost the player their keys.
-  if (!content && !hasBackUp) content = TryRead(MainPath(), parse);
+  if (!content && !hasBackUp && main == Copy::kFile) content = TryRead(MainPath(), parse);
   if (!content) {
-    if (hasBackUp && !TryRead(BackUpPath(), parse)) {
+    const bool isInBackUp = hasBackUp && TryRead(BackUpPath(), parse);
+    // Something else in the place of a copy was never written by the game: the record that it
+    // stands for is not known to be fresh.
+    if (!isInBackUp && (backUp != Copy::kMissing || main == Copy::kInTheWay)) {
       MarkLost(_name, true);
       throw LocalSaveError("neither " + MainPath().string() + " nor its backup can be read");
     }
-    return {.hasRecord = hasBackUp, .needsRewrite = true};
+    return {.hasRecord = isInBackUp, .needsRewrite = true};
   }
 
   try {
-    if (!hasBackUp) ReplaceFile(BackUpPath(), *content, FileAccess::kOwnerOnly);
+    if (!hasBackUp) {
+      MakeWay(BackUpPath());
+      ReplaceFile(BackUpPath(), *content, FileAccess::kOwnerOnly);
+    }
   } catch (const FileError&) {
     // The record is sound, and the next load or save tries again.
   }
@@ -119,8 +161,10 @@ LocalSaveFile::Source LocalSaveFile::Read(Parser parse) const {
 void LocalSaveFile::Write(std::string_view json) const {
   const BuildSettings& settings = BuildSettings::Current();
   const Bytes content = CryptoUtil::AESEncrypt(json, settings.saveIvSeed, settings.saveKeySeed);
-  ReplaceFile(BackUpPath(), content, FileAccess::kOwnerOnly);
-  ReplaceFile(MainPath(), content, FileAccess::kOwnerOnly);
+  for (const auto& copy : {BackUpPath(), MainPath()}) {
+    MakeWay(copy);
+    ReplaceFile(copy, content, FileAccess::kOwnerOnly);
+  }
   MarkLost(_name, false);
 }
 
@@ -131,16 +175,35 @@ void LocalSaveFile::Remove() const {
 }
 
 int LocalSaveFile::RemoveLost() {
+  namespace fs = std::filesystem;
   VynFilePath::Init(false);
+  const fs::path& saves = VynFilePath::GetLocalSaveDataDir();
+  const fs::path& backUps = VynFilePath::GetLocalSaveBackUpDataDir();
   int removed = 0;
-  for (const std::string& name : ListFilesBelow(VynFilePath::GetLocalSaveDataDir())) {
-    const std::filesystem::path main = VynFilePath::GetLocalSaveDataDir() / name;
-    const std::filesystem::path backUp = VynFilePath::GetLocalSaveBackUpDataDir() / name;
-    const bool isLost =
-        IsMarkedLost(name) || (!IsReadable(main) && FileExists(backUp) && !IsReadable(backUp));
+  // A save folder that something else had taken is made again. The records that their backups
+  // still hold are kept: without their files they would count as never saved.
+  CreateFoldersInPlace(PersistentDataFolder(), backUps);
+  if (CreateFoldersInPlace(PersistentDataFolder(), saves)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(backUps)) {
+      const std::string name = entry.path().filename();
+      if (IsReadable(entry.path())) {
+        ReplaceFile(saves / name, ReadFile(entry.path()), FileAccess::kOwnerOnly);
+      } else {
+        RemoveFolder(entry.path());
+        ++removed;
+      }
+      MarkLost(name, false);
+    }
+  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(saves)) {
+    const std::string name = entry.path().filename();
+    const fs::path backUp = backUps / name;
+    const bool isLost = IsMarkedLost(name) ||
+                        (!IsReadable(entry.path()) && !IsReadable(backUp) &&
+                         (Find(backUp) != Copy::kMissing || Find(entry.path()) == Copy::kInTheWay));
     if (!isLost) continue;
-    RemoveFile(main);
-    RemoveFile(backUp);
+    RemoveFolder(entry.path());
+    RemoveFolder(backUp);
     MarkLost(name, false);
     ++removed;
   }

@@ -25,14 +25,17 @@ class LocalSaveFile {
   std::filesystem::path BackUpPath() const;
 
   // Hands `parse` the main file, or the backup when that one is damaged. A missing main file means
-  // no record, whatever the backup holds. A damaged backup is the caller's error.
+  // no record, whatever the backup holds. A damaged backup is the caller's error, and so is a copy
+  // whose place something else has taken without a sound backup, or a save folder taken by a file:
+  // both throw LocalSaveError.
   Source Read(Parser parse) const;
   void Write(std::string_view json) const;
   void Remove() const;
 
   // Removes every record whose file and backup are both damaged, as `Read` found or would find
   // them, so that the device can start afresh or take an account over. A record that either copy
-  // still holds is kept. Returns how many were removed.
+  // still holds is kept, also when the save folder itself was taken by a file and is made again.
+  // Returns how many were removed.
   static int RemoveLost();
 
  private:

@@ -151,6 +151,27 @@ TEST_F(DownloadCacheTest, ADamagedStoreStartsAgain) {
             R"("_fileContentHash":"1","_fileSize":5,"_location":1,"_streaming":1,"_status":0}]})");
 }
 
+// The cache can always be made again, whatever has taken the place of its file or of its folder.
+TEST_F(DownloadCacheTest, WhatTakesThePlaceOfTheCacheGivesWayToANewOne) {
+  const std::filesystem::path database = VynFilePath::GetLocalAssetBundleVersionDBPath();
+  const std::filesystem::path folder = VynFilePath::GetLocalAssetBundleDir();
+  WriteCatalog({Entry("a", "1")});
+  Synchronise();
+  Download("a");
+  for (const auto& [taken, inItsPlace] :
+       {std::pair{database, database / "x"}, {folder, folder}, {folder.parent_path(), folder}}) {
+    RemoveFolder(taken);
+    CreateFolders(inItsPlace.parent_path());
+    ReplaceFile(inItsPlace, AsBytes("not the cache's"));
+    VynFilePath::Init(true);
+    WriteCatalog({Entry("a", "1")});
+    Synchronise();
+    EXPECT_EQ(Row("a").status, AssetBundleDataStatus::NONE) << taken;
+    Download("a");
+    EXPECT_EQ(Row("a").status, AssetBundleDataStatus::DOWNALODED) << taken;
+  }
+}
+
 std::chrono::duration<double> ProcessorTime(clockid_t clock) {
   timespec time{};
   clock_gettime(clock, &time);

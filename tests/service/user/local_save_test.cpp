@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/os/file_fault.h"
@@ -87,6 +89,58 @@ TEST_F(LocalSaveTest, ARecordLostInBothCopiesIsRemovedForAFreshStart) {
     EXPECT_THROW(Info::Load(), LocalSaveError);
     EXPECT_EQ(LocalSaveFile::RemoveLost(), 1);
     EXPECT_EQ(Reloaded(), "");
+  }
+}
+
+// Something else in the place of a copy, or of a save folder, is damage like any other: it leads
+// to the other copy, or to the player's choice, and never to a record that seems new.
+TEST_F(LocalSaveTest, AFolderOrAFileInThePlaceOfACopyIsDamage) {
+  namespace fs = std::filesystem;
+  const auto folderInPlace = [](const fs::path& file) {
+    RemoveFile(file);
+    CreateFolders(file);
+  };
+  const auto fileInPlace = [](const fs::path& folder) {
+    RemoveFolder(folder);
+    ReplaceFile(folder, AsBytes("not a folder"));
+  };
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+    bool isLost;
+    const char* after;
+  } kCases[] = {
+      {"a folder for each copy",
+       [&] {
+         folderInPlace(Info::GetFilePath());
+         folderInPlace(Info::GetBackUpFilePath());
+       },
+       true, ""},
+      {"a folder for the file alone",
+       [&] {
+         folderInPlace(Info::GetFilePath());
+         RemoveFile(Info::GetBackUpFilePath());
+       },
+       true, ""},
+      {"a folder for the file", [&] { folderInPlace(Info::GetFilePath()); }, false, "p1"},
+      {"a file for the save folder", [&] { fileInPlace(_install.Folder() / "Database"); }, true,
+       "p1"},
+      {"a file for the backups", [&] { fileInPlace(_install.Folder() / "DatabaseBackup"); }, true,
+       "p1"},
+  };
+  for (const auto& each : kCases) {
+    SaveAs("p1");
+    each.damage();
+    if (each.isLost) {
+      EXPECT_THROW(Info::Load(), LocalSaveError) << each.name;
+      LocalSaveFile::RemoveLost();
+    }
+    EXPECT_EQ(Reloaded(), each.after) << each.name;
+    SaveAs("p2");
+    EXPECT_EQ(Reloaded(), "p2") << each.name;
+    for (const auto& copy : {Info::GetFilePath(), Info::GetBackUpFilePath()}) {
+      EXPECT_TRUE(FileExists(copy)) << each.name;
+    }
   }
 }
 

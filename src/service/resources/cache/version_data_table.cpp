@@ -79,7 +79,8 @@ VersionDataTable::VersionDataTable(std::filesystem::path file) : _file(std::move
 }
 
 void VersionDataTable::Delete(const std::filesystem::path& file) {
-  for (const char* suffix : {"-wal", "-shm", ""}) RemoveFile(file.string() + suffix);
+  // Whatever has taken the file's place goes with it.
+  for (const char* suffix : {"-wal", "-shm", ""}) RemoveFolder(file.string() + suffix);
 }
 
 VersionDataMap::Rows VersionDataTable::ReadAll() {
