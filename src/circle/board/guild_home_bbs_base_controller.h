@@ -199,6 +199,19 @@ class GuildHomeBbsBaseController : public Component, public RecyclingListSource 
   template <class RowList, class Post>
   void SetPageRows(RowList& rows, const Rows<Post>& page, SelectType selectType, bool isScrollTop,
                    int loadingType, float loadingHeight, const std::function<bool()>& build);
+  // Turns a page into rows and puts them in place, as `build` of `SetPageRows`: the page comes
+  // newest first and the rows run oldest first, a post already held is passed over, an older page
+  // goes above the rows and a newer one below. `makeRow(post)` gives a post's row, all but its
+  // place in a run. A run is the rows of one member's posts in a row, of which only the first
+  // shows her name and icon; a note of the circle ends it. Each row type tells
+  // `BbsAuthorOf(row)`, the member of a member's post and "" for a note, and
+  // `ContinuesRun(row)`, its flag that the row above is by the same member. Says whether rows
+  // were added.
+  template <class RowList, class Post, class MakeRow>
+  bool MergePage(RowList& rows, const Rows<Post>& page, SelectType selectType, MakeRow makeRow);
+  // Works every row's place in its run out again, from the first row: after rows went away.
+  template <class RowList>
+  static void RegroupRuns(RowList& rows);
   // A pull at the start shows a loading row above the rows while the older page comes.
   template <class RowList>
   void ShowLoadingRow(RowList& rows, int loadingType);
@@ -222,7 +235,7 @@ class GuildHomeBbsBaseController : public Component, public RecyclingListSource 
   bool _isJoinedRowChanged = false;
   // The ids of the posts in the rows, so that a long board finds one at once.
   std::unordered_set<std::string> _heldIds;
-  // The poster of the newest row, whom the next newer page goes on from; "" after a note.
+  // The member of the newest row, whose run the next newer page goes on; "" after a note.
   std::string _latestPlayerId;
   // The postedTime of the newest and of the oldest post held.
   std::int64_t _latestTime = 0;
@@ -283,6 +296,53 @@ void GuildHomeBbsBaseController::SetPageRows(RowList& rows, const Rows<Post>& pa
     return;
   }
   if (hadLoading) _scroller->ReloadData(selectType == SelectType::OLD_RANGE ? 0 : 1);
+}
+
+template <class RowList, class Post, class MakeRow>
+bool GuildHomeBbsBaseController::MergePage(RowList& rows, const Rows<Post>& page,
+                                           SelectType selectType, MakeRow makeRow) {
+  if (page.empty()) return false;
+  // An older page is a run of its own until it meets the rows that were first.
+  if (selectType == SelectType::OLD_RANGE) _latestPlayerId.clear();
+  RowList added;
+  for (auto post = page.rbegin(); post != page.rend(); ++post) {
+    // Two answers of one bound, or a post that moved across a page's edge, hold it twice.
+    if (!_heldIds.insert((*post)->id).second) continue;
+    auto row = makeRow(*post);
+    const std::string author = BbsAuthorOf(*row);
+    ContinuesRun(*row) = !author.empty() && author == _latestPlayerId;
+    _latestPlayerId = author;
+    added.push_back(std::move(row));
+  }
+  if (added.empty()) return false;
+  if (selectType == SelectType::OLD_RANGE) {
+    rows.insert(rows.begin(), added.begin(), added.end());
+    // The row that was first now follows the page's newest post, and may join its run; the rows
+    // below it keep their neighbours.
+    if (rows.size() > added.size()) {
+      auto& joined = *rows[added.size()];
+      const std::string author = BbsAuthorOf(joined);
+      const bool continues = !author.empty() && author == BbsAuthorOf(*added.back());
+      _isJoinedRowChanged = continues != ContinuesRun(joined);
+      ContinuesRun(joined) = continues;
+    }
+  } else {
+    rows.insert(rows.end(), added.begin(), added.end());
+  }
+  // The next newer page goes on from the newest row.
+  _latestPlayerId = BbsAuthorOf(*rows.back());
+  UpdateElapsedTime();
+  return true;
+}
+
+template <class RowList>
+void GuildHomeBbsBaseController::RegroupRuns(RowList& rows) {
+  std::string previous;
+  for (const auto& row : rows) {
+    const std::string author = BbsAuthorOf(*row);
+    ContinuesRun(*row) = !author.empty() && author == previous;
+    previous = author;
+  }
 }
 
 template <class Request>

@@ -49,6 +49,10 @@ std::string BbsPostId(const GuildHomeBbsDonationCellViewData& row) {
   return row.guildBbsDonation ? row.guildBbsDonation->id : std::string();
 }
 
+std::string BbsAuthorOf(const GuildHomeBbsDonationCellViewData& row) {
+  return IsMemberRow(row) ? row.guildBbsDonation->playerId : std::string();
+}
+
 // --- A row ---
 
 void GuildHomeBbsDonationCell::SetData(GuildHomeBbsDonationCellViewDataPtr data) {
@@ -176,49 +180,33 @@ void GuildHomeBbsDonationController::SetBbsData(SelectType selectType, bool isSc
 }
 
 bool GuildHomeBbsDonationController::SetBbsDonations(SelectType selectType) {
-  if (_guildBbsDonations.empty()) return false;
-  if (selectType == SelectType::OLD_RANGE) _latestPlayerId.clear();
   const std::string me = MyPlayerId();
-  std::vector<GuildHomeBbsDonationCellViewDataPtr> rows;
-  // The page comes newest first; rows run oldest first.
-  for (auto it = _guildBbsDonations.rbegin(); it != _guildBbsDonations.rend(); ++it) {
-    const GuildBbsDonationModel& post = **it;
-    if (!_heldIds.insert(post.id).second) continue;
-    auto row = std::make_shared<GuildHomeBbsDonationCellViewData>();
-    row->age = AgeOfNewRow();
-    if (post.bbsType == static_cast<int>(AppliEnum::GuildBbsType::DONATION)) {
-      row->isContiguous = post.playerId == _latestPlayerId;
-      _latestPlayerId = post.playerId;
-      row->cellType = static_cast<int>(post.playerId == me ? CellType::SELF : CellType::OTHER);
-    } else {
-      _latestPlayerId.clear();
-      row->cellType = static_cast<int>(CellType::SYSTEM);
-    }
-    row->guildBbsDonation = *it;
-    const auto note = MasterDataAccessor::guildBbsMessage.Find(post.descMessageId);
-    row->systemMessage = note ? note->message : std::string();
-    if (const auto& donation = post.guildDonation) {
-      row->recieveItem = MasterDataAccessor::item.Find(donation->itemId);
-      row->isClose = donation->status != 1;
-      row->isLimitEnd = AppliDateTimeUtil::IsOver(donation->limitAt);
-      row->limitTime = Format(
-          LimitTimeFormat, AppliDateTimeUtil::RemainingTimeStr(
-                               AppliDateTimeUtil::StringToDateTime(donation->limitAt), "", 3650));
-    }
-    row->isLeave = false;
-    row->onSuccessDonation = Bind(this, &GuildHomeBbsDonationController::OnSuccessDonation);
-    row->onSuccessDetail = Bind(this, &GuildHomeBbsDonationController::OnSuccessDetail);
-    rows.push_back(std::move(row));
-  }
-  if (rows.empty()) return false;
-  const auto at =
-      selectType == SelectType::OLD_RANGE ? _bbsCellViewData.begin() : _bbsCellViewData.end();
-  _bbsCellViewData.insert(at, rows.begin(), rows.end());
-  // The next newer page goes on from the newest row; a note of the circle ends a run.
-  const auto& last = _bbsCellViewData.back();
-  _latestPlayerId = IsMemberRow(*last) ? last->guildBbsDonation->playerId : std::string();
-  UpdateElapsedTime();
-  return true;
+  return MergePage(
+      _bbsCellViewData, _guildBbsDonations, selectType,
+      [&](const Row<GuildBbsDonationModel>& post) {
+        auto row = std::make_shared<GuildHomeBbsDonationCellViewData>();
+        row->age = AgeOfNewRow();
+        const bool isRequest = post->bbsType == static_cast<int>(AppliEnum::GuildBbsType::DONATION);
+        row->cellType = static_cast<int>(!isRequest             ? CellType::SYSTEM
+                                         : post->playerId == me ? CellType::SELF
+                                                                : CellType::OTHER);
+        row->guildBbsDonation = post;
+        const auto note = MasterDataAccessor::guildBbsMessage.Find(post->descMessageId);
+        row->systemMessage = note ? note->message : std::string();
+        if (const auto& donation = post->guildDonation) {
+          row->recieveItem = MasterDataAccessor::item.Find(donation->itemId);
+          row->isClose = donation->status != 1;
+          row->isLimitEnd = AppliDateTimeUtil::IsOver(donation->limitAt);
+          row->limitTime =
+              Format(LimitTimeFormat,
+                     AppliDateTimeUtil::RemainingTimeStr(
+                         AppliDateTimeUtil::StringToDateTime(donation->limitAt), "", 3650));
+        }
+        row->isLeave = false;
+        row->onSuccessDonation = Bind(this, &GuildHomeBbsDonationController::OnSuccessDonation);
+        row->onSuccessDetail = Bind(this, &GuildHomeBbsDonationController::OnSuccessDetail);
+        return row;
+      });
 }
 
 void GuildHomeBbsDonationController::OnSuccessDonation(Rows<GuildDonationOfferModel> donationOffers,

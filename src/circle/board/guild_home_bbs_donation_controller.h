@@ -46,6 +46,10 @@ struct GuildHomeBbsDonationCellViewData {
 using GuildHomeBbsDonationCellViewDataPtr = std::shared_ptr<GuildHomeBbsDonationCellViewData>;
 
 std::string BbsPostId(const GuildHomeBbsDonationCellViewData& row);
+std::string BbsAuthorOf(const GuildHomeBbsDonationCellViewData& row);
+inline bool& ContinuesRun(GuildHomeBbsDonationCellViewData& row) {
+  return row.isContiguous;
+}
 
 class GuildHomeBbsDonationCell : public ScrollCell {
   OSTREL_COMPONENT(GuildHomeBbsDonationCell, ScrollCell)

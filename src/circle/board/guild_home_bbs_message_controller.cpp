@@ -53,6 +53,10 @@ std::string BbsPostId(const GuildHomeBbsCellViewData& row) {
   return row.guildBbsMessage ? row.guildBbsMessage->id : std::string();
 }
 
+std::string BbsAuthorOf(const GuildHomeBbsCellViewData& row) {
+  return IsMemberRow(row) ? row.guildBbsMessage->playerId : std::string();
+}
+
 // --- A row ---
 
 std::string GuildHomeBbsMessageCell::StampName(const std::string& message) {
@@ -219,71 +223,27 @@ void GuildHomeBbsMessageController::SetBbsData(SelectType selectType, bool isScr
 }
 
 bool GuildHomeBbsMessageController::SetBbsMessages(SelectType selectType) {
-  if (_guildBbsMessages.empty()) return false;
-  if (selectType == SelectType::OLD_RANGE) _latestPlayerId.clear();
   const std::string me = MyPlayerId();
-  std::vector<GuildHomeBbsCellViewDataPtr> rows;
-  // The page comes newest first; rows run oldest first.
-  for (auto post = _guildBbsMessages.rbegin(); post != _guildBbsMessages.rend(); ++post) {
-    // Two answers of one bound, or a post that moved across a page's edge, hold it twice.
-    if (!_heldIds.insert((*post)->id).second) continue;
-    auto row = std::make_shared<GuildHomeBbsCellViewData>();
-    row->age = AgeOfNewRow();
-    row->guildBbsMessage = *post;
-    row->CheckDelete = Bind(this, &GuildHomeBbsMessageController::CheckDelete);
-    const GuildBbsModel& model = **post;
-    if (model.descMessageId != 0) {
-      row->cellType = static_cast<int>(CellType::SYSTEM);
-      const auto note = MasterDataAccessor::guildBbsMessage.Find(model.descMessageId);
-      row->systemMessage = note ? Replace(note->message, "{%s}", NickNameOf(model)) : "";
-      _latestPlayerId.clear();
-    } else {
-      row->isNoIcon = model.playerId == _latestPlayerId;
-      _latestPlayerId = model.playerId;
-      const bool isOwn = model.playerId == me;
-      const bool isStamp = model.bbsType == static_cast<int>(AppliEnum::GuildBbsType::STAMP);
-      row->cellType =
-          static_cast<int>(isStamp ? (isOwn ? CellType::STAMP_SELF : CellType::STAMP_OTHER)
-                                   : (isOwn ? CellType::MESSAGE_SELF : CellType::MESSAGE_OTHER));
-      row->isDeleteMode = (_isDeletepost || isOwn) && _isDeleteMode;
-    }
-    rows.push_back(std::move(row));
-  }
-  if (rows.empty()) return false;
-  if (selectType == SelectType::OLD_RANGE) {
-    _bbsCellViewData.insert(_bbsCellViewData.begin(), rows.begin(), rows.end());
-    // The row that was first now follows the page's newest post, and groups with it anew; the
-    // rows below it keep their neighbours.
-    if (_bbsCellViewData.size() > rows.size()) {
-      GuildHomeBbsCellViewData& joined = *_bbsCellViewData[rows.size()];
-      const GuildHomeBbsCellViewData& above = *rows.back();
-      if (IsMemberRow(joined)) {
-        const bool isNoIcon = IsMemberRow(above) &&
-                              above.guildBbsMessage->playerId == joined.guildBbsMessage->playerId;
-        _isJoinedRowChanged = isNoIcon != joined.isNoIcon;
-        joined.isNoIcon = isNoIcon;
-      }
-    }
-  } else {
-    _bbsCellViewData.insert(_bbsCellViewData.end(), rows.begin(), rows.end());
-  }
-  // The next newer page goes on from the newest row; a note of the circle ends a group.
-  const auto& last = _bbsCellViewData.back();
-  _latestPlayerId = IsMemberRow(*last) ? last->guildBbsMessage->playerId : std::string();
-  UpdateElapsedTime();
-  return true;
-}
-
-void GuildHomeBbsMessageController::RegroupIcons() {
-  std::string previous;
-  for (const auto& row : _bbsCellViewData) {
-    if (!IsMemberRow(*row)) {
-      previous.clear();
-      continue;
-    }
-    row->isNoIcon = row->guildBbsMessage->playerId == previous;
-    previous = row->guildBbsMessage->playerId;
-  }
+  return MergePage(
+      _bbsCellViewData, _guildBbsMessages, selectType, [&](const Row<GuildBbsModel>& post) {
+        auto row = std::make_shared<GuildHomeBbsCellViewData>();
+        row->age = AgeOfNewRow();
+        row->guildBbsMessage = post;
+        row->CheckDelete = Bind(this, &GuildHomeBbsMessageController::CheckDelete);
+        if (post->descMessageId != 0) {
+          row->cellType = static_cast<int>(CellType::SYSTEM);
+          const auto note = MasterDataAccessor::guildBbsMessage.Find(post->descMessageId);
+          row->systemMessage = note ? Replace(note->message, "{%s}", NickNameOf(*post)) : "";
+        } else {
+          const bool isOwn = post->playerId == me;
+          const bool isStamp = post->bbsType == static_cast<int>(AppliEnum::GuildBbsType::STAMP);
+          row->cellType = static_cast<int>(
+              isStamp ? (isOwn ? CellType::STAMP_SELF : CellType::STAMP_OTHER)
+                      : (isOwn ? CellType::MESSAGE_SELF : CellType::MESSAGE_OTHER));
+          row->isDeleteMode = (_isDeletepost || isOwn) && _isDeleteMode;
+        }
+        return row;
+      });
 }
 
 void GuildHomeBbsMessageController::SetDeleteMode(bool isDeleteMode) {
@@ -343,12 +303,8 @@ void GuildHomeBbsMessageController::OnSuccessDelete(std::vector<std::string> del
   for (const auto& id : deleteIds) _heldIds.erase(id);
   _deleteCount = 0;
   SetDeleteEnable(false);
-  RegroupIcons();
-  if (_bbsCellViewData.empty() || !IsMemberRow(*_bbsCellViewData.back())) {
-    _latestPlayerId.clear();
-  } else {
-    _latestPlayerId = _bbsCellViewData.back()->guildBbsMessage->playerId;
-  }
+  RegroupRuns(_bbsCellViewData);
+  _latestPlayerId = _bbsCellViewData.empty() ? "" : BbsAuthorOf(*_bbsCellViewData.back());
   const float offset = _scroller->Offset();
   _scroller->ReloadData(0);
   _scroller->SetOffset(std::min(offset, _scroller->MaxOffset()));

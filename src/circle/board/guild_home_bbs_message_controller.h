@@ -45,6 +45,10 @@ struct GuildHomeBbsCellViewData {
 using GuildHomeBbsCellViewDataPtr = std::shared_ptr<GuildHomeBbsCellViewData>;
 
 std::string BbsPostId(const GuildHomeBbsCellViewData& row);
+std::string BbsAuthorOf(const GuildHomeBbsCellViewData& row);
+inline bool& ContinuesRun(GuildHomeBbsCellViewData& row) {
+  return row.isNoIcon;
+}
 
 class GuildHomeBbsMessageCell : public ScrollCell {
   OSTREL_COMPONENT(GuildHomeBbsMessageCell, ScrollCell)
@@ -132,7 +136,6 @@ class GuildHomeBbsMessageController : public GuildHomeBbsBaseController {
     float height;
   };
   CellTemplate TemplateOf(const GuildHomeBbsCellViewData& row) const;
-  void RegroupIcons();
 
   AssetPtr<Template> _messageOtherCellPrefab;
   AssetPtr<Template> _messageOtherNoIconCellPrefab;

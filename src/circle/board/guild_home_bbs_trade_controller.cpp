@@ -47,6 +47,10 @@ std::string BbsPostId(const GuildHomeBbsTradeCellViewData& row) {
   return row.bbsTrade ? row.bbsTrade->id : std::string();
 }
 
+std::string BbsAuthorOf(const GuildHomeBbsTradeCellViewData& row) {
+  return IsMemberRow(row) ? row.bbsTrade->playerId : std::string();
+}
+
 // --- A row ---
 
 void GuildHomeBbsTradeCell::SetData(GuildHomeBbsTradeCellViewDataPtr data) {
@@ -179,53 +183,37 @@ void GuildHomeBbsTradeController::SetBbsData(SelectType selectType, bool isScrol
 }
 
 bool GuildHomeBbsTradeController::SetBbsTrades(SelectType selectType) {
-  if (_guildBbsTrades.empty()) return false;
-  if (selectType == SelectType::OLD_RANGE) _latestPlayerId.clear();
   const std::string me = MyPlayerId();
-  std::vector<GuildHomeBbsTradeCellViewDataPtr> rows;
-  // The page comes newest first; rows run oldest first.
-  for (auto it = _guildBbsTrades.rbegin(); it != _guildBbsTrades.rend(); ++it) {
-    const GuildBbsTradeModel& post = **it;
-    if (!_heldIds.insert(post.id).second) continue;
-    auto row = std::make_shared<GuildHomeBbsTradeCellViewData>();
-    row->age = AgeOfNewRow();
-    row->bbsTrade = *it;
-    row->isSelf = post.playerId == me;
-    if (post.bbsType == static_cast<int>(AppliEnum::GuildBbsType::TRADE)) {
-      row->isContiguous = post.playerId == _latestPlayerId;
-      _latestPlayerId = post.playerId;
-      row->cellType = static_cast<int>(row->isSelf ? CellType::SELF : CellType::OTHER);
-    } else {
-      _latestPlayerId.clear();
-      row->cellType = static_cast<int>(
-          post.descMessageId == TradeOfferMessageId ? CellType::SYSTEM_DETAIL : CellType::SYSTEM);
-    }
-    const auto note = MasterDataAccessor::guildBbsMessage.Find(post.descMessageId);
-    row->systemMessage = note ? note->message : std::string();
-    if (const auto& trade = post.tradeInfo) {
-      row->isClose = trade->status != 1;
-      row->isTradeEnable = GuildUtil::IsTradeExec(trade->receiveItemId);
-      row->isLimitEnd = AppliDateTimeUtil::IsOver(trade->limitAt);
-      row->limitTime = Format(LimitTimeFormat,
-                              AppliDateTimeUtil::RemainingTimeStr(
-                                  AppliDateTimeUtil::StringToDateTime(trade->limitAt), "", 3650));
-    }
-    row->isLeave = false;
-    row->onSuccessTrade = Bind(this, &GuildHomeBbsTradeController::OnSuccessTrade);
-    row->onSuccessCancel = Bind(this, &GuildHomeBbsTradeController::OnSuccessCancel);
-    row->onClickDetail = Bind(this, &GuildHomeBbsTradeController::OnSuccessDetail);
-    row->onClickApplyDetail = Bind(this, &GuildHomeBbsTradeController::OnSuccessApplyDetail);
-    rows.push_back(std::move(row));
-  }
-  if (rows.empty()) return false;
-  const auto at =
-      selectType == SelectType::OLD_RANGE ? _bbsCellViewData.begin() : _bbsCellViewData.end();
-  _bbsCellViewData.insert(at, rows.begin(), rows.end());
-  // The next newer page goes on from the newest row; a note of the circle ends a run.
-  const auto& last = _bbsCellViewData.back();
-  _latestPlayerId = IsMemberRow(*last) ? last->bbsTrade->playerId : std::string();
-  UpdateElapsedTime();
-  return true;
+  return MergePage(
+      _bbsCellViewData, _guildBbsTrades, selectType, [&](const Row<GuildBbsTradeModel>& post) {
+        auto row = std::make_shared<GuildHomeBbsTradeCellViewData>();
+        row->age = AgeOfNewRow();
+        row->bbsTrade = post;
+        row->isSelf = post->playerId == me;
+        if (post->bbsType == static_cast<int>(AppliEnum::GuildBbsType::TRADE)) {
+          row->cellType = static_cast<int>(row->isSelf ? CellType::SELF : CellType::OTHER);
+        } else {
+          row->cellType =
+              static_cast<int>(post->descMessageId == TradeOfferMessageId ? CellType::SYSTEM_DETAIL
+                                                                          : CellType::SYSTEM);
+        }
+        const auto note = MasterDataAccessor::guildBbsMessage.Find(post->descMessageId);
+        row->systemMessage = note ? note->message : std::string();
+        if (const auto& trade = post->tradeInfo) {
+          row->isClose = trade->status != 1;
+          row->isTradeEnable = GuildUtil::IsTradeExec(trade->receiveItemId);
+          row->isLimitEnd = AppliDateTimeUtil::IsOver(trade->limitAt);
+          row->limitTime = Format(
+              LimitTimeFormat, AppliDateTimeUtil::RemainingTimeStr(
+                                   AppliDateTimeUtil::StringToDateTime(trade->limitAt), "", 3650));
+        }
+        row->isLeave = false;
+        row->onSuccessTrade = Bind(this, &GuildHomeBbsTradeController::OnSuccessTrade);
+        row->onSuccessCancel = Bind(this, &GuildHomeBbsTradeController::OnSuccessCancel);
+        row->onClickDetail = Bind(this, &GuildHomeBbsTradeController::OnSuccessDetail);
+        row->onClickApplyDetail = Bind(this, &GuildHomeBbsTradeController::OnSuccessApplyDetail);
+        return row;
+      });
 }
 
 void GuildHomeBbsTradeController::RetestTradeEnable(const std::vector<int>& itemIds) {

@@ -49,6 +49,10 @@ struct GuildHomeBbsTradeCellViewData {
 using GuildHomeBbsTradeCellViewDataPtr = std::shared_ptr<GuildHomeBbsTradeCellViewData>;
 
 std::string BbsPostId(const GuildHomeBbsTradeCellViewData& row);
+std::string BbsAuthorOf(const GuildHomeBbsTradeCellViewData& row);
+inline bool& ContinuesRun(GuildHomeBbsTradeCellViewData& row) {
+  return row.isContiguous;
+}
 
 class GuildHomeBbsTradeCell : public ScrollCell {
   OSTREL_COMPONENT(GuildHomeBbsTradeCell, ScrollCell)
