@@ -12,6 +12,7 @@
 #include "server/rules/paid_products.h"
 #include "server/rules/presents.h"
 #include "server/rules/rewards.h"
+#include "server/rules/shop_counters.h"
 #include "server/rules/videos.h"
 
 namespace ostrel::server {
@@ -64,10 +65,12 @@ HomeGetResponse Get(Call& call, const BaseAppliPostBody&) {
   badges->presentCount = static_cast<int>(std::ranges::count_if(
       call.Me().TableOf<UserPresentModel>().All(),
       [&](const auto& present) { return IsWaitingPresent(*present, call.Now()); }));
+  badges->beginnerCount = ReceivableBeginnerCount(call);
   badges->hasReceivableChallenge = HasReceivableMission(call) ? 1 : 0;
   badges->hasUnReadTalk = static_cast<int>(
       std::ranges::count_if(call.Me().TableOf<UserTalkModel>().All(),
                             [](const auto& talk) { return TalkRules::IsUnread(*talk); }));
+  badges->hasFreeShop = HasFreeBuy(call) ? 1 : 0;
   return {.home_badge = {badges},
           .misc_notice = {Notice("1", 1, "banner_home_songs", "LIVE_MAIN"),
                           Notice("2", 2, "banner_home_gacha", "GACHA"),

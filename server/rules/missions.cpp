@@ -90,7 +90,36 @@ bool AnyPassRewardReached(Call& call) {
   return false;
 }
 
+DtoPtr<DTOChallengeBeginnerDetail> BeginnerStep(int missionId, int step) {
+  return Master::challengeBeginnerDetail.All().First([&](const DTOChallengeBeginnerDetail& row) {
+    return row.challengeBeginnerId == missionId && row.step == step;
+  });
+}
+
 }  // namespace
+
+int ReceivableBeginnerCount(Call& call) {
+  const auto progress = call.Me().TableOf<UserChallengeAchieveBeginnerModel>();
+  const auto completed = call.Me().TableOf<UserChallengeAchieveBeginnerCompleteModel>();
+  int count = 0;
+  for (const auto& group : Master::challengeBeginnerGroup.All()) {
+    bool isAllReceived = true;
+    for (const auto& mission : Master::challengeBeginner.All()) {
+      if (mission->groupId != group->id) continue;
+      const auto row =
+          progress.FindBy(&UserChallengeAchieveBeginnerModel::challengeBeginnerId, mission->id);
+      const auto next = BeginnerStep(mission->id, (row ? row->receivedStep : 0) + 1);
+      if (!next) continue;
+      isAllReceived = false;
+      if ((row ? row->value : 0) >= next->value) ++count;
+    }
+    if (!completed.FindBy(&UserChallengeAchieveBeginnerCompleteModel::groupId, group->id)) {
+      // The panels open one after another.
+      return isAllReceived ? count + 1 : count;
+    }
+  }
+  return count;
+}
 
 bool HasReceivableMission(Call& call) {
   RenewMissions(call);

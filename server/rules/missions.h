@@ -16,6 +16,11 @@ void RenewMissions(Call& call);
 // reward of the running season's pass whose points are reached.
 bool HasReceivableMission(Call& call);
 
+// How many beginner missions have a reached step to receive, on the panels that are open: the
+// first, and each whose panel before it is complete. A panel that waits only for its own reward
+// counts as one more.
+int ReceivableBeginnerCount(Call& call);
+
 // Adds `amount` to every open mission whose content counts `contentType`. A mission that names a
 // music, member, attribute, story or shop counts only what `condition` names.
 void AdvanceMissions(Call& call, std::string_view contentType, int amount,

@@ -65,4 +65,24 @@ UserShopCommonCounterModel& ShopCounterOf(Call& call, int shopId, int shopCommon
   return counter;
 }
 
+bool HasFreeBuy(Call& call) {
+  namespace Master = MasterDataAccessor;
+  const auto isOpen = [&](const auto& row) {
+    return AppliDateTimeUtil::IsBetween(row.startAt, row.endAt, call.Now());
+  };
+  const auto counters = ShopCounters(call);
+  for (const auto& shop : Master::shop.All()) {
+    if (!isOpen(*shop) || !Master::shopCommon.IsExists(shop->id)) continue;
+    for (const auto& common : Master::shopCommon.All(shop->id)) {
+      if (!isOpen(*common) || !Master::shopStock.IsExists(shop->id, common->id)) continue;
+      for (const auto& stock : Master::shopStock.All(shop->id, common->id)) {
+        if (stock->freeLimit == 0 || !isOpen(*stock)) continue;
+        const auto counter = counters.Find(CounterId(shop->id, common->id, stock->id));
+        if ((counter ? counter->freeCount : 0) < stock->freeLimit) return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace ostrel::server

@@ -14,5 +14,7 @@ Table<UserShopCommonCounterModel> ShopCounters(Call& call);
 // Added at 0 when the player has never bought the stock.
 UserShopCommonCounterModel& ShopCounterOf(Call& call, int shopId, int shopCommonId,
                                           int shopStockId);
+// Whether an open stock of an open counter still has a free buy today.
+bool HasFreeBuy(Call& call);
 
 }  // namespace ostrel::server

@@ -167,6 +167,36 @@ TEST_F(HomePage, ItsBadgesAgreeWithThePresentBoxAndTheMissions) {
   EXPECT_EQ(BadgeOn("OnClickMissionIcon"), std::nullopt);
 }
 
+// 初心者 is marked while a beginner mission waits with its reward, and ショップ while a counter
+// still has a free buy today; each mark goes once the page that it leads to has been used.
+TEST_F(HomePage, MarksTheBeginnerPanelsAndTheShopWhileSomethingWaitsThere) {
+  const auto home = [&] {
+    Play(
+        "tap OnClickMenu\ntap その他\nwait page other_main\n"
+        "tap OnClickMenu\ntap ホーム\nwait page mypage_main_content\nwait idle");
+  };
+  EXPECT_EQ(BadgeOn("OnClickBeginnerChallenge"), std::nullopt);
+  EXPECT_EQ(BadgeOn("OnClickShop"), "");
+
+  Play(
+      "tap OnClickPresentBox\ntap OnClickReceiveAll\nwait open rewardlistpopup\ntap OK\n"
+      "wait closed rewardlistpopup\nwait idle\nback\nwait closed presentboxviewcontent_prefab");
+  home();
+  EXPECT_EQ(BadgeOn("OnClickBeginnerChallenge"), "");
+  Play(
+      "tap OnClickBeginnerChallenge\nwait page challenge_beginner\nwait open rewardlistpopup\n"
+      "tap OK\nwait closed rewardlistpopup");
+  home();
+  EXPECT_EQ(BadgeOn("OnClickBeginnerChallenge"), std::nullopt);
+
+  Play(
+      "tap OnClickShop\nwait page shop_content\ntap コイン交換所\ntap 毎日のおやつ袋\n"
+      "wait open shopbuyitemconfirm\ntap 動画を見て交換\nwait open shoprewardconfirm\n"
+      "tap 閉じる\nwait closed shoprewardconfirm");
+  home();
+  EXPECT_EQ(BadgeOn("OnClickShop"), std::nullopt);
+}
+
 TEST_F(HomePage, ANewerGreetingSilencesOneWhoseFaceStillLoads) {
   Play("wait idle\nserver fail /Android/ delay 1 always");
   const auto preview = Scene::Find<MypageSettingCharaPreview>();

@@ -4,6 +4,7 @@
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
+#include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/base_button.h"
 
@@ -30,6 +31,14 @@ void MenuViewController::OnClickDataTransfer() {
     Destination::Registered();
   } else {
     Destination::DataTransfer();
+    CloseIfStaying();
+  }
+}
+
+void MenuViewController::CloseIfStaying() {
+  using Status = AppliUiChangeSceneManager::ChangeSceneStatus;
+  if (AppliUiChangeSceneManager::instance->GetChangeSceneStatus() == Status::FINISH) {
+    Close(BasePrefabViewController::Status::SUCCESS_CLOSE);
   }
 }
 

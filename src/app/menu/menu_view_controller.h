@@ -8,7 +8,8 @@ namespace ostrel {
 
 class BaseButton;
 
-// A page change closes it, so it stays open when the page shown is chosen.
+// A page change closes it with every view. The page shown is not opened again, so choosing it
+// closes the menu alone.
 class MenuViewController : public BasePrefabViewController {
   OSTREL_COMPONENT(MenuViewController, BasePrefabViewController)
 
@@ -18,29 +19,68 @@ class MenuViewController : public BasePrefabViewController {
  private:
   Task<> OnCreate() override;
 
-  void OnClickQuest() { Destination::QuestMusicList(); }
-  void OnClickMypage() { Destination::Mypage(); }
-  void OnClickStory() { Destination::StoryTop(); }
+  void OnClickQuest() {
+    Destination::QuestMusicList();
+    CloseIfStaying();
+  }
+  void OnClickMypage() {
+    Destination::Mypage();
+    CloseIfStaying();
+  }
+  void OnClickStory() {
+    Destination::StoryTop();
+    CloseIfStaying();
+  }
   void OnClickCharacter() { Destination::CardTop(); }
-  void OnClickGacha() { Destination::GachaTop(); }
-  void OnClickShop() { Destination::Shop(); }
+  void OnClickGacha() {
+    Destination::GachaTop();
+    CloseIfStaying();
+  }
+  void OnClickShop() {
+    Destination::Shop();
+    CloseIfStaying();
+  }
   void OnClickGuild() { Destination::Guild(); }
   void OnClickGuildAtDisable();
-  void OnClickRoom() { Destination::RoomTop(); }
+  void OnClickRoom() {
+    Destination::RoomTop();
+    CloseIfStaying();
+  }
   void OnClickProfile() { Destination::Profile(); }
-  void OnClickMember() { Destination::MemberTop(); }
-  void OnClickEventAlbum() { Destination::EventAlbumTop(); }
-  void OnClickMusic() { Destination::MusicList(); }
-  void OnClickDocument() { Destination::DocumentTop(); }
-  void OnClickItem() { Destination::Item(); }
+  void OnClickMember() {
+    Destination::MemberTop();
+    CloseIfStaying();
+  }
+  void OnClickEventAlbum() {
+    Destination::EventAlbumTop();
+    CloseIfStaying();
+  }
+  void OnClickMusic() {
+    Destination::MusicList();
+    CloseIfStaying();
+  }
+  void OnClickDocument() {
+    Destination::DocumentTop();
+    CloseIfStaying();
+  }
+  void OnClickItem() {
+    Destination::Item();
+    CloseIfStaying();
+  }
   void OnClickSetting() { Destination::Setting(); }
   void OnClickLiveSetting() { Destination::InGameSetting(); }
   void OnClickDataTransfer();
   void OnClickHelp();
   void OnClickSupport();
-  void OnClickOther() { Destination::OtherPage(); }
+  void OnClickOther() {
+    Destination::OtherPage();
+    CloseIfStaying();
+  }
   void OnClickTitle();
   void OnClickClose() { Close(Status::SUCCESS_CLOSE); }
+  // After a page button: closes the menu when no page change has begun. The circle's button asks
+  // the server first, so the menu waits for its change.
+  void CloseIfStaying();
 
   Ref<BaseButton> _buttonGuild;
 };
