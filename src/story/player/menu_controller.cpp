@@ -67,8 +67,15 @@ void MenuController::OnClickOpenClose() {
 
 Task<> MenuController::OnClickSkip() {
   co_await AppliUiPopupManager::Show<StorySkipPopup>(
-      MovieComponent::kSkipPopup,
-      [skip = _initData.onSkipSelected](StorySkipPopup& popup) { popup.SetData(skip); });
+      MovieComponent::kSkipPopup, [skip = Bind(this, &MenuController::OnSkipConfirmed)](
+                                      StorySkipPopup& popup) { popup.SetData(skip); });
+}
+
+// The story goes on from where the skip lands, so the menu folds away, as a tap on its button
+// would fold it.
+void MenuController::OnSkipConfirmed() {
+  if (_isOpen) OnClickOpenClose();
+  if (const auto callback = _initData.onSkipSelected) callback();
 }
 
 void MenuController::OnClickAuto() {

@@ -44,6 +44,8 @@ class MenuController : public Component {
   Task<> OnClickFavorite();
 
  private:
+  void OnSkipConfirmed();
+
   Ref<AnimationController> _animCtrl;
   Ref<Node> _favoriteOn;
   Ref<Node> _favoriteOff;

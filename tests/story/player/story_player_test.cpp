@@ -123,6 +123,19 @@ TEST_F(StoryPlayer, SkipGoesToTheNextChoiceOrEndsTheEpisode) {
   EXPECT_EQ(ends, 1);
 }
 
+// The menu folds away once a skip is confirmed, and stays open when it is not.
+TEST_F(StoryPlayer, AConfirmedSkipFoldsTheMenu) {
+  StoryData choice = Say(3, "どっち？", "4|4");
+  choice.choice = "はい|いいえ";
+  Start({Say(1, "一"), Say(2, "二"), choice, Say(4, "四")});
+  Play(
+      "tap OnClickOpenClose\ntap スキップ\nwait open storyskippopup\ntap OnClickNegative\n"
+      "wait closed storyskippopup\nwait idle\ntap スキップ\nwait open storyskippopup\n"
+      "tap OnClickPositive\nwait closed storyskippopup\nwait gone お気に入り");
+  EXPECT_EQ(LineId(), 3);
+  Play("tap OnClickOpenClose\nwait text お気に入り");
+}
+
 // A skip used to leave the hold of an effect behind: the stage stayed deaf, or a tap played the
 // old effect out again and passed a line over.
 TEST_F(StoryPlayer, ALineThatReplacesAHoldingEffectTakesTheHoldAway) {
