@@ -9,7 +9,12 @@
 namespace ostrel {
 namespace {
 
-using RoomTopTask = RequestTask<RoomHomeGetRequest>;
+class RoomTopTask : public SceneTask<RoomTopSceneContext> {
+  Task<> Run() override {
+    const auto answer = co_await PostRequest<RoomHomeGetRequest>();
+    if (answer) context->furnishings = answer->reward;
+  }
+};
 
 template <class Model>
 Row<Model> FirstOf(const Rows<Model>& rows, const std::string& playerId) {

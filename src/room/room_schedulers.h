@@ -10,7 +10,10 @@
 
 namespace ostrel {
 
-struct RoomTopSceneContext : BaseUISceneContext {};
+struct RoomTopSceneContext : BaseUISceneContext {
+  // What the server put in a room opened for the first time, for the page to tell once.
+  Rows<RewardModel> furnishings;
+};
 
 class RoomTopScheduler : public BaseChangeSceneTaskScheduler<RoomTopSceneContext> {
  public:

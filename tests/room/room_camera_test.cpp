@@ -11,7 +11,11 @@ namespace {
 
 class RoomCamera : public GameTest {
  protected:
-  RoomCamera() { Play("tap OnClickRoom\nwait page room_top\nwait idle"); }
+  RoomCamera() {
+    Play(
+        "tap OnClickRoom\nwait page room_top\nwait open rewardlistpopup\ntap OK\nwait closed "
+        "rewardlistpopup\nwait idle");
+  }
 
   // The one that the player looks through, not the one that takes the pages' pictures.
   static Ref<RoomDisplayCameraController> Shown() {

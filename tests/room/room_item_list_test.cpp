@@ -15,7 +15,9 @@ class RoomItemList : public GameTest {
  protected:
   // Both penlights stand on the second page, which is not the one shown.
   RoomItemList() {
-    Play("tap OnClickRoom\nwait page room_top\nwait idle\nback\nwait page mypage");
+    Play(
+        "tap OnClickRoom\nwait page room_top\nwait open rewardlistpopup\ntap OK\nwait closed "
+        "rewardlistpopup\nwait idle\nback\nwait page mypage");
     Play(
         R"(player room-page 2 {"bgItemId":1,"displayItemId":1,"roomItems":[)"
         R"({"posX":0,"posY":0,"roomItemId":1001},{"posX":1,"posY":0,"roomItemId":1001}],"bromides":[]})");

@@ -102,6 +102,14 @@ void RoomDisplayTouchUI::OnDrag(const PointerEvent& event) {
     case InputMode::MOVE_INTERIOR:
       _moveInteriorSubject.Emit(column, row);
       break;
+    case InputMode::SELECT_INTERIOR:
+      // A finger that leaves the interior it went down on takes it along, as a tap and then a
+      // drag would: else the screen waits to move an interior that none holds.
+      if (column < 0 || (column == _pointerDownColumn && row == _pointerDownRow)) break;
+      _selectInteriorSubject.Emit(_pointerDownColumn, _pointerDownRow);
+      _inputMode = InputMode::MOVE_INTERIOR;
+      _moveInteriorSubject.Emit(column, row);
+      break;
     case InputMode::PINCHINOUT_CAMERA:
       if (touches.size() == 2) {
         const Vec2 a = touches[0].position;

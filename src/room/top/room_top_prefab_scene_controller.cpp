@@ -1,5 +1,7 @@
 #include "room/top/room_top_prefab_scene_controller.h"
 
+#include <utility>
+
 #include "data/api/appli_request.h"
 #include "data/api/requests/room_requests.h"
 #include "data/stores/room_stores.h"
@@ -8,12 +10,14 @@
 #include "engine/template/template.h"
 #include "room/display/room_display_controller.h"
 #include "room/list/room_visit_list_popup.h"
+#include "room/room_schedulers.h"
 #include "room/top/room_top_like_history_popup.h"
 #include "room/top/room_top_page_popups.h"
 #include "room/top/room_top_save_confirm_popup.h"
 #include "room/top/room_top_ui_controller.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "widgets/popup/reward_list_popup.h"
 
 namespace ostrel {
 namespace {
@@ -53,6 +57,18 @@ Task<> RoomTopPrefabSceneController::OnCreate() {
   }
   ServerObverver::UserRoomPage::UpdateSubject.Subscribe(
       this, &RoomTopPrefabSceneController::OnRoomPagesStored);
+  TellFurnishings();
+}
+
+// The goods and coins of a new room come with the room itself, so the player learns of them here,
+// once: a page rebuilt from the history finds the list emptied.
+void RoomTopPrefabSceneController::TellFurnishings() {
+  const auto context = GetSceneContext<RoomTopSceneContext>();
+  if (!context || context->furnishings.empty()) return;
+  AppliUiPopupManager::ShowRewardListPopup(
+      {.title = "ルームへようこそ",
+       .description = "ルームを飾るインテリアとルームコインが届きました",
+       .rewards = std::exchange(context->furnishings, {})});
 }
 
 void RoomTopPrefabSceneController::OnRoomPagesStored(
@@ -111,13 +127,13 @@ Task<> RoomTopPrefabSceneController::OnClickBack() {
   co_await BasePrefabSceneController::OnClickBack();
 }
 
-Task<> RoomTopPrefabSceneController::SaveFormation() {
-  co_await PostRequest<RoomHomeSaveFormationsRequest>(
+Task<bool> RoomTopPrefabSceneController::SaveFormation() {
+  co_return co_await PostRequestOk<RoomHomeSaveFormationsRequest>(
       {.pageIndex = _currentPageIndex, .formations = _roomDisplayController->GetFormationJson()});
 }
 
 Task<> RoomTopPrefabSceneController::SaveThen(std::function<Task<>()> afterAction) {
-  co_await SaveFormation();
+  if (co_await SaveFormation()) ShowToast("ルームを保存しました");
   co_await afterAction();
 }
 
@@ -155,7 +171,7 @@ Task<> RoomTopPrefabSceneController::ConfirmSave(std::function<Task<>()> afterAc
 }
 
 Task<> RoomTopPrefabSceneController::OnClickSaveButton() {
-  co_await SaveFormation();
+  if (co_await SaveFormation()) ShowToast("ルームを保存しました");
   co_await _roomTopUIController->ChangeUiType(UiType::VIEW, false);
 }
 

@@ -50,7 +50,9 @@ class RoomTopPrefabSceneController : public BasePrefabSceneController {
   void OnClickCancelButton();
   void OnClickStoreButton();
   void OnClickArrangeButton();
-  Task<> SaveFormation();
+  // Whether the server took it.
+  Task<bool> SaveFormation();
+  void TellFurnishings();
   Task<> SaveThen(std::function<Task<>()> afterAction);
   Task<> ReloadThen(std::function<Task<>()> afterAction);
   Task<> OnPageChosen(int pageIndex);

@@ -1,0 +1,60 @@
+#include <utility>
+
+#include "engine/scene/scene.h"
+#include "room/display/room_display_controller.h"
+#include "room/top/room_top_prefab_scene_controller.h"
+#include "tests/fixtures/game_test.h"
+
+namespace ostrel {
+namespace {
+
+class RoomTop : public GameTest {
+ protected:
+  RoomTop() {
+    Play(
+        "tap OnClickRoom\nwait page room_top\nwait open rewardlistpopup\ntap OK\n"
+        "wait closed rewardlistpopup\nwait idle\ntap 編集\nwait text アイテム");
+  }
+
+  // Where the first interior of the room shown has its top-left cell.
+  static std::pair<int, int> FirstInteriorCell() {
+    const auto& interiors =
+        Scene::Find<RoomTopPrefabSceneController>()->MainDisplay()->GetCurrentInteriorDataList();
+    if (interiors.empty()) return {-1, -1};
+    return {interiors.front()->column, interiors.front()->row};
+  }
+};
+
+// A placed good goes where a finger, or the mouse, drags it from where it stands, without a tap to
+// pick it up first; a tap picks it up as before.
+TEST_F(RoomTop, APlacedGoodFollowsADragThatBeginsOnIt) {
+  Play(
+      "tap アイテム\nwait open roomtopitemlistpopup\ntap グッズ\nwait text 応援ペンライト\n"
+      "tap 配置\nwait closed roomtopitemlistpopup\nwait text 収納\ntap 配置\nwait text 一括収納");
+  const auto placed = FirstInteriorCell();
+  Play(
+      "touch 0 down 200 180\nwait frames 1\ntouch 0 move 400 260\nwait frames 1\n"
+      "touch 0 move 640 320\nwait frames 1\ntouch 0 up 640 320\nwait frames 2\ntap 配置\n"
+      "wait text 一括収納");
+  const auto dragged = FirstInteriorCell();
+  EXPECT_GT(dragged.first, placed.first);
+  EXPECT_GT(dragged.second, placed.second);
+
+  Play(
+      "touch 0 down 640 320\nwait frames 1\ntouch 0 up 640 320\nwait frames 2\n"
+      "touch 0 down 200 180\nwait frames 1\ntouch 0 up 200 180\nwait frames 2\ntap 配置\n"
+      "wait text 一括収納");
+  EXPECT_EQ(FirstInteriorCell(), placed);
+}
+
+// A refused save says nothing of a save, and leaves the edit mode for the view as the answered one
+// does; the next save is told.
+TEST_F(RoomTop, OnlyASaveThatTheServerTookIsTold) {
+  Play(
+      "server fail room/home/save_formations code 600001\ntap 保存\n"
+      "wait text 訪問\nwait gone ルームを保存しました\n"
+      "tap 編集\ntap 保存\nwait text ルームを保存しました\nwait text 訪問");
+}
+
+}  // namespace
+}  // namespace ostrel
