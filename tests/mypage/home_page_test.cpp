@@ -39,6 +39,13 @@ class HomePage : public GameTest {
     Play("wait idle");
   }
 
+  // By another page: the home page shown is not opened again.
+  void ArriveAgain() {
+    Play(
+        "tap OnClickMenu\ntap その他\nwait page other_main\n"
+        "tap OnClickMenu\ntap ホーム\nwait page mypage_main_content\nwait idle");
+  }
+
   static bool CanTap(std::string_view name) {
     return drive::FindTarget(name, drive::Gesture::Press).has_value();
   }
@@ -145,11 +152,6 @@ TEST_F(HomePage, ABackgroundThatTheTablesLackGivesWayAndThePageIsBuilt) {
 // The badges of each arrival agree with what the present box lists, one welcome gift being over
 // already, and with the rewards that the missions page holds.
 TEST_F(HomePage, ItsBadgesAgreeWithThePresentBoxAndTheMissions) {
-  const auto arrive = [&] {
-    Play(
-        "tap OnClickMenu\ntap その他\nwait page other_main\n"
-        "tap OnClickMenu\ntap ホーム\nwait page mypage_main_content\nwait idle");
-  };
   EXPECT_EQ(BadgeOn("OnClickPresentBox"), "5");
   EXPECT_EQ(BadgeOn("OnClickMissionIcon"), std::nullopt);
   Play(
@@ -157,43 +159,38 @@ TEST_F(HomePage, ItsBadgesAgreeWithThePresentBoxAndTheMissions) {
       "tap OK\nwait closed rewardlistpopup\nwait text 4/100\nwait idle\nback\n"
       "wait closed presentboxviewcontent_prefab");
   // Receiving it reached a daily mission.
-  arrive();
+  ArriveAgain();
   EXPECT_EQ(BadgeOn("OnClickPresentBox"), "4");
   EXPECT_EQ(BadgeOn("OnClickMissionIcon"), "");
   Play(
       "tap OnClickMissionIcon\nwait page challenge_top\nwait idle\n"
       "tap OnClickReceiveAllButton\nwait request challenge/receive\nwait idle");
-  arrive();
+  ArriveAgain();
   EXPECT_EQ(BadgeOn("OnClickMissionIcon"), std::nullopt);
 }
 
 // 初心者 is marked while a beginner mission waits with its reward, and ショップ while a counter
 // still has a free buy today; each mark goes once the page that it leads to has been used.
 TEST_F(HomePage, MarksTheBeginnerPanelsAndTheShopWhileSomethingWaitsThere) {
-  const auto home = [&] {
-    Play(
-        "tap OnClickMenu\ntap その他\nwait page other_main\n"
-        "tap OnClickMenu\ntap ホーム\nwait page mypage_main_content\nwait idle");
-  };
   EXPECT_EQ(BadgeOn("OnClickBeginnerChallenge"), std::nullopt);
   EXPECT_EQ(BadgeOn("OnClickShop"), "");
 
   Play(
       "tap OnClickPresentBox\ntap OnClickReceiveAll\nwait open rewardlistpopup\ntap OK\n"
       "wait closed rewardlistpopup\nwait idle\nback\nwait closed presentboxviewcontent_prefab");
-  home();
+  ArriveAgain();
   EXPECT_EQ(BadgeOn("OnClickBeginnerChallenge"), "");
   Play(
       "tap OnClickBeginnerChallenge\nwait page challenge_beginner\nwait open rewardlistpopup\n"
       "tap OK\nwait closed rewardlistpopup");
-  home();
+  ArriveAgain();
   EXPECT_EQ(BadgeOn("OnClickBeginnerChallenge"), std::nullopt);
 
   Play(
       "tap OnClickShop\nwait page shop_content\ntap コイン交換所\ntap 毎日のおやつ袋\n"
       "wait open shopbuyitemconfirm\ntap 動画を見て交換\nwait open shoprewardconfirm\n"
       "tap 閉じる\nwait closed shoprewardconfirm");
-  home();
+  ArriveAgain();
   EXPECT_EQ(BadgeOn("OnClickShop"), std::nullopt);
 }
 
