@@ -5,6 +5,7 @@
 #include "mission/event/event_basic_bonus_popup.h"
 #include "mission/event/event_basic_ranking_loaders.h"
 #include "mission/event/event_basic_reward_page.h"
+#include "tests/fixtures/game_test.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"
 #include "tests/support/engine_test.h"
@@ -146,6 +147,18 @@ TEST_F(EventPagesTest, TheTabsAreTheSampleTheSelfTheCircleAndEachMarkedBorder) {
   std::vector<std::string> names;
   for (const auto& loader : MakeRankingLoaders(1)) names.push_back(loader->GetName());
   EXPECT_EQ(names, (std::vector<std::string>{"テスト", "自分", "サークル", "1位〜", "11位〜"}));
+}
+
+using EventRanking = GameTest;
+
+// A ranking that the server refuses without a word is an empty one, and the page goes on.
+TEST_F(EventRanking, ASilentlyRefusedRankingIsAnEmptyOne) {
+  Play(
+      "tap OnClick\nwait page event_basic_top\nwait idle\n"
+      "server fail event/basic/ranking/get code 600001\n"
+      "tap OnClickRankingButton\nwait page event_basic_ranking\n"
+      "tap 自分\nwait text ランキングはまだありません\nwait idle\n"
+      "back\nwait page event_basic_top\n");
 }
 
 }  // namespace

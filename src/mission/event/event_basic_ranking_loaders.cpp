@@ -32,6 +32,8 @@ std::vector<BaseEventBasicRankingLoader::Row> SortedByRank(
 
 Task<std::vector<BaseEventBasicRankingLoader::Row>> GetRanking(EventBasicRankingGetPost body) {
   const auto answer = co_await PostRequest<EventBasicRankingGetRequest>(body);
+  // A refusal that shows nothing leaves the list empty, which says so.
+  if (!answer) co_return {};
   co_return SortedByRank(BaseEventBasicRankingLoader::RankingUserModelListToUnitDataList(
       answer->event_basic_ranking_user));
 }
