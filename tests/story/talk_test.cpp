@@ -213,5 +213,14 @@ TEST_F(Talk, APictureGoesAgainWithTheNextUpdateWhenOneIsRefused) {
   EXPECT_EQ(ServerData::userTalk->GetImageIds(kHikariTalk), (std::vector<std::string>{"dome_day"}));
 }
 
+// A reply whose refusal the player closes is still to be given: the next tap sends it again.
+TEST_F(Talk, AReplyRefusedWithAPopupCanBeChosenAgain) {
+  OpenRoom(kHikariRoom);
+  Play("wait control 客席が星でいっぱいのライブ\nserver fail talk/update code 100001");
+  Play("tap 客席が星でいっぱいのライブ\ntap 閉じる\nwait idle\nexpect requests 1 talk/update");
+  Play("tap 客席が星でいっぱいのライブ\nwait text それ、ぜったいかなえます");
+  Play("expect requests 2 talk/update");
+}
+
 }  // namespace
 }  // namespace ostrel

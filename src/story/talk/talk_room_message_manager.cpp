@@ -5,6 +5,7 @@
 #include "data/api/requests/talk_requests.h"
 #include "data/stores/story_stores.h"
 #include "engine/core/bind.h"
+#include "engine/core/scoped.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
@@ -289,7 +290,10 @@ Task<> TalkRoomMessageManager::OnSelect(DtoPtr<DTOTalkMessage> row, int index,
                                         int firstChoiceMessageId, TalkRowPtr unit,
                                         std::function<void()> selectEndAction,
                                         CancellationToken ct) {
+  // A refusal that the player closes leaves the choices up, to be taken again.
+  Rollback offerAgain(Bind(this, [this] { _replyWindow->OfferAgain(); }));
   const auto reward = co_await SelectChoice(row->id);
+  offerAgain.Keep();
   // Another talk may have been chosen while the answer was on its way: the answer stands, but
   // the rest belongs to the talk that asked.
   if (ct.IsCancelled()) co_return;

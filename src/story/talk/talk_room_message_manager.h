@@ -45,8 +45,10 @@ class TalkRoomReplyWindow : public Component {
 
   // As many choices as the window has buttons.
   void Initialize(std::vector<DtoPtr<DTOTalkMessage>> choiceList, SelectAction onSelectChoice);
-  // Only the first tap of a set counts.
+  // Only the first tap of a set counts, until the choice is offered again.
   void OnClickChoice(int index);
+  // After the server has refused the reply: the next tap sends one.
+  void OfferAgain() { _selected = false; }
   Task<> ShowRewardAnimation(int index, Row<RewardModel> rewardData);
 
  private:
