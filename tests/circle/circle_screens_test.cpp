@@ -114,6 +114,18 @@ TEST_F(CircleScreens, PlazaRefusalsTellTheirMessageAndChangeNothing) {
       "wait open guildcommoncreateeditpopup\nwait text 朝の会\nwait page guild_top_content\n");
 }
 
+// The plaza's list, refused as the page opens and on a refresh: its circles can still be tapped.
+TEST_F(CircleScreens, ARefusedPlazaListLeavesThePlazaWithinReach) {
+  Play("server fail guild/plaza/list code 100001 after 1");
+  GuildUtil::ChangeSceneGuild();
+  Play(
+      "wait page guild_top_content\ntap 閉じる\nwait idle\ntap 朝焼けプロデュース部\n"
+      "wait text 参加を申請する\n");
+  Play(
+      "server fail guild/plaza/list code 100001\ntap OnClickRefresh\ntap 閉じる\nwait idle\n"
+      "tap 星見台の夜ふかし組\nwait text 参加する\nexpect requests 3 guild/plaza/list\n");
+}
+
 TEST_F(CircleScreens, HomeRefusalsTellTheirMessageAndChangeNothing) {
   EnterCircle("guild_top_content");
   Play(kFoundACircle);

@@ -9,7 +9,9 @@
 #include "data/api/requests/guild_requests.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/stores/guild_stores.h"
+#include "engine/core/bind.h"
 #include "engine/core/scoped.h"
+#include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/text/markup.h"
@@ -85,7 +87,8 @@ Task<> GuildTopPrefabsSceneController::OnCreate() {
   _userGuildRegistration = ServerData::userGuild->UserGuildRegistration();
   _guildSearchInfo = GuildSearchInfo();
   _guildSearchInfo.searchText.clear();
-  co_await GuildUtil::GuildListRequest(_guildSearchInfo);
+  // After a refusal the page shows the list that it was opened with.
+  co_await UnlessRefused(WithoutResult(GuildUtil::GuildListRequest(_guildSearchInfo)));
   UpdateUi(true);
   _touchMaskObj->SetActive(false);
   const auto context = GetSceneContext<GuildTopSceneContext>();
@@ -189,10 +192,10 @@ Task<> GuildTopPrefabsSceneController::OnClickSearch() {
 
 Task<> GuildTopPrefabsSceneController::OnClickRefresh() {
   _touchMaskObj->SetActive(true);
+  const ScopeExit unmask(Bind(this, [this] { _touchMaskObj->SetActive(false); }));
   co_await GuildUtil::GuildListRequest(_guildSearchInfo);
   _selectGuildInfo = nullptr;
   UpdateUi(true);
-  _touchMaskObj->SetActive(false);
 }
 
 // A circle that is gone meanwhile has no members to show: the refusal says so, and nothing opens.
