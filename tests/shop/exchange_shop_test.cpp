@@ -8,6 +8,7 @@
 #include "data/stores/user_stores.h"
 #include "engine/text/date_format.h"
 #include "shell/destinations.h"
+#include "shell/notification/appli_notification_manager.h"
 #include "shop/common/shop_item_base.h"
 #include "shop/exchange/shop_lottery.h"
 #include "shop/exchange/shop_page.h"
@@ -169,6 +170,23 @@ TEST_F(ExchangeShopPage, ARefusedExchangeShowsNoResult) {
           wait closed shopbuyitemconfirm
           wait idle
           tap 応援ペンライト
+          tap 交換する
+          wait open shoprewardconfirm
+          expect requests 2 shop/common/buy)");
+}
+
+// The banners wait while an exchange is out, and run again after a refusal that the player closes.
+TEST_F(ExchangeShopPage, AnExchangeRefusedWithAPopupLetsTheBannersRunAgain) {
+  Play(R"(tap OnClickShop
+          wait page shop_content
+          server fail shop/common/buy code 100001
+          tap 応援ペンライト
+          tap 交換する
+          tap 閉じる
+          wait idle)");
+  EXPECT_FALSE(AppliNotificationManager::instance->IsPause());
+  // The confirmation stays, and asks again.
+  Play(R"(wait open shopbuyitemconfirm
           tap 交換する
           wait open shoprewardconfirm
           expect requests 2 shop/common/buy)");

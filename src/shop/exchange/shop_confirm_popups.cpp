@@ -248,23 +248,30 @@ Task<bool> ShopBuyItemConfirmPopup::BuyRequest() {
 
 Task<bool> ShopBuyItemConfirmPopup::Purchase(Order order) {
   if (order.number <= 0) co_return false;
-  PauseBanners(true);
-  const auto received =
-      co_await ShopCommonBuyRequest(order.data.shopId, order.data.shopCommonId,
-                                    order.data.shopStockId, order.number, order.isFree);
-  // A refusal shows nothing more.
-  if (!received) {
-    PauseBanners(false);
-    co_return false;
+  std::optional<Rows<RewardModel>> received;
+  {
+    // The banners run again however the purchase ends, but for a lottery's view, which lets them
+    // go when it closes.
+    PauseBanners(true);
+    Rollback resume([] { PauseBanners(false); });
+    received = co_await ShopCommonBuyRequest(order.data.shopId, order.data.shopCommonId,
+                                             order.data.shopStockId, order.number, order.isFree);
+    if (received && order.isLottery) {
+      const auto view =
+          co_await AppliUiViewManager::instance->Open<ShopLotteryPrefabViewController>(
+              std::string(kLotteryViewPrefab));
+      if (view) {
+        view->Initialize(*received, [] { PauseBanners(false); });
+        resume.Keep();
+      }
+    }
   }
+  // A refusal shows nothing more.
+  if (!received) co_return false;
   if (order.isLottery) {
-    const auto view = co_await AppliUiViewManager::instance->Open<ShopLotteryPrefabViewController>(
-        std::string(kLotteryViewPrefab));
-    if (view) view->Initialize(*received, [] { PauseBanners(false); });
     if (order.popup) order.popup->Close(true);
     co_return true;
   }
-  PauseBanners(false);
   if (order.popup) order.popup->Close(true);
   co_await ShowRewardPopup(*received, order.consumeItem, order.beforeConsumeItemCount, order.isFree,
                            order.isPaid);
