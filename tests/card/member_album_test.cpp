@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "card/album/member_album_rules.h"
+#include "card/album/member_story_page.h"
 #include "card/album/member_top_page.h"
 #include "data/master/grade_tables.h"
 #include "data/master/member_tables.h"
@@ -116,6 +118,37 @@ TEST_F(MemberTop, OpensOnTheFirstListedMemberWhenThePlayerHasNoMemberRows) {
   EXPECT_EQ(page->ChosenMemberId(), MemberMasterAccessor::GetAvailableList().front()->id);
   Play("tap 緋村 あかね\nwait idle\nwait text 0人");
   EXPECT_EQ(page->ChosenMemberId(), 102);
+}
+
+// A member's stories, reached from her album.
+class MemberStories : public GameTest {
+ protected:
+  void SetUp() override {
+    Play(
+        "tap OnClickMenu\ntap OnClickMember\nwait page member_top\ntap 常盤 わかば\nwait idle\n"
+        "tap OnClickStory\nwait page member_story\nwait idle");
+  }
+
+  // The mark of the first story in the list, which the first heart of the list shows.
+  static bool IsFirstFavourite() {
+    for (const auto& entry : Scene::Find<MemberStoryListController>()->Shown()) {
+      if (entry.storyCommonData) return entry.isFavorite;
+    }
+    ADD_FAILURE() << "the list shows no story";
+    return false;
+  }
+};
+
+// A refused mark goes back to what the server keeps, whether the refusal is told or not.
+TEST_F(MemberStories, ARefusedFavouriteGoesBackToWhatTheServerKeeps) {
+  for (const char* refusal :
+       {"code 100001\ntap OnClickFavorite\nwait open simpleerrorpopup\ntap 閉じる",
+        "code 600001\ntap OnClickFavorite"}) {
+    Play(fmt::format("server fail story/main/favorite {}\nwait idle", refusal));
+    EXPECT_FALSE(IsFirstFavourite()) << refusal;
+  }
+  Play("tap OnClickFavorite\nwait idle\nexpect requests 3 story/main/favorite");
+  EXPECT_TRUE(IsFirstFavourite());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/master/story_tables.h"
 #include "data/stores/story_stores.h"
 #include "data/stores/user_confirm.h"
+#include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
 #include "engine/ui/image.h"
@@ -245,24 +246,39 @@ std::vector<std::string> MemberStoryListController::GetConfirmUpdates() const {
   return entries;
 }
 
-Task<> MemberStoryListController::OnClickFavorite(int storyId) {
+void MemberStoryListController::SetFavorite(int storyId, bool isFavorite) {
   const auto matches = [&](const MemberStoryCellViewData& entry) {
     return entry.storyCommonData && entry.storyCommonData->id == storyId;
   };
-  const auto shown = std::ranges::find_if(_storyCellViewData, matches);
-  if (shown == _storyCellViewData.end()) co_return;
   // The shown list is a copy of the main one; both take the new flag.
-  shown->isFavorite = !shown->isFavorite;
-  const MemberStoryCellViewData entry = *shown;
-  const auto main = std::ranges::find_if(_storyCellViewMainData, matches);
-  if (main != _storyCellViewMainData.end()) main->isFavorite = entry.isFavorite;
+  for (auto* list : {&_storyCellViewData, &_storyCellViewMainData}) {
+    const auto entry = std::ranges::find_if(*list, matches);
+    if (entry != list->end()) entry->isFavorite = isFavorite;
+  }
   // The cells hold copies: hand the shown ones theirs again, where they are.
   _scroller->ReloadData(_scroller->NormalizedPosition());
-  co_await PostRequest<StoryMainFavoriteRequest>({.typeId = static_cast<int>(entry.storyType),
-                                                  .partId = entry.partId,
-                                                  .chapterId = entry.chapterId,
-                                                  .storyId = storyId,
-                                                  .isFavorite = entry.isFavorite ? 1 : 0});
+}
+
+Task<> MemberStoryListController::OnClickFavorite(int storyId) {
+  const auto shown = std::ranges::find_if(_storyCellViewData, [&](const auto& entry) {
+    return entry.storyCommonData && entry.storyCommonData->id == storyId;
+  });
+  if (shown == _storyCellViewData.end()) co_return;
+  const MemberStoryCellViewData entry = *shown;
+  const bool isFavorite = !entry.isFavorite;
+  SetFavorite(storyId, isFavorite);
+  {
+    // The server keeps the old mark unless it takes the new one, and so does the list.
+    Rollback putBack([this, storyId, isFavorite] { SetFavorite(storyId, !isFavorite); });
+    const auto request = std::make_shared<StoryMainFavoriteRequest>();
+    request->requestBody = {.typeId = static_cast<int>(entry.storyType),
+                            .partId = entry.partId,
+                            .chapterId = entry.chapterId,
+                            .storyId = storyId,
+                            .isFavorite = isFavorite ? 1 : 0};
+    co_await request->Post();
+    if (request->ok) putBack.Keep();
+  }
   const float offset = _scroller->Offset();
   UpdateStory(_nowFilterType);
   _scroller->SetOffset(offset);

@@ -97,6 +97,8 @@ class MemberStoryListController : public Component, public RecyclingListSource {
   void InitializeEventStory(int) {}
   void InitializeScroller();
   void OnCellShown(const Ref<ScrollCell>& cell);
+  // Marks the story in the shown list and in the main one, and draws the cells again.
+  void SetFavorite(int storyId, bool isFavorite);
   template <class Row>
   void AppendBlock(ListedType type, int memberId, const DtoVector<Row>& rows);
 

@@ -10,6 +10,7 @@
 #include "data/common/color_util.h"
 #include "data/rules/data_convert_util.h"
 #include "data/saves/local_save_document.h"
+#include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "engine/ui/dropdown.h"
@@ -272,14 +273,18 @@ Task<> DocumentMemberController::UpdateMember(int memberId) {
   const int previous = std::exchange(_memberId, memberId);
   const auto member = Master::member.Find(memberId);
   if (!member) co_return;
+  // Until her answer comes the member shown is the one before, and however the request ends
+  // without one, the strip chooses that one again: a tap on the new one then asks again.
+  Rollback putBack([this, memberId, previous] {
+    if (_memberId != memberId) return;
+    _memberId = previous;
+    _memberSelectFooter->SetSelectedMemberId(previous);
+  });
   const auto request = std::make_shared<MemberPersonalRequest>();
   request->requestBody.memberId = memberId;
   const auto answer = co_await request->Post();
-  if (_memberId != memberId) co_return;
-  if (!request->ok || !answer) {
-    _memberId = previous;
-    co_return;
-  }
+  if (_memberId != memberId || !request->ok || !answer) co_return;
+  putBack.Keep();
   co_await _memberUnit->ChangeFace(memberId, 1, 1, "a");
   if (_memberId != memberId) co_return;
   co_await LoaderMember::LoadImageName(memberId, _imageName, DestroyToken());

@@ -14,6 +14,7 @@
 #include "data/rules/shop_rules.h"
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
+#include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
@@ -361,7 +362,8 @@ void ItemSellPopup::OnChangeNumber(int number) {
 
 // A refused sale says why, and shows no result.
 Task<> ItemSellPopup::OnClickPositive() {
-  if (std::exchange(_isSending, true)) co_return;
+  if (_isSending) co_return;
+  const ScopedFlag sending(_isSending);
   const int coinId = ConstantMasterAccessor::GetIntValue(ConstantId::kSellPayoutItemId);
   const int itemCountBefore = Held(_data.itemId);
   const int coinCountBefore = Held(coinId);
@@ -369,7 +371,6 @@ Task<> ItemSellPopup::OnClickPositive() {
   request->requestBody.masterId = _data.itemId;
   request->requestBody.quantity = _selectionInputNumberUnit->GetNumberInteger();
   const auto answer = co_await request->Post();
-  _isSending = false;
   if (!request->ok) {
     const std::string& reason = request->GetResultCommon().ed;
     ShowToast(reason.empty() ? "売却できませんでした" : reason);

@@ -61,6 +61,11 @@ int MemberSelectFooter::GetSelectedMemberId() const {
   return 0;
 }
 
+void MemberSelectFooter::SetSelectedMemberId(int memberId) {
+  for (const auto& record : _dataList) record->isSelected = record->memberId == memberId;
+  _scrollRectView->RefreshView();
+}
+
 std::vector<int> MemberSelectFooter::GetSelectedMemberIds() const {
   std::vector<int> ids;
   for (const auto& record : _dataList) {

@@ -52,6 +52,8 @@ class MemberSelectFooter : public Component {
   void Initialize(Data data);
   // 0 when none is selected.
   int GetSelectedMemberId() const;
+  // Selects that member alone, as a page that could not show another puts its choice back.
+  void SetSelectedMemberId(int memberId);
   std::vector<int> GetSelectedMemberIds() const;
   // The cell at the start of the strip, between 0 and the last.
   int GetCurrentIndex() const;
