@@ -5,6 +5,7 @@
 #include "engine/scene/register.h"
 #include "live/music_game_util.h"
 #include "live/result/music_rewards.h"
+#include "service/api/abstract_base_request.h"
 #include "shell/popup/root_popup.h"
 #include "widgets/button/tab_controller.h"
 
@@ -21,7 +22,9 @@ Task<> MusicRewardPopup::Initialize(int musicId, int selectDifficult,
   _tabParent->SetActive(false);
   InitializeTab();
 
-  if (const auto answer = co_await MusicGameUtil::UserMusicInfoRequest(musicId)) {
+  // Without the player's records, as after a refusal, the goals show as not yet reached: on a
+  // result they still play, and let the player on.
+  if (const auto answer = co_await UnlessRefused(MusicGameUtil::UserMusicInfoRequest(musicId))) {
     _musicUserDataList = answer->user_music_list;
   }
   _rewardParent->SetActive(true);

@@ -17,6 +17,7 @@
 #include "live/result/music_result.h"
 #include "live/result/user_result.h"
 #include "live/stage/card_c_unit.h"
+#include "service/api/abstract_base_request.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -100,7 +101,8 @@ Task<> IngameResultSceneController::Initialize(
 Task<> IngameResultSceneController::ReadPreData() {
   MusicPreData& preData = _context->_preData;
   preData = {.preCardModelList = DeckCards(Live().deckNo)};
-  const auto answer = co_await MusicGameUtil::UserMusicInfoRequest(Live().musicId);
+  // After a refusal the pages compare with nothing: the result goes on all the same.
+  const auto answer = co_await UnlessRefused(MusicGameUtil::UserMusicInfoRequest(Live().musicId));
   if (!answer) co_return;
   const auto& records = answer->user_music_list;
   const auto record = std::ranges::find(records, Live().difficulty, &UserMusicModel::difficult);
@@ -110,17 +112,18 @@ Task<> IngameResultSceneController::ReadPreData() {
   preData.preClearCount = (*record)->clearCount;
 }
 
-// Without an answer the pages show the stored user and the deck as it was, so the player can leave.
+// Without an answer, or after a refusal that the player has closed, the pages show the stored user
+// and the deck as it was, so the player can leave.
 Task<> IngameResultSceneController::Report() {
   const Cards cards = DeckCards(Live().deckNo);
   const auto storedCards = ServerData::userCard->All();
   const Cards stored(storedCards.begin(), storedCards.end());
   if (_context->IsSuccess()) {
-    _response = co_await QuestUtil::QuestSuccessRequest(_context->ToResultPostData(),
-                                                        _context->_ingameContext);
+    _response = co_await UnlessRefused(
+        QuestUtil::QuestSuccessRequest(_context->ToResultPostData(), _context->_ingameContext));
   } else {
-    co_await QuestUtil::QuestFailureRequest(_context->ToResultFailurePostData(),
-                                            _context->_ingameContext);
+    co_await UnlessRefused(QuestUtil::QuestFailureRequest(_context->ToResultFailurePostData(),
+                                                          _context->_ingameContext));
   }
   _context->_userModel = ServerData::userInfo->user;
   _context->_resultCardModelList = _response ? CardsAfter(cards, _response->user_card) : cards;

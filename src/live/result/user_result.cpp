@@ -64,6 +64,8 @@ Task<> UserResult::Initialize(ContextPtr context, int /*musicId*/, bool isEvent)
   _getCoin->SetActive(_context->IsSuccess());
   _userRank->SetText(_context->_userModel->level);
   _getRankExp->SetFormatText("+{0}", StageExperience(*_context->_ingameContext));
+  // Until an answer says otherwise, as when the report was refused, the live brought no coins.
+  _getCoin->SetFormatText("+{0}", 0);
   return {};
 }
 
