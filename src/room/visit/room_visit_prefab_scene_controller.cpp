@@ -4,6 +4,8 @@
 
 #include "data/master/message_tables.h"
 #include "engine/anim/node_tweens.h"
+#include "engine/core/bind.h"
+#include "engine/core/scoped.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
@@ -151,6 +153,8 @@ Task<> RoomVisitPrefabSceneController::OnClickListButton() {
     co_return;
   }
   _roomVisitUIController->SetLikeAnimationTrigger("start");
+  // However the like ends without a room, the button shows again what the page knew.
+  Rollback showKnown(Bind(this, [this] { UpdateLikeButton(); }));
   const auto request = RoomVisitLikeRequest::CreateRoomVisitRequest(_context->targetPlayerId,
                                                                     _context->roomVisitRoute);
   const auto answer = co_await request->Post();
@@ -164,10 +168,8 @@ Task<> RoomVisitPrefabSceneController::OnClickListButton() {
     }
   }
   // A refusal that the server answers with a feature code keeps what the page knew.
-  if (!room) {
-    UpdateLikeButton();
-    co_return;
-  }
+  if (!room) co_return;
+  showKnown.Keep();
   _context->isLikedToday = answer->is_liked_today;
   _context->dailyRemainLikeCount = answer->daily_remain_like_count;
   _context->userRoom = room;
