@@ -120,7 +120,8 @@ Task<> TutorialManager::OnSelectFavoriteMember(int memberId, Ref<MemberSelectVie
       .type = static_cast<int>(CHARA),
       .setChara = {.charaInfo = {{memberId, costume}, {0, costume}},
                    .bgId = ConstantMasterAccessor::GetIntValue(ConstantId::kDefaultMypageBgId)}};
-  co_await PostRequest<MypageSettingRequest>({.pageInfo = std::vector{page}});
+  // A refused choice leaves the home page and the profile as they were: the tutorial goes on.
+  co_await UnlessRefused(PostRequest<MypageSettingRequest>({.pageInfo = std::vector{page}}));
 
   UserUtil::ProfileCards cards{};
   const auto owned = ServerData::userCard->All();
@@ -133,7 +134,7 @@ Task<> TutorialManager::OnSelectFavoriteMember(int memberId, Ref<MemberSelectVie
   } else if (!owned.empty()) {
     cards[0] = {(*owned.begin())->cardId, 0};
   }
-  co_await UserUtil::PostProfileEditCardRequest(cards);
+  co_await UnlessRefused(UserUtil::PostProfileEditCardRequest(cards));
 
   MypageDoor::UpdateAllMypageBg();
   if (view) view->Close();
@@ -157,7 +158,8 @@ Task<> TutorialManager::OnChangeTiming(int timing) {
   live.timing = timing;
   const auto request = std::make_shared<UserSettingSaveRequest>();
   request->SetPostData(live);
-  co_await request->Post();
+  // A refused timing stays as it was, and the tutorial goes on all the same.
+  co_await UnlessRefused(request->Post());
   AskNext();
 }
 

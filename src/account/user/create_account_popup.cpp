@@ -8,6 +8,7 @@
 #include "account/user/auth_controller.h"
 #include "data/api/requests/account_requests.h"
 #include "data/saves/local_save_data_transfer_user_info.h"
+#include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/base_toggle_button.h"
@@ -38,18 +39,20 @@ Task<> CreateAccountPopup::OnClickPositive() {
 }
 
 Task<> CreateAccountPopup::DeleteUserAndCreateNewAccount() {
+  // Until the server has deleted the account the popup may be pressed again, however the deletion
+  // ends: a refusal whose popup the player closed has told why already.
+  Rollback pressAgain([this] { _isOkClicked = false; });
   if (!co_await AppliUserManager::CrateSession()) {
-    _isOkClicked = false;
     TellRefused();
     co_return;
   }
   const auto request = std::make_shared<UserDeleteRequest>();
   co_await request->Post();
   if (!request->ok) {
-    _isOkClicked = false;
     TellRefused();
     co_return;
   }
+  pressAgain.Keep();
   const auto& saved = LocalSaveDataTransferUserInfo::Instance();
   AppliCloudServiceManager::instance->Auth()->DeleteUser(saved.type, saved.Email(),
                                                          saved.Password());

@@ -1,6 +1,7 @@
 #include "data/api/models/user_models.h"
 #include "mypage/notes_timing_popup.h"
 #include "server/api/call.h"
+#include "server/http/fault.h"
 #include "server/rules/new_player.h"
 #include "shell/appli_manager.h"
 #include "shell/overlay/appli_indicator_manager.h"
@@ -119,6 +120,29 @@ TEST_F(TutorialTest, ClosingTheTapTimingUnsavedGoesOnOnceWithTheOldTiming) {
   Settle();
   EXPECT_EQ(Manager().CurrentIndex(), 2);
   EXPECT_THAT(Server().Requests("user/setting/save"), IsEmpty());
+}
+
+// A refusal closed during the tutorial leads to the title, from which the same step comes again.
+TEST_F(TutorialTest, ARefusedTimingIsOfferedAgainFromTheTitle) {
+  StartWith(126);
+  GoOnFromMessage();
+  AwaitComponent<NotesTimingPopup>();
+  Settle();
+  Server().Inject("user/setting/save", server::Fault::ResultCode(100001, ""));
+  for (const char* control : {"スタート", "保存", "閉じる"}) Tap(control);
+  StepUntil([] { return ShownPage() == PageName::kTitle; });
+
+  Tap("OnClickTouchMask");
+  StepUntil([] { return static_cast<bool>(TutorialManager::instance->UiController()); });
+  Settle();
+  ASSERT_EQ(Manager().CurrentTutorialNo(), TutorialNo::INGAME);
+  GoOnFromMessage();
+  AwaitComponent<NotesTimingPopup>();
+  Settle();
+  for (const char* control : {"スタート", "保存"}) Tap(control);
+  Settle();
+  EXPECT_EQ(Manager().CurrentIndex(), 2);
+  EXPECT_THAT(Server().Requests("user/setting/save"), SizeIs(2));
 }
 
 }  // namespace
