@@ -47,6 +47,25 @@ TEST_F(Title, ChangedTermsShowOnlyTheirOwnLinkAndOnlyUntilAgreed) {
   EXPECT_THAT(CurrentGameStatus().popups, ElementsAre("assetdownloadpopup_prefab"));
 }
 
+// The download page fetches the members' voices before it starts to count; the end still reaches
+// the size that the title promised.
+TEST_F(Title, TheFirstDownloadEndsAtTheSizeThatItsPopupPromised) {
+  StartToTitle();
+  for (const char* control : {"OnClickTouchMask", "同意する"}) Tap(control);
+  Settle();
+  constexpr std::string_view kPromise = "ダウンロードサイズ : およそ";
+  std::string promised;
+  for (const auto& node : drive::VisibleNodes()) {
+    const std::string text = drive::TextOf(*node);
+    if (text.starts_with(kPromise)) promised = text.substr(kPromise.size());
+  }
+  ASSERT_THAT(promised, testing::EndsWith("MB"));
+
+  Tap("ダウンロード");
+  StepUntil([] { return drive::IsTextVisible("100.00%"); });
+  EXPECT_TRUE(drive::IsTextVisible("(" + promised + ")")) << promised;
+}
+
 TEST_F(Title, ADamagedCatalogueAfterALoginIsToldAndTheNextTapMendsIt) {
   PlayToHome();
   Server().Inject("catalog.bytes", Fault::Damage());

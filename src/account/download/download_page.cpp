@@ -1,5 +1,7 @@
 #include "account/download/download_page.h"
 
+#include <algorithm>
+
 #include "account/download/download_scheduler.h"
 #include "account/download/member_introduction.h"
 #include "engine/scene/register.h"
@@ -20,8 +22,12 @@ Task<> DownloadPrefabSceneController::OnCreate() {
   _context = GetSceneContext<DownloadSceneContext>();
   AppliInitialStatusManager::instance().isDownloadingView = true;
   UpdateDownloadStatus({});
+  // The introduction fetches its voices before the download starts, and they are part of what the
+  // title said that the download would bring, so the page counts them as received.
+  const auto planned = co_await AppliResourceManager::GetDownloadInfoAsync(
+      _context->downloadList, /*includeDependencies=*/true, _context->isHashAssetBundle);
   co_await _memberIntroduction->Initialize();
-  Download();
+  Download(planned.totalSize);
   _memberIntroduction->StartAnimation();
 }
 
@@ -30,10 +36,11 @@ void DownloadPrefabSceneController::OnDestroy() {
 }
 
 // The downloader zeroes its counters with the last file, so its task has to tell of the end too.
-Task<> DownloadPrefabSceneController::Download() {
+Task<> DownloadPrefabSceneController::Download(std::int64_t plannedSize) {
   _isDownloadStart = true;
   const auto size = co_await AppliResourceManager::GetDownloadInfoAsync(
       _context->downloadList, /*includeDependencies=*/true, _context->isHashAssetBundle);
+  _fetchedAheadSize = std::max<std::int64_t>(plannedSize - size.totalSize, 0);
   co_await AppliResourceManager::DownloadAsset(_context->downloadList, /*includeDependencies=*/true,
                                                _context->isHashAssetBundle, /*force=*/true,
                                                /*isNotifyDownload=*/true);
@@ -52,13 +59,13 @@ void DownloadPrefabSceneController::Update() {
 
 void DownloadPrefabSceneController::UpdateDownloadStatus(
     const AssetBundleDownloadProcessInfo& processInfo) {
-  const auto received = static_cast<double>(processInfo.downloadedSize);
-  const auto total = static_cast<double>(processInfo.totalSize);
-  const auto ratio = static_cast<float>(total > 0 ? received / total : 0);
+  const std::int64_t received = _fetchedAheadSize + processInfo.downloadedSize;
+  const std::int64_t total = _fetchedAheadSize + processInfo.totalSize;
+  const auto ratio = static_cast<float>(
+      total > 0 ? static_cast<double>(received) / static_cast<double>(total) : 0);
   _slider->SetValue(ratio);
   _downloadProgressText->SetText(Format("{0:F2}%", ratio * 100));
-  _totalDownloadSizeText->SetText(
-      "(" + Vyn::StringUtil::GetBytesReadable(processInfo.downloadedSize, "F2") + ")");
+  _totalDownloadSizeText->SetText("(" + Vyn::StringUtil::GetBytesReadable(received, "F2") + ")");
 }
 
 Task<> DownloadPrefabSceneController::OnDownloadComplete() {
