@@ -1,4 +1,5 @@
 #include "app/game_status.h"
+#include "data/common/appli_date_time_util.h"
 #include "data/saves/local_save_mypage.h"
 #include "data/stores/home_stores.h"
 #include "data/stores/story_stores.h"
@@ -14,6 +15,7 @@
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/target.h"
 #include "widgets/gauge/badge_unit.h"
 #include "widgets/member/member_unit.h"
@@ -192,6 +194,23 @@ TEST_F(HomePage, MarksTheBeginnerPanelsAndTheShopWhileSomethingWaitsThere) {
       "tap 閉じる\nwait closed shoprewardconfirm");
   ArriveAgain();
   EXPECT_EQ(BadgeOn("OnClickShop"), std::nullopt);
+}
+
+// The home and the talks keep the server's hour. The lines of every hour name none, so at seven in
+// the evening nobody wishes the player a good morning, however often they are tapped.
+TEST_F(HomePage, NoLineOfTheEveningWishesAGoodMorning) {
+  Play("skip 7 hours");
+  ArriveAgain();
+  ASSERT_EQ(AppliDateTimeUtil::DateTimeTostring(AppliDateTimeUtil::GetServerDateTime(), "HH"),
+            "19");
+  for (int seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    Random::Seed(seed);
+    for (const char* member : {"OnClickMemberL", "OnClickMemberR"}) {
+      Play(std::string("tap ") + member + "\nwait seconds 3");
+      EXPECT_FALSE(drive::IsTextVisible("おはよう")) << member;
+    }
+  }
 }
 
 TEST_F(HomePage, ANewerGreetingSilencesOneWhoseFaceStillLoads) {
