@@ -10,6 +10,7 @@
 #include "data/master/constant_tables.h"
 #include "data/master/master_data_cache.h"
 #include "data/saves/local_save_setting.h"
+#include "data/saves/local_save_util.h"
 #include "engine/core/log.h"
 #include "engine/core/wait.h"
 #include "engine/os/device.h"
@@ -20,10 +21,12 @@
 #include "service/core/vyn_file_path.h"
 #include "service/resources/appli_resource_manager.h"
 #include "service/user/local_save_device_info.h"
+#include "service/user/local_save_file.h"
 #include "service/user/local_save_player_info.h"
 #include "shell/appli_environment.h"
 #include "shell/appli_initial_status_manager.h"
 #include "shell/overlay/appli_indicator_manager.h"
+#include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/services/jasrac_util.h"
 #include "shell/services/notification_manager.h"
 #include "shell/sound/appli_movie_manager.h"
@@ -73,6 +76,7 @@ Task<> UpdateCatalog() {
 
 Task<> LoadSound() {
   _status = LOAD_SOUND;
+  LocalSaveUtil::LoadSettingSaves();
   AppliSoundManager& sound = *AppliSoundManager::instance;
   co_await sound.Reload();
   const auto& settings = LocalSaveSetting::Instance();
@@ -132,6 +136,11 @@ Task<> PrepareEnvironment(bool showErrorPopup) {
   if (!error) {
     isPrepared = true;
     _status = END;
+    // Once: they have been written again with their defaults.
+    if (showErrorPopup && !LocalSaveFile::TakeStartedAgain().empty()) {
+      co_await AppliUiPopupManager::ShowSimpleMessagePopup(
+          "設定の初期化", "読み込めない設定があったため、<br>初期状態に戻しました。");
+    }
     co_return;
   }
   // A cancellation comes from the popup of an error that the player has already seen.

@@ -10,6 +10,7 @@
 #include "data/master/system_tables.h"
 #include "data/saves/local_save_in_game.h"
 #include "data/saves/local_save_notation_version.h"
+#include "data/saves/local_save_user.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/core/scoped.h"
@@ -54,12 +55,23 @@ Task<> UserRegister() {
   AppliAdManager::instance->OfferwallRequestContent();
 }
 
+// The title shows the ids of this save before the login, and a damaged one has lost them.
+void KeepTitleIds() {
+  const Row<UserModel>& user = ServerData::userInfo->user;
+  LocalSaveUser& saved = LocalSaveUser::Instance();
+  if (!user || (saved.playerId == user->playerId && saved.viewId == user->viewId)) return;
+  saved.playerId = user->playerId;
+  saved.viewId = user->viewId;
+  saved.Save();
+}
+
 Task<> Login() {
   AppliCloudServiceManager::instance->CrashReport()->SetCrashReportUserId(
       LocalSavePlayerInfo::Instance().playerId);
   co_await AppliUserManager::CrateSession();
   co_await PostRequest<UserInfoRequest>();
   if (ServerData::userInfo->IsCompleteTutorial()) co_await PostRequest<UserSettingGetRequest>();
+  KeepTitleIds();
 
   LocalSaveInGame::Instance().autoPlayLatestSetCount = 0;
   LocalSaveInGame::Instance().Save();

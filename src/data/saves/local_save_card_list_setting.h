@@ -9,6 +9,7 @@ namespace ostrel {
 
 struct LocalSaveCardListSetting : LocalSaveSingleton<LocalSaveCardListSetting> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveCardListSetting";
+  static constexpr LostRecord kWhenLost = LostRecord::kStartsAgain;
 
   CardSortInfo sort;
   CardFilterInfo filter;

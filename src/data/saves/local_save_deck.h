@@ -15,6 +15,7 @@ struct LastUsedDeckData {
 
 struct LocalSaveDeck : LocalSaveSingleton<LocalSaveDeck> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveDeck";
+  static constexpr LostRecord kWhenLost = LostRecord::kStartsAgain;
 
   std::vector<LastUsedDeckData> lastUsedDeckDataList;
   OSTREL_FIELDS(LocalSaveDeck, lastUsedDeckDataList)

@@ -10,6 +10,7 @@ namespace ostrel {
 
 struct LocalSaveInGame : LocalSaveSingleton<LocalSaveInGame> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveInGame";
+  static constexpr LostRecord kWhenLost = LostRecord::kStartsAgain;
 
   int recentlyPlayMusicId = 0;
   int recentlyPlayDifficult = 0;

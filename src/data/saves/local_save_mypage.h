@@ -7,6 +7,7 @@ namespace ostrel {
 
 struct LocalSaveMypage : LocalSaveSingleton<LocalSaveMypage> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveMypage";
+  static constexpr LostRecord kWhenLost = LostRecord::kStartsAgain;
 
   int currentPage = 0;
   OSTREL_FIELDS(LocalSaveMypage, currentPage)

@@ -11,6 +11,7 @@ namespace ostrel {
 
 struct LocalSavePresent : LocalSaveSingleton<LocalSavePresent> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSavePresent";
+  static constexpr LostRecord kWhenLost = LostRecord::kStartsAgain;
 
   AppliEnum::PresentSortType sortType = AppliEnum::PresentSortType::GET;
   std::vector<int> presentFilterIdList;  // Empty lets everything through.

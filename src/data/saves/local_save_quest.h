@@ -11,6 +11,7 @@ namespace ostrel {
 
 struct LocalSaveQuest : LocalSaveSingleton<LocalSaveQuest> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveQuest";
+  static constexpr LostRecord kWhenLost = LostRecord::kStartsAgain;
 
   AppliEnum::MusicSort sort = AppliEnum::MusicSort::RELEASE;
   std::vector<int> filterFavorite;

@@ -7,6 +7,7 @@ namespace ostrel {
 
 struct LocalSaveSetting : LocalSaveSingleton<LocalSaveSetting> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveSetting";
+  static constexpr LostRecord kWhenLost = LostRecord::kStartsAgain;
 
   float bgm = 0.8f;
   float se = 1;

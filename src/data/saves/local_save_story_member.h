@@ -8,6 +8,7 @@ namespace ostrel {
 
 struct LocalSaveStoryMember : LocalSaveSingleton<LocalSaveStoryMember> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveStoryMember";
+  static constexpr LostRecord kWhenLost = LostRecord::kStartsAgain;
 
   AppliEnum::StoryMemberSortType sortType = AppliEnum::StoryMemberSortType::REALEASE_DATE;
   AppliEnum::OrderBy orderBy = AppliEnum::OrderBy::DESC;

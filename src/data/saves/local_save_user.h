@@ -9,6 +9,8 @@ namespace ostrel {
 
 struct LocalSaveUser : LocalSaveSingleton<LocalSaveUser> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveUser";
+  // The login writes it again from the player's record.
+  static constexpr LostRecord kWhenLost = LostRecord::kIsMadeAgain;
 
   std::string playerId;
   std::string viewId;

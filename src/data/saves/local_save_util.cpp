@@ -14,6 +14,7 @@
 #include "data/saves/local_save_quest.h"
 #include "data/saves/local_save_setting.h"
 #include "data/saves/local_save_shop_limited.h"
+#include "data/saves/local_save_story_member.h"
 #include "data/saves/local_save_user.h"
 #include "service/core/file_util.h"
 #include "service/core/vyn_file_path.h"
@@ -21,6 +22,15 @@
 #include "service/user/local_save_version_info.h"
 
 namespace ostrel::LocalSaveUtil {
+namespace {
+
+template <class... Save>
+void LoadAll() {
+  static_assert(((Save::kWhenLost == LostRecord::kStartsAgain) && ...));
+  (Save::Instance(), ...);
+}
+
+}  // namespace
 
 void ResetUserLocalSave() {
   LocalSavePlayerInfo::Reset();
@@ -45,6 +55,11 @@ void ResetUserLocalSave() {
 void TruncateDataBase() {
   VynFilePath::Init(false);
   DirectoryUtil::TrancateDirctory(VynFilePath::GetLocalSaveDataDir());
+}
+
+void LoadSettingSaves() {
+  LoadAll<LocalSaveSetting, LocalSaveInGame, LocalSaveDeck, LocalSaveCardListSetting,
+          LocalSaveQuest, LocalSavePresent, LocalSaveMypage, LocalSaveStoryMember>();
 }
 
 }  // namespace ostrel::LocalSaveUtil

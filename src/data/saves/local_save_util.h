@@ -7,5 +7,8 @@ namespace ostrel::LocalSaveUtil {
 void ResetUserLocalSave();
 // Empties the save folder. The backups stay, and so do the saves that are already in memory.
 void TruncateDataBase();
+// Reads the saves of settings, each of which goes back to its defaults when it is damaged, so that
+// the title finds their damage before the player starts rather than on some later screen.
+void LoadSettingSaves();
 
 }  // namespace ostrel::LocalSaveUtil

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/process_state.h"
 #include "engine/json/json.h"
@@ -22,6 +24,7 @@ namespace {
 struct LostRecords {
   std::mutex mutex;
   std::set<std::string> names;
+  std::vector<std::string> startedAgain;
 };
 
 LostRecords& Lost() {
@@ -34,6 +37,7 @@ LostRecords& Lost() {
   LostRecords& lost = Lost();
   const std::scoped_lock lock(lost.mutex);
   lost.names.clear();
+  lost.startedAgain.clear();
 });
 
 void MarkLost(const std::string& name, bool isLost) {
@@ -208,6 +212,24 @@ int LocalSaveFile::RemoveLost() {
     ++removed;
   }
   return removed;
+}
+
+bool LocalSaveFile::AreFoldersSound() {
+  VynFilePath::Init(false);
+  return !IsFolderTaken(VynFilePath::GetLocalSaveDataDir()) &&
+         !IsFolderTaken(VynFilePath::GetLocalSaveBackUpDataDir());
+}
+
+void LocalSaveFile::NoteStartedAgain(std::string_view typeName) {
+  LostRecords& lost = Lost();
+  const std::scoped_lock lock(lost.mutex);
+  lost.startedAgain.emplace_back(typeName);
+}
+
+std::vector<std::string> LocalSaveFile::TakeStartedAgain() {
+  LostRecords& lost = Lost();
+  const std::scoped_lock lock(lost.mutex);
+  return std::exchange(lost.startedAgain, {});
 }
 
 }  // namespace ostrel

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostrel {
 
@@ -37,6 +38,13 @@ class LocalSaveFile {
   // still holds is kept, also when the save folder itself was taken by a file and is made again.
   // Returns how many were removed.
   static int RemoveLost();
+
+  // Whether both save folders are folders, so that records can be written again.
+  static bool AreFoldersSound();
+  // The records that have gone back to their defaults since the last call, by type name, for the
+  // player to be told.
+  static void NoteStartedAgain(std::string_view typeName);
+  static std::vector<std::string> TakeStartedAgain();
 
  private:
   std::string _name;

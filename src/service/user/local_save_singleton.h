@@ -8,6 +8,11 @@
 //
 // `kFileName` is the record's full dotted type name. The files are named after it, so changing it
 // loses every player's record. Main thread only.
+//
+// A record that neither of its copies holds any more stops the start, and the title leads to the
+// damaged data's choice. A record whose loss costs only itself says so instead:
+//
+//     static constexpr LostRecord kWhenLost = LostRecord::kStartsAgain;
 #pragma once
 
 #include <filesystem>
@@ -16,9 +21,18 @@
 
 #include "engine/core/process_state.h"
 #include "engine/json/json.h"
+#include "service/user/local_save_error.h"
 #include "service/user/local_save_file.h"
 
 namespace ostrel {
+
+enum class LostRecord {
+  kStopsTheStart,
+  // It goes back to its defaults, which are written at once, and the player is told.
+  kStartsAgain,
+  // The same, untold: what it held comes again from the server.
+  kIsMadeAgain,
+};
 
 template <class T>
 class LocalSaveSingleton {
@@ -37,8 +51,17 @@ class LocalSaveSingleton {
   }
 
   static void Load() {
-    const LocalSaveFile::Source source =
-        File().Read([](std::string_view json) { Adopt(FromJson<T>(json)); });
+    LocalSaveFile::Source source;
+    try {
+      source = File().Read([](std::string_view json) { Adopt(FromJson<T>(json)); });
+    } catch (const LocalSaveError&) {
+      if (WhenLost() == LostRecord::kStopsTheStart || !LocalSaveFile::AreFoldersSound()) throw;
+      // Written at once, or it would be lost again at every start.
+      Adopt(T());
+      Save();
+      if (WhenLost() == LostRecord::kStartsAgain) LocalSaveFile::NoteStartedAgain(T::kFileName);
+      return;
+    }
     if (!source.hasRecord) Adopt(T());
     if (source.needsRewrite) Save();
   }
@@ -53,6 +76,14 @@ class LocalSaveSingleton {
 
  private:
   static LocalSaveFile File() { return LocalSaveFile(T::kFileName); }
+
+  static constexpr LostRecord WhenLost() {
+    if constexpr (requires { T::kWhenLost; }) {
+      return T::kWhenLost;
+    } else {
+      return LostRecord::kStopsTheStart;
+    }
+  }
 
   static std::optional<T>& Stored() {
     static std::optional<T> instance;

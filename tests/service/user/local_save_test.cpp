@@ -1,4 +1,5 @@
 #include <functional>
+#include <type_traits>
 
 #include <gmock/gmock.h>
 
@@ -9,6 +10,7 @@
 #include "service/user/local_save_error.h"
 #include "service/user/local_save_file.h"
 #include "service/user/local_save_player_info.h"
+#include "service/user/local_save_singleton.h"
 #include "tests/fixtures/fresh_install.h"
 
 namespace ostrel {
@@ -142,6 +144,50 @@ TEST_F(LocalSaveTest, AFolderOrAFileInThePlaceOfACopyIsDamage) {
       EXPECT_TRUE(FileExists(copy)) << each.name;
     }
   }
+}
+
+template <LostRecord kWhen>
+struct Volume : LocalSaveSingleton<Volume<kWhen>> {
+  static constexpr std::string_view kFileName =
+      kWhen == LostRecord::kStartsAgain ? "Tests.StartsAgain" : "Tests.IsMadeAgain";
+  static constexpr LostRecord kWhenLost = kWhen;
+  float bgm = 0.8f;
+  OSTREL_FIELDS(Volume, bgm)
+};
+
+// A record whose loss costs only itself goes back to its defaults in both copies, so that the next
+// start finds it sound; the player hears of it once, unless the server gives it back anyway. A
+// save folder that something else has taken is still the player's choice.
+TEST_F(LocalSaveTest, ADamagedRecordOfSettingsStartsAgainAndIsWrittenAtOnce) {
+  const auto damage = [](const std::filesystem::path& main, const std::filesystem::path& backUp) {
+    ReplaceFile(main, AsBytes("damaged"));
+    ReplaceFile(backUp, AsBytes("damaged"));
+  };
+  const auto check = [&]<class Record>(std::type_identity<Record>, bool isTold) {
+    Record::Instance().bgm = 0.2f;
+    Record::Save();
+    damage(Record::GetFilePath(), Record::GetBackUpFilePath());
+    Record::Load();
+    EXPECT_EQ(Record::Instance().bgm, 0.8f) << Record::kFileName;
+    EXPECT_EQ(LocalSaveFile::TakeStartedAgain().size(), isTold ? 1u : 0u) << Record::kFileName;
+    EXPECT_THAT(LocalSaveFile::TakeStartedAgain(), testing::IsEmpty()) << "told once";
+    Record::Instance().bgm = 0.2f;
+    ReplaceFile(Record::GetFilePath(), AsBytes("damaged"));
+    Record::Load();
+    EXPECT_EQ(Record::Instance().bgm, 0.8f) << "both copies were written again";
+    EXPECT_EQ(LocalSaveFile::RemoveLost(), 0) << Record::kFileName;
+  };
+  using Settings = Volume<LostRecord::kStartsAgain>;
+  check(std::type_identity<Settings>(), true);
+  check(std::type_identity<Volume<LostRecord::kIsMadeAgain>>(), false);
+
+  SaveAs("p1");
+  damage(Info::GetFilePath(), Info::GetBackUpFilePath());
+  EXPECT_THROW(Info::Load(), LocalSaveError) << "the player's own save stops the start";
+  damage(Settings::GetFilePath(), Settings::GetBackUpFilePath());
+  RemoveFolder(_install.Folder() / "DatabaseBackup");
+  ReplaceFile(_install.Folder() / "DatabaseBackup", AsBytes("not a folder"));
+  EXPECT_THROW(Settings::Load(), LocalSaveError);
 }
 
 TEST_F(LocalSaveTest, NoFailedFileOperationLosesTheRecord) {
