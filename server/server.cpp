@@ -22,6 +22,13 @@ namespace {
 
 constexpr const char* kSupportServiceCode = "dcognu-vqpimuehgq";
 constexpr const char* kSaveSeedsFile = "client_save_seeds.json";
+constexpr const char* kSignInFolder = "sign_in";
+
+// What the server makes in its data folder.
+const std::filesystem::path kOwnPlaces[] = {
+    kSaveSeedsFile, kSignInFolder,    "public_key.xml", "private_key.pem",
+    "players.db",   "players.db-wal", "players.db-shm", "store_receipt_key.txt",
+};
 
 BuildSettings NewClientSettings() {
   return {.saveIvSeed = NewCompactGuid().substr(0, BuildSettings::kSaveIvSeedLength),
@@ -60,16 +67,17 @@ std::string LoggedRequest::BodyJson() const {
 }
 
 Server::Server(ServerOptions options) : _options(std::move(options)) {
-  // The folder holds every player's keys and the sign-in service's accounts, so it and everything
-  // in it are the owner's alone, also when an older version has made them for everyone.
-  KeepToOwner(_options.dataFolder);
+  // The folder holds every player's keys and the sign-in service's accounts, so what the server
+  // makes in it is the owner's alone.
+  CreateFolders(_options.dataFolder, FileAccess::kOwnerOnly);
   _api = std::make_unique<Api>(_options);
   if (_options.completesTutorial) {
     Transact([&](Call& call) { SetNewPlayersCompleteTutorial(call, *_options.completesTutorial); });
   }
-  ReplaceFile(_options.dataFolder / "public_key.xml", AsBytes(PublicKey()));
-  // The database has just been made with whatever the process's mask allows.
-  KeepToOwner(_options.dataFolder);
+  ReplaceFile(_options.dataFolder / "public_key.xml", AsBytes(PublicKey()), FileAccess::kOwnerOnly);
+  // The database has just been made with whatever the process's mask allows, and an older version
+  // made the rest for everyone. The user's own files in the folder stay as they are.
+  KeepToOwner(_options.dataFolder, kOwnPlaces);
 
   _listener = std::make_unique<Listener>(_options.port);
   _url = fmt::format("http://127.0.0.1:{}", Port());
@@ -126,7 +134,7 @@ BuildSettings Server::WriteClientSettings(const std::filesystem::path& file) con
   settings.serverPublicKey = PublicKey();
   settings.storeReceiptKey = _api->StoreReceiptKey();
   settings.supportUrl = _url + std::string(kSupportPath);
-  settings.signInFolder = std::filesystem::absolute(_options.dataFolder / "sign_in").string();
+  settings.signInFolder = std::filesystem::absolute(_options.dataFolder / kSignInFolder).string();
   CreateFolders(std::filesystem::absolute(file).parent_path());
   settings.Write(file);
   if (!kept) {

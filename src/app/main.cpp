@@ -19,9 +19,6 @@
 namespace ostrel {
 namespace {
 
-// In the data folder: the size that the player last gave the window.
-constexpr const char* kWindowFileName = "window.json";
-
 int Run(int argc, char** argv) {
   std::filesystem::path dataFolder;
   std::filesystem::path settingsFile;

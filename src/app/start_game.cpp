@@ -2,12 +2,39 @@
 
 #include "app/startup/shipped_scenes.h"
 #include "engine/core/log.h"
+#include "engine/os/files.h"
+#include "engine/os/folders.h"
 #include "service/core/vyn_file_path.h"
 #include "shell/page/shell_destinations.h"
+#include "shell/services/outside_services.h"
 
 namespace ostrel {
+namespace {
+
+// Closes to others, once, what an older version of the game made open in the data folder, which
+// may be a folder of the user's and hold their own files too.
+void KeepOwnFilesToPlayer() {
+  const std::filesystem::path& data = PersistentDataFolder();
+  VynFilePath::Init(false);
+  const std::filesystem::path places[] = {
+      "settings.json",
+      kWindowFileName,
+      OutsideServices::kJournalFile,
+      std::string(OutsideServices::kJournalFile) + ".old",
+      "run.lock",
+      "sign_in",
+      "StandInStore",
+      VynFilePath::GetLocalSaveDataDir().lexically_relative(data),
+      VynFilePath::GetLocalSaveBackUpDataDir().lexically_relative(data),
+      VynFilePath::GetLocalAssetBundleDir().lexically_relative(data),
+  };
+  KeepToOwner(data, places);
+}
+
+}  // namespace
 
 void StartGame() {
+  RunGuarded(KeepOwnFilesToPlayer);
   RunGuarded(VynFilePath::RemoveLeftovers);
   LoadShippedScene(kStartUpScene, Scene::LoadMode::Replace);
 }

@@ -3,6 +3,9 @@
 
 namespace ostrel {
 
+// In the data folder: the size that the player last gave the window.
+inline constexpr const char* kWindowFileName = "window.json";
+
 // Needs a running engine, the data folder and the settings.
 void StartGame();
 

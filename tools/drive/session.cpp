@@ -29,7 +29,8 @@ sys_seconds ReadClock(const std::filesystem::path& file) {
 }
 
 void WriteClock(const std::filesystem::path& file, sys_seconds time) {
-  ReplaceFile(file, AsBytes(std::to_string(time.time_since_epoch().count())));
+  ReplaceFile(file, AsBytes(std::to_string(time.time_since_epoch().count())),
+              FileAccess::kOwnerOnly);
 }
 
 int FramesIn(double seconds) {
@@ -67,7 +68,7 @@ Session::Session(const SessionOptions& options)
     _serverOptions.port = _server->Port();
     BuildSettings::Use(_server->WriteClientSettings(settingsFile));
   }
-  if (!options.deviceFolder.empty()) CreateFolders(options.deviceFolder);
+  if (!options.deviceFolder.empty()) CreateFolders(options.deviceFolder, FileAccess::kOwnerOnly);
   SetPersistentDataFolder(options.deviceFolder.empty() ? options.dataFolder : options.deviceFolder);
 }
 

@@ -3,12 +3,15 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <system_error>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/os/file_fault.h"
@@ -60,6 +63,61 @@ constexpr std::string_view kTemporarySuffix = ".tmp";
 fs::path TemporaryBeside(const fs::path& file) {
   static std::atomic<unsigned> serial = 0;
   return fmt::format("{}.{}-{}{}", file.string(), ::getpid(), serial++, kTemporarySuffix);
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+  Descriptor(Descriptor&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(_descriptor, other._descriptor);
+    return *this;
+  }
+  ~Descriptor() {
+    if (_descriptor >= 0) ::close(_descriptor);
+  }
+
+  explicit operator bool() const { return _descriptor >= 0; }
+  int get() const { return _descriptor; }
+
+ private:
+  int _descriptor;
+};
+
+constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
+
+// Closes what lies at `name` in the folder `parent`, and first what it holds, to the group and
+// others. Each step goes by descriptor and never follows a link, so nothing that is put in the
+// place of what was looked at is changed in its stead.
+void CloseToOthers(int parent, const char* name) {
+  struct stat seen{};
+  if (::fstatat(parent, name, &seen, AT_SYMLINK_NOFOLLOW) != 0) return;
+  const bool isFolder = S_ISDIR(seen.st_mode);
+  const bool isFile = S_ISREG(seen.st_mode) && seen.st_nlink == 1;
+  if ((!isFolder && !isFile) || seen.st_uid != ::geteuid() || (seen.st_mode & kOthers) == 0) return;
+  const Descriptor opened(::openat(
+      parent, name,
+      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (isFolder ? O_DIRECTORY : 0)));
+  struct stat found{};
+  if (!opened || ::fstat(opened.get(), &found) != 0 || found.st_ino != seen.st_ino ||
+      found.st_dev != seen.st_dev || (isFile && found.st_nlink != 1)) {
+    return;
+  }
+  if (isFolder) {
+    // Its content before it: a walk cut short is taken up again at the next start.
+    const int listed = ::dup(opened.get());
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(listed < 0 ? nullptr : ::fdopendir(listed),
+                                                      &::closedir);
+    if (!entries) {
+      if (listed >= 0) ::close(listed);
+      return;
+    }
+    while (const dirent* entry = ::readdir(entries.get())) {
+      const std::string_view entryName = entry->d_name;
+      if (entryName != "." && entryName != "..") CloseToOthers(opened.get(), entry->d_name);
+    }
+  }
+  ::fchmod(opened.get(), found.st_mode & 07777 & ~kOthers);
 }
 
 }  // namespace
@@ -115,27 +173,35 @@ void RenameFile(const fs::path& from, const fs::path& to) {
   Perform("replace", to, [&](std::error_code& error) { fs::rename(from, to, error); });
 }
 
-void CreateFolders(const fs::path& folder) {
+void CreateFolders(const fs::path& folder, FileAccess access) {
   if (FolderExists(folder)) return;
-  Perform("create", folder, [&](std::error_code& error) { fs::create_directories(folder, error); });
+  if (access == FileAccess::kEveryone) {
+    Perform("create", folder,
+            [&](std::error_code& error) { fs::create_directories(folder, error); });
+    return;
+  }
+  const fs::path parent = folder.parent_path();
+  if (!parent.empty() && parent != folder) CreateFolders(parent, access);
+  BeginFileOperation("create", folder);
+  if (::mkdir(folder.c_str(), 0700) != 0 && !(errno == EEXIST && FolderExists(folder))) {
+    Fail("create", folder);
+  }
 }
 
-void KeepToOwner(const fs::path& folder) {
-  CreateFolders(folder);
-  constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
-  std::error_code error;
-  fs::permissions(folder, kOthers, fs::perm_options::remove, error);
-  if (error) Fail("protect", folder, error);
-  // Links are not followed: what they point at is not the folder's to change.
-  for (fs::recursive_directory_iterator
-           entry(folder, fs::directory_options::skip_permission_denied, error),
-       end;
-       !error && entry != end; entry.increment(error)) {
-    const fs::file_status status = entry->symlink_status(error);
-    if (!error && !fs::is_symlink(status) && (status.permissions() & kOthers) != fs::perms::none) {
-      fs::permissions(entry->path(), kOthers, fs::perm_options::remove, error);
+void KeepToOwner(const fs::path& folder, std::span<const fs::path> places) {
+  // The folder itself may be a link, since whoever named it chose it.
+  const Descriptor top(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!top) return;
+  for (const fs::path& place : places) {
+    Descriptor parent(::dup(top.get()));
+    for (auto part = place.begin(); parent && part != place.end(); ++part) {
+      if (std::next(part) == place.end()) {
+        CloseToOthers(parent.get(), part->c_str());
+      } else {
+        parent = Descriptor(
+            ::openat(parent.get(), part->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      }
     }
-    error.clear();
   }
 }
 

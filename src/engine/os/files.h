@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,12 +33,17 @@ void ReplaceFile(const std::filesystem::path& file, ByteView content,
                  FileAccess access = FileAccess::kEveryone);
 
 void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
-// Makes the missing folders above it too.
-void CreateFolders(const std::filesystem::path& folder);
-// Makes the folder when it is missing, and leaves it and everything below it to its owner alone:
-// what the group and others could do with them is taken away, and what the owner can do stays.
-// What cannot be changed, such as another user's file, is left as it is.
-void KeepToOwner(const std::filesystem::path& folder);
+// Makes the missing folders above it too, each for its owner alone when so asked.
+void CreateFolders(const std::filesystem::path& folder, FileAccess access = FileAccess::kEveryone);
+// Takes away what the group and others could do with what an older version made open at `places`,
+// and keeps what the owner can do. `places` are paths from `folder` of what the caller makes
+// there, each a file, or a folder that holds only what the caller makes. Nothing else is touched:
+// neither `folder` itself nor anything else in it, no link and nothing below one, no file that
+// has other names (a hard link may lead out of the folder), no FIFO or device, and nothing of
+// another user's. A folder that is closed already is not gone through: what it holds was made
+// closed, or was closed before it. So this costs a look at each place once all are closed.
+void KeepToOwner(const std::filesystem::path& folder,
+                 std::span<const std::filesystem::path> places);
 // Makes the folder as CreateFolders does, after removing whatever stands in its place, or in the
 // place of a folder between `top` and it, and is not a folder: a file, or a link to none. Only for
 // folders whose content can be made again, or whose loss the player has agreed to. Returns whether

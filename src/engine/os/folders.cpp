@@ -25,10 +25,10 @@ std::filesystem::path DefaultDataFolder() {
 
 void SetPersistentDataFolder(const std::filesystem::path& folder) {
   persistentDataFolder = std::filesystem::absolute(folder).lexically_normal();
-  // What the game keeps there, keys and logins among it, is nobody else's to read: neither what an
-  // older version has left readable nor what this process makes from now on.
-  KeepToOwner(persistentDataFolder);
+  // What the game keeps there, keys and logins among it, is nobody else's to read. A folder that
+  // was there before is the user's, who may share it.
   ::umask(S_IRWXG | S_IRWXO);
+  CreateFolders(persistentDataFolder, FileAccess::kOwnerOnly);
 }
 
 const std::filesystem::path& PersistentDataFolder() {

@@ -1,6 +1,7 @@
 #include "engine/os/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/os/file_fault.h"
 #include "tests/support/temporary_folder.h"
@@ -47,35 +48,81 @@ TEST(Files, ErrorsNameTheFile) {
   EXPECT_NO_THROW(RemoveFile(folder / "missing"));
 }
 
-TEST(Files, AFolderMadeForEveryoneIsKeptToItsOwnerWithoutLosingWhatTheOwnerMayDo) {
+// A data folder named by mistake holds the user's own files, and links out of it: only what the
+// caller made there is closed, and only once.
+TEST(Files, OnlyTheOwnersOwnPlacesAreClosedAndNothingThroughALink) {
   namespace fs = std::filesystem;
   const TemporaryFolder outside;
-  ReplaceFile(outside / "elsewhere", AsBytes("not the folder's"));
-  fs::permissions(outside / "elsewhere", fs::perms(0644));
   const TemporaryFolder folder;
-  CreateFolders(folder / "old/inner");
-  ReplaceFile(folder / "old/inner/save", AsBytes("a"));
-  ReplaceFile(folder / "old/tool", AsBytes("b"));
-  fs::create_symlink(outside / "elsewhere", folder / "old/link");
-  const struct {
-    const char* path;
-    fs::perms before;
-    fs::perms after;
-  } kCases[] = {
-      {"old", fs::perms(0755), fs::perms(0700)},
-      {"old/inner", fs::perms(0775), fs::perms(0700)},
-      {"old/inner/save", fs::perms(0666), fs::perms(0600)},
-      {"old/tool", fs::perms(0755), fs::perms(0700)},
+  const auto file = [](const fs::path& path, unsigned mode) {
+    ReplaceFile(path, AsBytes("x"));
+    fs::permissions(path, fs::perms(mode));
   };
-  for (const auto& each : kCases) fs::permissions(folder / each.path, each.before);
+  const auto makeFolder = [](const fs::path& path, unsigned mode) {
+    CreateFolders(path);
+    fs::permissions(path, fs::perms(mode));
+  };
+  // The user's, beside the game's.
+  file(folder / "script", 0755);
+  makeFolder(folder / "shared", 02775);
+  file(folder / "shared/notes", 0664);
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
+  // The game's, as an older version made them: a hard link and a FIFO among them, a link to a
+  // folder outside, and a folder that was closed before.
+  file(folder / "settings.json", 0644);
+  makeFolder(folder / "Database", 0755);
+  file(folder / "Database/save", 0644);
+  makeFolder(folder / "Database/inner", 0775);
+  file(folder / "Database/inner/save", 0666);
+  file(outside / "linked", 0644);
+  fs::create_hard_link(outside / "linked", folder / "Database/linked");
+  ASSERT_EQ(::mkfifo((folder / "Database/pipe").c_str(), 0644), 0);
+  file(outside / "pointed", 0644);
+  fs::create_symlink(outside / "pointed", folder / "Database/link");
+  makeFolder(outside / "Local/Download", 0755);
+  fs::create_symlink(outside / "Local", folder / "Local");
+  makeFolder(folder / "closed", 0700);
+  file(folder / "closed/save", 0644);
+  fs::permissions(folder.Path(), fs::perms(0755));
 
-  KeepToOwner(folder / "old");
+  const fs::path places[] = {"settings.json", "Database", "Local/Download",
+                             "closed",        "missing",  "pipe"};
+  KeepToOwner(folder.Path(), places);
+  const struct {
+    fs::path path;
+    unsigned after;
+  } kCases[] = {
+      {folder.Path(), 0755},
+      {folder / "script", 0755},
+      {folder / "shared", 02775},
+      {folder / "shared/notes", 0664},
+      {folder / "pipe", 0644},
+      {folder / "settings.json", 0600},
+      {folder / "Database", 0700},
+      {folder / "Database/save", 0600},
+      {folder / "Database/inner", 0700},
+      {folder / "Database/inner/save", 0600},
+      {outside / "linked", 0644},
+      {folder / "Database/pipe", 0644},
+      {outside / "pointed", 0644},
+      {outside / "Local/Download", 0755},
+      {folder / "closed/save", 0644},
+  };
   for (const auto& each : kCases) {
-    EXPECT_EQ(fs::status(folder / each.path).permissions(), each.after) << each.path;
+    EXPECT_EQ(fs::symlink_status(each.path).permissions(), fs::perms(each.after)) << each.path;
   }
-  EXPECT_EQ(fs::status(outside / "elsewhere").permissions(), fs::perms(0644)) << "through a link";
-  KeepToOwner(folder / "new/inner");
-  EXPECT_EQ(fs::status(folder / "new/inner").permissions() & fs::perms(077), fs::perms::none);
+}
+
+TEST(Files, FoldersMadeForTheOwnerAloneAreClosedAtEveryDepth) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const mode_t mask = ::umask(0);
+  CreateFolders(folder / "a/b", FileAccess::kOwnerOnly);
+  CreateFolders(folder / "a/b", FileAccess::kOwnerOnly);
+  ::umask(mask);
+  for (const char* each : {"a", "a/b"}) {
+    EXPECT_EQ(fs::status(folder / each).permissions(), fs::perms(0700)) << each;
+  }
 }
 
 }  // namespace
