@@ -32,6 +32,7 @@ Task<> DownloadPrefabSceneController::OnCreate() {
 }
 
 void DownloadPrefabSceneController::OnDestroy() {
+  BasePrefabSceneController::OnDestroy();
   AppliInitialStatusManager::instance().isDownloadingView = false;
 }
 

@@ -42,9 +42,11 @@ Task<> RoomTopPrefabSceneController::OnCreate() {
   _roomTopUIController = _roomTopUIControllerPrefab->Instantiate<RoomTopUIController>(&GetNode());
   _roomTopUIController->Initialize();
   _roomDisplayController = _roomDisplayControllerPrefab->Instantiate<RoomDisplayController>();
+  KeepWithPage(_roomDisplayController->GetNode());
   _roomDisplayController->Initialize(_roomTopUIController, false);
   _roomDisplayControllerForScreenshot =
       _roomDisplayControllerPrefab->Instantiate<RoomDisplayController>();
+  KeepWithPage(_roomDisplayControllerForScreenshot->GetNode());
   _roomDisplayControllerForScreenshot->GetNode().SetLocalPosition(kScreenshotPlace);
   _roomDisplayControllerForScreenshot->Initialize(_roomTopUIController, true);
   RegisterUIEvent();
@@ -317,8 +319,6 @@ Task<> RoomTopPrefabSceneController::OnClickClearButton() {
 
 void RoomTopPrefabSceneController::OnDestroy() {
   BasePrefabSceneController::OnDestroy();
-  if (_roomDisplayController) _roomDisplayController->GetNode().Destroy();
-  if (_roomDisplayControllerForScreenshot) _roomDisplayControllerForScreenshot->GetNode().Destroy();
   if (_roomTopUIController) _roomTopUIController->GetNode().Destroy();
 }
 

@@ -99,8 +99,10 @@ Task<> RoomVisitPrefabSceneController::OnCreate() {
       _roomVisitUIControllerPrefab->Instantiate<RoomVisitUIController>(&GetNode());
   _roomVisitUIController->Initialize();
   _roomDisplayController = _roomDisplayControllerPrefab->Instantiate<RoomDisplayController>();
+  KeepWithPage(_roomDisplayController->GetNode());
   _roomDisplayController->Initialize(_roomVisitUIController, false);
   _roomDisplayForScreenshot = _roomDisplayControllerPrefab->Instantiate<RoomDisplayController>();
+  KeepWithPage(_roomDisplayForScreenshot->GetNode());
   _roomDisplayForScreenshot->GetNode().SetLocalPosition(kScreenshotPlace);
   _roomDisplayForScreenshot->Initialize(_roomVisitUIController, true);
   RegisterUIEvent();
@@ -182,8 +184,6 @@ Task<> RoomVisitPrefabSceneController::OnClickListButton() {
 
 void RoomVisitPrefabSceneController::OnDestroy() {
   BasePrefabSceneController::OnDestroy();
-  if (_roomDisplayController) _roomDisplayController->GetNode().Destroy();
-  if (_roomDisplayForScreenshot) _roomDisplayForScreenshot->GetNode().Destroy();
   if (_roomVisitUIController) _roomVisitUIController->GetNode().Destroy();
 }
 

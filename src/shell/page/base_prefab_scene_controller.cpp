@@ -49,6 +49,32 @@ Task<> BasePrefabSceneController::OnClickBack() {
   return AppliUiChangeSceneManager::instance->BackScene();
 }
 
+void BasePrefabSceneController::KeepWithPage(Node& node) {
+  _keptNodes.emplace_back(node);
+  node.SetActive(GetNode().ActiveInHierarchy());
+}
+
+void BasePrefabSceneController::OnEnable() {
+  ShowKeptNodes(true);
+}
+
+void BasePrefabSceneController::OnDisable() {
+  ShowKeptNodes(false);
+}
+
+void BasePrefabSceneController::OnDestroy() {
+  for (const Ref<Node>& node : _keptNodes) {
+    if (node) node->Destroy();
+  }
+  _keptNodes.clear();
+}
+
+void BasePrefabSceneController::ShowKeptNodes(bool isShown) {
+  for (const Ref<Node>& node : _keptNodes) {
+    if (node) node->SetActive(isShown);
+  }
+}
+
 void BasePrefabSceneController::FromBackScenePopup() {
   SetPadding();
   PlayBgm();

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "shell/page/scene_context.h"
@@ -50,6 +52,14 @@ class BasePrefabSceneController : public Component {
   virtual Task<> OnCreateComplete() { return ShowFirstTransitionTips(); }
   virtual Task<> PlayBgm();
 
+  // Makes a node at the scene's root, outside the page, part of it, as a room is with its camera:
+  // it shows only while the page does, so not under a page stacked over this one, and goes with
+  // the page.
+  void KeepWithPage(Node& node);
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
   AppliEnum::HeaderType _headerType = AppliEnum::HeaderType::NONE;
   bool _showBack = true;
   // 0 for none, as is the category of the help. The help button needs both.
@@ -64,6 +74,11 @@ class BasePrefabSceneController : public Component {
 
   std::shared_ptr<BaseUISceneContext> _sceneContext;
   SceneSettingData _sceneSettingData;
+
+ private:
+  void ShowKeptNodes(bool isShown);
+
+  std::vector<Ref<Node>> _keptNodes;
 };
 
 }  // namespace ostrel
