@@ -153,6 +153,18 @@ std::vector<LoggedRequest> Server::Requests(std::string_view pathPart) const {
   return requests;
 }
 
+std::size_t Server::RequestCount() const {
+  const std::scoped_lock lock(_logMutex);
+  return _log.size();
+}
+
+std::vector<std::string> Server::RequestPaths(std::size_t first) const {
+  const std::scoped_lock lock(_logMutex);
+  std::vector<std::string> paths;
+  for (std::size_t index = first; index < _log.size(); ++index) paths.push_back(_log[index].path);
+  return paths;
+}
+
 void Server::Transact(const std::function<void(Call&)>& work) {
   _api->Transact(work);
 }

@@ -59,6 +59,9 @@ class Server {
 
   // Those so far whose path contains `pathPart`, oldest first.
   std::vector<LoggedRequest> Requests(std::string_view pathPart = {}) const;
+  std::size_t RequestCount() const;
+  // The paths of all requests from the `first`th on, oldest first; cheap enough for every frame.
+  std::vector<std::string> RequestPaths(std::size_t first = 0) const;
 
   // Reads or changes the server's state as a handler would, in one transaction.
   void Transact(const std::function<void(Call&)>& work);

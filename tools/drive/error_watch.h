@@ -4,11 +4,16 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
 
 namespace ostrel::drive {
+
+// A transfer that the server cuts or refuses may be reported, after the player has been told.
+inline constexpr std::string_view kTransferErrors[] = {"Transferred a partial file", "HTTP 404",
+                                                       "HTTP 500"};
 
 class ErrorWatch {
  public:

@@ -35,6 +35,15 @@ int Run(int argc, char** argv) {
                  "front, unless one is there");
   app.add_flag("--print-steps", options.printsSteps,
                "Prints \"step FILE:LINE\" as each step begins, for a watcher to see it go on");
+  SweepOptions sweep;
+  std::string refusal;
+  app.add_option("--requests", sweep.requestsFile,
+                 "Appends to this file \"LIFE PAGE PATH\" for each request, with the page it went "
+                 "out on; a life is counted from 0 by the restarts");
+  app.add_option("--refuse", refusal,
+                 "\"LIFE PATH PASSES FAULT\": in that life, the request after PASSES others whose "
+                 "path contains PATH fails as `server fail` says; then the script stops, and it "
+                 "succeeds if, with its popups closed, a control on the page still answers");
   app.add_option("script", file, "The script; - is the standard input")->required();
   app.footer(fmt::format(kStepsHelp, DescribeSteps()));
   try {
@@ -43,6 +52,7 @@ int Run(int argc, char** argv) {
     return app.exit(help);
   }
   options.screenSize = Arguments(size).Size();
+  if (!refusal.empty()) sweep.refusal = ReadRefusal(refusal);
   const Script script = file == "-" ? ReadScript(std::cin, "stdin") : ReadScript(file);
 
   const std::filesystem::path build = ContentLayout::OfThisBuild().root.parent_path();
@@ -55,8 +65,8 @@ int Run(int argc, char** argv) {
   CreateFolders(options.dataFolder);
 
   const std::string name = file == "-" ? "stdin" : file.stem().string();
-  return RunScript(script, options, build / "failures" / (name + ".png")) ? EXIT_SUCCESS
-                                                                          : EXIT_FAILURE;
+  return RunScript(script, options, build / "failures" / (name + ".png"), sweep) ? EXIT_SUCCESS
+                                                                                 : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -75,16 +75,6 @@ const std::map<UnreachedReason, std::string_view> kUnreachedHeadings = {
     {UnreachedReason::kRoad, "these lie behind a road that the journey named takes"},
     {UnreachedReason::kUnexplained, "these lie behind a door that no journey takes"}};
 
-// A failed transfer may be reported, after the player has been told.
-constexpr std::string_view kTransferErrors[] = {"Transferred a partial file", "HTTP 404",
-                                                "HTTP 500"};
-
-struct Control {
-  // The same for the same control on a later visit.
-  std::string key;
-  Vec2 point;
-};
-
 // Every move is made of ordinary steps, so what it did can be read, edited and played again.
 class Monkey {
  public:
@@ -181,12 +171,10 @@ class Monkey {
       _presses.clear();
       _leavingMoves = 0;
     }
-    _controls = ControlsFor(Gesture::Press);
+    _controls = ReachableControls(Gesture::Press);
     for (const auto& root : Scene::Roots()) NoteNames(*root);
 
-    std::string scene = fmt::format("{} {} {}", status.page, fmt::join(status.views, " "),
-                                    fmt::join(status.popups, " "));
-    for (const Control& control : _controls) scene += control.key;
+    const std::string scene = SceneOf(_controls);
     if (std::exchange(_scene, scene) != scene) {
       _changeTime = Time::Now(Clock::Real);
       _untriedSinceChange = _controls.size() + 1;
@@ -257,7 +245,7 @@ class Monkey {
   }
 
   void Drag() {
-    const std::vector<Control> scrollers = ControlsFor(Gesture::Drag);
+    const std::vector<Control> scrollers = ReachableControls(Gesture::Drag);
     Vec2 point = scrollers.empty() ? AnyPoint() : Choose(scrollers).point;
     const Vec2 stride{static_cast<float>(Between(-80, 80)), static_cast<float>(Between(-80, 80))};
     Touch("down", point, 1);
@@ -274,20 +262,6 @@ class Monkey {
   void Touch(std::string_view action, Vec2 point, int frames) {
     Do("touch 0 {} {:.1f} {:.1f}", action, point.x, FlipY(point).y);
     Do("wait frames {}", frames);
-  }
-
-  static std::vector<Control> ControlsFor(Gesture gesture) {
-    std::vector<Control> controls;
-    for (const Ref<Node>& node : VisibleNodes()) {
-      if (!IsControl(*node, gesture)) continue;
-      // Searching every covered control for a free spot would take most of the run.
-      const Vec2 point = VisibleRect(*node).Center();
-      if (!Reaches(point, *node, gesture)) continue;
-      controls.push_back({fmt::format("{} {} {}", node->Path(), node->SiblingIndex(),
-                                      fmt::join(HandlersOf(*node), " ")),
-                          point});
-    }
-    return controls;
   }
 
   // Mostly one of those that were tried least.

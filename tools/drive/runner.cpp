@@ -1,5 +1,6 @@
 #include "tools/drive/runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -57,7 +58,8 @@ void ShowScreen(const std::filesystem::path& shot) {
   fmt::print(stderr, "screenshot: {}\n", shot.string());
 }
 
-bool Play(const Life& life, const SessionOptions& options, const std::filesystem::path& shot) {
+bool Play(const Life& life, int index, const SessionOptions& options, const SweepOptions& sweep,
+          const std::filesystem::path& shot) {
   Session session(OnDevice(options, life.device));
   std::optional<Gallery> gallery;
   if (!options.galleryFolder.empty()) {
@@ -69,18 +71,27 @@ bool Play(const Life& life, const SessionOptions& options, const std::filesystem
   }
   std::string place;
   try {
-    for (const Step& step : life.steps) {
-      place = fmt::format("{}: {}: ", step.line.place, step.line.text);
-      if (options.printsSteps) {
-        fmt::print("step {}\n", step.line.place);
-        std::fflush(stdout);
+    SweepWatch watch(session, sweep, index);
+    try {
+      for (const Step& step : life.steps) {
+        place = fmt::format("{}: {}: ", step.line.place, step.line.text);
+        if (options.printsSteps) {
+          fmt::print("step {}\n", step.line.place);
+          std::fflush(stdout);
+        }
+        step.action(session);
+        session.Errors().Check();
+        session.history.push_back(step.line.text);
       }
-      step.action(session);
-      session.Errors().Check();
-      session.history.push_back(step.line.text);
+      session.Finish();
+      watch.ReportUnrefused();
+      return true;
+    } catch (const Refused&) {
+      place = "after the refusal: ";
+      if (watch.GoesOn()) return true;
+      ShowScreen(shot);
+      return false;
     }
-    session.Finish();
-    return true;
   } catch (const std::exception& error) {
     std::fflush(stdout);
     fmt::print(stderr, "{}{}\n", place, error.what());
@@ -121,12 +132,16 @@ bool InChildProcess(const std::function<bool()>& work) {
 }
 
 bool RunScript(const Script& script, const SessionOptions& options,
-               const std::filesystem::path& failureShot) {
-  const std::vector<Life> lives = ReadLives(script);
-  for (const Life& life : std::span(lives).first(lives.size() - 1)) {
-    if (!InChildProcess([&] { return Play(life, options, failureShot); })) return false;
+               const std::filesystem::path& failureShot, const SweepOptions& sweep) {
+  std::vector<Life> lives = ReadLives(script);
+  // Nothing after the life of the refusal is played.
+  if (sweep.refusal) lives.resize(std::min<std::size_t>(lives.size(), sweep.refusal->life + 1));
+  for (int index = 0; index + 1 < std::ssize(lives); ++index) {
+    if (!InChildProcess([&] { return Play(lives[index], index, options, sweep, failureShot); })) {
+      return false;
+    }
   }
-  return Play(lives.back(), options, failureShot);
+  return Play(lives.back(), std::ssize(lives) - 1, options, sweep, failureShot);
 }
 
 }  // namespace ostrel::drive

@@ -60,6 +60,7 @@ class Session {
 
   // Throws StepError while it is stopped, and where it is apart.
   server::Server& Server();
+  bool HasServer() const { return _server.has_value(); }
   bool IsServerApart() const { return _serverApart.has_value(); }
   void StopServer();
   void StartServer();

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/game_status.h"
 #include "engine/core/screen.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/scene/component_type.h"
@@ -130,6 +131,27 @@ std::optional<Vec2> ReachablePoint(const Node& node, Gesture gesture) {
 
 Vec2 FlipY(Vec2 point) {
   return {point.x, Screen::Size().y - point.y};
+}
+
+std::vector<Control> ReachableControls(Gesture gesture) {
+  std::vector<Control> controls;
+  for (const Ref<Node>& node : VisibleNodes()) {
+    if (!IsControl(*node, gesture)) continue;
+    const Vec2 point = VisibleRect(*node).Center();
+    if (!Reaches(point, *node, gesture)) continue;
+    controls.push_back({fmt::format("{} {} {}", node->Path(), node->SiblingIndex(),
+                                    fmt::join(HandlersOf(*node), " ")),
+                        point});
+  }
+  return controls;
+}
+
+std::string SceneOf(const std::vector<Control>& controls) {
+  const GameStatus status = CurrentGameStatus();
+  std::string scene = fmt::format("{} {} {}", status.page, fmt::join(status.views, " "),
+                                  fmt::join(status.popups, " "));
+  for (const Control& control : controls) scene += control.key;
+  return scene;
 }
 
 }  // namespace ostrel::drive

@@ -30,6 +30,19 @@ bool Reaches(Vec2 point, const Node& node, Gesture gesture);
 // Searches the node's visible part for such a point.
 std::optional<Vec2> ReachablePoint(const Node& node, Gesture gesture);
 
+struct Control {
+  // The same for the same control on a later visit.
+  std::string key;
+  Vec2 point;
+};
+
+// The controls that a finger reaches at their middle. Searching every covered control for a free
+// spot would take too long to do at every move.
+std::vector<Control> ReachableControls(Gesture gesture);
+// The page, its views and popups, and what of them can be pressed: it changes when the game has
+// answered a control or the back key.
+std::string SceneOf(const std::vector<Control>& controls);
+
 // Scripts and dumps count pixels as pictures do, from the top left. This converts either way.
 Vec2 FlipY(Vec2 point);
 
