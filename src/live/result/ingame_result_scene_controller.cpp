@@ -18,6 +18,7 @@
 #include "live/result/user_result.h"
 #include "live/stage/card_c_unit.h"
 #include "service/api/abstract_base_request.h"
+#include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -61,7 +62,13 @@ Cards CardsBefore(const Cards& after, const Cards& stored) {
   return before;
 }
 
+// Not while a page is on its way, which a second press would start again.
 void LeaveLive() {
+  const auto& pages = AppliUiChangeSceneManager::instance;
+  if (pages &&
+      pages->GetChangeSceneStatus() != AppliUiChangeSceneManager::ChangeSceneStatus::FINISH) {
+    return;
+  }
   if (const auto leave = MusicIngameBase::instance->EndCallBack()) leave();
 }
 
@@ -167,17 +174,16 @@ void IngameResultSceneController::ShowButtonPicture(ButtonType type) {
 }
 
 void IngameResultSceneController::NextButton() {
+  // Leaving is the last step and stays so: when a refusal has kept the player on the result, the
+  // button leaves again.
+  if (!_context->IsSuccess() || (_pageCount >= 2 && !_isEvent)) return LeaveLive();
   const int step = _pageCount++;
-  if (!_context->IsSuccess()) {
-    if (step == 0) LeaveLive();
-  } else if (step == 0) {
+  if (step == 0) {
     ItemPage();
   } else if (step == 1) {
     CardPage();
-  } else if (step == 2 && _isEvent) {
-    _eventResult->SetData(IngameEventData::SetEventData());
   } else if (step == 2) {
-    LeaveLive();
+    _eventResult->SetData(IngameEventData::SetEventData());
   }
 }
 

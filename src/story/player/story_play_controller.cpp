@@ -241,7 +241,11 @@ bool StoryPlayController::IsStageBusy() const {
 }
 
 void StoryPlayController::OnClickNextMask() {
-  if (!_isStarted || _isStoryEnd || IsStageBusy()) return;
+  if (_isStoryEnd) {
+    if (_onTapAfterEnd) _onTapAfterEnd();
+    return;
+  }
+  if (!_isStarted || IsStageBusy()) return;
   if (_isLockTapNext) {
     _bgEffectBackComponent->OnTapMaskWhenNextLock();
     _bgEffectFrontComponent->OnTapMaskWhenNextLock();

@@ -47,6 +47,8 @@ class StoryPlayController : public Component {
   // The same with lines already read.
   Task<> Initialize(std::shared_ptr<StoryPlaySceneContext> context, std::function<void()> callback,
                     std::vector<StoryData> lines);
+  // A tap on the stage once the story has ended, which the end's callback has heard already.
+  void SetOnTapAfterEnd(std::function<void()> callback) { _onTapAfterEnd = std::move(callback); }
   // The title, and then the first line.
   void StartStory();
   void Next(bool isCheckGoToId);
@@ -113,6 +115,7 @@ class StoryPlayController : public Component {
   std::vector<Ref<BaseStoryComponent>> _storyComponentList;
   std::shared_ptr<StoryPlaySceneContext> _context;
   std::function<void()> _onStoryEndCallback;
+  std::function<void()> _onTapAfterEnd;
   std::vector<StoryData> _storyDataList;
   int _currentIndex = -1;
   float _autoWaitSecond = 0;

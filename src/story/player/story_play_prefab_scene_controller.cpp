@@ -39,6 +39,10 @@ Task<> StoryPlayPrefabSceneController::OnCreate() {
   try {
     co_await _storyPlayController->Initialize(
         _context, Bind(this, &StoryPlayPrefabSceneController::OnStoryEnd));
+    // A tap on the ended story leaves again when a refusal has kept the player here.
+    _storyPlayController->SetOnTapAfterEnd(Bind(this, [this] {
+      if (_isLeaving && IsStillHere()) NextScene();
+    }));
   } catch (const StoryScriptError& error) {
     failure = error.what();
   } catch (const ParseFailedException&) {
@@ -91,11 +95,7 @@ Task<> StoryPlayPrefabSceneController::RunStoryEnd() {
   if (isRefused) {
     // The player closed the error and stays: the story has ended, so the page lets them out.
     co_await NextFrame(DestroyToken());
-    const auto pages = AppliUiChangeSceneManager::instance;
-    const bool isStill =
-        pages->GetChangeSceneStatus() == AppliUiChangeSceneManager::ChangeSceneStatus::FINISH &&
-        pages->CurrentSceneName == StoryPlayScheduler::kPage;
-    if (isStill) co_await NextScene();
+    if (IsStillHere()) co_await NextScene();
     co_return;
   }
   const bool hasRewards = answer && !answer->reward.empty();
@@ -155,7 +155,14 @@ std::shared_ptr<StoryPlaySceneContext> StoryPlayPrefabSceneController::GetNextSt
   return next;
 }
 
+bool StoryPlayPrefabSceneController::IsStillHere() {
+  const auto pages = AppliUiChangeSceneManager::instance;
+  return pages->GetChangeSceneStatus() == AppliUiChangeSceneManager::ChangeSceneStatus::FINISH &&
+         pages->CurrentSceneName == StoryPlayScheduler::kPage;
+}
+
 Task<> StoryPlayPrefabSceneController::NextScene() {
+  _isLeaving = true;
   const auto pages = AppliUiChangeSceneManager::instance;
   if (const SchedulerPtr next = _context->_nextScheduler) {
     pages->ProcessScene(next, false, next->forceChangeScene);
@@ -167,6 +174,7 @@ Task<> StoryPlayPrefabSceneController::NextScene() {
 }
 
 void StoryPlayPrefabSceneController::NextStory(std::shared_ptr<StoryPlaySceneContext> info) {
+  _isLeaving = true;
   if (AppliSoundManager::exists()) AppliSoundManager::instance->StopBgm();
   const auto scheduler = std::make_shared<StoryPlayScheduler>();
   const auto context = scheduler->GetSceneContext();

@@ -39,6 +39,8 @@ class StoryPlayPrefabSceneController : public BasePrefabSceneController {
   Task<> RunStoryEnd();
   Task<std::shared_ptr<StoryMainReadResponse>> PostStoryRead();
   Task<> NextScene();
+  // No other page is on its way, and this one is still on screen.
+  static bool IsStillHere();
   void NextStory(std::shared_ptr<StoryPlaySceneContext> nextStoryInfo);
   // After the curtain has opened: the reason, and then the way out.
   Task<> EndWithError(std::string reason);
@@ -47,6 +49,8 @@ class StoryPlayPrefabSceneController : public BasePrefabSceneController {
   std::shared_ptr<StoryPlaySceneContext> _context;
   Ref<StoryPlayController> _storyPlayController;
   bool _isEnding = false;
+  // It has asked for the next page, which a refusal may keep from coming.
+  bool _isLeaving = false;
 };
 
 }  // namespace ostrel
