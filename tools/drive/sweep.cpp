@@ -23,7 +23,8 @@ namespace {
 
 // Long enough for the refusal to come back and its popup to open.
 constexpr double kLeastSettleSeconds = 1;
-constexpr double kSettleSeconds = 10;
+// A loaded machine makes the game's own loads take more of the virtual clock.
+constexpr double kSettleSeconds = 30;
 constexpr int kIdleFrames = 20;
 // How long a control or the back key has to show that it was heard.
 constexpr double kAnswerSeconds = 3;
