@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The layer check passes features that need each other one way, and names the includes that close a
-# ring among them.
+# The layer check passes features that need each other one way, names the includes that close a
+# ring among them, and sees through a feature's top-level header to the private one it hands on.
 set -uo pipefail
 cd "$(dirname "$0")/../.." || exit 2
 
@@ -52,5 +52,18 @@ expect pass '^$'
 write shell/doors.h live/stage.h
 expect fail 'src/shell/doors.h:2: "live/stage.h" points upward from shell'
 
-echo "$((8 - faults)) passed, $faults failed"
+# A top-level header may include its own feature's private headers for that feature, but another
+# feature that includes it is handed them, however many top-level headers lie between.
+write shell/doors.h engine/clock.h
+write shop/purchase/iap.h
+write shop/purchase.h shop/purchase/iap.h
+write shop/buy.h shop/purchase.h
+write shop/list/cell.cpp shop/buy.h
+expect pass '^$'
+write room/top/buy_popup.h shop/buy.h
+expect fail '^src/room/top/buy_popup.h:2: "shop/buy.h" hands on "shop/purchase.h" -> "shop/purchase/iap.h", private to shop$'
+write shop/purchase.h engine/clock.h
+expect pass '^$'
+
+echo "$((11 - faults)) passed, $faults failed"
 ((faults == 0))

@@ -1,4 +1,4 @@
-#include "shop/common/shop_buy_base_confirm_popup.h"
+#include "shop/shop_buy_base_confirm_popup.h"
 
 #include "data/api/requests/shop_requests.h"
 #include "engine/scene/register.h"
