@@ -155,6 +155,22 @@ std::vector<std::string> ListFilesBelow(const fs::path& folder) {
   return files;
 }
 
+FileReader::FileReader(const fs::path& file) : _file(file) {
+  BeginFileOperation("read", file);
+  _stream = std::fopen(file.c_str(), "rbe");
+  if (!_stream) Fail("read", file);
+}
+
+FileReader::~FileReader() {
+  std::fclose(_stream);
+}
+
+std::size_t FileReader::Read(std::span<std::uint8_t> piece) {
+  const std::size_t length = std::fread(piece.data(), 1, piece.size(), _stream);
+  if (std::ferror(_stream)) Fail("read", _file);
+  return length;
+}
+
 Bytes ReadFile(const fs::path& file) {
   return ReadWhole<Bytes>(file);
 }

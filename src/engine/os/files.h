@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
@@ -27,6 +28,22 @@ std::vector<std::string> ListFilesBelow(const std::filesystem::path& folder);
 
 Bytes ReadFile(const std::filesystem::path& file);
 std::string ReadTextFile(const std::filesystem::path& file);
+
+// Reads a file a piece at a time, for a file that need not be held whole.
+class FileReader {
+ public:
+  explicit FileReader(const std::filesystem::path& file);
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+  ~FileReader();
+
+  // Fills as much of `piece` as the file has left, and returns how much that was: 0 at its end.
+  std::size_t Read(std::span<std::uint8_t> piece);
+
+ private:
+  std::filesystem::path _file;
+  std::FILE* _stream;
+};
 
 // Whatever happens meanwhile, the file afterwards has either its old content or the new one.
 void ReplaceFile(const std::filesystem::path& file, ByteView content,

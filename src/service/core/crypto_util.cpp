@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include <openssl/core_names.h>
 #include <openssl/err.h>
@@ -114,6 +115,31 @@ std::string Sha1(ByteView bytes) {
   return ToHex(digest);
 }
 
+Sha1Stream::Sha1Stream() : _context(EVP_MD_CTX_new()) {
+  auto* const context = static_cast<EVP_MD_CTX*>(_context);
+  if (!context) throw std::bad_alloc();
+  if (!EVP_DigestInit_ex(context, Sha1Algorithm(), nullptr)) {
+    EVP_MD_CTX_free(context);
+    Check(false, "cannot hash");
+  }
+}
+
+Sha1Stream::~Sha1Stream() {
+  EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(_context));
+}
+
+void Sha1Stream::Add(ByteView bytes) {
+  Check(EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(_context), bytes.data(), bytes.size()),
+        "cannot hash");
+}
+
+std::string Sha1Stream::Finish() {
+  std::array<std::uint8_t, SHA_DIGEST_LENGTH> digest{};
+  Check(EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(_context), digest.data(), nullptr),
+        "cannot hash");
+  return ToHex(digest);
+}
+
 std::string Sha256(ByteView bytes) {
   return ToHex(Sha256ToBytes(bytes));
 }
@@ -212,11 +238,15 @@ Bytes& Xor(Bytes& a, ByteView b) {
 }
 
 void Xor(std::span<std::uint8_t> bytes, int key, int xorLengthMax) {
+  Xor(bytes, bytes.size(), key, xorLengthMax);
+}
+
+void Xor(std::span<std::uint8_t> start, std::uint64_t wholeLength, int key, int xorLengthMax) {
   const auto keyByte = static_cast<std::uint8_t>(key);
-  const auto sum = static_cast<std::uint8_t>(keyByte + bytes.size());
+  const auto sum = static_cast<std::uint8_t>(keyByte + wholeLength);
   const std::uint8_t mask = sum != 0 ? sum : keyByte;
-  const auto count = std::clamp<std::ptrdiff_t>(xorLengthMax, 0, std::ssize(bytes));
-  for (std::uint8_t& byte : bytes.first(count)) byte ^= mask;
+  const auto count = std::clamp<std::ptrdiff_t>(xorLengthMax, 0, std::ssize(start));
+  for (std::uint8_t& byte : start.first(count)) byte ^= mask;
 }
 
 std::string AssetBundleNameToHash(std::string_view name) {

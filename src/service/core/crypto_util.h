@@ -28,6 +28,22 @@ std::string Sha1(std::string_view text);
 std::string Sha1(ByteView bytes);
 std::string Sha256(ByteView bytes);
 
+// The SHA-1 of bytes that come a piece at a time, in lower-case hex digits as Sha1 gives it.
+class Sha1Stream {
+ public:
+  Sha1Stream();
+  Sha1Stream(const Sha1Stream&) = delete;
+  Sha1Stream& operator=(const Sha1Stream&) = delete;
+  ~Sha1Stream();
+
+  void Add(ByteView bytes);
+  // Once, after the last piece.
+  std::string Finish();
+
+ private:
+  void* _context;
+};
+
 Sha256Digest Sha256ToBytes(std::string_view text);
 Sha256Digest Sha256ToBytes(ByteView bytes);
 Bytes HMACSHA1(ByteView key, ByteView data);
@@ -56,6 +72,8 @@ Bytes& Xor(Bytes& a, ByteView b);
 // XORs at most the first `xorLengthMax` bytes with one byte made of `key` and the whole length.
 // Doing it twice restores the data.
 void Xor(std::span<std::uint8_t> bytes, int key, int xorLengthMax);
+// The same for the first piece `start` of bytes that are `wholeLength` long in all.
+void Xor(std::span<std::uint8_t> start, std::uint64_t wholeLength, int key, int xorLengthMax);
 
 // The name under which a bundle or raw file is stored: its SHA-1, with "/" after two digits.
 std::string AssetBundleNameToHash(std::string_view name);

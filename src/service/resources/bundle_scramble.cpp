@@ -6,7 +6,13 @@
 namespace ostrel {
 
 void ScrambleBundle(std::string_view assetBundleName, std::span<std::uint8_t> bytes) {
-  CryptoUtil::Xor(bytes, SeekableXorStream::CaculateKey(assetBundleName), kScrambleLength);
+  ScrambleBundle(assetBundleName, bytes, bytes.size());
+}
+
+void ScrambleBundle(std::string_view assetBundleName, std::span<std::uint8_t> start,
+                    std::uint64_t wholeLength) {
+  CryptoUtil::Xor(start, wholeLength, SeekableXorStream::CaculateKey(assetBundleName),
+                  kScrambleLength);
 }
 
 }  // namespace ostrel

@@ -19,7 +19,7 @@ std::filesystem::path DownloadInfoData::GetLocalSavePath() const {
 
 std::size_t DownloadInfoData::SizeLimit() const {
   if (!versionData) return kPlainFileSizeLimit;
-  return static_cast<std::size_t>(std::max(versionData->fileSize, 0));
+  return std::min(static_cast<std::size_t>(std::max(versionData->fileSize, 0)), kBundleSizeLimit);
 }
 
 }  // namespace ostrel

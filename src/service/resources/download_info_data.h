@@ -18,6 +18,8 @@ struct FileDataInfo {
 struct DownloadInfoData {
   // The master data and the catalogue, packed, are a small part of this.
   static constexpr std::size_t kPlainFileSizeLimit = std::size_t{64} << 20;
+  // Twice the largest bundle that is served, whatever a catalogue entry says.
+  static constexpr std::size_t kBundleSizeLimit = std::size_t{64} << 20;
 
   explicit DownloadInfoData(AssetBundleVersionData row) : versionData(std::move(row)) {}
   explicit DownloadInfoData(FileDataInfo file) : fileDataInfo(std::move(file)) {}
@@ -25,7 +27,8 @@ struct DownloadInfoData {
   bool IsAssetBundle() const { return versionData.has_value(); }
   std::string GetUrl() const;
   std::filesystem::path GetLocalSavePath() const;
-  // What the file may hold: a catalogue entry exactly what the catalogue says.
+  // What the file may hold: a catalogue entry exactly what the catalogue says, and never more than
+  // the bundles' limit.
   std::size_t SizeLimit() const;
 
   std::optional<AssetBundleVersionData> versionData;

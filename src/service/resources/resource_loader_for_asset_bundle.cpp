@@ -35,24 +35,54 @@ struct DownloadedBundle {
   std::string hash;
 };
 
-// Null when nothing is there. A file longer than its catalogue entry is refused unread.
+// What the catalogue says of a bundle's file.
+struct CatalogueClaim {
+  std::size_t sizeLimit = DownloadInfoData::kBundleSizeLimit;
+  // Empty for a bundle that the catalogue lacks.
+  std::string hash;
+};
+
+// The hash of the file's unscrambled bytes, read a piece at a time. The scramble of its start
+// depends on its whole length, which is `length`.
+std::string StreamedHash(const std::string& name, const std::filesystem::path& path,
+                         std::uint64_t length) {
+  constexpr std::size_t kPiece = 1 << 20;
+  static_assert(kPiece >= kScrambleLength);
+  FileReader reader(path);
+  CryptoUtil::Sha1Stream hash;
+  Bytes piece(kPiece);
+  for (bool isFirst = true;; isFirst = false) {
+    const std::size_t pieceLength = reader.Read(piece);
+    if (pieceLength == 0) break;
+    const std::span<std::uint8_t> read(piece.data(), pieceLength);
+    if (isFirst) ScrambleBundle(name, read, length);
+    hash.Add(read);
+  }
+  return hash.Finish();
+}
+
+// Null when nothing is there. A file longer than its catalogue entry is refused unread, and one
+// whose hash is wrong is refused as it streams by, before it is held whole.
 std::unique_ptr<DownloadedBundle> ReadAndUnscramble(const std::string& name,
                                                     const std::filesystem::path& path,
-                                                    std::size_t sizeLimit) {
+                                                    const CatalogueClaim& claim) {
   if (!FileExists(path) && !FolderExists(path)) return nullptr;
-  if (static_cast<std::uint64_t>(FileSize(path)) > sizeLimit) {
+  const auto length = static_cast<std::uint64_t>(FileSize(path));
+  if (length > claim.sizeLimit) {
     throw FileError(fmt::format("{} is longer than its catalogue entry", path.string()));
   }
+  std::string hash = claim.hash.empty() ? std::string() : StreamedHash(name, path, length);
+  if (hash != claim.hash) return std::make_unique<DownloadedBundle>(Bytes(), std::move(hash));
   auto bundle = std::make_unique<DownloadedBundle>(ReadFile(path));
   ScrambleBundle(name, bundle->bytes);
-  bundle->hash = CryptoUtil::Sha1(bundle->bytes);
+  bundle->hash = hash.empty() ? CryptoUtil::Sha1(bundle->bytes) : std::move(hash);
   return bundle;
 }
 
-std::size_t CatalogueSize(const std::string& storageName) {
+CatalogueClaim ClaimOf(const std::string& storageName) {
   const auto rows = AssetBundleDownloadCache::GetAssetBundleVersionDataList({storageName});
-  if (rows.empty()) return std::numeric_limits<std::size_t>::max();
-  return DownloadInfoData(rows.front()).SizeLimit();
+  if (rows.empty()) return {};
+  return {DownloadInfoData(rows.front()).SizeLimit(), rows.front().fileContentHash};
 }
 
 // A file that is missing, damaged or cannot be read for any reason is marked for download again
@@ -61,12 +91,12 @@ Task<std::unique_ptr<DownloadedBundle>> ReadDownloadedBundle(std::string name,
                                                              CancellationToken ct) {
   const std::string storageName = AssetBundleNameToHash(name);
   const std::filesystem::path path = DownloadedFilePath(storageName);
-  const std::size_t sizeLimit = CatalogueSize(storageName);
+  const CatalogueClaim claim = ClaimOf(storageName);
   std::unique_ptr<DownloadedBundle> bundle;
   std::string readError;
   try {
-    bundle = co_await RunOnWorker(
-        [name, path, sizeLimit] { return ReadAndUnscramble(name, path, sizeLimit); });
+    bundle =
+        co_await RunOnWorker([name, path, claim] { return ReadAndUnscramble(name, path, claim); });
   } catch (const std::exception& error) {
     readError = error.what();
   }

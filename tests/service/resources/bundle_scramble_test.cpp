@@ -22,6 +22,10 @@ TEST(BundleScramble, XorsTheFirstBytesWithTheByteOfNameAndLength) {
     Bytes expected(std::min<std::size_t>(length, 256), mask);
     expected.resize(length);
     EXPECT_EQ(bytes, expected) << name << " " << length;
+    // Read a piece at a time, its first piece alone comes out the same, given the whole length.
+    Bytes start(std::min<std::size_t>(length, 300));
+    ScrambleBundle(name, start, length);
+    EXPECT_EQ(start, Bytes(expected.begin(), expected.begin() + start.size())) << name << " " << length;
   }
 }
 

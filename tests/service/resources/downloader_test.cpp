@@ -1,9 +1,13 @@
 #include <functional>
+#include <limits>
 
+#include "engine/json/json.h"
 #include "engine/os/file_fault.h"
 #include "engine/os/files.h"
+#include "service/core/gzip_util.h"
 #include "service/resources/asset_bundle_downloader.h"
 #include "service/resources/download_folder.h"
+#include "service/resources/download_info_data.h"
 #include "tests/service/resources/resource_test.h"
 
 namespace ostrel {
@@ -54,6 +58,35 @@ TEST_F(DownloaderTest, AFailureAtAnyFileIsReportedOnceAndARetryFinishes) {
       ExpectEveryHashRight();
     }
   }
+}
+
+// A catalogue entry that lists a bundle at the most bytes that it can say, as a new version, still
+// leaves the bundle the game's own limit: a longer answer is cut there, and nothing of it stays.
+TEST_F(DownloaderTest, ABundleIsBoundedByTheGamesLimitWhateverItsCatalogueEntrySays) {
+  const Bytes served = ReadFile(Layout().ServedAssets() / kCatalogFileName);
+  auto catalogue = FromJson<AssetBundleDataList>(AsText(GZipUtil::Decompress(served, 1 << 20)));
+  for (AssetBundleData& entry : catalogue.data) {
+    if (entry.assetBundleName != Stored("a")) continue;
+    entry.fileSize = std::numeric_limits<int>::max();
+    entry.fileContentHash = std::string(40, '0');
+  }
+  Server().Inject(
+      std::string(kCatalogFileName),
+      Fault::Answer(std::string(AsText(GZipUtil::Compress(AsBytes(ToJson(catalogue)))))));
+  ForgetDownloads();
+  Prepare();
+
+  Server().Inject(Stored("a"),
+                  Fault::Answer(std::string(DownloadInfoData::kBundleSizeLimit + 1, 'x')));
+  const Task<bool> download = Download({"a"});
+  StepUntil([&] { return !_errors.empty(); });
+  EXPECT_THAT(_errors, ElementsAre(ErrorType::DOWNLOAD_ERROR));
+  EXPECT_FALSE(AppliResourceManager::IsFileDownloaded("a"));
+  EXPECT_FALSE(FileExists(DownloadedFilePath(Stored("a"))));
+
+  AppliResourceManager::Retry();
+  EXPECT_TRUE(Await(download));
+  EXPECT_TRUE(AppliResourceManager::IsFileDownloaded("a"));
 }
 
 TEST_F(DownloaderTest, TheRetryOfAQuietDownloadIsAnnouncedOnce) {
