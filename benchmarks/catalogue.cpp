@@ -14,6 +14,7 @@
 #include "service/core/gzip_util.h"
 #include "service/resources/appli_resource_manager.h"
 #include "service/resources/cache/asset_bundle_download_cache.h"
+#include "service/resources/catalog_records.h"
 #include "tests/fixtures/fresh_install.h"
 
 namespace ostrel::bench {
@@ -77,12 +78,14 @@ class Catalogue {
 
 const Benchmark kBenchmark("catalogue", [] {
   const Engine engine({.isVirtual = true});
-  Catalogue large(50'000);
-  Catalogue small(5'000);
+  // The most rows that the game takes.
+  static_assert(kMostCatalogRows == 20'000);
+  Catalogue large(20'000);
+  Catalogue small(2'000);
   const double ratio = CostRatio([&] { return large.SynchroniseBothVersions(); },
                                  [&] { return small.SynchroniseBothVersions(); });
-  Report("synchronising 50,000 bundles, against 5,000", ratio, "times", 12);
-  Report("synchronising 50,000 bundles, worst frame", large.WorstFrame(), "ms", 8);
+  Report("synchronising 20,000 bundles, against 2,000", ratio, "times", 12);
+  Report("synchronising 20,000 bundles, worst frame", large.WorstFrame(), "ms", 8);
 });
 
 }  // namespace

@@ -7,6 +7,7 @@
 // Writing: every field in order, without white space. An empty optional or pointer is left out.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,9 +25,14 @@ class JsonError : public std::runtime_error {
 
 enum class UnknownKeys { kIgnore, kReject };
 
-// The two functions behind the templates below. Any thread may call them.
+// No list is refused for its length unless its reader says so.
+inline constexpr std::size_t kAnyListLength = static_cast<std::size_t>(-1);
+
+// The two functions behind the templates below. Any thread may call them. A list longer than
+// `mostListLength` is an error before any of its elements is made.
 void ReadJson(std::string_view text, const JsonType& type, void* target,
-              UnknownKeys unknownKeys = UnknownKeys::kIgnore);
+              UnknownKeys unknownKeys = UnknownKeys::kIgnore,
+              std::size_t mostListLength = kAnyListLength);
 std::string WriteJson(const JsonType& type, const void* source);
 
 template <class T>
@@ -36,9 +42,10 @@ void FromJsonInto(std::string_view text, T& target,
 }
 
 template <class T>
-T FromJson(std::string_view text, UnknownKeys unknownKeys = UnknownKeys::kIgnore) {
+T FromJson(std::string_view text, UnknownKeys unknownKeys = UnknownKeys::kIgnore,
+           std::size_t mostListLength = kAnyListLength) {
   T value = T();
-  ReadJson(text, JsonTypeOf<T>(), &value, unknownKeys);
+  ReadJson(text, JsonTypeOf<T>(), &value, unknownKeys, mostListLength);
   return value;
 }
 

@@ -104,7 +104,8 @@ std::size_t CountOf(simdjson::dom::array array) {
 
 class Reader {
  public:
-  explicit Reader(UnknownKeys unknownKeys) : _unknownKeys(unknownKeys) {}
+  Reader(UnknownKeys unknownKeys, std::size_t mostListLength)
+      : _unknownKeys(unknownKeys), _mostListLength(mostListLength) {}
 
   void Read(Element element, const JsonType& type, void* target) const {
     if (type.kind == JsonKind::kNullable) {
@@ -173,7 +174,9 @@ class Reader {
   void ReadList(Element element, const JsonType& type, void* target) const {
     const auto array = Expect<simdjson::dom::array>(element, "expected a list");
     const JsonType& itemType = type.element();
-    char* const first = static_cast<char*>(type.refill(target, CountOf(array)));
+    const std::size_t count = CountOf(array);
+    if (count > _mostListLength) throw Mismatch{"the list is longer than its reader takes"};
+    char* const first = static_cast<char*>(type.refill(target, count));
     std::size_t index = 0;
     try {
       for (const Element item : array) {
@@ -187,11 +190,13 @@ class Reader {
   }
 
   UnknownKeys _unknownKeys;
+  std::size_t _mostListLength;
 };
 
 }  // namespace
 
-void ReadJson(std::string_view text, const JsonType& type, void* target, UnknownKeys unknownKeys) {
+void ReadJson(std::string_view text, const JsonType& type, void* target, UnknownKeys unknownKeys,
+              std::size_t mostListLength) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   if (text.empty()) throw JsonError("bad JSON: the text is empty");
@@ -203,7 +208,7 @@ void ReadJson(std::string_view text, const JsonType& type, void* target, Unknown
     throw JsonError(fmt::format("bad JSON: {}", simdjson::error_message(error)));
   }
   try {
-    Reader(unknownKeys).Read(root, type, target);
+    Reader(unknownKeys, mostListLength).Read(root, type, target);
   } catch (const Mismatch& mismatch) {
     std::string_view place = mismatch.place;
     if (place.starts_with('.')) place.remove_prefix(1);

@@ -2,6 +2,7 @@
 // the client. Both files are gzipped JSON.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,7 +38,15 @@ struct AssetBundleDataList {
 // By storage name.
 using CatalogDataMap = std::map<std::string, AssetBundleData, std::less<>>;
 
-// Drops each row whose name is no storage name, since names become paths. Throws JsonError.
+// Seven times the rows that are served (2,817 of about 180 bytes each); a catalogue of more would
+// take the machine's memory before it was refused as anything else.
+inline constexpr std::size_t kMostCatalogRows = 20'000;
+// What that many rows take as text, with a little room. A longer one is refused as it unpacks:
+// while it is read, a catalogue takes about twelve times its text.
+inline constexpr std::size_t kMostCatalogTextBytes = std::size_t{4} << 20;
+
+// Drops each row whose name is no storage name, since names become paths. Throws JsonError, for a
+// catalogue of more than kMostCatalogRows too, before any row is made.
 CatalogDataMap ParseCatalog(std::string_view json);
 
 struct AssetBundleStreamingIncludedData {

@@ -178,9 +178,26 @@ std::chrono::duration<double> ProcessorTime(clockid_t clock) {
   return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
+// A catalogue of more rows than the game takes, or longer as text, is refused whole, before its
+// rows are made.
+TEST_F(DownloadCacheTest, ACatalogueOfTooManyRowsOrTooLongIsRefused) {
+  std::vector<AssetBundleData> tooMany(kMostCatalogRows + 1);
+  const std::pair<std::vector<AssetBundleData>, const char*> cases[] = {
+      {tooMany, "the list is longer than its reader takes"},
+      {{Entry("long", std::string(kMostCatalogTextBytes, '0'))}, "unpacks to more than"},
+  };
+  for (const auto& [entries, refusal] : cases) {
+    WriteCatalog(entries);
+    EXPECT_THAT([&] { Synchronise(); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr(refusal)));
+  }
+}
+
 TEST_F(DownloadCacheTest, ALargeCatalogueCostsTheMainThreadNextToNothing) {
   std::vector<AssetBundleData> entries;
-  for (int i = 0; i < 50'000; ++i) entries.push_back(Entry(std::to_string(i), "1"));
+  for (int i = 0; i < static_cast<int>(kMostCatalogRows); ++i) {
+    entries.push_back(Entry(std::to_string(i), "1"));
+  }
   WriteCatalog(std::move(entries));
 
   const auto mainBefore = ProcessorTime(CLOCK_THREAD_CPUTIME_ID);
@@ -189,7 +206,7 @@ TEST_F(DownloadCacheTest, ALargeCatalogueCostsTheMainThreadNextToNothing) {
   Synchronise();
   const auto onMain = ProcessorTime(CLOCK_THREAD_CPUTIME_ID) - mainBefore;
   EXPECT_LT(onMain / (ProcessorTime(CLOCK_PROCESS_CPUTIME_ID) - allBefore), 0.01);
-  EXPECT_FALSE(Row("49999").IsDownloaded());
+  EXPECT_FALSE(Row(std::to_string(kMostCatalogRows - 1)).IsDownloaded());
 }
 
 }  // namespace

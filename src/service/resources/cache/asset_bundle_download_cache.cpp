@@ -36,7 +36,8 @@ std::shared_ptr<IAssetBundleDownloadCache> StartStore(DownloadCacheDBType dbType
 std::shared_ptr<const CatalogDataMap> ReadCatalog() {
   const std::filesystem::path file = VynFilePath::GetLocalCatalogFilePath();
   if (!FileExists(file)) return std::make_shared<CatalogDataMap>();
-  return std::make_shared<CatalogDataMap>(ParseCatalog(FileUtil::LoadFromCompressedFile(file)));
+  return std::make_shared<CatalogDataMap>(
+      ParseCatalog(FileUtil::LoadFromCompressedFile(file, kMostCatalogTextBytes)));
 }
 
 }  // namespace
