@@ -65,6 +65,10 @@ struct DTOCardSkillIngameAwakeningMaster : BaseDto {
                         condition1Value, conditionType2, condition2Value, value1, value2, value3)
 };
 
+// No card's live skill rises past this level, whatever a table says. The served tables stop at 10;
+// a level far above this would only size lists by a number that no card reaches.
+inline constexpr int kMostSkillLevel = 100;
+
 // A live skill level, for a rarity or for one card.
 struct DTOCardSkillIngameLiveLevel : BaseDto {
   int cardId = 0;

@@ -11,6 +11,8 @@ namespace ostrel {
 class CommonGauge;
 
 inline constexpr float kGaugeSeconds = 0.5f;
+// A run of more levels than this fills the gauge for its last ones alone.
+inline constexpr int kMostGaugeLevels = 10;
 
 // Of a UserUtil::ExpData or a CardUtil::ExpData.
 float ExpFill(const auto& progress) {

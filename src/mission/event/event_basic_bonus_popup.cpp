@@ -27,15 +27,16 @@ constexpr Color kUnreachedPercent = Color::Rgb(0x1E1E1E);
 constexpr Color kOwnedBonus = Color::Rgb(0x1E1E1E);
 constexpr Color kNotOwnedBonus = Color::Rgb(0xC6C6C6);
 
-// No card's skill rises past the tables' highest level, so a row that reaches beyond it is cut
-// there: a level of two thousand million would otherwise ask for a list as long.
+// No card's skill rises past the tables' highest level, nor past the game's own, so a row that
+// reaches beyond it is cut there: a level of two thousand million would otherwise ask for a list as
+// long, also when the skill table itself holds such a level.
 int HighestSkillLevel() {
   const auto& table = MasterDataAccessor::cardSkillIngameLiveLevel;
   int highest = 0;
   if (table.IsExists()) {
     for (const auto& row : table.All()) highest = std::max(highest, row->level);
   }
-  return highest;
+  return std::min(highest, kMostSkillLevel);
 }
 
 }  // namespace

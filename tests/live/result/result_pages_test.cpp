@@ -91,6 +91,15 @@ TEST_F(ResultPages, AGaugeFillsOnceForEachLevelAndStaysFullAtTheTop) {
                               .onLevel = note}));
   EXPECT_THAT(levels, ElementsAre(1, 2, 3, 4, 5, 6));
   EXPECT_EQ(gauge->value(), 1);
+  // With a table's top as huge, the gauge runs through the last few levels alone, in a few seconds.
+  levels.clear();
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  Await(
+      RunLevelGauge(gauge, {.fromLevel = 1, .toLevel = kHuge, .topLevel = kHuge, .onLevel = note}),
+      kMostGaugeLevels * kGaugeSeconds + 1);
+  EXPECT_EQ(std::ssize(levels), kMostGaugeLevels);
+  EXPECT_EQ(levels.back(), kHuge);
+  EXPECT_EQ(gauge->value(), 1);
 }
 
 TEST_F(ResultPages, TheUserPageCountsEveryCoinAndEndsAfterTheLastBonusHasOpened) {

@@ -3,6 +3,7 @@
 //   server fail user/info code 700001 "メンテナンス中です"
 //   server fail /assets/ cut after 3 times 2
 //   server revise terms
+//   server revise row /card/skill/ingame/live/level {"id":411,"rarity":4,"level":11}
 #include <fmt/format.h>
 
 #include "app/title/popups/terms_of_service_popup.h"
@@ -49,13 +50,20 @@ Action Revise(Arguments& words) {
           [&](server::Call& call) { server::ReviseConstant(call, constantId, value); });
     };
   }
+  if (words.Accept("row")) {
+    std::string tableKey = words.Word();
+    return [tableKey, row = words.Text()](Session& session) {
+      session.Server().Transact(
+          [&](server::Call& call) { server::ReviseTableRow(call, tableKey, row); });
+    };
+  }
   int notationId = 0;
   if (words.Accept("terms")) {
     notationId = TermsOfServicePopup::kTermsNotationId;
   } else if (words.Accept("policy")) {
     notationId = TermsOfServicePopup::kPolicyNotationId;
   } else {
-    throw StepError("only the terms, the policy and the constants can be revised");
+    throw StepError("only the terms, the policy, the constants and the rows can be revised");
   }
   return [notationId](Session& session) {
     session.Server().Transact(
@@ -100,9 +108,10 @@ const StepFamily kSteps{
              [](server::Call& call) { server::SetNewPlayersCompleteTutorial(call, true); });
        };
      }},
-    {"server revise", "terms|policy|constant ID VALUE",
+    {"server revise", "terms|policy|constant ID VALUE|row TABLE JSON",
      "Publishes a new version of the terms or of the privacy policy, which players are asked to "
-     "agree to at their next start, or a new value of a constant, which the next start loads.",
+     "agree to at their next start, or a new value of a constant or a new row of a table (in place "
+     "of the row of its id, or added), which the next start loads.",
      Revise},
     {"expect requests", "N PATH", "Since it started, the server has had exactly N such requests.",
      ExpectRequests},
