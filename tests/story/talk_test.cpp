@@ -15,9 +15,12 @@
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"
 #include "widgets/scroll/grid_view.h"
+#include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
 namespace {
+
+using testing::ElementsAre;
 
 // Hikari's first talk asks at row 5: row 6 leads to rows 8 and 9, row 7 to rows 10 and 11.
 constexpr int kHikariRoom = 101;
@@ -56,32 +59,68 @@ class Talk : public GameTest {
   }
 };
 
-TEST_F(Talk, DisplayLinesHoldFifteenCharactersAndHeightsFollowThem) {
-  const auto lines = [](std::string message) {
-    return BaseTalkMessageUnit::GetDisplayMessage({.message = std::move(message)});
-  };
-  EXPECT_EQ(lines("あいうえおかきくけこさしすせそ"), "あいうえおかきくけこさしすせそ");
-  EXPECT_EQ(lines("あいうえおかきくけこさしすせそた"), "あいうえおかきくけこさしすせそ\nた");
-  EXPECT_EQ(lines("あ<br><br>い"), "あ\nい") << "empty lines vanish";
-  EXPECT_EQ(lines(std::string(32, 'x')),
-            std::string(15, 'x') + "\n" + std::string(15, 'x') + "\nxx");
-  // A player's name keeps its escaped brackets whole, and a character of two units is not split.
-  const std::string fourteen = "あいうえおかきくけこさしすせ";
-  EXPECT_EQ(lines(fourteen + EscapeMarkup("<b>")), fourteen + "<\u2060\nb>");
-  EXPECT_EQ(lines(fourteen + "😀い"), fourteen + "\n😀い");
+// A bubble breaks its text as every text of the game is broken, in lines of fifteen characters at
+// most, and is as wide as its longest line. Cut after every fifteenth character, these were
+// "ステージにな / る", "走りたくな / っちゃって" and "みがいた / んです".
+TEST_F(Talk, BubblesBreakBetweenPhrasesAndHeightsFollowTheirLines) {
+  EXPECT_EQ(BaseTalkMessageUnit::GetDisplayMessage({.message = "あ<br><br>い"}), "あ\nい")
+      << "empty lines vanish";
 
   OpenRoom(kHikariRoom);
-  Play("wait text ピカピカでしょ？");
+  Play("wait text 走りたくなっちゃって");
+  const auto linesOf = [](std::string_view message) -> std::vector<std::string> {
+    for (const auto& cell : Scene::FindAll<TalkMessageTextUnit>()) {
+      const auto& row = cell->BoundRow();
+      if (cell->Index() < 0 || !row || row->data.master->message != message) continue;
+      const auto label = cell->GetNode().GetComponentInChildren<BaseRichText>();
+      EXPECT_LE(label->GetNode().Size().x, 300);
+      return label->LineTexts();
+    }
+    ADD_FAILURE() << message << " is not in sight";
+    return {};
+  };
+  EXPECT_THAT(linesOf("ドームの屋根、みんなでみがいたんです！<br>ピカピカでしょ？"),
+              ElementsAre("ドームの屋根、", "みんなでみがいたんです！\n", "ピカピカでしょ？"));
+  EXPECT_THAT(linesOf("ここがわたしたちのステージになるんだって思ったら、走りたくなっちゃって"),
+              ElementsAre("ここがわたしたちのステージに", "なるんだって思ったら、",
+                          "走りたくなっちゃって"));
+
   Ref<TalkMessageTextUnit> unit;
   for (const auto& cell : Scene::FindAll<TalkListCell>()) {
     if (const auto text = cell.As<TalkMessageTextUnit>()) unit = text;
   }
   ASSERT_TRUE(unit);
-  const auto one = std::make_shared<DTOTalkMessage>(DTOTalkMessage{.message = "はい"});
-  const auto two =
-      std::make_shared<DTOTalkMessage>(DTOTalkMessage{.message = std::string(16, 'x')});
-  EXPECT_FLOAT_EQ(unit->Measure({.master = one}), 93.6f);
-  EXPECT_FLOAT_EQ(unit->Measure({.master = two}), 118.61f);
+  const auto measure = [&](std::string message) {
+    return unit->Measure({.master = std::make_shared<DTOTalkMessage>(
+                              DTOTalkMessage{.message = std::move(message)})});
+  };
+  EXPECT_FLOAT_EQ(measure("はい"), 93.6f);
+  EXPECT_FLOAT_EQ(measure("あいうえおかきくけこさしすせそ"), 93.6f);
+  EXPECT_FLOAT_EQ(measure("あいうえおかきくけこさしすせそた"), 118.61f);
+  EXPECT_FLOAT_EQ(measure("ここがわたしたちのステージになるんだって"), 118.61f);
+  EXPECT_FLOAT_EQ(measure("ドームの屋根、みんなでみがいたんです！<br>ピカピカでしょ？"), 143.62f);
+}
+
+// Every text is broken into lines where it is laid out. A text cut into lines beforehand, as the
+// bubbles were, fails the step that brings it into sight wherever its cuts fall inside words.
+TEST_F(Talk, ATextCutIntoLinesBeforehandFailsTheStepThatShowsIt) {
+  OpenRoom(kHikariRoom);
+  Play("wait text 走りたくなっちゃって");
+  Ref<BaseRichText> label;
+  for (const auto& cell : Scene::FindAll<TalkMessageTextUnit>()) {
+    if (cell->Index() >= 0) label = cell->GetNode().GetComponentInChildren<BaseRichText>();
+  }
+  ASSERT_TRUE(label);
+  label->SetText("ここがわたしたちのステージにな\nるんだって思ったら、走りたくな\nっちゃって");
+  try {
+    Play("wait frames 1");
+    ADD_FAILURE() << "the cut text went unnoticed";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("ステージにな|るんだって"));
+    EXPECT_THAT(error.what(), testing::HasSubstr("走りたくな|っちゃって"));
+  }
+  label->SetText("ドームの屋根、\nみんなでみがいたんです！");
+  Play("wait frames 1");
 }
 
 TEST_F(Talk, RoomsAndTalksWaitingForThePlayerComeFirstAndTiesGoToTheLatest) {

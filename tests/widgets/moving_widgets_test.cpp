@@ -24,22 +24,38 @@ class MovingWidgets : public WidgetTest {
 
 TEST_F(MovingWidgets, AMessageIsTypedWithItsTagsWholeAndEndsOnce) {
   const auto message = Make<MessageComponent>("<text with='MessageComponent'/>");
+  const auto label = message->GetComponent<Text>();
   int ends = 0;
   std::vector<std::string> seen{""};
   message->Play("<color=#FF0000>あ</color>い", [&] { ++ends; });
   StepUntil([&] {
-    const std::string& text = message->GetComponent<Text>()->GetText();
-    if (text != seen.back()) seen.push_back(text);
+    EXPECT_EQ(label->GetText(), "<color=#FF0000>あ</color>い");
+    if (label->ShownText() != seen.back()) seen.push_back(label->ShownText());
     return message->IsPlayEnd();
   });
-  EXPECT_THAT(seen, ElementsAre("", "<color=#FF0000>", "<color=#FF0000>あ",
-                                "<color=#FF0000>あ</color>", "<color=#FF0000>あ</color>い"));
+  EXPECT_THAT(seen, ElementsAre("", "あ", "あい"));
 
   message->Play("とばす", [&] { ++ends; });
   message->ShowImmediately();
   StepSeconds(1);
-  EXPECT_THAT(TextsOf(message), ElementsAre("とばす"));
+  EXPECT_EQ(label->ShownText(), "とばす");
   EXPECT_EQ(ends, 2);
+}
+
+// Typed out, "見に行き" stood at the end of the first line until the line was complete, and then
+// jumped to the next.
+TEST_F(MovingWidgets, AMessageIsTypedIntoTheLinesThatItWillEndIn) {
+  const auto message =
+      Make<MessageComponent>("<text with='MessageComponent' width='200' font-size='20'/>");
+  const auto label = message->GetComponent<Text>();
+  const std::string whole = "レッスンを見に行きますか？";
+  message->Play(whole);
+  StepUntil([&] {
+    EXPECT_EQ(label->LineCount(), 2) << label->ShownText();
+    EXPECT_THAT(whole, testing::StartsWith(label->ShownText()));
+    return message->IsPlayEnd();
+  });
+  EXPECT_EQ(label->ShownText(), whole);
 }
 
 TEST_F(MovingWidgets, AMessageShowsThePlayersNamesAsTheyWereWritten) {
@@ -53,7 +69,7 @@ TEST_F(MovingWidgets, AMessageShowsThePlayersNamesAsTheyWereWritten) {
   message->Play("<b>[:fullName]</b><br>[:nickName]");
   const std::string whole = "<size=99><br>[:nickName]\n</b><br>";
   StepUntil([&] {
-    EXPECT_THAT(whole, testing::StartsWith(message->GetComponent<Text>()->PlainText()));
+    EXPECT_THAT(whole, testing::StartsWith(message->GetComponent<Text>()->ShownText()));
     return message->IsPlayEnd();
   });
   EXPECT_EQ(message->GetComponent<Text>()->PlainText(), whole);

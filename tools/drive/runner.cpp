@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "engine/render/screenshot.h"
 #include "tools/drive/dump.h"
 #include "tools/drive/gallery.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/step.h"
 
 namespace ostrel::drive {
@@ -43,6 +45,16 @@ std::vector<Life> ReadLives(const Script& script) {
     }
   }
   return lives;
+}
+
+// A text is broken into lines where it is laid out; one that was cut into lines beforehand, and
+// breaks inside a word, fails the step that showed it.
+void CheckLineBreaks() {
+  if (!Engine::Exists()) return;
+  const std::vector<std::string> misplaced = MisplacedLineBreaksInSight();
+  if (!misplaced.empty()) {
+    throw StepError(fmt::format("a line breaks inside a word: {}", fmt::join(misplaced, "; ")));
+  }
 }
 
 // The first device keeps its data where the server does; each later one has a folder of its own.
@@ -81,6 +93,7 @@ bool Play(const Life& life, int index, const SessionOptions& options, const Swee
         }
         step.action(session);
         session.Errors().Check();
+        CheckLineBreaks();
         session.history.push_back(step.line.text);
       }
       session.Finish();
@@ -108,6 +121,7 @@ void RunSteps(Session& session, const std::string& steps) {
     try {
       ReadStep(line)(session);
       session.Errors().Check();
+      CheckLineBreaks();
     } catch (const StepError& error) {
       throw StepError(line.text + ": " + error.what());
     }

@@ -1,6 +1,7 @@
 #include "tools/drive/sight.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene.h"
+#include "engine/text/shaped_text.h"
 #include "engine/text/strings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -73,13 +75,31 @@ Rect VisibleRect(const Node& node) {
 std::string TextOf(const Node& node) {
   if (const auto* field = Running<InputField>(node)) return field->ShownText();
   const Text* text = Running<Text>(node);
-  if (!text || text->Alpha() < kFaintestAlpha || text->VisibleCharacters() == 0) return {};
-  return text->PlainText();
+  if (!text || text->Alpha() < kFaintestAlpha) return {};
+  return text->ShownText();
 }
 
 bool IsTextVisible(std::string_view part) {
   return std::ranges::any_of(VisibleNodes(),
                              [&](const Ref<Node>& node) { return Contains(TextOf(*node), part); });
+}
+
+std::vector<std::string> MisplacedLineBreaksInSight() {
+  // A text is looked at once, for the screens that show it again and again.
+  static std::unordered_set<std::string> sound;
+  std::vector<std::string> misplaced;
+  for (const Ref<Node>& node : VisibleNodes()) {
+    const Text* text = Running<Text>(*node);
+    if (!text) continue;
+    std::string plain = text->PlainText();
+    if (plain.find('\n') == plain.npos || sound.contains(plain)) continue;
+    const std::vector<std::string> found = MisplacedLineBreaks(plain);
+    if (found.empty()) sound.insert(std::move(plain));
+    for (const std::string& one : found) {
+      misplaced.push_back(fmt::format("「{}」 breaks {}", text->GetText(), one));
+    }
+  }
+  return misplaced;
 }
 
 std::vector<std::string> HandlersOf(const Node& node) {

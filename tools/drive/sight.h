@@ -20,6 +20,10 @@ Rect VisibleRect(const Node& node);
 // What the node's own text or input field reads; empty without one.
 std::string TextOf(const Node& node);
 bool IsTextVisible(std::string_view part);
+// The line breaks written into the texts in sight that fall inside a word or before a character
+// that may not start a line, as "「text」 breaks ステージにな|る". Texts are broken into lines as
+// they are laid out, so that one cut into lines by other means shows here.
+std::vector<std::string> MisplacedLineBreaksInSight();
 // The handlers that templates have bound to the node's events, as "Name" or "Name(argument)".
 std::vector<std::string> HandlersOf(const Node& node);
 

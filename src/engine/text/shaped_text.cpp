@@ -38,6 +38,18 @@ icu::BreakIterator& PhraseBreaker() {
   return *breaker;
 }
 
+// The words of the dictionary.
+icu::BreakIterator& WordBreaker() {
+  static thread_local const std::unique_ptr<icu::BreakIterator> breaker = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(
+        icu::BreakIterator::createWordInstance(icu::Locale("ja"), status));
+    if (U_FAILURE(status)) throw std::runtime_error("the word breaking rules are missing");
+    return made;
+  }();
+  return *breaker;
+}
+
 // For each character, whether `breaker` lets a line start with it, into `starts`.
 void FindLineStarts(icu::BreakIterator& breaker, std::u32string_view characters,
                     std::vector<bool>& starts) {
@@ -69,19 +81,120 @@ bool IsKanji(char32_t character) {
   return uscript_getScript(static_cast<UChar32>(character), &status) == USCRIPT_HAN;
 }
 
+// For each character, whether the phrases of `characters` let a line start with it, into `breaks`.
+void FindPhrases(std::u32string_view characters, std::vector<PhraseBreak>& breaks) {
+  static thread_local std::vector<bool> starts;
+  FindLineStarts(PhraseBreaker(), characters, starts);
+  breaks.assign(characters.size(), PhraseBreak::None);
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (starts[i]) breaks[i] = PhraseBreak::BetweenPhrases;
+  }
+}
+
 // The dictionary parts a kanji of its own from the word that it leads, "大|歓迎" or "再|挑戦": they
 // stay together.
-void KeepLoneKanjiWithNext(std::u32string_view characters, std::vector<bool>& starts) {
+void KeepLoneKanjiWithNext(std::u32string_view characters, std::vector<PhraseBreak>& breaks) {
   for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
-    if (starts[i] && starts[i + 1] && IsKanji(characters[i]) && IsKanji(characters[i + 1])) {
-      starts[i + 1] = false;
+    if (breaks[i] == PhraseBreak::BetweenPhrases && breaks[i + 1] == PhraseBreak::BetweenPhrases &&
+        IsKanji(characters[i]) && IsKanji(characters[i + 1])) {
+      breaks[i + 1] = PhraseBreak::InsideWord;
     }
+  }
+}
+
+// What may follow a word but never begins one: the endings of verbs and adjectives
+// ("来|ていません", "頼りな|さそうね"), the endings after a name ("さん") and the particles that no
+// word starts with. The dictionary sometimes begins a phrase with them all the same.
+constexpr std::array<std::u32string_view, 17> kWordEndings{
+    U"て",   U"で",   U"た",   U"だ", U"ちゃ", U"じゃ",   U"さ", U"そう", U"しょ",
+    U"ます", U"ませ", U"まし", U"ん", U"ない", U"なかっ", U"が", U"を"};
+
+// The hiragana that a phrase ends with: particles ("が", "の", "は"), endings that lead on ("て",
+// "く", "ば") and the ends of words ("る", "い", "た", "です"). In a run of hiragana the dictionary
+// also parts words after others, "しま|しょう", "がん|ばります".
+constexpr std::u32string_view kPhraseEndingKana =
+    U"はがをにでとものへやかねよわぞてくいただらりばるなけすう";
+
+// The kana that end the stem of a verb that leads another, as in "受け取る" or "走り回る". Not
+// "に" or "で", which are the particles of "見に行く".
+constexpr std::u32string_view kStemEndings = U"いきぎしじちひびぴみりえけげせぜてべめれ";
+
+bool StartsWithEnding(std::u32string_view rest) {
+  // "今日も|がんばろう" is a word of its own.
+  if (rest.starts_with(U"がんば")) return false;
+  return std::ranges::any_of(
+      kWordEndings, [rest](std::u32string_view ending) { return rest.starts_with(ending); });
+}
+
+bool IsHiragana(char32_t character) {
+  return character >= U'ぁ' && character <= U'ゖ';
+}
+
+// A run of hiragana that the dictionary parts after a kana that ends no phrase, or after a phrase
+// of one kana, "す|ごく", "お|やつ".
+bool IsInsideKanaRun(std::u32string_view characters, std::size_t begin, std::size_t end) {
+  if (!IsHiragana(characters[end - 1]) || !IsHiragana(characters[end])) return false;
+  return end - begin == 1 ||
+         kPhraseEndingKana.find(characters[end - 1]) == std::u32string_view::npos;
+}
+
+// The phrase [begin, end) is one kanji, and the kana of its word follow it: "楽|しんだ",
+// "見|つめて".
+bool IsKanjiBeforeItsKana(std::u32string_view characters, std::size_t begin, std::size_t end) {
+  return end - begin == 1 && IsKanji(characters[begin]) && IsHiragana(characters[end]);
+}
+
+// The phrase [begin, end) is a kanji stem and its last kana, "受け", and a kanji follows it.
+bool IsLeadingVerb(std::u32string_view characters, std::size_t begin, std::size_t end) {
+  if (end - begin < 2 || end >= characters.size() || !IsKanji(characters[end])) return false;
+  if (kStemEndings.find(characters[end - 1]) == std::u32string_view::npos) return false;
+  for (std::size_t i = begin; i + 1 < end; ++i) {
+    if (!IsKanji(characters[i])) return false;
+  }
+  return true;
+}
+
+// The dictionary also parts words from their endings, "走りたくなっ|ちゃって", verbs that go
+// together, "受け|取ろう", and words in runs of kana: such a phrase goes on with the one before it,
+// so that a line breaks between whole words where it can.
+void KeepWordsWhole(std::u32string_view characters, std::vector<PhraseBreak>& breaks) {
+  std::size_t phrase = 0;
+  for (std::size_t i = 1; i < characters.size(); ++i) {
+    if (breaks[i] != PhraseBreak::BetweenPhrases) continue;
+    const char32_t before = characters[i - 1];
+    const bool followsLetter = IsJapanese(before) || before == U'ー' || before == U'々';
+    const bool isInsideWord = before == U'っ' || before == U'ッ' ||
+                              (followsLetter && StartsWithEnding(characters.substr(i))) ||
+                              IsInsideKanaRun(characters, phrase, i) ||
+                              IsKanjiBeforeItsKana(characters, phrase, i) ||
+                              IsLeadingVerb(characters, phrase, i);
+    if (isInsideWord) {
+      breaks[i] = PhraseBreak::InsideWord;
+    } else {
+      phrase = i;
+    }
+  }
+}
+
+// Small kana, "ー", "々", closing marks, "！" and their like, which the strict rules keep off the
+// start of a line in any text. Not "・" or "〜", which begin the lines of a list or a title.
+bool NeverStartsLine(char32_t character) {
+  switch (u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK)) {
+    case U_LB_CONDITIONAL_JAPANESE_STARTER:
+    case U_LB_CLOSE_PUNCTUATION:
+    case U_LB_CLOSE_PARENTHESIS:
+    case U_LB_EXCLAMATION:
+      return true;
+    case U_LB_NONSTARTER:
+      return IsJapanese(character);
+    default:
+      return false;
   }
 }
 
 struct PhraseMemo {
   std::u32string characters;
-  std::vector<bool> starts;
+  std::vector<PhraseBreak> breaks;
 };
 
 GlyphKind KindOf(char32_t character) {
@@ -114,19 +227,48 @@ std::size_t RunEnd(const StyledText& text, std::size_t begin, FontWeight weight)
 
 }  // namespace
 
-const std::vector<bool>& PhraseStarts(const ShapedText& text) {
+const std::vector<PhraseBreak>& PhraseBreaks(const ShapedText& text) {
   static thread_local std::array<PhraseMemo, 16> memos;
   static thread_local std::size_t latest = 0;
   for (std::size_t age = 0; age < memos.size(); ++age) {
     const PhraseMemo& memo = memos[(latest + memos.size() - age) % memos.size()];
-    if (memo.characters == text.phrasedCharacters) return memo.starts;
+    if (memo.characters == text.phrasedCharacters) return memo.breaks;
   }
   latest = (latest + 1) % memos.size();
   PhraseMemo& memo = memos[latest];
   memo.characters = text.phrasedCharacters;
-  FindLineStarts(PhraseBreaker(), memo.characters, memo.starts);
-  KeepLoneKanjiWithNext(memo.characters, memo.starts);
-  return memo.starts;
+  FindPhrases(memo.characters, memo.breaks);
+  KeepLoneKanjiWithNext(memo.characters, memo.breaks);
+  KeepWordsWhole(memo.characters, memo.breaks);
+  return memo.breaks;
+}
+
+std::vector<std::string> MisplacedLineBreaks(std::string_view plainText) {
+  std::vector<std::string> misplaced;
+  const std::u32string text = ToUtf32(plainText);
+  for (std::size_t at = text.find(U'\n'); at != text.npos; at = text.find(U'\n', at + 1)) {
+    if (at == 0 || at + 1 >= text.size() || text[at + 1] == U'\n') continue;
+    std::u32string joined = text;
+    joined.erase(at, 1);
+    bool isMisplaced = NeverStartsLine(joined[at]);
+    // A break written between two words of a phrase, as in a narrow label's "ランク / なし", is
+    // the writer's choice; one inside a word is not.
+    if (!isMisplaced && IsJapanese(joined[at - 1]) && IsJapanese(joined[at])) {
+      std::vector<bool> starts;
+      FindLineStarts(WordBreaker(), joined, starts);
+      isMisplaced = !starts[at];
+    }
+    if (!isMisplaced) continue;
+    // A few characters on each side, from the lines on either side of the break.
+    const std::u32string_view whole = text;
+    const std::size_t lineStart = whole.rfind(U'\n', at - 1);
+    const std::size_t from =
+        std::max(lineStart == whole.npos ? 0 : lineStart + 1, at - std::min<std::size_t>(at, 6));
+    const std::size_t to = std::min(whole.find(U'\n', at + 1), at + 7);
+    misplaced.push_back(ToUtf8(whole.substr(from, at - from)) + "|" +
+                        ToUtf8(whole.substr(at + 1, to - at - 1)));
+  }
+  return misplaced;
 }
 
 std::int64_t ShapedTextCount() {

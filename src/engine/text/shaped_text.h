@@ -41,10 +41,27 @@ ShapedText ShapeText(const StyledText& text, float size, FontWeight weight);
 // The same into `into`, whose old glyphs go, so that their storage serves again.
 void ShapeText(const StyledText& text, float size, FontWeight weight, ShapedText& into);
 
-// For each character of a text with `phrasedCharacters`, whether a phrase starts with it:
-// "はじめて|さん|歓迎|サークル". Found when a line of it first has to break, since that takes from
-// the heap, and kept for the last few texts, so that laying one out again takes nothing.
-const std::vector<bool>& PhraseStarts(const ShapedText& text);
+// Where a line of Japanese breaks best, besides between any two characters by the strict rules.
+enum class PhraseBreak : std::uint8_t {
+  None,
+  // Where the dictionary starts a phrase that goes on with the word before it, as a verb and its
+  // ending, "来|ていません", or two verbs of one, "受け|取ろう". Taken where no break between
+  // phrases is on the line.
+  InsideWord,
+  // Between two phrases: "はじめて|さん|歓迎|サークル".
+  BetweenPhrases,
+};
+
+// For each character of a text with `phrasedCharacters`, how a line that starts with it breaks.
+// Found when a line of it first has to break, since that takes from the heap, and kept for the
+// last few texts, so that laying one out again takes nothing.
+const std::vector<PhraseBreak>& PhraseBreaks(const ShapedText& text);
+
+// The line breaks written into a text that fall where the line breaking would never break it:
+// before a character that may not start a line, or inside a word of Japanese. Each is shown with
+// a few characters around it, "ステージにな|る". A text is broken into lines as it is laid out;
+// one cut into lines beforehand shows here.
+std::vector<std::string> MisplacedLineBreaks(std::string_view plainText);
 
 // How many texts have been shaped so far. A screen at rest adds none.
 std::int64_t ShapedTextCount();

@@ -43,7 +43,7 @@ class Typesetter {
   }
 
   TextExtent Extent(std::span<const Line> lines) const {
-    TextExtent extent{0, -Gap()};
+    TextExtent extent{0, -Gap(), static_cast<int>(lines.size())};
     for (const Line& line : lines) {
       extent.width = std::max(extent.width, line.width);
       extent.height += line.size * kLineHeight + Gap();
@@ -127,15 +127,20 @@ class Typesetter {
     return glyphs.size();
   }
 
-  // The last glyph after the first that begins a phrase of Japanese, or 0. In any other text every
-  // place where a line may start is between words already.
+  // The last glyph after the first that begins a phrase of Japanese, or else the last that goes on
+  // a word that the dictionary parts, or 0. In any other text every place where a line may start
+  // is between words already.
   std::size_t LastPhraseStart(Glyphs glyphs) const {
     if (_text.phrasedCharacters.empty()) return 0;
-    const std::vector<bool>& phraseStarts = PhraseStarts(_text);
+    const std::vector<PhraseBreak>& breaks = PhraseBreaks(_text);
+    std::size_t insideWord = 0;
     for (std::size_t i = glyphs.size() - 1; i > 0; --i) {
-      if (glyphs[i].canStartLine && phraseStarts[glyphs[i].shape.character]) return i;
+      if (!glyphs[i].canStartLine) continue;
+      const PhraseBreak kind = breaks[glyphs[i].shape.character];
+      if (kind == PhraseBreak::BetweenPhrases) return i;
+      if (kind == PhraseBreak::InsideWord && insideWord == 0) insideWord = i;
     }
-    return 0;
+    return insideWord;
   }
 
   Line MakeLine(Glyphs glyphs) const {

@@ -68,6 +68,7 @@ struct TextLayout {
 struct TextExtent {
   float width = 0;
   float height = 0;
+  int lineCount = 0;
 };
 
 TextLayout LayOutText(const ShapedText& text, const TextBox& box);

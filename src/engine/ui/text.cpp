@@ -1,8 +1,10 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/register.h"
+#include "engine/text/utf.h"
 #include "engine/ui/canvas.h"
 
 namespace ostrel {
@@ -28,6 +30,32 @@ void Text::SetText(std::string text) {
 
 std::string Text::PlainText() const {
   return _literal ? _text : StripMarkup(_text);
+}
+
+std::string Text::ShownText() const {
+  std::string plain = PlainText();
+  if (_visibleCharacters >= CharacterCount()) return plain;
+  return ToUtf8(ToUtf32(plain).substr(0, std::max(_visibleCharacters, 0)));
+}
+
+std::vector<std::string> Text::LineTexts() const {
+  const TextLayout& layout = CurrentLayout();
+  const std::u32string plain = ToUtf32(PlainText());
+  // Where each line starts in the plain text; an empty line starts where the next one does.
+  std::vector<std::size_t> starts(layout.lines.size() + 1, plain.size());
+  for (std::size_t line = layout.lines.size(); line-- > 0;) {
+    const TextLine& placed = layout.lines[line];
+    starts[line] =
+        placed.begin < placed.end
+            ? static_cast<std::size_t>(layout.glyphs[placed.begin].source.shape.character)
+            : starts[line + 1];
+  }
+  std::vector<std::string> lines;
+  for (std::size_t line = 0; line < layout.lines.size(); ++line) {
+    const std::size_t begin = std::min(starts[line], plain.size());
+    lines.push_back(ToUtf8(std::u32string_view(plain).substr(begin, starts[line + 1] - begin)));
+  }
+  return lines;
 }
 
 void Text::SetLiteral(bool isLiteral) {
@@ -61,6 +89,10 @@ float Text::PreferredWidth() const {
 
 float Text::PreferredHeight(float width) const {
   return std::ceil(Block().Measure(BoxOf({width, 0})).height);
+}
+
+TextExtent Text::MeasureAt(float width) const {
+  return Block().Measure(BoxOf({width, 0}));
 }
 
 // An animated colour must not cost a layout in every frame.

@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/text/text_block.h"
 #include "engine/text/text_painter.h"
@@ -37,6 +38,8 @@ class Text : public Graphic, public LayoutSource {
   void SetText(std::string text);
   // As a reader sees it, without tags.
   std::string PlainText() const;
+  // The same, as far as it is shown while it is typed out.
+  std::string ShownText() const;
   // A literal text knows no tags.
   void SetLiteral(bool isLiteral);
 
@@ -67,11 +70,15 @@ class Text : public Graphic, public LayoutSource {
 
   // In the node's present rectangle.
   int LineCount() const { return static_cast<int>(CurrentLayout().lines.size()); }
+  // What each of those lines holds of the plain text, with the line break that ends it.
+  std::vector<std::string> LineTexts() const;
   bool IsCutOff() const { return CurrentLayout().isCutOff; }
 
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
   float PreferredHeight() const { return PreferredHeight(GetNode().Size().x); }
+  // The room that the whole text takes in lines no wider than `width`, and how many lines.
+  TextExtent MeasureAt(float width) const;
 
   void OnFieldChanged() override;
 

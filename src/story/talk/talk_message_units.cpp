@@ -1,5 +1,8 @@
 #include "story/talk/talk_message_units.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/common/appli_date_time_util.h"
 #include "data/master/member_tables.h"
 #include "data/rules/story_text.h"
@@ -29,28 +32,14 @@ bool IsMember(const DTOTalkMessage& master) {
   return master.memberId > 0;
 }
 
-// The word joiner that keeps an escaped bracket from opening a tag; it takes no room on the line.
-constexpr char16_t kWordJoiner = u'\u2060';
-
-// Cuts one line into pieces of at most `count` units, never inside a character that takes two
-// units, nor between an escaped bracket of a player's name and the joiner that escapes it.
-void CutLine(std::u16string_view units, std::size_t count, std::vector<std::string>& pieces) {
-  std::size_t start = 0;
-  std::size_t used = 0;
-  for (std::size_t at = 0; at < units.size();) {
-    const bool isPair = units[at] >= 0xD800 && units[at] <= 0xDBFF && at + 1 < units.size() &&
-                        units[at + 1] >= 0xDC00 && units[at + 1] <= 0xDFFF;
-    const std::size_t size = isPair ? 2 : 1;
-    const std::size_t room = units[at] == kWordJoiner ? 0 : size;
-    if (used + room > count) {
-      pieces.push_back(ToUtf8(units.substr(start, at - start)));
-      start = at;
-      used = 0;
-    }
-    used += room;
-    at += size;
-  }
-  if (start < units.size()) pieces.push_back(ToUtf8(units.substr(start)));
+// Sets a bubble's text into lines no wider than fifteen of its characters, broken as every text
+// of the game is, and makes the text as wide as its widest line. Returns how many lines it takes.
+int SetBubbleText(BaseRichText& label, const std::string& text) {
+  label.SetText(text);
+  const float width = BaseTalkMessageUnit::LINE_CHARACTER_COUNT * label.FontSize();
+  const TextExtent extent = label.MeasureAt(width);
+  label.GetNode().SetSizeDelta({std::ceil(extent.width), 0});
+  return std::max(extent.lineCount, 1);
 }
 
 // The side of the bubble: its anchors and its place, and the pivot too when asked.
@@ -102,10 +91,7 @@ void TalkListCell::Bind(TalkRowPtr row) {
 
 std::string BaseTalkMessageUnit::GetDisplayMessage(const DTOTalkMessage& master) {
   const std::string text = StoryUtil::ReplaceUserName(StoryUtil::ReplaceBreak(master.message));
-  std::vector<std::string> pieces;
-  for (const std::string& line : Split(text, "\n"))
-    CutLine(ToUtf16(line), LINE_CHARACTER_COUNT, pieces);
-  return Join(pieces, "\n");
+  return Join(Split(text, "\n", EmptyPieces::Drop), "\n");
 }
 
 void BaseTalkMessageUnit::Initialize(const TalkMessageUnitData& data) {
@@ -123,9 +109,8 @@ Task<> BaseTalkMessageUnit::Show(TalkRowPtr row, CancellationToken ct) {
   if (row->data.endAction) row->data.endAction();
 }
 
-float BaseTalkMessageUnit::TextHeight() const {
-  const std::string text = GetDisplayMessage();
-  const float lines = static_cast<float>(std::ranges::count(text, '\n') + 1);
+float BaseTalkMessageUnit::TextHeight(BaseRichText& label) const {
+  const auto lines = static_cast<float>(SetBubbleText(label, GetDisplayMessage()));
   return _lineHeight * lines + _lineInterval + (lines - 1) + _textVerticalMargin + _bottomMargin;
 }
 
@@ -163,7 +148,7 @@ void TalkMessageTextUnit::OnInitialize() {
   PlaceLike(*_messageRoot, isPlayer ? *_userPos : *_memberPos, true);
   _messageText->SetFontColor(isPlayer ? AppliEnum::FontColorType::white
                                       : AppliEnum::FontColorType::black);
-  _messageText->SetText(GetDisplayMessage());
+  SetBubbleText(*_messageText, GetDisplayMessage());
   _writingAnimation->SetColor(!isPlayer);
 }
 
@@ -196,7 +181,7 @@ void TalkMessageUserChoiceUnit::UpdateMessage(const TalkRowPtr& row,
 void TalkMessageUserChoiceUnit::OnInitialize() {
   _frameFirst->SetActive(_data.isSectionFirst);
   _frame->SetActive(!_data.isSectionFirst);
-  _messageText->SetText(GetDisplayMessage());
+  SetBubbleText(*_messageText, GetDisplayMessage());
   _writingAnimation->SetColor(false);
 }
 

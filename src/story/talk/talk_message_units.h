@@ -83,10 +83,11 @@ class BaseTalkMessageUnit : public TalkListCell {
   OSTREL_COMPONENT(BaseTalkMessageUnit, TalkListCell)
 
  public:
-  // Characters of a display line.
+  // Full-width characters of a display line.
   static constexpr int LINE_CHARACTER_COUNT = 15;
 
-  // The message with line breaks and the player's names, cut into lines of 15 characters.
+  // The message with its line breaks and the player's names. The bubble breaks it into lines of
+  // 15 characters at most.
   static std::string GetDisplayMessage(const DTOTalkMessage& master);
   std::string GetDisplayMessage() const { return GetDisplayMessage(*_data.master); }
 
@@ -105,8 +106,8 @@ class BaseTalkMessageUnit : public TalkListCell {
   virtual void OnInitialize() {}
   virtual Task<> OnShow(TalkRowPtr row, CancellationToken ct) = 0;
   virtual float GetHeight() const = 0;
-  // The lines of the text bubbles.
-  float TextHeight() const;
+  // The height of a text bubble, with its text set into `label`.
+  float TextHeight(BaseRichText& label) const;
   // Shows the read mark under the player's bubble, after a moment unless `immediate`.
   Task<> ShowRead(TalkRowPtr row, bool immediate, CancellationToken ct);
   // What a show with no writing leaves of a line: its text, and the read mark if it is the
@@ -145,7 +146,7 @@ class TalkMessageTextUnit : public BaseTalkMessageUnit {
   bool ShowAtOnce(TalkRow& row) const override;
   void OnInitialize() override;
   Task<> OnShow(TalkRowPtr row, CancellationToken ct) override;
-  float GetHeight() const override { return TextHeight(); }
+  float GetHeight() const override { return TextHeight(*_messageText); }
   void OnDraw(const TalkRow& row) override;
 
   Ref<Node> _messageRoot;
@@ -172,7 +173,7 @@ class TalkMessageUserChoiceUnit : public BaseTalkMessageUnit {
   bool ShowAtOnce(TalkRow& row) const override;
   void OnInitialize() override;
   Task<> OnShow(TalkRowPtr row, CancellationToken ct) override;
-  float GetHeight() const override { return TextHeight(); }
+  float GetHeight() const override { return TextHeight(*_messageText); }
   void OnDraw(const TalkRow& row) override;
 
   Ref<Node> _frameFirst;

@@ -4,6 +4,7 @@
 #include "data/saves/local_save_setting.h"
 #include "engine/core/timer.h"
 #include "engine/scene/register.h"
+#include "engine/text/markup.h"
 #include "engine/text/utf.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -34,7 +35,10 @@ void MessageComponent::Play(std::string_view message, std::function<void()> call
   _isPlayEnd = false;
   _message = StoryUtil::ReplaceBreak(StoryUtil::ReplaceUserName(message));
   _length = 0;
-  Label().SetText("");
+  // The whole message is laid out from the start, so that no word that is being typed at the end
+  // of a line jumps to the next when the line is complete.
+  Label().SetText(_message);
+  Label().SetVisibleCharacters(0);
 
   const float interval = StoryUtil::GetMessageSpeed(LocalSaveSetting::Instance().messageSpeed);
   _ticks.Cancel();
@@ -44,15 +48,18 @@ void MessageComponent::Play(std::string_view message, std::function<void()> call
 void MessageComponent::Tick() {
   if (_length >= _message.size()) {
     _ticks.Cancel();
+    Label().SetVisibleCharacters(Text::kAllCharacters);
     return OnMessagePlayEnd();
   }
   _length = NextStop(_message, _length);
-  Label().SetText(_message.substr(0, _length));
+  const std::string_view shown = std::string_view(_message).substr(0, _length);
+  Label().SetVisibleCharacters(static_cast<int>(ParseMarkup(shown, 1).characters.size()));
 }
 
 void MessageComponent::ShowImmediately() {
   _length = _message.size();
   Label().SetText(_message);
+  Label().SetVisibleCharacters(Text::kAllCharacters);
   OnMessagePlayEnd();
 }
 

@@ -148,9 +148,58 @@ TEST(TextLayout, BreaksJapaneseBetweenPhrases) {
       // A phrase longer than its line breaks between characters, by the strict rules still.
       {"チャレンジャー", 60, {"チャレ", "ン", "ジャー"}},
       {"はじめてさん歓迎サークル", 50, {"はじ", "めて", "さん", "歓迎", "サー", "クル"}},
+      // A word longer than its line breaks where the dictionary parts it, before its characters.
+      {"走りたくなっちゃって", 100, {"走りたく", "なっ", "ちゃって"}},
+      // Talks in bubbles of fifteen characters, which were cut after every fifteenth: "ステージに
+      // な / る", "走りたくな / っちゃって", "みがいた / んです", "決 / めたいの", "思 / う？",
+      // "うれ / しい", "そろえてこ / な".
+      {"ここがわたしたちのステージになるんだって思ったら、走りたくなっちゃって",
+       300,
+       {"ここがわたしたちのステージに", "なるんだって思ったら、", "走りたくなっちゃって"}},
+      {"ドームの屋根、みんなでみがいたんです！\nピカピカでしょ？",
+       300,
+       {"ドームの屋根、", "みんなでみがいたんです！\n", "ピカピカでしょ？"}},
+      {"今度のライブの円陣、かけ声を決めたいの！",
+       300,
+       {"今度のライブの円陣、かけ声を", "決めたいの！"}},
+      {"プロデューサーはどれがいいと思う？", 300, {"プロデューサーはどれがいいと", "思う？"}},
+      {"それ、わたしの口ぐせだ！　うれしい！", 300, {"それ、わたしの口ぐせだ！　", "うれしい！"}},
+      {"ほな決まりや！　声、そろえてこな", 300, {"ほな決まりや！　声、", "そろえてこな"}},
+      // Where the dictionary parts a word from its ending, or a verb from the one that it leads,
+      // the line breaks between the phrases before: these were "受け / 取ろう", "頼りな /
+      // さそうね", "来 / ていません" and "走り / 回った".
+      {"プレゼントを3個受け取ろう", 200, {"プレゼントを3個", "受け取ろう"}},
+      {"思っていたより、頼りなさそうね。", 220, {"思っていたより、", "頼りなさそうね。"}},
+      {"まだお客さんが一人も来ていません。", 220, {"まだお客さんが一人も", "来ていません。"}},
+      {"日が暮れるまで坂を走り回った。", 220, {"日が暮れるまで坂を", "走り回った。"}},
+      {"あなたが噂のプロデューサーさん？", 200, {"あなたが噂の", "プロデューサーさん？"}},
+      {"レッスンを見に行きますか？", 200, {"レッスンを見に", "行きますか？"}},
+      // The dictionary parts runs of kana, and a kanji from its kana: "がん / ばります", "見 /
+      // つめて".
+      {"明日のレッスンもがんばります！", 200, {"明日のレッスンも", "がんばります！"}},
+      {"りんはしばらく鍵盤を見つめてから", 220, {"りんはしばらく鍵盤を", "見つめてから"}},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(Lines(test.text, test.width), test.lines) << test.text << " in " << test.width;
+  }
+}
+
+// A text cut into lines before it is laid out shows where the cuts fall inside words.
+TEST(TextLayout, FindsLineBreaksWrittenInsideWords) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> misplaced;
+  };
+  const Case cases[] = {
+      {"ここがわたしたちのステージにな\nるんだって", {"ステージにな|るんだって"}},
+      {"走りたくな\nっちゃって\n思\nう？", {"走りたくな|っちゃって", "思|う？"}},
+      {"ステージに\n「ラーメン」\n、です", {"「ラーメン」|、です"}},
+      {"ドームの屋根、みんなでみがいたんです！\nピカピカでしょ？\n", {}},
+      {"「サークル」に\n参加しました！\n・ほかの人を傷つける内容\n〜ライブ〜", {}},
+      {"好きな楽曲で\nスコア1000以上\n\nlive\nstage\nランク\nなし", {}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(MisplacedLineBreaks(test.text), test.misplaced) << test.text;
   }
 }
 
