@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "data/common/appli_date_time_util.h"
 #include "data/master/member_tables.h"
@@ -13,6 +14,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/visual.h"
 #include "engine/scene/register.h"
+#include "engine/text/markup.h"
 #include "engine/text/strings.h"
 #include "engine/text/utf.h"
 #include "service/resources/appli_resource_manager.h"
@@ -27,6 +29,8 @@ namespace ostrel {
 namespace {
 
 constexpr int kDefaultTalkIconBase = 100000;
+// Of the texts measured, those whose lines are kept.
+constexpr std::size_t kRememberedTexts = 256;
 
 bool IsMember(const DTOTalkMessage& master) {
   return master.memberId > 0;
@@ -109,8 +113,25 @@ Task<> BaseTalkMessageUnit::Show(TalkRowPtr row, CancellationToken ct) {
   if (row->data.endAction) row->data.endAction();
 }
 
+// A written line of no more than LINE_CHARACTER_COUNT characters fits as it is. A text with a
+// longer one is laid out once for all the talks, since a talk of a thousand rows measures all of
+// them as it opens.
+int BaseTalkMessageUnit::LineCount(BaseRichText& label, const std::string& text) {
+  // By the unit's font size, which is the same for all the bubbles of a kind.
+  static std::unordered_map<std::string, int> lineCounts;
+  const std::vector<std::string> lines = Split(text, "\n");
+  if (std::ranges::all_of(lines, [](const std::string& line) {
+        return ToUtf32(StripMarkup(line)).size() <= LINE_CHARACTER_COUNT;
+      })) {
+    return std::max(static_cast<int>(lines.size()), 1);
+  }
+  if (const auto known = lineCounts.find(text); known != lineCounts.end()) return known->second;
+  if (lineCounts.size() >= kRememberedTexts) lineCounts.clear();
+  return lineCounts[text] = SetBubbleText(label, text);
+}
+
 float BaseTalkMessageUnit::TextHeight(BaseRichText& label) const {
-  const auto lines = static_cast<float>(SetBubbleText(label, GetDisplayMessage()));
+  const auto lines = static_cast<float>(LineCount(label, GetDisplayMessage()));
   return _lineHeight * lines + _lineInterval + (lines - 1) + _textVerticalMargin + _bottomMargin;
 }
 

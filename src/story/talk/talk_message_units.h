@@ -106,7 +106,7 @@ class BaseTalkMessageUnit : public TalkListCell {
   virtual void OnInitialize() {}
   virtual Task<> OnShow(TalkRowPtr row, CancellationToken ct) = 0;
   virtual float GetHeight() const = 0;
-  // The height of a text bubble, with its text set into `label`.
+  // The height of a text bubble, whose text is laid out in `label` when it has to be.
   float TextHeight(BaseRichText& label) const;
   // Shows the read mark under the player's bubble, after a moment unless `immediate`.
   Task<> ShowRead(TalkRowPtr row, bool immediate, CancellationToken ct);
@@ -124,6 +124,9 @@ class BaseTalkMessageUnit : public TalkListCell {
   float _lineInterval = 3.59f;
   float _textVerticalMargin = 44;
   float _bottomMargin = 22;
+
+ private:
+  static int LineCount(BaseRichText& label, const std::string& text);
 };
 
 class TalkRoomWritingAnimation : public Component {
