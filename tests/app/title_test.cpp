@@ -113,6 +113,10 @@ TEST_F(Title, ALostSaveIsToldAsDamagedDataAndANewStartOnceConfirmedEndsIt) {
   DamageWithItsBackup<LocalSaveNotationVersion>();
   StartToTitle();
   EXPECT_TRUE(drive::IsTextVisible(kDamaged));
+  // Once told, it is not reported again at each frame while the player chooses.
+  TakeReports();
+  StepSeconds(2);
+  EXPECT_THAT(TakeReports(), testing::IsEmpty());
   Tap("はじめから");
   Tap("キャンセル");
   Settle();

@@ -6,6 +6,7 @@
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "service/core/device_util.h"
+#include "service/user/local_save_error.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
@@ -18,8 +19,13 @@ void KeyVisualCommon::OnClickTouchMask() {
 }
 
 void KeyVisualCommon::SetPlayerId() {
-  _textPlayerId->SetText(AppliUserManager::IsRegistered() ? "ID:" + LocalSaveUser::Instance().viewId
-                                                          : "");
+  std::string text;
+  try {
+    if (AppliUserManager::IsRegistered()) text = "ID:" + LocalSaveUser::Instance().viewId;
+  } catch (const LocalSaveError&) {
+    // The title tells the player of saves that cannot be read, and no frame need report it again.
+  }
+  _textPlayerId->SetText(text);
 }
 
 void KeyVisualCommon::SetAppVer() {
