@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/analytics_controller.h"
-#include "account/appli_cloud_service_manager.h"
+#include "account/user/appli_cloud_service_manager.h"
 #include "account/user/sign_in_service.h"
 #include "data/master/message_id.h"
 #include "data/master/message_tables.h"
@@ -15,6 +14,7 @@
 #include "shell/overlay/appli_indicator_manager.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/services/analytics_controller.h"
 
 namespace ostrel {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "account/appli_cloud_service_manager.h"
 #include "account/user/account_reset.h"
+#include "account/user/appli_cloud_service_manager.h"
 #include "account/user/appli_user_manager.h"
 #include "account/user/auth_controller.h"
 #include "data/api/requests/account_requests.h"

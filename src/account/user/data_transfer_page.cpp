@@ -1,6 +1,6 @@
 #include "account/user/data_transfer_page.h"
 
-#include "account/appli_cloud_service_manager.h"
+#include "account/user/appli_cloud_service_manager.h"
 #include "account/user/auth_controller.h"
 #include "account/user/data_transfer_register_popups.h"
 #include "data/api/requests/account_requests.h"

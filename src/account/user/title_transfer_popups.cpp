@@ -1,7 +1,7 @@
 #include "account/user/title_transfer_popups.h"
 
-#include "account/appli_cloud_service_manager.h"
 #include "account/user/account_reset.h"
+#include "account/user/appli_cloud_service_manager.h"
 #include "account/user/appli_user_manager.h"
 #include "account/user/auth_controller.h"
 #include "account/user/validation_util.h"

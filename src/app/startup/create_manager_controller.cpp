@@ -1,6 +1,6 @@
 #include "app/startup/create_manager_controller.h"
 
-#include "account/appli_cloud_service_manager.h"
+#include "account/user/appli_cloud_service_manager.h"
 #include "app/error/appli_error_manager.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"

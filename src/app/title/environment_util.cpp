@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "account/appli_cloud_service_manager.h"
-#include "account/crash_report_controller.h"
+#include "account/user/appli_cloud_service_manager.h"
 #include "app/title/damaged_data.h"
 #include "data/api/requests/account_requests.h"
 #include "data/master/constant_id.h"
@@ -27,6 +26,7 @@
 #include "shell/appli_initial_status_manager.h"
 #include "shell/overlay/appli_indicator_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/services/crash_report_controller.h"
 #include "shell/services/jasrac_util.h"
 #include "shell/services/notification_manager.h"
 #include "shell/sound/appli_movie_manager.h"

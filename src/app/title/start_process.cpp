@@ -1,8 +1,7 @@
 #include "app/title/start_process.h"
 
-#include "account/appli_cloud_service_manager.h"
-#include "account/crash_report_controller.h"
 #include "account/download/download_scheduler.h"
+#include "account/user/appli_cloud_service_manager.h"
 #include "account/user/appli_user_manager.h"
 #include "app/title/popups/terms_of_service_popup.h"
 #include "app/title/title_voice.h"
@@ -24,6 +23,7 @@
 #include "shell/popup/asset_download_popup.h"
 #include "shell/services/appli_ad_manager.h"
 #include "shell/services/attribution_util.h"
+#include "shell/services/crash_report_controller.h"
 #include "shell/tutorial/tutorial_manager.h"
 
 namespace ostrel {

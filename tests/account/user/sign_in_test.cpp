@@ -1,7 +1,7 @@
 // The stand-in sign-in service, and what the game makes of its answers.
 #include <set>
 
-#include "account/appli_cloud_service_manager.h"
+#include "account/user/appli_cloud_service_manager.h"
 #include "account/user/auth_controller.h"
 #include "account/user/sign_in_service.h"
 #include "data/master/message_id.h"

@@ -1,7 +1,6 @@
 #include "shell/services/outside_services.h"
 
-#include "account/appli_cloud_service_manager.h"
-#include "account/crash_report_controller.h"
+#include "account/user/appli_cloud_service_manager.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum.h"
 #include "data/rules/stamina_util.h"
@@ -19,6 +18,7 @@
 #include "shell/services/appli_ad_manager.h"
 #include "shell/services/appli_native_interface.h"
 #include "shell/services/attribution_util.h"
+#include "shell/services/crash_report_controller.h"
 #include "shell/services/local_notifications.h"
 #include "shell/services/notification_manager.h"
 #include "shell/sound/appli_sound_manager.h"

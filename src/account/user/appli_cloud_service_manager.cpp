@@ -1,9 +1,9 @@
-#include "account/appli_cloud_service_manager.h"
+#include "account/user/appli_cloud_service_manager.h"
 
-#include "account/analytics_controller.h"
-#include "account/crash_report_controller.h"
 #include "account/user/auth_controller.h"
 #include "engine/scene/register.h"
+#include "shell/services/analytics_controller.h"
+#include "shell/services/crash_report_controller.h"
 #include "shell/services/outside_services.h"
 
 namespace ostrel {

@@ -1,4 +1,4 @@
-#include "account/analytics_controller.h"
+#include "shell/services/analytics_controller.h"
 
 #include "engine/scene/register.h"
 #include "shell/services/outside_services.h"

@@ -1,4 +1,4 @@
-#include "account/crash_report_controller.h"
+#include "shell/services/crash_report_controller.h"
 
 #include <thread>
 
