@@ -21,6 +21,11 @@ void PreviewNote::Fall(const ScoreData& scoreData, float speed, std::function<vo
   // There is no live that could be told of a miss.
   _notes->SetJudgeNotes();
   _notes->MoveFinish(std::move(onEnd));
+  _notes->ShowSprite(true);
+}
+
+void PreviewNote::Update() {
+  if (_notes->Height() < 0) _notes->ShowSprite(false);
 }
 
 }  // namespace ostrel

@@ -18,11 +18,13 @@ class PreviewNote : public Component {
 
  public:
   void SetNotesSprite(AssetPtr<Sprite> sprite);
-  // Sends it down the middle lane, as a live does at that speed setting.
+  // Sends it down the middle lane, as a live does at that speed setting. It goes out at the
+  // judgement line, as a note that is hit: past it, the frame of a preview would cut it in two.
   void Fall(const ScoreData& scoreData, float speed, std::function<void()> onEnd);
 
  private:
   void Awake() override;
+  void Update() override;
 
   Ref<MusicLaneLayout> _laneLayout;
   Ref<Notes> _notes;

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "live/in_game_scene_context.h"
 #include "live/music_ingame_base.h"
+#include "live/notes/notes_slide_controller.h"
 #include "live/notes_speed_viewer.h"
 #include "live/preview_note.h"
 #include "mypage/setting_popup.h"
@@ -159,14 +160,19 @@ TEST_F(Settings, TheNextLiveIsPlayedWithWhatWasChosenBeforeIt) {
   Play("expect live great 0\nexpect live good 0\nexpect live miss 0");
 }
 
+// Past the judgement line the note is gone, or the preview's frame, lower down, would cut it in
+// two. It may show for the one frame in which it crosses the line.
 TEST_F(Settings, ThePreviewTakesANewSpeedAtItsNextFallAndGoesWithThePopup) {
   Play("tap OnClickLiveSetting\nwait idle");
   const Ref<Node> note = Scene::Find<PreviewNote>()->GetNode().Find("notes");
+  const Ref<NotesSlideController> picture = note->GetComponentInChildren<NotesSlideController>();
+  int framesShownPastTheLine = 0;
   const auto secondsToNextFall = [&] {
     for (int frames = 1; frames < 600; ++frames) {
       const float before = note->LocalPosition().y;
       Play("wait frames 1");
       if (note->LocalPosition().y > before) return frames / 60.0;
+      if (note->LocalPosition().y < -1 && picture->IsActive()) ++framesShownPastTheLine;
     }
     return HUGE_VAL;
   };
@@ -174,6 +180,7 @@ TEST_F(Settings, ThePreviewTakesANewSpeedAtItsNextFallAndGoesWithThePopup) {
   Scene::Find<NotesSpeedViewer>()->PlayViewStatus(1);
   EXPECT_NEAR(secondsToNextFall(), 1.75, 0.05);
   EXPECT_NEAR(secondsToNextFall(), 4.54, 0.05);
+  EXPECT_EQ(framesShownPastTheLine, 0);
   Close();
   EXPECT_FALSE(Scene::Find<NotesSpeedViewer>());
 }
