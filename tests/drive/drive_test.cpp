@@ -40,6 +40,8 @@ constexpr const char* kScreen = R"xml(
   <node name="list" controller="ScrollRect" x="-300" size="200 200">
     <node height="400"><key name="last" bottom="0" onClick="OnTap(3)"><node controller="Text" text="最後"/></key></node>
   </node>
+  <node controller="Text" text="未読 15" x="300" y="200" size="300 60"/>
+  <node controller="Text" text=" 二行の\n&lt;b&gt;見出し&lt;/b&gt; " x="300" y="280" size="300 80"/>
   <node name="cover" controller="TouchArea" inset="0" active="false"/>
 </template>)xml";
 
@@ -87,9 +89,35 @@ TEST_F(DriveTest, TapWaitsUntilTheControlIsUncoveredAndAtRest) {
 }
 
 TEST_F(DriveTest, WhatIsScrolledAwayIsNotSeenUntilItIsDraggedIn) {
-  EXPECT_THAT(Play("wait text 最後"), HasSubstr("no text contains"));
-  EXPECT_EQ(Play("drag list 0 -250\ntap 最後\nwheel list -9\nwait gone 最後"), "");
+  EXPECT_THAT(Play("wait text 最後"), HasSubstr("no text reads"));
+  EXPECT_EQ(
+      Play("drag list 0 -250\ntap 最後\nwheel list -9\nwait gone 最後\nwait control gone last"),
+      "");
+  EXPECT_THAT(Play("wait control gone lower"), HasSubstr("\"lower\" can still be tapped"));
   EXPECT_THAT(screen->taps, ElementsAre(3));
+}
+
+// A number's check passes on that number, not on a longer one that begins with it.
+TEST_F(DriveTest, ATextIsCheckedWholeAsThePlayerReadsItUnlessAPartIsAskedFor) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"wait text 未読 15", ""},
+      {"wait text 未読 1", "no text reads \"未読 1\" after 3 s; these hold it: \"未読 15\""},
+      {"wait text 二行の見出し", ""},
+      {"wait text 見出し", "no text reads"},
+      {"wait gone 未読 1", ""},
+      {"wait gone 未読 15", "a text still reads \"未読 15\""},
+      {"wait text-part 未読 1", ""},
+      {"wait text-part 既読", "no text holds \"既読\""},
+      {"wait gone-part 未読 1", "a text still holds \"未読 1\""},
+      {"wait gone-part 既読", ""},
+  };
+  for (const auto& [script, failure] : cases) {
+    if (*failure) {
+      EXPECT_THAT(Play(script), HasSubstr(failure)) << script;
+    } else {
+      EXPECT_EQ(Play(script), "") << script;
+    }
+  }
 }
 
 TEST_F(DriveTest, AnErrorFailsTheScriptUnlessExpectedAndAnExpectedOneHasToCome) {

@@ -60,6 +60,10 @@ void CollectVisible(Node& node, std::optional<Rect> clip, std::vector<Ref<Node>>
   for (const auto& child : node.ChildList()) CollectVisible(*child, clip, nodes);
 }
 
+std::string Reading(std::string_view text) {
+  return std::string(Trim(Replace(text, "\n", "")));
+}
+
 }  // namespace
 
 std::vector<Ref<Node>> VisibleNodes() {
@@ -79,9 +83,32 @@ std::string TextOf(const Node& node) {
   return text->ShownText();
 }
 
-bool IsTextVisible(std::string_view part) {
+std::string ReadingOf(const Node& node) {
+  return Reading(TextOf(node));
+}
+
+bool IsTextVisible(std::string_view text) {
+  const std::string wanted = Reading(text);
   return std::ranges::any_of(VisibleNodes(),
-                             [&](const Ref<Node>& node) { return Contains(TextOf(*node), part); });
+                             [&](const Ref<Node>& node) { return ReadingOf(*node) == wanted; });
+}
+
+bool IsTextPartVisible(std::string_view part) {
+  const std::string wanted = Reading(part);
+  return std::ranges::any_of(
+      VisibleNodes(), [&](const Ref<Node>& node) { return Contains(ReadingOf(*node), wanted); });
+}
+
+std::vector<std::string> ReadingsHolding(std::string_view part) {
+  const std::string wanted = Reading(part);
+  std::vector<std::string> readings;
+  for (const Ref<Node>& node : VisibleNodes()) {
+    std::string reading = ReadingOf(*node);
+    if (Contains(reading, wanted) && std::ranges::find(readings, reading) == readings.end()) {
+      readings.push_back(std::move(reading));
+    }
+  }
+  return readings;
 }
 
 std::vector<std::string> MisplacedLineBreaksInSight() {

@@ -19,7 +19,17 @@ Rect VisibleRect(const Node& node);
 
 // What the node's own text or input field reads; empty without one.
 std::string TextOf(const Node& node);
-bool IsTextVisible(std::string_view part);
+// The same as the checks of a script compare it: without line breaks, since a script's line
+// cannot hold one and a text that wraps by itself has none, and without the blanks at its ends.
+std::string ReadingOf(const Node& node);
+// Whether a visible node reads `text`, whole, which is read in the same way. "未読 1" is not seen
+// in "未読 15".
+bool IsTextVisible(std::string_view text);
+// Whether `part` is seen anywhere in a visible node's reading: for where the whole cannot be
+// named, such as a number that changes or a long paragraph.
+bool IsTextPartVisible(std::string_view part);
+// The visible readings that hold `part`, to show beside a failed check.
+std::vector<std::string> ReadingsHolding(std::string_view part);
 // The line breaks written into the texts in sight that fall inside a word or before a character
 // that may not start a line, as "「text」 breaks ステージにな|る". Texts are broken into lines as
 // they are laid out, so that one cut into lines by other means shows here.

@@ -31,8 +31,7 @@ Match MatchOf(const Node& node, std::string_view name, Gesture gesture) {
   if (node.Name() == name) {
     return IsControl(node, gesture) ? Match::ControlName : Match::ContainerName;
   }
-  // A script's line cannot hold a line break.
-  return Replace(TextOf(node), "\n", "") == name ? Match::Label : Match::None;
+  return ReadingOf(node) == name ? Match::Label : Match::None;
 }
 
 bool LiesBelow(const Node& node, std::string_view scope) {

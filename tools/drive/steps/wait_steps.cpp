@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/game_status.h"
 #include "engine/scene/scene.h"
@@ -44,12 +45,32 @@ bool IsClosed(const std::string& path) {
   return !IsOpen(path);
 }
 
-bool IsShown(const std::string& text) {
-  return IsTextVisible(text);
-}
-
 bool IsGone(const std::string& text) {
   return !IsTextVisible(text);
+}
+
+// A text that never came whole may have come in part: the failure names what holds it.
+Action UntilShown(Arguments& words) {
+  const std::string text = words.Text();
+  return [=](Session& session) {
+    try {
+      session.RunUntil([&] { return IsTextVisible(text); },
+                       fmt::format("no text reads \"{}\"", text));
+    } catch (const StepError& error) {
+      const std::vector<std::string> near = ReadingsHolding(text);
+      if (near.empty()) throw;
+      throw StepError(
+          fmt::format("{}; these hold it: \"{}\"", error.what(), fmt::join(near, "\", \"")));
+    }
+  };
+}
+
+bool IsPartShown(const std::string& part) {
+  return IsTextPartVisible(part);
+}
+
+bool IsPartGone(const std::string& part) {
+  return !IsTextPartVisible(part);
 }
 
 // A picture that shows, by the name of its sprite.
@@ -67,6 +88,10 @@ bool IsPictureGone(const std::string& part) {
 
 bool IsReachable(const std::string& name) {
   return FindTarget(name, Gesture::Press).has_value();
+}
+
+bool IsUnreachable(const std::string& name) {
+  return !IsReachable(name);
 }
 
 bool IsIdle() {
@@ -92,10 +117,13 @@ const StepFamily kSteps{
      [](Arguments& words) { return Until(words, IsOpen, "{} is not open"); }},
     {"wait closed", "PATH", "Until none is.",
      [](Arguments& words) { return Until(words, IsClosed, "{} is still open"); }},
-    {"wait text", "TEXT", "Until a visible text contains TEXT.",
-     [](Arguments& words) { return Until(words, IsShown, "no text contains \"{}\""); }},
+    {"wait text", "TEXT", "Until a visible text reads TEXT, whole.", UntilShown},
     {"wait gone", "TEXT", "Until none does.",
-     [](Arguments& words) { return Until(words, IsGone, "a text still contains \"{}\""); }},
+     [](Arguments& words) { return Until(words, IsGone, "a text still reads \"{}\""); }},
+    {"wait text-part", "TEXT", "Until a visible text holds TEXT anywhere in it.",
+     [](Arguments& words) { return Until(words, IsPartShown, "no text holds \"{}\""); }},
+    {"wait gone-part", "TEXT", "Until none does.",
+     [](Arguments& words) { return Until(words, IsPartGone, "a text still holds \"{}\""); }},
     {"wait picture", "NAME", "Until a visible picture's sprite has NAME in its name.",
      [](Arguments& words) { return Until(words, IsPictureShown, "no picture is named \"{}\""); }},
     {"wait picture gone", "NAME", "Until none does.",
@@ -104,6 +132,8 @@ const StepFamily kSteps{
      }},
     {"wait control", "X", "Until the control is visible and uncovered.",
      [](Arguments& words) { return Until(words, IsReachable, "\"{}\" cannot be tapped"); }},
+    {"wait control gone", "X", "Until it is not.",
+     [](Arguments& words) { return Until(words, IsUnreachable, "\"{}\" can still be tapped"); }},
     {"wait idle", "", "Until nothing loads, opens, closes or scrolls.",
      [](Arguments&) -> Action { return AwaitIdle; }},
     {"wait seconds", "N", "Runs N seconds of frames.",
