@@ -95,7 +95,7 @@ const Benchmark kBenchmark("board", [] {
             "wait open tipspopup\ntap 閉じる\nwait open guildloginbonusviewcontent\n"
             "tap OnClickClose\nwait open guildcommonrankupviewcontent\ntap OnClickNext\n"
             "wait open guildcommonactivitypopup\ntap OK\nwait closed guildcommonactivitypopup\n"
-            "wait idle\nwait text 新しくメンバーになりました");
+            "wait idle\nwait text あゆむさんが新しくメンバーになりました");
   const auto board = Scene::Find<GuildHomeBbsMessageController>();
   Require(static_cast<bool>(board), "the board is open");
 

@@ -14,8 +14,8 @@ constexpr int kLinesRead = 7;
 const Benchmark kBenchmark("story", [] {
   Game game;
   game.Play(
-      "story play 1010202\nwait text 曲順\ntap OnClickNextMask\ntap OnClickNextMask\n"
-      "wait text 幕開けは");
+      "story play 1010202\nwait text-part 曲順\ntap OnClickNextMask\ntap OnClickNextMask\n"
+      "wait text-part 幕開けは");
   // Then as the player reads on, a tap a second, while figures come, go and change their faces,
   // up to the choice that follows.
   std::string steps = "wait seconds 6\n";

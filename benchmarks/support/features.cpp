@@ -17,7 +17,7 @@ constexpr char kFirstThreeStories[] =
     "tap OnClickSkip\ntap OnClickPositive\nwait open storynextreadwithrewardpopup\n"
     "tap 続けて読む\nwait page story/play\nwait idle\n"
     "tap OnClickOpenClose\ntap OnClickSkip\ntap OnClickPositive\nwait closed storyskippopup\n"
-    "tap コモレビ・ノーツ\nwait text お茶を用意します\n"
+    "tap コモレビ・ノーツ\nwait text-part お茶を用意します\n"
     "tap OnClickSkip\ntap OnClickPositive\nwait open storynextreadwithrewardpopup\n"
     "tap 続けて読む\nwait page story/play\nwait idle\n"
     "tap OnClickOpenClose\ntap OnClickSkip\ntap OnClickPositive\nwait closed storyskippopup\n"

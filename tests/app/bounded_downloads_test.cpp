@@ -40,7 +40,7 @@ TEST_F(BoundedDownloads, APageLongerThanItsCatalogueEntryIsFetchedAgainAndTheRet
   StepUntil([] { return IsReachable("ダウンロード") || IsReachable("リトライ"); });
   if (IsReachable("ダウンロード")) Tap("ダウンロード");
   StepUntil([] { return IsReachable("リトライ"); });
-  EXPECT_TRUE(drive::IsTextVisible("ダウンロード失敗しました"));
+  EXPECT_TRUE(drive::IsTextPartVisible("ダウンロード失敗しました"));
   EXPECT_FALSE(FileExists(file));
 
   Tap("リトライ");

@@ -70,7 +70,7 @@ TEST_F(Title, ADamagedCatalogueAfterALoginIsToldAndTheNextTapMendsIt) {
   PlayToHome();
   Server().Inject("catalog.bytes", Fault::Damage());
   Destination::Title();
-  StepUntil([] { return drive::IsTextVisible("ERROR CODE : 106"); });
+  StepUntil([] { return drive::IsTextVisible("初期化に失敗しました\nERROR CODE : 106"); });
   Tap("閉じる");
   Tap("OnClickTouchMask");
   StepUntil([] { return ShownPage() == PageName::kHome; });
@@ -112,7 +112,7 @@ TEST_F(Title, ALostSaveIsToldAsDamagedDataAndANewStartOnceConfirmedEndsIt) {
   DamageWithItsBackup<LocalSavePlayerInfo>();
   DamageWithItsBackup<LocalSaveNotationVersion>();
   StartToTitle();
-  EXPECT_TRUE(drive::IsTextVisible(kDamaged));
+  EXPECT_TRUE(drive::IsTextPartVisible(kDamaged));
   // Once told, it is not reported again at each frame while the player chooses.
   TakeReports();
   StepSeconds(2);
@@ -124,10 +124,10 @@ TEST_F(Title, ALostSaveIsToldAsDamagedDataAndANewStartOnceConfirmedEndsIt) {
 
   // The next start says the same, and never an error code.
   Tap("OnClickTouchMask");
-  StepUntil([&] { return drive::IsTextVisible(kDamaged); });
-  EXPECT_FALSE(drive::IsTextVisible("ERROR CODE"));
+  StepUntil([&] { return drive::IsTextPartVisible(kDamaged); });
+  EXPECT_FALSE(drive::IsTextPartVisible("ERROR CODE"));
   Tap("はじめから");
-  StepUntil([] { return drive::IsTextVisible("消去したデータは元に戻せません。"); });
+  StepUntil([] { return drive::IsTextPartVisible("消去したデータは元に戻せません。"); });
   Tap("消去する");
   Settle();
   EXPECT_EQ(ShownPage(), PageName::kTitle);
@@ -146,7 +146,7 @@ TEST_F(Title, ASaveLostAfterThePreparationIsToldAsDamagedDataToo) {
   DamageWithItsBackup<LocalSaveNotationVersion>();
   Tap("OnClickTouchMask");
   StepUntil([] { return drive::IsTextVisible("データ引き継ぎ"); });
-  EXPECT_FALSE(drive::IsTextVisible("ERROR CODE"));
+  EXPECT_FALSE(drive::IsTextPartVisible("ERROR CODE"));
   EXPECT_THAT(TakeReports(), testing::Each(testing::HasSubstr("nor its backup can be read")));
 }
 
@@ -174,7 +174,7 @@ TEST_F(Title, AFailureThatNobodyHasShownIsToldWhenItStarts) {
   ReplaceFile(blocked / "x", AsBytes("x"));
 
   Tap("OnClickTouchMask");
-  StepUntil([] { return drive::IsTextVisible("ERROR CODE : 108"); });
+  StepUntil([] { return drive::IsTextVisible("初期化に失敗しました\nERROR CODE : 108"); });
   EXPECT_EQ(ShownPage(), PageName::kTitle);
   TakeReports();
 }

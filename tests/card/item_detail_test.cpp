@@ -66,7 +66,9 @@ TEST_F(ItemDetail, AGoodSellsOutWhileItIsShown) {
   ServerData::userShop->UpdateCommonCounter(
       JsonRows{R"([{"id":"a","shopId":1,"shopCommonId":1,"shopStockId":1,"count":5}])"});
   for (const std::string overlay : {"OnClickBuyButtonDisable", "OnClickDisable"}) {
-    Play("tap " + overlay + "\nwait text 現在交換できません\nwait gone 現在交換できません");
+    Play(
+        "tap " + overlay +
+        "\nwait text このアイテムは現在交換できません\nwait gone このアイテムは現在交換できません");
   }
 }
 

@@ -55,7 +55,7 @@ wait open guildcommonactivitypopup
 tap OK
 wait closed guildcommonactivitypopup
 wait idle
-wait text 新しくメンバーになりました
+wait text あゆむさんが新しくメンバーになりました
 )";
 
 class CircleBoard : public GameTest {
@@ -196,7 +196,7 @@ TEST_F(CircleBoard, EveryControlAnswersAgainAfterARefusal) {
       {"code 100001", "wait open simpleerrorpopup\ntap 閉じる\nwait closed simpleerrorpopup", true,
        true},
       {"code 600001", "", true, false},
-      {"cut", "wait text 通信が失敗しました\ntap リトライ", false, false},
+      {"cut", "wait text 通信が失敗しましたリトライしますか？\ntap リトライ", false, false},
   };
   for (const auto& ending : endings) {
     SCOPED_TRACE(ending.fault);

@@ -63,9 +63,10 @@ TEST_F(CircleScreens, PlazaRefusalsTellTheirMessageAndChangeNothing) {
     int code;
     const char* message;
   } cases[] = {
-      {"星見台の夜ふかし組", "参加する", "guildtopjoinconfirmpopup", 603001, "脱退から24時間は"},
+      {"星見台の夜ふかし組", "参加する", "guildtopjoinconfirmpopup", 603001,
+       "脱退から24時間はサークルに加入できません"},
       {"朝焼けプロデュース部", "参加を申請する", "guildtopjoinconfirmpopup", 603002,
-       "加入申請が上限"},
+       "このサークルは加入申請が上限に達しています"},
       {"星見台の夜ふかし組", "参加する", "guildtopjoinconfirmpopup", 603003,
        "このサークルは満員です"},
       {"日曜ゆるっと会", "参加する", "guildtopjoinconfirmpopup", 603099,
@@ -78,7 +79,7 @@ TEST_F(CircleScreens, PlazaRefusalsTellTheirMessageAndChangeNothing) {
                     "tap OK\nwait text {}\nwait idle\n",
                     row.circle, row.button, row.popup, row.code, row.message));
     Play(
-        fmt::format("wait open {}\nwait gone しました\nwait gone 申請中\ntap キャンセル\n"
+        fmt::format("wait open {}\nwait gone-part しました\nwait gone 申請中\ntap キャンセル\n"
                     "wait closed {}\nwait page guild_top_content\n",
                     row.popup, row.popup));
   }
@@ -95,7 +96,7 @@ TEST_F(CircleScreens, PlazaRefusalsTellTheirMessageAndChangeNothing) {
       "wait closed guildtopjoinconfirmpopup\ntap 申請を取り下げる\n"
       "wait open guildtopjoincancelconfirmpopup\n"
       "server fail guild/plaza/unregister code 603000\ntap 取り下げる\n"
-      "wait text 処理を完了できませんでした\nwait idle\nwait gone 取り下げました\n"
+      "wait text 処理を完了できませんでした\nwait idle\nwait gone-part 取り下げました\n"
       "wait open guildtopjoincancelconfirmpopup\ntap キャンセル\n"
       "wait closed guildtopjoincancelconfirmpopup\nwait text 申請中\n");
 
@@ -110,7 +111,8 @@ TEST_F(CircleScreens, PlazaRefusalsTellTheirMessageAndChangeNothing) {
   Play(
       "tap サークルを設立する\nwait open guildcommoncreateeditpopup\n"
       "tap circleNameInputField\ntype 朝の会\ntap introductionInputField\ntype よろしく\n"
-      "tap 設立\nwait text 脱退から24時間は\nwait idle\nwait gone 設立しました\n"
+      "tap 設立\nwait text 脱退から24時間はサークルに加入できません\nwait idle\nwait gone-part "
+      "設立しました\n"
       "wait open guildcommoncreateeditpopup\nwait text 朝の会\nwait page guild_top_content\n");
 }
 
@@ -136,21 +138,21 @@ TEST_F(CircleScreens, HomeRefusalsTellTheirMessageAndChangeNothing) {
   Play(
       "server fail guild/house/decide_registration code 603004\ntap OnClickApprove[1]\n"
       "wait open guildcommonconfirmpopup\ntap OK\nwait text サークルが満員のため承認できません\n"
-      "wait idle\nwait gone 承認しました\nwait text 2/30\nwait text みお\n");
+      "wait idle\nwait gone-part 承認しました\nwait text 2/30\nwait text みお\n");
   Play(
       "tap OnClickApprove[1]\nwait open guildcommonconfirmpopup\ntap OK\n"
-      "wait text 参加を承認しました\nwait text 1/30\ntap 閉じる\n"
+      "wait text 「みお」さんの参加を承認しました\nwait text 1/30\ntap 閉じる\n"
       "wait closed guildhomeapplylistpopup\nwait text 2/30\n");
   Play(
       "tap 管理\nwait open guildhomeleadermanagementpopup\n"
       "server fail guild/house/role code 603011\ntap サブリーダーを任命\n"
       "wait open guildhomemanagementconfirmpopup\ntap OK\nwait text この役職は定員に達しています\n"
-      "wait closed guildhomemanagementconfirmpopup\nwait idle\nwait gone 任命しました\n"
+      "wait closed guildhomemanagementconfirmpopup\nwait idle\nwait gone-part 任命しました\n"
       "wait open guildhomeleadermanagementpopup\n");
   Play(
       "server fail guild/house/kick code 603000\ntap 除名する\n"
       "wait open guildhomemanagementconfirmpopup\ntap OK\nwait text 処理を完了できませんでした\n"
-      "wait closed guildhomemanagementconfirmpopup\nwait idle\nwait gone 除名しました\n"
+      "wait closed guildhomemanagementconfirmpopup\nwait idle\nwait gone-part 除名しました\n"
       "tap 閉じる\nwait closed guildhomeleadermanagementpopup\nwait text 2/30\nwait text みお\n"
       "tap 閉じる\nwait closed guildcommonmemberlistpopup\n");
 
@@ -160,7 +162,7 @@ TEST_F(CircleScreens, HomeRefusalsTellTheirMessageAndChangeNothing) {
       "wait text みんなで<color=red>楽しく</color>\ntap 閉じる\nwait closed guildhomeinfopopup\n"
       "tap OnClickMemberList\nwait open guildcommonmemberlistpopup\ntap 管理\n"
       "wait open guildhomeleadermanagementpopup\ntap 除名する\n"
-      "wait open guildhomemanagementconfirmpopup\ntap OK\nwait text 除名しました\n"
+      "wait open guildhomemanagementconfirmpopup\ntap OK\nwait text 「みお」さんを除名しました\n"
       "wait closed guildhomeleadermanagementpopup\ntap 閉じる\n"
       "wait closed guildcommonmemberlistpopup\ntap OnClickInfo\nwait open guildhomeinfopopup\n"
       "wait text 1/30\n");
@@ -169,13 +171,13 @@ TEST_F(CircleScreens, HomeRefusalsTellTheirMessageAndChangeNothing) {
   Answer("guild/house/edit", 603051, R"({"guild":[{"id":"x","name":"乗っ取り"}]})");
   Play(
       "tap 編集\nwait open guildcommoncreateeditpopup\ntap 変更\n"
-      "wait text 進行中のトレードが残っています\nwait idle\nwait gone 変更しました\n"
+      "wait text 進行中のトレードが残っています\nwait idle\nwait gone-part 変更しました\n"
       "wait open guildcommoncreateeditpopup\ntap キャンセル\n"
-      "wait closed guildcommoncreateeditpopup\nwait gone 乗っ取り\n");
+      "wait closed guildcommoncreateeditpopup\nwait gone-part 乗っ取り\n");
   Play(
       "server fail guild/house/delete code 603000\ntap 解散\n"
       "wait open guildhomedeleteconfirmpopup\ntap 解散する\nwait text 処理を完了できませんでした\n"
-      "wait closed guildhomedeleteconfirmpopup\nwait idle\nwait gone 解散しました\n"
+      "wait closed guildhomedeleteconfirmpopup\nwait idle\nwait gone-part 解散しました\n"
       "wait page guild_home_content\nwait open guildhomeinfopopup\n");
   // The notices too show the name as it was written.
   Play(
@@ -238,7 +240,7 @@ TEST_F(CircleScreens, TheBackKeyOnTheBonusStillPlaysTheNoticesOnce) {
   Play(
       "tap 星見台の夜ふかし組\ntap 参加する\ntap OK\nwait page guild_home_content\n"
       "wait open tipspopup\ntap 閉じる\nwait closed tipspopup\n"
-      "wait open guildloginbonusviewcontent\nwait gone 参加しました\nwait seconds 3\nback\n"
+      "wait open guildloginbonusviewcontent\nwait gone-part 参加しました\nwait seconds 3\nback\n"
       "wait closed guildloginbonusviewcontent\n"
       "wait open guildcommonrankupviewcontent\n");
   // Neither the back key nor a tap beside it skips the rest.

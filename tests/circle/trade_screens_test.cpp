@@ -129,7 +129,7 @@ TEST_F(TradeScreens, TradeRefusalsTellTheirMessageAndChangeNothing) {
       "tap 取り消す\nwait open guildtradeexeccancelconfirmpopup\ntap OnClickPositive\n"
       "wait text 処理を完了できませんでした\nwait idle\nwait gone 出品を取り消しました\n"
       "wait text あなたの出品\n");
-  Play("skip 2 minutes\ntap 承認待ち\nwait text さんの申し込み\n");
+  Play("skip 2 minutes\ntap 承認待ち\nwait text こはくさんの申し込み\n");
   Answer("guild/trade/decide_offer", 603041, R"({"reward":[]})");
   Play(
       "tap 承認する\nwait open guildtradeapproveconfirmpopup\ntap OnClickPositive\n"
@@ -137,10 +137,10 @@ TEST_F(TradeScreens, TradeRefusalsTellTheirMessageAndChangeNothing) {
       "wait idle\n");
   EXPECT_FALSE(AppliUiViewManager::instance->HasOpen()) << "no success view";
   Play(
-      "wait text さんの申し込み\nserver fail guild/trade/decide_offer code 603000\n"
+      "wait text こはくさんの申し込み\nserver fail guild/trade/decide_offer code 603000\n"
       "tap 拒否する\nwait open guildtraderejectionconfirmpopup\ntap OnClickPositive\n"
       "wait text 処理を完了できませんでした\nwait idle\nwait gone 申請を拒否しました\n"
-      "wait text さんの申し込み\n");
+      "wait text こはくさんの申し込み\n");
 }
 
 // A slot chosen while a type's goods are on their way asks for them no second time, and the grid

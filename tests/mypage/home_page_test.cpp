@@ -248,10 +248,14 @@ TEST_F(HomePage, ForcesNoticesAgainWhenTheirListChanges) {
 }
 
 TEST_F(HomePage, AnnouncesEachReleasedFeatureOnce) {
-  Play("tap OnClickGuildAtDisable\nwait text いちばん星、点灯\nback\nwait idle");
+  Play("tap OnClickGuildAtDisable\nwait text 1部1章3話「いちばん星、点灯」読了\nback\nwait idle");
   ServerData::userStoryMain->All()[0]->readStoryIds = "1010101|1010102|1010103";
   Arrive();
-  Play("wait text 「トーク」\nback\nwait idle\ntap OnClickClose\nwait text 「サークル」");
+  Play(
+      "wait text "
+      "「トーク」が使えるようになりました！メンバーから届くメッセージを読んでみましょう。\nback\nwa"
+      "it idle\ntap OnClickClose\nwait text "
+      "「サークル」に参加できるようになりました！ほかのプロデューサーと協力しましょう。");
   Play("tap OnClickClose\nwait closed contentreleaseview");
   EXPECT_THAT(ServerData::userConfirm->GetIds(ConfirmType::kContentRelease), ElementsAre(1, 2));
   Arrive();
@@ -276,7 +280,7 @@ TEST_F(HomePage, ReleasePopupsOfferOnlyWhatCanBeDone) {
   int releases = 0;
   const auto offer = [&](const char* conditions) {
     AppliUiPopupManager::ShowReleaseWithItemPopup(conditions, "楽曲", [&] { ++releases; });
-    Play("wait text 楽曲を解放\ntap 解放する\nwait idle");
+    Play("wait text ボーカルのノートを使って楽曲を解放しますか？\ntap 解放する\nwait idle");
   };
   offer("1-4-140003012-6");
   Play("wait text ボーカルのノートが足りません\nback\nwait idle");

@@ -65,8 +65,8 @@ TEST_F(PresentBox, RankUpRewardsWaitForTheirOwnPresentation) {
 wait open rewardlistpopup
 wait text 手作りチラシ
 wait idle
-wait gone ライブポスター
-wait gone 記念メダル
+wait gone-part ライブポスター
+wait gone-part 記念メダル
 tap OK
 wait open artistrankupviewcontent
 tap OnClickTouchMask
@@ -75,7 +75,7 @@ wait text 総合武将ランク報酬
 wait text 記念メダル
 tap OK
 wait idle
-wait gone ライブポスター)");
+wait gone-part ライブポスター)");
 }
 
 }  // namespace

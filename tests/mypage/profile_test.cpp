@@ -59,7 +59,9 @@ TEST_F(Profile, ALongTapOnTheRemoveUnitOpensNothingAndOnAGroupItsDescriptions) {
   Play("tap OnClickEmblem(2)\nwait page profile_emblem\nwait idle");
   Play("hold はずす\nwait idle");
   EXPECT_FALSE(AppliUiPopupManager::HasOpen());
-  Play("hold groupListScroll/button[2]\nwait open profileemblemdetailpopup\nwait text 就任した");
+  Play(
+      "hold groupListScroll/button[2]\nwait open profileemblemdetailpopup\nwait text "
+      "星見坂プロダクションにプロデューサーとして就任した");
 }
 
 TEST_F(Profile, AnEmblemIsSetInOnePlaceAndLockedInTheOther) {
@@ -159,7 +161,7 @@ wait text )" +
 wait idle
 wait page mypage)");
   }
-  Play("tap プロフィール\nwait page profile_top\nwait text Lv.");
+  Play("tap プロフィール\nwait page profile_top\nwait text Lv.1");
 }
 
 TEST_F(Profile, ARefusedEditSaysWhyAndOnlyARefusedWordIsCalledOne) {

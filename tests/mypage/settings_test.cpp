@@ -58,7 +58,9 @@ TEST_F(Settings, TheSoundTabSaysWhenThereIsNoDevice) {
   Play("tap OnClickCloseIcon\nwait closed settingpopup");
 
   GetSystem<AudioSystem>().UseDevice(nullptr);
-  Play("tap OnClickSetting\nwait text サウンドデバイスが見つかりません");
+  Play(
+      "tap OnClickSetting\nwait text "
+      "サウンドデバイスが見つかりません。音は鳴りませんが、音量の設定は保存されます。");
   EXPECT_TRUE(isNoticed());
   // The volumes are kept all the same, for the next start.
   Play("tap soundSettingBgm/slider");
@@ -68,9 +70,9 @@ TEST_F(Settings, TheSoundTabSaysWhenThereIsNoDevice) {
 TEST_F(Settings, TheSamplesRepeatAndEndWithThePopup) {
   Play(R"(tap OnClickSetting
           tap システム
-          wait text しましょうね！
-          wait gone しましょうね！
-          wait text しましょうね！
+          wait text プロデューサー、おはようございます！今日も最高のステージにしましょうね！
+          wait gone プロデューサー、おはようございます！今日も最高のステージにしましょうね！
+          wait text プロデューサー、おはようございます！今日も最高のステージにしましょうね！
           tap サウンド
           tap soundSettingVoice/slider)");
   for (int frame = 0; frame < 60 && !AppliSoundManager::instance->IsPlayingVoice(); ++frame) {

@@ -248,10 +248,9 @@ TEST_F(ExchangeShopPage, ACardAtTheTopSkillWarnsOfItsScoreAndOfAShortage) {
           tap ポイント交換所
           tap OnClickBuy[3]
           wait open shopbuycardconfirm
-          wait text 所持アイテムが不足しています
-          wait text スキルLv.MAXのためスキルの譜面SRに変換されます
+          wait text 所持アイテムが不足していますスキルLv.MAXのためスキルの譜面SRに変換されます
           tap 交換する
-          wait text 所持アイテムが不足しています
+          wait text 所持アイテムが不足していますスキルLv.MAXのためスキルの譜面SRに変換されます
           expect requests 0 shop/common/buy)");
 }
 
@@ -265,7 +264,7 @@ TEST_F(ExchangeShopPage, ASoldOutStockMovesToTheEndAndTakesNoTap) {
           wait open shopbuycardconfirm
           tap 交換する
           wait open cardrewardanimation
-          wait text 朝比奈 ひかり
+          wait text 【放課後リハーサル】
           tap スキップ
           wait open shoprewardconfirm
           tap 閉じる

@@ -47,7 +47,7 @@ TEST_F(PaidShop, ARedeliveredPurchaseShowsItsOwnProductAndReachesNoDeadPage) {
 TEST_F(PaidShop, APurchaseInStateFourWaitsAndFreesTheScreen) {
   Play(kEnterAsAdult);
   Play("store state4\n" + Buy("ダイヤ×300"));
-  Play(R"(wait text お支払いの手続きが終わっていません
+  Play(R"(wait text お支払いの手続きが終わっていません。完了しだい、お届けします。
           tap 閉じる
           tap キャンセル
           tap セット
@@ -85,7 +85,9 @@ TEST_F(PaidShop, AnOpenerMayNameTheTabThatTheDrumStartsAt) {
   Destination::Mypage();
   Play("wait page mypage");
   Destination::ShopPay(3);
-  Play("wait page shop/pay\nwait text まで\nwait idle\ntap セット\nwait text はじめの一歩セット");
+  Play(
+      "wait page shop/pay\nwait text 2027/12/30 23:59まで\nwait idle\ntap セット\nwait text "
+      "はじめの一歩セット");
   // A type of product that has no tab opens the first.
   Destination::Mypage();
   Play("wait page mypage");

@@ -33,13 +33,13 @@ TEST_F(StaminaPopup, EachWayOfRecoveringTellsThePlayerEvenWithoutABody) {
   Play(R"(tap OnClickStaminaBuy
           tap OK
           wait text スタミナを100回復しました
-          wait gone 回復しました
+          wait gone スタミナを100回復しました
           tap OnClickStaminaBuy
           tap アイテム
           tap 最大[1]
           tap OK
-          wait text 回復しました
-          wait gone 回復しました
+          wait text スタミナを100回復しました
+          wait gone スタミナを100回復しました
           tap OnClickStaminaBuy
           tap 動画
           tap 無料で回復

@@ -97,7 +97,9 @@ TEST_F(StoryLists, APartIsChosenOnItsLastChapterReadAndOnlyLeadsOnWithinItself) 
 // The next part asks for 300 fans besides the last story of the first: told once for each story.
 TEST_F(StoryLists, TheFansThatTheNextStoryNeedsAreToldOnce) {
   ReadFirstPart();
-  Play("wait open storymissionviewcontent\nwait text ファン数があと300人必要です");
+  Play(
+      "wait open storymissionviewcontent\nwait text "
+      "次のストーリーを読むには、ファン数があと300人必要です");
   Play("tap 閉じる\nwait closed storymissionviewcontent");
 
   Play("back\ntap OnClickMain\nwait page story_episode_list\nwait idle\nwait seconds 1");

@@ -67,7 +67,7 @@ TEST_F(Talk, BubblesBreakBetweenPhrasesAndHeightsFollowTheirLines) {
       << "empty lines vanish";
 
   OpenRoom(kHikariRoom);
-  Play("wait text 走りたくなっちゃって");
+  Play("wait text ここがわたしたちのステージになるんだって思ったら、走りたくなっちゃって");
   const auto linesOf = [](std::string_view message) -> std::vector<std::string> {
     for (const auto& cell : Scene::FindAll<TalkMessageTextUnit>()) {
       const auto& row = cell->BoundRow();
@@ -105,7 +105,7 @@ TEST_F(Talk, BubblesBreakBetweenPhrasesAndHeightsFollowTheirLines) {
 // bubbles were, fails the step that brings it into sight wherever its cuts fall inside words.
 TEST_F(Talk, ATextCutIntoLinesBeforehandFailsTheStepThatShowsIt) {
   OpenRoom(kHikariRoom);
-  Play("wait text 走りたくなっちゃって");
+  Play("wait text ここがわたしたちのステージになるんだって思ったら、走りたくなっちゃって");
   Ref<BaseRichText> label;
   for (const auto& cell : Scene::FindAll<TalkMessageTextUnit>()) {
     if (cell->Index() >= 0) label = cell->GetNode().GetComponentInChildren<BaseRichText>();
@@ -162,7 +162,7 @@ TEST_F(Talk, ARoomWithoutThePlayersRowOpensWithAnEmptyConversation) {
   OpenRoom(kHikariRoom);
   Play("wait idle");
   EXPECT_TRUE(Bubbles().empty());
-  Play("tap OnClick\nwait text ピカピカでしょ？");
+  Play("tap OnClick\nwait text ドームの屋根、みんなでみがいたんです！ピカピカでしょ？");
 }
 
 // The answer to a reply comes back while another talk is being read: it ends there, and never
@@ -171,7 +171,9 @@ TEST_F(Talk, AnAnswerThatComesBackAfterAnotherTalkWasChosenStopsThere) {
   OpenRoom(kHikariRoom);
   Play("tap 客席が星でいっぱいのライブ\nwait text +10");
   Conversation()->ShowTalk(kAkaneTalk);
-  Play("wait text 今日のわたしのターン\nwait control 完璧だったよ\nwait seconds 2");
+  Play(
+      "wait text 今日のわたしのターン、遅れてなかった？\nwait control 完璧だったよ\nwait seconds "
+      "2");
   EXPECT_EQ(Conversation()->ShownTalkId(), kAkaneTalk);
   for (const auto& text : Bubbles()) EXPECT_NE(text, "それ、ぜったいかなえます！");
   EXPECT_EQ(ServerData::userTalk->GetReplyMessageIds(kHikariTalk), (std::vector<int>{6}));
@@ -184,7 +186,7 @@ TEST_F(Talk, WhenTheServerDoesNotListTheReplyTheTalkGoesOnFromTheOneTapped) {
   Play("tap ひかりが思いきり走れるライブ\nwait text +10");
   // The server's row has come and lacks the reply.
   SetTalk(kHikariTalk, 2);
-  Play("wait text えへへ、ステージの端から端");
+  Play("wait text えへへ、ステージの端から端まで走っちゃいますよ！");
   EXPECT_THAT(Bubbles(), testing::Contains("ひかりが思いきり走れるライブ"));
 }
 
@@ -215,7 +217,7 @@ TEST_F(Talk, DueTalksGoInOneRequestAndEachArrivesWithABanner) {
   Play("wait idle\nskip 29 minutes\nwait seconds 2");
   Play("expect requests 0 talk/ready");
   Play("skip 1 minutes\nwait request talk/ready");
-  Play("wait text いま坂の下まで走ってきました！\nwait text さっきの動画、見た？");
+  Play("wait text 「いま坂の下まで走ってきました！」\nwait text 「さっきの動画、見た？」");
   Play("expect requests 1 talk/ready");
 }
 
@@ -239,14 +241,14 @@ TEST_F(Talk, NoTalkIsReportedReadyWhileThePageHidesBanners) {
   page->SetNotification(false);
   Play("skip 2 hours\nwait seconds 3\nexpect requests 0 talk/ready");
   page->SetNotification(true);
-  Play("wait request talk/ready\nwait text いま坂の下まで");
+  Play("wait request talk/ready\nwait text 「いま坂の下まで走ってきました！」");
 }
 
 TEST_F(Talk, APictureGoesAgainWithTheNextUpdateWhenOneIsRefused) {
   OpenRoom(kHikariRoom);
   Play("wait control 客席が星でいっぱいのライブ\nserver fail talk/update code 600001");
   Play(
-      "tap 客席が星でいっぱいのライブ\nwait text それ、ぜったいかなえます\nwait request "
+      "tap 客席が星でいっぱいのライブ\nwait text それ、ぜったいかなえます！\nwait request "
       "talk/update");
   Play("wait open rewardlistpopup");
   EXPECT_EQ(ServerData::userTalk->GetImageIds(kHikariTalk), (std::vector<std::string>{"dome_day"}));

@@ -121,9 +121,10 @@ TEST_F(AccountRoads, KeyringAMailLinkThatTheServerRefusedCanBeSetUpAgain) {
 }
 
 TEST_F(AccountRoads, KeyringAMailLinkLostOnTheWayToTheTitleCanBeSetUpAgain) {
-  Play(LinkByMailUntil(
-      "server fail link/connect status 500\ntap 設定する\nwait text エラーが発生しました\n"
-      "tap タイトルへ\nwait page top_main_content\nwait idle\n"));
+  Play(
+      LinkByMailUntil("server fail link/connect status 500\ntap 設定する\nwait text "
+                      "エラーが発生しました。しばらくしてからもう一度お試しください。\n"
+                      "tap タイトルへ\nwait page top_main_content\nwait idle\n"));
   EXPECT_FALSE(SignsInByMail());
   EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().type, AppliEnum::DataTransferType::NONE);
 
@@ -139,7 +140,9 @@ TEST_F(AccountRoads, ALocalResetForgetsThePlayerAndSendsNothing) {
   const std::size_t sessions = Server().Requests("session/create").size();
   Play(
       "tap OnClickMenuButton\ntap 新規アカウント作成\ntap 作り直す\nwait closed "
-      "createaccountpopup\nwait text この端末のデータを削除しました\ntap 閉じる\n"
+      "createaccountpopup\nwait text "
+      "この端末のデータを削除しました。タイトル画面をタップすると、新しいプレイヤーとして始まります"
+      "。\ntap 閉じる\n"
       "wait closed simplemessagepopup");
   ExpectNothingOfTheOldPlayer();
   EXPECT_EQ(LocalSavePlayerInfo::Instance().playerId, "");
@@ -191,7 +194,8 @@ TEST_F(AccountRoads, DeletingAnAccountLinkedThroughGoogleKeepsThatSignIn) {
   Play(
       "tap OnClickMenuButton\ntap 新規アカウント作成\ntap サーバーのアカウントも削除する\n"
       "server fail session/create code 600001\ntap 作り直す\nwait idle\n"
-      "wait text アカウントを削除できませんでした\ntap 閉じる\n"
+      "wait text アカウントを削除できませんでした。時間をおいて、もう一度お試しください。\ntap "
+      "閉じる\n"
       "wait open createaccountpopup\nexpect player p000000001\n"
       "tap 作り直す\nwait closed createaccountpopup\nexpect player");
   const SignInCredential google{.providerId = SignInService::kGoogleProviderId,
@@ -228,7 +232,8 @@ TEST_F(AccountRoads, ATransferBringsThePlayerOfTheSignInAndKeepsOnlyTheDevice) {
   // Nobody has linked this sign-in yet.
   Play(
       "tap OnClickMenuButton\ntap データ引き継ぎ\ntap 引き継ぐ\ntap Googleでログイン\n"
-      "tap テスト用アカウント2\nwait text このアカウントにはゲームデータがありません\ntap 閉じる\n"
+      "tap テスト用アカウント2\nwait text "
+      "このアカウントにはゲームデータがありません。もう一度お試しください。\ntap 閉じる\n"
       "wait open typeselectpopup");
   std::string other;
   Server().Transact([&](server::Call& call) {
@@ -317,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "tap OnClickTouchMask\ntap ダウンロード\nwait page top_main_content\n"
                     "tap OnClickTouchMask\nsettle home"},
         ShippedOnly{"AfterTheCatalogueCameDamaged", "server fail catalog.bytes damage\n",
-                    "wait text ERROR CODE\ntap 閉じる\nwait idle\ntap OnClickMenuButton\n",
+                    "wait text 初期化に失敗しましたERROR CODE : 106\ntap 閉じる\nwait idle\ntap "
+                    "OnClickMenuButton\n",
                     "tap OnClickTouchMask\nsettle home"}),
     [](const auto& info) { return std::string(info.param.name); });
 

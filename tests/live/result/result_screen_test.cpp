@@ -33,7 +33,7 @@ TEST_F(LiveTest, TheResultCelebratesAMembersRankAndThenAReleasedStory) {
          back
 
          wait open storyreleaseview
-         wait text 十二人の新人
+         wait text 【1部1章2話】十二人の新人
          back
          tap OnClickClose
          tap NextButton

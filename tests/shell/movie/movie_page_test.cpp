@@ -14,7 +14,9 @@ class MoviePage : public GameTest {
           context.onNextSceneProcess = [this] { ++ends; };
         },
         PageOpening::Rebuild);
-    Play("wait seconds 2\nwait idle\ntap OnTouchMask\ntap OnClickButton\nwait text よろしいですか");
+    Play(
+        "wait seconds 2\nwait idle\ntap OnTouchMask\ntap OnClickButton\nwait text "
+        "このムービーをスキップしますよろしいですか？");
   }
 
   int ends = 0;

@@ -8,6 +8,7 @@ namespace ostrel {
 namespace {
 
 using AnswerEffects::ShowChallengeBanner;
+using drive::IsTextPartVisible;
 using drive::IsTextVisible;
 using drive::TextOf;
 using drive::VisibleNodes;
@@ -20,7 +21,7 @@ TEST_F(Banners, ShowInTurnWhenAllowedAndOneThatFailsIsSkipped) {
   AnswerEffects::ShowTalkBanner(987654);
   ShowChallengeBanner(BEGINNER, "一二三四五六七八九十壱弐参");
   Play("wait seconds 1");
-  EXPECT_FALSE(IsTextVisible("ミッションクリア"));
+  EXPECT_FALSE(IsTextPartVisible("ミッションクリア"));
 
   AppliNotificationManager::instance->Restart();
   Play("expect error 987654\nwait seconds 5");
@@ -34,7 +35,7 @@ TEST_F(Banners, ShowInTurnWhenAllowedAndOneThatFailsIsSkipped) {
 TEST_F(Banners, ATapPutsAMissionsBannerAway) {
   ShowChallengeBanner(DAILY, "甲");
   Play("tap 甲をクリアしました\nwait seconds 0.7");
-  EXPECT_FALSE(IsTextVisible("甲をクリア"));
+  EXPECT_FALSE(IsTextPartVisible("甲をクリア"));
 }
 
 TEST_F(Banners, ATapOnATalkThatIsNotReleasedTellsHowToReleaseIt) {
@@ -73,11 +74,11 @@ TEST_F(Banners, AFlickUpDropsThemAll) {
   Play("wait seconds 1");
   flickTo(450);
   flickTo(210);
-  EXPECT_TRUE(IsTextVisible("甲をクリア"));
+  EXPECT_TRUE(IsTextVisible("甲をクリアしました"));
   flickTo(190);
-  EXPECT_FALSE(IsTextVisible("をクリア"));
+  EXPECT_FALSE(IsTextPartVisible("をクリア"));
   Play("wait seconds 4");
-  EXPECT_FALSE(IsTextVisible("をクリア"));
+  EXPECT_FALSE(IsTextPartVisible("をクリア"));
 }
 
 }  // namespace

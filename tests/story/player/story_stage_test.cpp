@@ -35,7 +35,7 @@ TEST_P(StoryStage, TheMenuAndTheNewWordLeaveTheNarrationInSightAndHideWithTheInt
   Play(
       "tap OnClickOpenClose\ntap OnClickNextMask\ntap OnClickNextMask\nwait text ここが……\n"
       "tap OnClickNextMask\ntap OnClickNextMask\nwait text 門の看板\ntap 用語\n"
-      "wait text 丸い天井に星空\nwait idle");
+      "wait text-part 丸い天井に星空\nwait idle");
   const Rect balloon = Shown("balloon");
   ASSERT_FALSE(balloon.IsEmpty());
   EXPECT_FALSE(Overlap(balloon, Shown("messageSituationDescription")));
@@ -43,15 +43,15 @@ TEST_P(StoryStage, TheMenuAndTheNewWordLeaveTheNarrationInSightAndHideWithTheInt
   // The next lines keep it (it closes when tapped), above the figure who comes in and her words.
   Play(
       "tap OnClickNextMask\ntap OnClickNextMask\nwait text ギィ\ntap OnClickNextMask\n"
-      "tap OnClickNextMask\nwait text もしかして\nwait idle");
+      "tap OnClickNextMask\nwait text-part もしかして\nwait idle");
   EXPECT_FALSE(Overlap(Shown("balloon"), Shown("boxAnimator")));
   const Rect screen = Shown("stageMask");
   EXPECT_GE(Shown("balloon").min.y, screen.min.y + screen.Height() * 2 / 3)
       << "the faces lie below the top third";
 
   Play(
-      "tap OnClickOpenClose\ntap 非表示\nwait gone 丸い天井に星空\ntap OnClickUIShowMask\n"
-      "tap OnClickBalloon\nwait gone 丸い天井に星空");
+      "tap OnClickOpenClose\ntap 非表示\nwait gone-part 丸い天井に星空\ntap OnClickUIShowMask\n"
+      "tap OnClickBalloon\nwait gone-part 丸い天井に星空");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StoryStage, testing::Values("1280x720", "1024x768", "2400x1080"));
