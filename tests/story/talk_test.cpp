@@ -259,7 +259,7 @@ TEST_F(Talk, AReplyRefusedWithAPopupCanBeChosenAgain) {
   OpenRoom(kHikariRoom);
   Play("wait control 客席が星でいっぱいのライブ\nserver fail talk/update code 100001");
   Play("tap 客席が星でいっぱいのライブ\ntap 閉じる\nwait idle\nexpect requests 1 talk/update");
-  Play("tap 客席が星でいっぱいのライブ\nwait text それ、ぜったいかなえます");
+  Play("tap 客席が星でいっぱいのライブ\nwait text それ、ぜったいかなえます！");
   Play("expect requests 2 talk/update");
 }
 
