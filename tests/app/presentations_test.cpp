@@ -61,7 +61,9 @@ TEST_F(Presentations, RewardListNamesExtraRowsFirstAndReportsAnyClose) {
 TEST_F(Presentations, ACardAmongTheRewardsIsRevealedAndTheListFollows) {
   AppliUiPopupManager::ShowRewardListPopup(
       {.rewards = JsonRows{R"([{"type":2,"masterId":404101,"number":1}])"}});
-  Play("wait open cardrewardanimation\nwait text 【満天のアンコール】\nwait closed cardrewardanimation");
+  Play(
+      "wait open cardrewardanimation\nwait text 【満天のアンコール】\nwait closed "
+      "cardrewardanimation");
   Play("wait open rewardlist");
 }
 

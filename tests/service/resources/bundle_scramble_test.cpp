@@ -25,7 +25,8 @@ TEST(BundleScramble, XorsTheFirstBytesWithTheByteOfNameAndLength) {
     // Read a piece at a time, its first piece alone comes out the same, given the whole length.
     Bytes start(std::min<std::size_t>(length, 300));
     ScrambleBundle(name, start, length);
-    EXPECT_EQ(start, Bytes(expected.begin(), expected.begin() + start.size())) << name << " " << length;
+    EXPECT_EQ(start, Bytes(expected.begin(), expected.begin() + start.size()))
+        << name << " " << length;
   }
 }
 
