@@ -362,6 +362,24 @@ TEST_F(LiveTest, RetiringReportsAndGoesHome) {
   EXPECT_FALSE(MusicIngameBase::exists());
 }
 
+// A retire whose refusal the player closes has not happened: the live waits, paused, to go on or
+// to be retired again.
+TEST_F(LiveTest, ARefusedRetireLeavesTheLivePaused) {
+  Add(4, 3);
+  Start();
+  PlayTo(2);
+  Run("server fail retire code 100001\n tap OnClickPause\n tap リタイア\n tap リタイアする");
+  Run("wait open simpleerrorpopup\n tap 閉じる\n wait open pausepopup\n wait idle");
+  Run("tap 再開する\n wait closed pausepopup\n wait seconds 3");
+  PlayTo(4);
+  Tap(3);
+  EXPECT_EQ(Judged(), (Counts{1, 0, 0, 0, 0}));
+
+  Run("tap OnClickPause\n tap リタイア\n tap リタイアする\n wait page mypage\n wait idle");
+  Run("expect requests 2 retire");
+  EXPECT_FALSE(MusicIngameBase::exists());
+}
+
 TEST_F(LiveTest, MusicThatFallsBehindRestartsAtTheFrameClock) {
   // The tutorial plays its own song. It goes unreported, since the answer would renew the user.
   context->questType = {};

@@ -11,6 +11,7 @@
 #include "live/skills/skill_cut_in.h"
 #include "live/stage/ingame_member_unit.h"
 #include "live/stage/ingame_music_video.h"
+#include "service/api/abstract_base_request.h"
 #include "shell/device/global_camera.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
@@ -107,11 +108,17 @@ void MusicGameController::DebugResult(eTransitionType type) {
   type == eTransitionType::Result ? EndOfMusic() : static_cast<void>(Result(type));
 }
 
+// A retire ends the live only once the server has taken it. One whose refusal the player has
+// closed did not happen: the live, paused as it was, offers its pause popup again, to go on or to
+// retire once more.
 Task<> MusicGameController::Result(eTransitionType transitionType) {
-  StopPlay();
-  if (transitionType == eTransitionType::Result) co_return ShowResult();
+  if (transitionType == eTransitionType::Result) {
+    StopPlay();
+    co_return ShowResult();
+  }
 
-  co_await QuestUtil::QuestRetireRequest(_context);
+  if (!co_await UnlessRefused(QuestUtil::QuestRetireRequest(_context))) co_return co_await Pause();
+  StopPlay();
   if (_endCallBack) _endCallBack();
 }
 
