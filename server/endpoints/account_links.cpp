@@ -2,7 +2,7 @@
 // "link/get" and "link/transfer" trust the sign-in id alone, as the wire format has it: that is
 // one reason why this server listens on the loopback interface only.
 #include "data/api/endpoints/account_endpoints.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/account.h"
 #include "server/api/key_masking.h"
 #include "server/api/route.h"
 

@@ -11,7 +11,7 @@
 
 #include "data/api/endpoints/guild_board_endpoints.h"
 #include "data/common/appli_date_time_util.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/circles.h"
 #include "data/master/guild_tables.h"
 #include "engine/text/utf.h"
 #include "server/api/refusal.h"

@@ -6,7 +6,7 @@
 #include "data/api/endpoints/home_endpoints.h"
 #include "data/api/models/card_models.h"
 #include "data/common/appli_date_time_util.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/home.h"
 #include "data/master/card_tables.h"
 #include "data/master/member_tables.h"
 #include "data/master/mypage_tables.h"

@@ -8,7 +8,7 @@
 
 #include "data/api/endpoints/home_endpoints.h"
 #include "data/common/appli_date_time_util.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/master/item_tables.h"
 #include "engine/text/strings.h"
 #include "server/api/route.h"

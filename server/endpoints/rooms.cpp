@@ -3,12 +3,14 @@
 //
 // A room has its pages 1 to N from the start, and the first of them is public. A page can be made
 // public but never private again. Each player may like each other player's room once a day.
+#include "data/common/appli_enum/rooms.h"
+
 #include <algorithm>
 #include <chrono>
 
 #include "data/api/endpoints/room_endpoints.h"
 #include "data/common/appli_date_time_util.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/appli_string_util.h"
 #include "data/master/constant_tables.h"
 #include "engine/text/utf.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "data/common/appli_date_time_util.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/circles.h"
 #include "server/api/call.h"
 
 namespace ostrel::server {

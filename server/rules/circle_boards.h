@@ -10,7 +10,7 @@
 #include <string>
 
 #include "data/api/models/guild_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/circles.h"
 #include "engine/text/date_format.h"
 
 namespace ostrel::server {

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "data/common/appli_date_time_util.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/circles.h"
 #include "data/master/guild_tables.h"
 #include "server/api/call.h"
 #include "server/rules/new_player.h"

@@ -4,7 +4,7 @@
 
 #include "data/api/models/card_models.h"
 #include "data/api/models/story_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/common/id_list.h"
 #include "data/rules/data_convert_util.h"
 #include "engine/text/strings.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/api/endpoints/quest_endpoints.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/lives.h"
 
 namespace ostrel::server {
 

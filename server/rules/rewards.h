@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "data/api/models/reward_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/reward_type.h"
 
 namespace ostrel::server {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/api/models/story_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/master/talk_tables.h"
 
 namespace ostrel::server {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/controls.h"
 #include "data/master/dto.h"
 #include "data/master/song_score_data.h"
 #include "engine/core/task.h"

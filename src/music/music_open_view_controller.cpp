@@ -1,5 +1,6 @@
 #include "music/music_open_view_controller.h"
 
+#include "data/common/appli_enum/lives.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/lives.h"
 #include "engine/core/asset.h"
 #include "engine/scene/component.h"
 

@@ -1,6 +1,7 @@
 #include "shell/transition_util.h"
 
 #include "data/api/requests/profile_requests.h"
+#include "data/common/appli_enum/lives.h"
 #include "data/master/constant_tables.h"
 #include "data/master/quest_tables.h"
 #include "data/master/shop_tables.h"

@@ -4,6 +4,7 @@
 #include "data/api/requests/account_requests.h"
 #include "data/api/requests/quest_requests.h"
 #include "data/api/requests/shop_requests.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/master/profile_tables.h"
 #include "data/rules/deck_util.h"
 #include "data/rules/music_util.h"

@@ -1,6 +1,7 @@
 #include "mypage/profile/other_page.h"
 
 #include "data/api/models/shop_models.h"
+#include "data/common/appli_enum/controls.h"
 #include "engine/scene/scene.h"
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/widget_test.h"

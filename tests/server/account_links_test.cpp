@@ -7,7 +7,7 @@
 #include "account/user/appli_user_manager.h"
 #include "data/api/endpoints/account_endpoints.h"
 #include "data/api/requests/account_requests.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/account.h"
 #include "server/api/call.h"
 #include "tests/fixtures/server_test.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/api/endpoints/guild_board_endpoints.h"
 #include "data/api/endpoints/guild_endpoints.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/circles.h"
 #include "engine/core/time.h"
 #include "tests/fixtures/server_test.h"
 

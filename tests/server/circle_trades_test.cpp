@@ -10,7 +10,7 @@
 #include "data/api/endpoints/guild_trade_endpoints.h"
 #include "data/api/models/item_models.h"
 #include "data/api/models/room_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/circles.h"
 #include "engine/core/time.h"
 #include "server/api/call.h"
 #include "server/rules/game_day.h"

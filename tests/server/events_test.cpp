@@ -1,6 +1,6 @@
 #include "data/api/endpoints/event_endpoints.h"
 #include "data/api/endpoints/quest_endpoints.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/master/music_tables.h"
 #include "data/master/quest_tables.h"
 #include "server/api/call.h"

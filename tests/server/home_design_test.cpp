@@ -2,7 +2,7 @@
 
 #include "data/api/endpoints/home_endpoints.h"
 #include "data/api/models/card_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/home.h"
 #include "server/api/call.h"
 #include "tests/fixtures/server_test.h"
 

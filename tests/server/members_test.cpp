@@ -1,7 +1,7 @@
 #include "data/api/endpoints/card_endpoints.h"
 #include "data/api/endpoints/shop_endpoints.h"
 #include "data/api/models/story_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/rewards.h"
 #include "server/api/call.h"
 #include "server/rules/holdings.h"
 #include "tests/fixtures/server_test.h"

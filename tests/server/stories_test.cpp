@@ -1,6 +1,6 @@
 #include "data/api/endpoints/story_endpoints.h"
 #include "data/api/models/user_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/id_list.h"
 #include "server/api/call.h"
 #include "server/rules/growth.h"

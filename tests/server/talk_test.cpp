@@ -1,6 +1,7 @@
 #include "data/api/endpoints/account_endpoints.h"
 #include "data/api/endpoints/talk_endpoints.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/rewards.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/master/talk_tables.h"
 #include "engine/core/time.h"
 #include "server/api/call.h"

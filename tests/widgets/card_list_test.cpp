@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/common/appli_enum/controls.h"
 #include "data/master/message_tables.h"
 #include "data/rules/card_list_order.h"
 #include "data/stores/card_stores.h"

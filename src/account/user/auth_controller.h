@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/account.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 

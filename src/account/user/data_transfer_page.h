@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/account.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "shell/page/scene_scheduler.h"
 

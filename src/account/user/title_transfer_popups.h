@@ -7,7 +7,7 @@
 
 #include "account/user/mail_password_form.h"
 #include "data/api/models/user_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/account.h"
 #include "shell/popup/base_popup.h"
 
 namespace ostrel {

@@ -1,7 +1,7 @@
 // Answers every failed request and download with the popup that it calls for.
 #pragma once
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/server_results.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "engine/scene/singleton_component.h"

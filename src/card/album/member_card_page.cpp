@@ -5,7 +5,7 @@
 #include "card/album/member_album_rules.h"
 #include "card/album/member_album_schedulers.h"
 #include "data/api/requests/card_requests.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/rules/card_util.h"
 #include "data/rules/release_conditions_util.h"
 #include "data/stores/card_stores.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "card/album/member_album_page.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/master/master_accessor.h"
 #include "data/rules/story_util.h"
 #include "engine/core/asset.h"

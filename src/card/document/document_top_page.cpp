@@ -7,6 +7,7 @@
 #include "card/list/member_select_footer.h"
 #include "data/api/requests/card_requests.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/controls.h"
 #include "data/common/color_util.h"
 #include "data/rules/data_convert_util.h"
 #include "data/saves/local_save_document.h"

@@ -14,7 +14,7 @@
 
 #include "data/api/endpoints/guild_board_endpoints.h"
 #include "data/api/models/guild_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/circles.h"
 #include "data/stores/server_data.h"
 #include "engine/core/asset.h"
 #include "engine/core/subscription.h"

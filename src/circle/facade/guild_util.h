@@ -14,7 +14,7 @@
 #include "data/api/endpoints/guild_endpoints.h"
 #include "data/api/endpoints/guild_trade_endpoints.h"
 #include "data/api/models/reward_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/circles.h"
 #include "data/common/reward_type.h"
 #include "data/rules/guild_lists.h"
 #include "engine/core/ref.h"

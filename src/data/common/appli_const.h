@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/controls.h"
 
 namespace ostrel::AppliConst {
 

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/cards.h"
+#include "data/common/appli_enum/lives.h"
 #include "data/master/master_accessor.h"
 #include "data/master/message_id.h"
 #include "engine/text/format.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/lives.h"
 #include "engine/json/record.h"
 
 namespace ostrel {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/common/appli_enum/controls.h"
 #include "data/master/card_skill_tables.h"
 #include "data/master/card_tables.h"
 #include "data/master/message_id.h"

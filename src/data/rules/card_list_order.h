@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/api/models/card_models.h"
+#include "data/common/appli_enum/controls.h"
 #include "data/saves/card_list_state.h"
 
 namespace ostrel::CardListOrder {

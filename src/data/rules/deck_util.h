@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/api/models/card_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/lives.h"
 
 namespace ostrel {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/api/models/quest_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/lives.h"
 #include "data/master/music_tables.h"
 #include "engine/core/task.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/common/reward_type.h"
 
 namespace ostrel::ReleaseConditionsUtil {

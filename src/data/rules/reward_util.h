@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/reward_type.h"
 
 namespace ostrel::RewardUtil {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/rooms.h"
 #include "data/rules/room_info_util.h"
 #include "engine/core/signal.h"
 

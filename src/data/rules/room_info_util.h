@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/api/models/room_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/rooms.h"
 
 namespace ostrel::RoomInfoUtil {
 

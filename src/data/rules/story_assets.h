@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/common/audio_paths.h"
 
 namespace ostrel::StoryUtil {

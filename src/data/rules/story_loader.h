@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/rules/story_data.h"
 #include "engine/core/task.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "data/api/models/story_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 
 namespace ostrel {
 

@@ -1,7 +1,7 @@
 #include "data/rules/talk_rules.h"
 
 #include "data/api/models/story_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/common/id_list.h"
 #include "data/master/talk_tables.h"
 

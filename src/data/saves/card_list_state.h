@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/cards.h"
 #include "engine/json/record.h"
 
 namespace ostrel {

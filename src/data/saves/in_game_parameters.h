@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/lives.h"
 #include "data/master/quest_records.h"
 #include "engine/json/record.h"
 

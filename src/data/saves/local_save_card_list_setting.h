@@ -1,7 +1,8 @@
 // How the player last arranged the card list.
 #pragma once
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/cards.h"
+#include "data/common/appli_enum/controls.h"
 #include "data/saves/card_list_state.h"
 #include "service/user/local_save_singleton.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/account.h"
 #include "service/user/local_save_singleton.h"
 
 namespace ostrel {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/home.h"
 #include "service/user/local_save_singleton.h"
 
 namespace ostrel {

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/controls.h"
+#include "data/common/appli_enum/lives.h"
 #include "service/user/local_save_singleton.h"
 
 namespace ostrel {

@@ -1,7 +1,8 @@
 // How the player last sorted the member stories.
 #pragma once
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/controls.h"
+#include "data/common/appli_enum/stories.h"
 #include "service/user/local_save_singleton.h"
 
 namespace ostrel {

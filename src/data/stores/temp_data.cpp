@@ -1,6 +1,6 @@
 #include "data/stores/temp_data.h"
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/rewards.h"
 #include "engine/core/process_state.h"
 
 namespace ostrel {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/common/appli_enum/controls.h"
 #include "data/master/message_id.h"
 #include "data/master/message_tables.h"
 #include "data/rules/data_convert_util.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "data/api/models/card_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/cards.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/common/appli_enum/cards.h"
 #include "data/master/music_tables.h"
 #include "data/master/quest_records.h"
 #include "data/rules/deck_util.h"

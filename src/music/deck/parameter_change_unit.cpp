@@ -1,5 +1,6 @@
 #include "music/deck/parameter_change_unit.h"
 
+#include "data/common/appli_enum/controls.h"
 #include "engine/scene/register.h"
 #include "widgets/text/base_rich_text.h"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/lives.h"
 
 namespace ostrel {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/lives.h"
 #include "music/select/music_cell.h"
 
 namespace ostrel {

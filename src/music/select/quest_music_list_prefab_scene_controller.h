@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "data/common/appli_enum/lives.h"
 #include "music/select/quest_type_cell.h"
 #include "shell/page/base_prefab_scene_controller.h"
 

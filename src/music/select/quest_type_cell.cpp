@@ -1,6 +1,6 @@
 #include "music/select/quest_type_cell.h"
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/lives.h"
 #include "data/stores/quest_stores.h"
 #include "data/stores/server_data.h"
 #include "engine/anim/animator.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/lives.h"
 #include "music/select/music_cell.h"
 
 namespace ostrel {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/api/endpoints/home_endpoints.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/home.h"
 #include "shell/popup/base_popup.h"
 
 namespace ostrel {

@@ -9,6 +9,7 @@
 
 #include "data/api/models/card_models.h"
 #include "data/api/models/home_models.h"
+#include "data/common/appli_enum/controls.h"
 #include "data/master/card_tables.h"
 #include "data/saves/card_list_state.h"
 #include "widgets/scroll/grid_view.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/api/models/home_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/home.h"
 #include "engine/core/asset.h"
 #include "widgets/scroll/grid_view.h"
 #include "widgets/scroll/scroll_rect_view.h"

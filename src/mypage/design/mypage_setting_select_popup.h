@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "data/api/models/home_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/home.h"
 #include "shell/popup/base_popup.h"
 
 namespace ostrel {

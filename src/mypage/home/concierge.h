@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "data/api/models/home_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/home.h"
 #include "data/master/mypage_tables.h"
 #include "engine/text/date_format.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/home.h"
 #include "data/master/mypage_tables.h"
 #include "mypage/home/mypage_bg_cell.h"
 

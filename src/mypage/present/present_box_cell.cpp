@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/controls.h"
 #include "data/master/item_tables.h"
 #include "data/rules/reward_util.h"
 #include "engine/scene/register.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/cards.h"
 #include "data/rules/user_util.h"
 #include "engine/text/date_format.h"
 #include "shell/popup/base_popup.h"

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "data/common/appli_enum.h"
 #include "engine/core/cancellation.h"
 #include "engine/core/task.h"
 #include "widgets/scroll/grid_view.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/pages.h"
 #include "engine/core/subscription.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"

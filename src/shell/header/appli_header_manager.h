@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/pages.h"
 #include "engine/core/task.h"
 #include "engine/scene/singleton_component.h"
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/reward_type.h"
 #include "shell/loaders/picture_load.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/controls.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "engine/scene/singleton_component.h"

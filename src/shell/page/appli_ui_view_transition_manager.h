@@ -1,7 +1,7 @@
 // The curtains that cover a page change, and the layer that swallows taps meanwhile.
 #pragma once
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/pages.h"
 #include "engine/core/task.h"
 #include "engine/scene/singleton_component.h"
 

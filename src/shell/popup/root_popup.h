@@ -4,7 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/controls.h"
+#include "data/common/appli_enum/pages.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 #include "shell/popup/close_type.h"

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/account.h"
 #include "data/master/dto.h"
 
 namespace ostrel {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/pages.h"
 #include "engine/core/reactive_value.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"

@@ -1,7 +1,7 @@
 // What one open view sits in: its canvas, the blur and tint behind it, and the tap outside it.
 #pragma once
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/pages.h"
 #include "engine/scene/component.h"
 
 namespace ostrel {

@@ -2,6 +2,7 @@
 
 #include "data/api/requests/shop_requests.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/master/shop_tables.h"
 #include "data/rules/data_convert_util.h"
 #include "data/stores/user_stores.h"

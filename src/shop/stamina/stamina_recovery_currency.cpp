@@ -1,6 +1,7 @@
 #include "shop/stamina/stamina_recovery_currency.h"
 
 #include "data/api/requests/shop_requests.h"
+#include "data/common/appli_enum/controls.h"
 #include "data/master/constant_tables.h"
 #include "data/stores/user_stores.h"
 #include "engine/core/bind.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/api/models/story_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/master/story_tables.h"
 #include "data/rules/story_util.h"
 #include "engine/core/asset.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 #include "shell/popup/base_popup.h"
 
 namespace ostrel {

@@ -1,5 +1,6 @@
 #include "story/player/story_play_popups.h"
 
+#include "data/common/appli_enum/stories.h"
 #include "data/master/message_tables.h"
 #include "data/master/story_tables.h"
 #include "data/rules/reward_util.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 
 namespace ostrel::UserStoryData {
 

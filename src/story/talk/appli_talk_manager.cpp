@@ -4,6 +4,7 @@
 
 #include "data/api/requests/talk_requests.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/stores/story_stores.h"
 #include "engine/core/scoped.h"
 #include "engine/core/timer.h"

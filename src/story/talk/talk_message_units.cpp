@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/controls.h"
 #include "data/master/member_tables.h"
 #include "data/rules/story_text.h"
 #include "data/stores/card_stores.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/api/models/reward_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/master/talk_tables.h"
 #include "engine/anim/tween.h"
 #include "engine/core/asset.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/controls.h"
 #include "engine/anim/tween.h"
 #include "engine/core/asset.h"
 #include "engine/input/pointer.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/controls.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "data/common/appli_enum/controls.h"
 #include "engine/scene/component.h"
 #include "widgets/text/font_color.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/api/models/card_models.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/cards.h"
 #include "widgets/scroll/grid_view.h"
 
 namespace ostrel {

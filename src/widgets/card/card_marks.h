@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/cards.h"
+#include "data/common/appli_enum/controls.h"
 #include "engine/core/asset.h"
 #include "engine/scene/component.h"
 

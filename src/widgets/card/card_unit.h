@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/cards.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 

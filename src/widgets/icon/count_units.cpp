@@ -1,5 +1,6 @@
 #include "widgets/icon/count_units.h"
 
+#include "data/common/appli_enum/controls.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "widgets/text/base_rich_text.h"

@@ -1,6 +1,7 @@
 // Counts beside an icon: what is held, what will be spent, and what will be left.
 #pragma once
 
+#include "data/common/appli_enum/controls.h"
 #include "shell/loaders/reward_loader.h"
 #include "widgets/icon/icon_unit_component.h"
 

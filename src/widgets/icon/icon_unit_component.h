@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/reward_type.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"

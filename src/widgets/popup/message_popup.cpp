@@ -1,5 +1,6 @@
 #include "widgets/popup/message_popup.h"
 
+#include "data/common/appli_enum/controls.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "widgets/text/base_rich_text.h"

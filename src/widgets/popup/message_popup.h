@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/common/appli_enum/controls.h"
 #include "data/master/message_tables.h"
 #include "shell/popup/base_popup.h"
 

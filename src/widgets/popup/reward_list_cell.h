@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/reward_type.h"
 #include "widgets/scroll/scroll_rect_view.h"
 

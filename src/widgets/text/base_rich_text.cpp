@@ -1,5 +1,6 @@
 #include "widgets/text/base_rich_text.h"
 
+#include "data/common/appli_enum/controls.h"
 #include "data/common/color_util.h"
 #include "engine/scene/register.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/common/appli_enum/controls.h"
 #include "engine/text/format.h"
 #include "engine/ui/text.h"
 #include "widgets/text/font_color.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/controls.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 

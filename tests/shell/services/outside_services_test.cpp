@@ -2,7 +2,7 @@
 
 #include "account/user/appli_cloud_service_manager.h"
 #include "data/common/appli_date_time_util.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/rules/stamina_util.h"
 #include "data/saves/local_save_setting.h"
 #include "data/stores/server_data.h"

@@ -1,3 +1,4 @@
+#include "data/common/appli_enum/stories.h"
 #include "data/rules/story_data.h"
 #include "data/rules/story_script.h"
 #include "engine/template/template.h"

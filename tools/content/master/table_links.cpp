@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/common/reward_type.h"
 #include "engine/text/strings.h"
 #include "tools/content/builder.h"

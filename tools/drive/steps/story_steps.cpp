@@ -1,5 +1,4 @@
 // Opens a story episode at once, for what has no door to tap yet.
-#include "data/common/appli_enum.h"
 #include "data/rules/story_util.h"
 #include "story/story_play_scheduler.h"
 #include "tools/drive/session.h"

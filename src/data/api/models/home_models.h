@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/api/models/base_model.h"
-#include "data/common/appli_enum.h"
+#include "data/common/appli_enum/home.h"
 
 namespace ostrel {
 
