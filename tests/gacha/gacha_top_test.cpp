@@ -35,6 +35,34 @@ TEST_F(GachaTop, OpensEmptyWhenNoGachaIsListed) {
   Play("back\nwait page mypage");
 }
 
+// A list that the server refuses in silence is no empty list: the page is not built, the player is
+// told, and stays where she was, home or a draw's result, to ask again.
+TEST_F(GachaTop, ARefusedListLeavesThePlayerWhereSheWasToAskAgain) {
+  const struct {
+    std::string fault;
+    std::string said;
+  } faults[] = {
+      {R"(code 600001 "ただいまガチャを表示できません")", "ただいまガチャを表示できません"},
+      {"code 600001", "ガチャの情報を読み込めませんでした"},
+  };
+  for (const auto& [fault, said] : faults) {
+    SCOPED_TRACE(fault);
+    Play("server fail gacha/info " + fault +
+         "\ntap OnClickGacha\nwait request gacha/info\nwait text " + said +
+         "\nwait idle\nwait page mypage");
+  }
+  Play("tap OnClickGacha\nwait page gacha_top\nwait idle\nwheel focusOnScroll 1\nwait idle");
+  Play("tap OnClickButton[2]\nwait open gachadrawconfirmpopup\ntap OK\nwait page gacha_animation");
+  Play(
+      "wait control OnClickOpenAllButton\ntap OnClickSkipButton\nwait open rewardlistpopup\ntap "
+      "OK");
+  Play("server fail gacha/info code 600001\ntap ガチャトップへ\nwait request gacha/info");
+  Play("wait text ガチャの情報を読み込めませんでした\nwait idle\nwait page gacha_animation");
+  Play("tap ガチャトップへ\nwait page gacha_top\nwait idle");
+  ASSERT_TRUE(Page());
+  EXPECT_NE(Page()->FocusedGacha(), nullptr);
+}
+
 // The odds of a gacha are a long list: only the rows in sight are made, and each text row is as
 // tall as its lines.
 TEST_F(GachaTop, TheOddsListMakesOnlyTheRowsInSightAndFitsEachTextToItsLines) {

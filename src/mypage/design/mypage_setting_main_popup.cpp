@@ -14,10 +14,10 @@
 #include "mypage/design/mypage_setting_chara_preview.h"
 #include "mypage/design/mypage_setting_select_popup.h"
 #include "mypage/mypage_screens.h"
-#include "mypage/refused_change.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/common_loaders.h"
 #include "shell/overlay/appli_tooltip_manager.h"
+#include "shell/overlay/refusal_toast.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/card/card_unit.h"
 

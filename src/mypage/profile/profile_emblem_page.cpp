@@ -11,7 +11,7 @@
 #include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
 #include "mypage/profile/profile_rules.h"
-#include "mypage/refused_change.h"
+#include "shell/overlay/refusal_toast.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/base_button.h"
 #include "widgets/icon/emblem_unit.h"

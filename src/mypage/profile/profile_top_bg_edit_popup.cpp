@@ -5,8 +5,8 @@
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
-#include "mypage/refused_change.h"
 #include "shell/loaders/sprite_loader.h"
+#include "shell/overlay/refusal_toast.h"
 #include "widgets/image/base_async_image.h"
 
 namespace ostrel {

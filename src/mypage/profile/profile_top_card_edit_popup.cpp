@@ -13,7 +13,7 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "mypage/profile/profile_slots.h"
-#include "mypage/refused_change.h"
+#include "shell/overlay/refusal_toast.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/switching_button.h"
 #include "widgets/card/card_unit.h"

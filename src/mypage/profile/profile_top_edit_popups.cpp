@@ -10,8 +10,8 @@
 #include "engine/text/format.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
-#include "mypage/refused_change.h"
 #include "shell/overlay/appli_tooltip_manager.h"
+#include "shell/overlay/refusal_toast.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/text/base_rich_text.h"
 

@@ -1,4 +1,4 @@
-#include "mypage/refused_change.h"
+#include "shell/overlay/refusal_toast.h"
 
 #include "shell/overlay/appli_tooltip_manager.h"
 
