@@ -7,8 +7,10 @@
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
+#include "live/auto_play_manager.h"
 #include "live/in_game_scheduler.h"
 #include "live/song_score_loader.h"
+#include "music/prepare/live_preparation.h"
 #include "tools/drive/script.h"
 
 namespace ostrel::drive {
@@ -57,9 +59,16 @@ Task<> OpenLive(std::shared_ptr<InGameSceneContext> context, int chartDifficulty
   }
   if (!context->songScoreData) throw StepError("there is no such chart");
   if (context->baseScore == 0) context->baseScore = BaseScoreOf(*context);
+  // The game plays itself only in a run of lives, whose overlay holds the pause button: here a run
+  // of one, started as the confirmation page starts it.
+  if (context->isAutoPlay) RememberLive(context, 1);
   const bool isReported = context->questType != AppliEnum::QuestType{};
   if (isReported && !co_await QuestUtil::QuestStartRequest(context))
     throw StepError("the server refused the live");
+  if (context->isAutoPlay) {
+    co_await AutoPlayManager::instance->CreateUI();
+    AutoPlayManager::instance->AutoPlayStart(1, 1);
+  }
 
   const auto scheduler = std::make_shared<InGameScheduler>();
   scheduler->sceneContext = context;
