@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "data/api/requests/talk_requests.h"
 #include "data/stores/story_stores.h"
 #include "engine/scene/scene.h"
 #include "engine/text/markup.h"
+#include "engine/text/shaped_text.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "shell/page/scene_scheduler.h"
 #include "story/talk/talk_message_units.h"
@@ -190,24 +194,52 @@ TEST_F(Talk, WhenTheServerDoesNotListTheReplyTheTalkGoesOnFromTheOneTapped) {
   EXPECT_THAT(Bubbles(), testing::Contains("ひかりが思いきり走れるライブ"));
 }
 
-TEST_F(Talk, AThousandRowsShowWithTheCellsOfOneScreen) {
+// Each bubble's text is laid out to measure it. A talk of a thousand rows opens at its end with a
+// few of them laid out in each frame, keeps the bubbles on screen where they are while the earlier
+// rows come in above them, and shows them all with the cells of one screen.
+TEST_F(Talk, AThousandRowsOpenAtTheEndAFewAFrameWithTheCellsOfOneScreen) {
+  const auto message = [](int id) {
+    return fmt::format("{}通目のメッセージ、ちゃんと届いていますか？", id);
+  };
   std::string rows = "[";
   for (int id = 1; id <= 1000; ++id) {
-    rows += fmt::format(
-        R"({}{{"id":{},"memberId":{},"messageType":{},"message":"{}","jumpTo":{}}})",
-        id == 1 ? "" : ",", id, id % 3 ? 101 : 0, id % 50 ? 1 : 4,
-        id % 50 ? fmt::format("{}通目のメッセージ", id) : "101_1", id == 1000 ? 0 : id + 1);
+    rows +=
+        fmt::format(R"({}{{"id":{},"memberId":{},"messageType":{},"message":"{}","jumpTo":{}}})",
+                    id == 1 ? "" : ",", id, id % 3 ? 101 : 0, id % 50 ? 1 : 4,
+                    id % 50 ? message(id) : "101_1", id == 1000 ? 0 : id + 1);
   }
   LoadSampleMasterData({{"/talk/message/10101", rows + "]"}});
   SetTalk(kHikariTalk, 3);
-  OpenRoom(kHikariRoom);
-  Play("wait text 999通目のメッセージ\nwait idle");
+  const auto placeOf = [](const std::string& text) -> std::optional<float> {
+    for (const auto& cell : Scene::FindAll<TalkListCell>()) {
+      const auto& row = cell->BoundRow();
+      if (cell->Index() >= 0 && row && row->data.master && row->data.master->message == text)
+        return cell->GetNode().WorldPosition().y;
+    }
+    return std::nullopt;
+  };
+  OpenPage<TalkRoomScheduler>(
+      [&](TalkRoomSceneContext& context) { context.talkRoomId = kHikariRoom; });
+  std::int64_t mostShaped = 0;
+  std::optional<float> lastPlace;
+  for (int frame = 0; frame < 90; ++frame) {
+    const std::int64_t before = ShapedTextCount();
+    Play("wait frames 1");
+    mostShaped = std::max(mostShaped, ShapedTextCount() - before);
+    const auto place = placeOf(message(999));
+    // Offsets of a hundred thousand units keep a hundredth of one.
+    if (lastPlace) EXPECT_NEAR(place.value_or(0), *lastPlace, 0.01f) << "moved in frame " << frame;
+    if (place) lastPlace = place;
+  }
+  ASSERT_TRUE(lastPlace) << "the talk opened at its end";
+  EXPECT_LT(mostShaped, 250) << "a frame laid out much of the talk";
+  Play("wait idle");
   EXPECT_GT(Conversation()->RowCount(), 1000);
-  const auto cells = Scene::FindAll<TalkListCell>();
-  EXPECT_LT(cells.size(), 40u);
+  EXPECT_LT(Scene::FindAll<TalkListCell>().size(), 40u);
 
   Play("wheel scrollRect -400\nwait idle");
-  EXPECT_THAT(Bubbles(), testing::Not(testing::Contains("999通目のメッセージ")));
+  EXPECT_THAT(Bubbles(), testing::Not(testing::Contains(message(999))));
+  Play("wheel scrollRect -100000\nwait idle\nwait text " + message(1));
   EXPECT_LT(Scene::FindAll<TalkListCell>().size(), 40u);
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,8 @@ struct TalkRow {
   std::string date;
   int memberId = 0;
   TalkMessageUnitData data;
-  // Measured once, when the row is made.
-  float height = 0;
+  // Measured once, when the list first needs it: a talk opens with only its last rows measured.
+  std::optional<float> height;
 
   bool isWriting = true;
   bool isContentShown = false;

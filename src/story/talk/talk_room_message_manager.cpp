@@ -25,6 +25,10 @@ using Status = AppliEnum::TalkStatus;
 using Type = AppliEnum::TalkMessageType;
 using Kind = TalkRow::Kind;
 
+// Rows measured and listed in each frame while a long talk opens: many screens of the list, at a
+// small share of a frame.
+constexpr int kRowsListedPerFrame = 100;
+
 bool IsOfType(const DTOTalkMessage& row, Type type) {
   return row.messageType == static_cast<int>(type);
 }
@@ -123,8 +127,14 @@ void TalkRoomMessageManager::OnDestroy() {
   _cancellation.Cancel();
 }
 
+float TalkRoomMessageManager::GetCellViewSize(RecyclingList&, int dataIndex) {
+  TalkRow& row = *_rows[_firstListedRow + dataIndex];
+  if (!row.height) row.height = UnitOf(row.kind)->Measure(row.data);
+  return *row.height;
+}
+
 Ref<ScrollCell> TalkRoomMessageManager::GetCellView(RecyclingList& scroller, int dataIndex, int) {
-  const TalkRowPtr& row = _rows[dataIndex];
+  const TalkRowPtr& row = _rows[_firstListedRow + dataIndex];
   const auto cell = scroller.GetCellView<TalkListCell>(PrefabOf(row->kind));
   cell->Bind(row);
   return cell;
@@ -180,6 +190,7 @@ Task<> TalkRoomMessageManager::ShowTalk(int talkId) {
 void TalkRoomMessageManager::Clear() {
   _cancellation.Cancel();
   _rows.clear();
+  _firstListedRow = 0;
   _scrollRect->ReloadData(0);
   HideReplyWindow(true);
 }
@@ -195,7 +206,8 @@ Task<> TalkRoomMessageManager::ShowAlreadyReadMessage(CancellationToken ct) {
       row = GetSelectedReply(row->id);
       // The player has yet to answer: the new part starts at this set of choices.
       if (!row) {
-        _scrollRect->AppendData();
+        ListLastRows();
+        ListEarlierRows(ct);
         co_return;
       }
     }
@@ -208,10 +220,34 @@ Task<> TalkRoomMessageManager::ShowAlreadyReadMessage(CancellationToken ct) {
     prev = row->memberId;
     row = GetNextMessage(row->id);
   }
-  _scrollRect->AppendData();
+  ListLastRows();
   co_await NextFrame(ct);
   SetScrollToBottom();
+  ListEarlierRows(ct);
   co_await WhenAll(std::move(shows));
+}
+
+// Measuring a bubble lays its text out, and a talk of a thousand rows cannot do that for all of
+// them in the frame in which it opens.
+void TalkRoomMessageManager::ListLastRows() {
+  const float fill = 2 * _scrollRect->ViewLength();
+  float listed = 0;
+  _firstListedRow = RowCount();
+  while (_firstListedRow > 0 &&
+         (RowCount() - _firstListedRow < kRowsListedPerFrame || listed < fill)) {
+    --_firstListedRow;
+    listed += GetCellViewSize(*_scrollRect, 0);
+  }
+  _scrollRect->AppendData();
+}
+
+// The rows on screen stay where they are while earlier ones come in above them.
+Task<> TalkRoomMessageManager::ListEarlierRows(CancellationToken ct) {
+  while (_firstListedRow > 0) {
+    co_await NextFrame(ct);
+    _firstListedRow = std::max(_firstListedRow - kRowsListedPerFrame, 0);
+    _scrollRect->PrependData(0);
+  }
 }
 
 Task<> TalkRoomMessageManager::ShowNewMessages(CancellationToken ct) {
@@ -399,7 +435,6 @@ TalkRowPtr TalkRoomMessageManager::AddMessageUnit(DtoPtr<DTOTalkMessage> master,
                .waitUserInput = waitUserInput,
                .animationDuration = animationDuration,
                .manager = Ref<TalkRoomMessageManager>(this)};
-  row->height = UnitOf(row->kind)->Measure(row->data);
   _rows.push_back(row);
   return row;
 }

@@ -81,11 +81,16 @@ class TalkRoomMessageManager : public Component, public RecyclingListSource {
   void Awake() override;
   void OnDestroy() override;
 
-  int GetNumberOfCells(RecyclingList&) override { return RowCount(); }
-  float GetCellViewSize(RecyclingList&, int dataIndex) override { return _rows[dataIndex]->height; }
+  // The list knows the rows from `_firstListedRow` on.
+  int GetNumberOfCells(RecyclingList&) override { return RowCount() - _firstListedRow; }
+  float GetCellViewSize(RecyclingList&, int dataIndex) override;
   Ref<ScrollCell> GetCellView(RecyclingList& scroller, int dataIndex, int cellIndex) override;
 
   Task<> ShowAlreadyReadMessage(CancellationToken ct);
+  // Lists the read part from its end, which is what the player sees first: as many rows as fill
+  // the list now, and the rest a few at a time in the frames after, above those on screen.
+  void ListLastRows();
+  Task<> ListEarlierRows(CancellationToken ct);
   Task<> ShowNewMessages(CancellationToken ct);
   Task<> OnSelect(DtoPtr<DTOTalkMessage> row, int index, int firstChoiceMessageId, TalkRowPtr unit,
                   std::function<void()> selectEndAction, CancellationToken ct);
@@ -130,6 +135,8 @@ class TalkRoomMessageManager : public Component, public RecyclingListSource {
   CancellationSource _cancellation;
 
   std::vector<TalkRowPtr> _rows;
+  // The rows before it are not measured yet, and the list does not know them.
+  int _firstListedRow = 0;
   // One bubble of each kind, kept aside: it measures the rows and runs their shows.
   Ref<Node> _templateRoot;
   std::vector<Ref<BaseTalkMessageUnit>> _units;
