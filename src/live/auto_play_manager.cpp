@@ -91,9 +91,10 @@ Task<> AutoPlayManager::OnSelectBreak() {
   co_await ShowPopup<RetirePopup>(Bind(this, &AutoPlayManager::OnBreakAnswered), true);
 }
 
+// A live under way ends the run once its retire is taken: a retire refused leaves the run paused.
 void AutoPlayManager::OnBreakAnswered(bool isContinue) {
   if (isContinue) return OnResume();
-  if (IsLiveUnderWay()) MusicIngameBase::instance->PauseRelease(false, false);
+  if (IsLiveUnderWay()) return MusicIngameBase::instance->PauseRelease(false, false);
   EndAutoPlay();
 }
 

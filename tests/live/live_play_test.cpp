@@ -1,7 +1,10 @@
+#include "data/saves/local_save_in_game.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
+#include "engine/os/desktop.h"
+#include "live/auto_play_manager.h"
 #include "live/notes/notes_search.h"
 #include "live/notes/notes_slide_controller.h"
 #include "shell/sound/appli_sound_manager.h"
@@ -378,6 +381,27 @@ TEST_F(LiveTest, ARefusedRetireLeavesTheLivePaused) {
   Run("tap OnClickPause\n tap リタイア\n tap リタイアする\n wait page mypage\n wait idle");
   Run("expect requests 2 retire");
   EXPECT_FALSE(MusicIngameBase::exists());
+}
+
+// The same from the break of a run of automatic lives: the run goes on, and ends with the retire.
+TEST_F(LiveTest, ARefusedRetireKeepsTheRunOfAutomaticLives) {
+  context->isAutoPlay = true;
+  Add(4, 3);
+  Start();
+  EXPECT_FALSE(Desktop::IsScreenSleepAllowed());
+  PlayTo(2);
+  Run("server fail retire code 100001\n tap autoPause\n tap 中断する\n tap リタイアする");
+  Run("wait open simpleerrorpopup\n tap 閉じる\n wait open autoplaypausepopup\n wait idle");
+  Run("tap 再開する\n wait closed autoplaypausepopup");
+  PlayTo(4.5f);
+  EXPECT_EQ(Judged(), (Counts{0, 0, 1, 0, 0}));
+  EXPECT_TRUE(AutoPlayManager::instance->IsAutoPlay());
+
+  Run("tap autoPause\n tap 中断する\n tap リタイアする\n wait page mypage\n wait idle");
+  Run("expect requests 2 retire");
+  EXPECT_FALSE(AutoPlayManager::instance->IsAutoPlay());
+  EXPECT_FALSE(LocalSaveInGame::Instance().IsAutoPlay());
+  EXPECT_TRUE(Desktop::IsScreenSleepAllowed());
 }
 
 TEST_F(LiveTest, MusicThatFallsBehindRestartsAtTheFrameClock) {

@@ -108,17 +108,21 @@ void MusicGameController::DebugResult(eTransitionType type) {
   type == eTransitionType::Result ? EndOfMusic() : static_cast<void>(Result(type));
 }
 
-// A retire ends the live only once the server has taken it. One whose refusal the player has
-// closed did not happen: the live, paused as it was, offers its pause popup again, to go on or to
-// retire once more.
+// A retire ends the live, and a run of lives with it, only once the server has taken it. One whose
+// refusal the player has closed did not happen: the live, paused as it was, offers its pause popup
+// again, or the run's, to go on or to retire once more.
 Task<> MusicGameController::Result(eTransitionType transitionType) {
   if (transitionType == eTransitionType::Result) {
     StopPlay();
     co_return ShowResult();
   }
 
-  if (!co_await UnlessRefused(QuestUtil::QuestRetireRequest(_context))) co_return co_await Pause();
+  if (!co_await UnlessRefused(QuestUtil::QuestRetireRequest(_context))) {
+    PauseForAbsence();
+    co_return;
+  }
   StopPlay();
+  if (AutoPlayManager::instance->IsAutoPlay()) AutoPlayManager::instance->EndAutoPlay();
   if (_endCallBack) _endCallBack();
 }
 

@@ -130,7 +130,8 @@ TEST_F(AutoPlay, LetsALiveThatOpenedBehindItsPopupsStartByItself) {
   EXPECT_TRUE(manager->IsAutoPlay());
 }
 
-TEST_F(AutoPlay, ABreakRetiresTheLiveAndEndsTheRun) {
+// The live ends the run once its retire is taken; until then the run stays paused.
+TEST_F(AutoPlay, ABreakRetiresTheLiveAndHoldsTheRunMeanwhile) {
   EXPECT_FALSE(Desktop::IsScreenSleepAllowed());
   Pause();
   Settle();
@@ -138,9 +139,10 @@ TEST_F(AutoPlay, ABreakRetiresTheLiveAndEndsTheRun) {
   Press(false);
   Press(true);
   EXPECT_THAT(live->calls, ElementsAre("pause", "retire"));
-  EXPECT_FALSE(manager->IsAutoPlay());
-  EXPECT_FALSE(LocalSaveInGame::Instance().IsAutoPlay());
-  EXPECT_TRUE(Desktop::IsScreenSleepAllowed());
+  ShowButton("next");
+  StepSeconds(5);
+  EXPECT_THAT(pressed, IsEmpty());
+  EXPECT_TRUE(manager->IsAutoPlay());
 }
 
 TEST_F(AutoPlay, LeavesAnEndedLiveAlone) {
