@@ -16,6 +16,13 @@ struct GameStatus {
   // No page is changing, no view or popup is opening or closing, and no load or request holds the
   // player up.
   bool isIdle = true;
+  // What the messages in sight type out, each whole, as it reads once typed; and whether one of
+  // them is still being typed. A tap that brings the next line changes the first, typing does not.
+  std::vector<std::string> lines;
+  bool isTyping = false;
+  // Whether the page holds anything to press, shown or not, of its own: one that is only read
+  // holds nothing, and one whose controls a fault has hidden still holds them.
+  bool hasPresses = false;
 };
 
 // May be asked before StartGame.

@@ -193,11 +193,12 @@ std::vector<Control> ReachableControls(Gesture gesture) {
   return controls;
 }
 
-std::string SceneOf(const std::vector<Control>& controls) {
+std::string SceneOf(const std::vector<Control>& controls, bool withLines) {
   const GameStatus status = CurrentGameStatus();
   std::string scene = fmt::format("{} {} {}", status.page, fmt::join(status.views, " "),
                                   fmt::join(status.popups, " "));
   for (const Control& control : controls) scene += control.key;
+  if (withLines) scene += fmt::format("\n{}", fmt::join(status.lines, "\n"));
   return scene;
 }
 

@@ -53,9 +53,10 @@ struct Control {
 // The controls that a finger reaches at their middle. Searching every covered control for a free
 // spot would take too long to do at every move.
 std::vector<Control> ReachableControls(Gesture gesture);
-// The page, its views and popups, and what of them can be pressed: it changes when the game has
-// answered a control or the back key.
-std::string SceneOf(const std::vector<Control>& controls);
+// The page, its views and popups, what of them can be pressed and, unless told otherwise, the
+// lines that its messages type, each whole: it changes when the game has answered a control or
+// the back key, and not while a line types itself out.
+std::string SceneOf(const std::vector<Control>& controls, bool withLines = true);
 
 // Scripts and dumps count pixels as pictures do, from the top left. This converts either way.
 Vec2 FlipY(Vec2 point);

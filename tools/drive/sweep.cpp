@@ -29,6 +29,8 @@ constexpr int kIdleFrames = 20;
 // How long a control or the back key has to show that it was heard.
 constexpr double kAnswerSeconds = 3;
 constexpr double kCloseSeconds = 2;
+// Long enough for a story's line at the slowest speed.
+constexpr double kTypingSeconds = 10;
 constexpr int kMostClosings = 8;
 constexpr std::size_t kMostControls = 24;
 // Buttons ignore a press so soon after the last.
@@ -90,14 +92,24 @@ class Trial {
   // the back key. `answerer` is what answered.
   Answer Try(std::string& answerer) {
     Settle(_session);
+    // A line that is typed out is judged once it is whole; a sample that types itself again and
+    // again never is.
+    Within(_session, kTypingSeconds, [] { return !CurrentGameStatus().isTyping; });
     // A page that is still on its way, behind the curtain, has nothing to press yet.
     Within(_session, kSettleSeconds, [] { return !ReachableControls(Gesture::Press).empty(); });
-    const auto scene = [] { return SceneOf(ReachableControls(Gesture::Press)); };
-    // A page that changes by itself, as a carousel does, is judged by its page, views and popups.
-    std::string before = scene();
+    // A page that changes by itself, as a carousel does, is judged by its page, views and popups,
+    // and by its lines unless they change by themselves too.
+    const auto pressable = [] { return SceneOf(ReachableControls(Gesture::Press), false); };
+    const auto lines = [] { return CurrentGameStatus().lines; };
+    std::string before = pressable();
+    const std::vector<std::string> linesBefore = lines();
     _session.RunSeconds(kAnswerSeconds);
-    const bool isRestless = scene() != before;
-    const auto look = [&] { return isRestless ? SceneOf({}) : scene(); };
+    const bool isRestless = pressable() != before;
+    const bool areLinesRestless = lines() != linesBefore;
+    const auto look = [&] {
+      return SceneOf(isRestless ? std::vector<Control>{} : ReachableControls(Gesture::Press),
+                     !areLinesRestless);
+    };
 
     std::vector<Control> controls = ReachableControls(Gesture::Press);
     const auto others = std::ranges::stable_partition(controls, IsOwn).begin();
@@ -105,6 +117,14 @@ class Trial {
     before = look();
     const std::size_t requests = RequestCount(_session);
     const auto hasAnswered = [&] { return look() != before || RequestCount(_session) > requests; };
+    // A page that holds nothing to press, as one that is only read, answers by the back key. One
+    // whose controls are covered, hidden or gone is judged as any other.
+    if (own == 0 && HoldsNothingToPress()) {
+      Do("back");
+      answerer = "the back key, the page having nothing else";
+      if (Within(_session, kAnswerSeconds, hasAnswered)) return Answer::kOwn;
+      before = look();
+    }
     for (std::size_t index = 0; index < std::min(controls.size(), kMostControls); ++index) {
       Tap(controls[index].point);
       if (!Within(_session, kAnswerSeconds, hasAnswered)) continue;
@@ -139,6 +159,11 @@ class Trial {
   // Whether it lies in the page or in one of its views or popups, rather than in the header that
   // every page shares.
   static bool IsOwn(const Control& control) { return !Contains(control.key, kHeader); }
+
+  static bool HoldsNothingToPress() {
+    const GameStatus status = CurrentGameStatus();
+    return !status.hasPresses && status.views.empty() && status.popups.empty();
+  }
 
   static std::optional<Vec2> Closer() {
     for (const std::string_view name : kClosers) {

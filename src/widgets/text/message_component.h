@@ -20,6 +20,8 @@ class MessageComponent : public Component {
   void ShowImmediately();
   void OnMessagePlayEnd();
   bool IsPlayEnd() const { return _isPlayEnd; }
+  // The whole message, as it reads once it is typed out.
+  const std::string& Message() const { return _message; }
 
  private:
   BaseRichText& Label();
