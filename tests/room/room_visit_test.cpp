@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include "engine/scene/scene.h"
 #include "room/visit/room_visit_prefab_scene_controller.h"
 #include "tests/fixtures/game_test.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/target.h"
 
 namespace ostrel {
 namespace {
@@ -31,6 +35,20 @@ TEST_F(RoomVisit, ALikeRefusedWithAPopupLeavesTheHeartAtRest) {
   Play(
       "tap いいね\nwait open rewardlistpopup\ntap OK\nwait text いいね済み\n"
       "expect requests 2 room/visit/like");
+}
+
+// While a like is on its way a second press of the heart sends nothing: the press comes as soon
+// as the button would take another, without waiting for the heart to rest.
+TEST_F(RoomVisit, ASecondPressWhileTheLikeIsOnItsWaySendsNothing) {
+  Play("wait idle\nwait control いいね");
+  const std::optional<drive::Target> target = drive::FindTarget("いいね", drive::Gesture::Press);
+  ASSERT_TRUE(target);
+  const Vec2 heart = drive::FlipY(target->point);
+  const std::string press =
+      fmt::format("touch 0 down {0} {1}\nwait frames 2\ntouch 0 up {0} {1}\n", heart.x, heart.y);
+  Play("server fail room/visit/like delay 2\n" + press + "wait seconds 0.3\n" + press +
+       "wait open rewardlistpopup\ntap OK\nwait text いいね済み\nwait idle\n"
+       "expect requests 1 room/visit/like");
 }
 
 }  // namespace
