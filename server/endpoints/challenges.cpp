@@ -5,6 +5,7 @@
 
 #include "data/api/endpoints/challenge_endpoints.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/challenge_type.h"
 #include "data/common/id_list.h"
 #include "data/master/challenge_tables.h"

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "data/api/endpoints/event_endpoints.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/master/event_tables.h"
 #include "data/rules/event_util.h"
 #include "server/api/route.h"

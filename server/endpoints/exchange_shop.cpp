@@ -4,6 +4,7 @@
 
 #include "data/api/endpoints/shop_endpoints.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/master/card_skill_tables.h"
 #include "data/master/card_tables.h"
 #include "data/master/item_tables.h"

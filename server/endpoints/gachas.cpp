@@ -10,6 +10,7 @@
 
 #include "data/api/endpoints/gacha_endpoints.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/master/card_skill_tables.h"
 #include "data/master/card_tables.h"
 #include "data/master/constant_id.h"

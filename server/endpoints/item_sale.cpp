@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/api/endpoints/shop_endpoints.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/master/constant_id.h"
 #include "data/master/constant_tables.h"
 #include "data/master/item_tables.h"

@@ -1,4 +1,6 @@
 // The start of a live and the three ways in which it ends.
+#include "data/common/appli_enum/lives.h"
+
 #include "data/common/appli_enum/rewards.h"
 #include "server/api/route.h"
 #include "server/rules/live.h"

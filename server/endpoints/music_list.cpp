@@ -4,6 +4,7 @@
 #include "data/api/endpoints/quest_endpoints.h"
 #include "data/api/endpoints/shop_endpoints.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/id_list.h"
 #include "data/master/music_tables.h"
 #include "server/api/route.h"

@@ -6,6 +6,7 @@
 #include "data/api/endpoints/shop_endpoints.h"
 #include "data/api/models/challenge_models.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/master/item_tables.h"
 #include "data/master/shop_tables.h"
 #include "data/rules/data_convert_util.h"

@@ -1,11 +1,14 @@
 // Reading the main story and the member stories: what a reading earns and releases, favourites,
 // and the rewards for the number of a chapter's stories read.
+#include "data/common/appli_enum/stories.h"
+
 #include <algorithm>
 #include <optional>
 
 #include "data/api/endpoints/story_endpoints.h"
 #include "data/api/models/card_models.h"
 #include "data/api/models/quest_models.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/id_list.h"
 #include "data/master/member_tables.h"
 #include "data/master/story_tables.h"

@@ -1,6 +1,7 @@
 #include "server/rules/event_points.h"
 
 #include "data/api/models/event_models.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/rules/event_util.h"
 #include "server/api/call.h"
 #include "server/rules/rewards.h"

@@ -6,6 +6,7 @@
 #include "data/api/models/story_models.h"
 #include "data/api/models/user_models.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/id_list.h"
 #include "data/master/card_tables.h"
 #include "data/master/constant_tables.h"

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "data/api/endpoints/quest_endpoints.h"
-#include "data/common/appli_enum/lives.h"
+
+namespace ostrel::AppliEnum {
+enum class QuestType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel::server {
 

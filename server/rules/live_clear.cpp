@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/id_list.h"
 #include "data/master/constant_tables.h"
 #include "data/master/event_tables.h"

@@ -10,6 +10,8 @@
 #include "data/api/models/challenge_models.h"
 #include "data/api/models/setting_models.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/home.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/id_list.h"
 #include "data/master/card_tables.h"
 #include "data/master/constant_tables.h"

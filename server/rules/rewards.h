@@ -4,8 +4,11 @@
 #include <string_view>
 
 #include "data/api/models/reward_models.h"
-#include "data/common/appli_enum/rewards.h"
 #include "data/common/reward_type.h"
+
+namespace ostrel::AppliEnum {
+enum class ReasonType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel::server {
 

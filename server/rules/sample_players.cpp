@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/api/models/quest_models.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/id_list.h"
 #include "data/master/music_tables.h"
 #include "data/rules/deck_util.h"

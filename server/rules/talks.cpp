@@ -1,5 +1,6 @@
 #include "server/rules/talks.h"
 
+#include "data/common/appli_enum/stories.h"
 #include "server/api/call.h"
 
 namespace ostrel::server {

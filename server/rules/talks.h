@@ -2,8 +2,11 @@
 #pragma once
 
 #include "data/api/models/story_models.h"
-#include "data/common/appli_enum/stories.h"
 #include "data/master/talk_tables.h"
+
+namespace ostrel::AppliEnum {
+enum class TalkStatus;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel::server {
 

@@ -1,4 +1,5 @@
 // The popup manager's doors to the popups that explain how something is released.
+#include "data/common/appli_enum/stories.h"
 #include "data/master/story_tables.h"
 #include "engine/text/format.h"
 #include "mypage/release_with_item_popup.h"

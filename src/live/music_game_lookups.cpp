@@ -1,5 +1,6 @@
 // The part of MusicGameUtil that only reads tables and asks the server.
 #include "data/api/requests/quest_requests.h"
+#include "data/common/appli_enum/controls.h"
 #include "data/master/card_skill_tables.h"
 #include "data/master/card_tables.h"
 #include "data/master/ingame_tables.h"

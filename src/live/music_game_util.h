@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -10,12 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "data/common/appli_enum/controls.h"
 #include "data/master/dto.h"
 #include "data/master/song_score_data.h"
 #include "engine/core/task.h"
 #include "live/live_enums.h"
 #include "live/note_kinds.h"
+
+namespace ostrel::AppliEnum {
+enum class ColorType : std::uint32_t;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 struct DTOMusicDetailChallenge;

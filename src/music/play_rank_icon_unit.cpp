@@ -1,5 +1,6 @@
 #include "music/play_rank_icon_unit.h"
 
+#include "data/common/appli_enum/lives.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 

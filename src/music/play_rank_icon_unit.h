@@ -3,9 +3,12 @@
 
 #include <vector>
 
-#include "data/common/appli_enum/lives.h"
 #include "engine/core/asset.h"
 #include "engine/scene/component.h"
+
+namespace ostrel::AppliEnum {
+enum class Rank;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -1,5 +1,6 @@
 #include "mypage/release_with_item_popup.h"
 
+#include "data/common/appli_enum/stories.h"
 #include "data/rules/reward_util.h"
 #include "engine/scene/register.h"
 #include "widgets/icon/count_units.h"

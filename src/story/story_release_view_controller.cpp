@@ -1,5 +1,6 @@
 #include "story/story_release_view_controller.h"
 
+#include "data/common/appli_enum/stories.h"
 #include "data/rules/story_util.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/core/bind.h"

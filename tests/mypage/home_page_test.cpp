@@ -1,5 +1,6 @@
 #include "app/game_status.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/home.h"
 #include "data/saves/local_save_mypage.h"
 #include "data/stores/home_stores.h"
 #include "data/stores/story_stores.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/home.h"
 #include "data/stores/challenge_stores.h"
 #include "mypage/face_code.h"
 #include "mypage/home/concierge.h"

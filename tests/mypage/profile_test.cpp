@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/common/appli_enum/cards.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/os/desktop.h"

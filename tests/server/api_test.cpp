@@ -1,4 +1,5 @@
 #include "data/api/endpoints/account_endpoints.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/master/constant_tables.h"
 #include "engine/net/web_request.h"
 #include "server/api/route.h"

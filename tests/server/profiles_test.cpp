@@ -1,5 +1,6 @@
 #include "data/api/endpoints/profile_endpoints.h"
 #include "data/api/endpoints/shop_endpoints.h"
+#include "data/common/appli_enum/rewards.h"
 #include "server/api/call.h"
 #include "server/rules/costs.h"
 #include "server/rules/rewards.h"

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/common/appli_enum/stories.h"
 #include "data/master/member_tables.h"
 #include "data/master/story_tables.h"
 #include "data/rules/story_loader.h"

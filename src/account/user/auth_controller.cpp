@@ -4,6 +4,7 @@
 
 #include "account/user/appli_cloud_service_manager.h"
 #include "account/user/sign_in_service.h"
+#include "data/common/appli_enum/account.h"
 #include "data/master/message_id.h"
 #include "data/master/message_tables.h"
 #include "engine/core/cancellation.h"

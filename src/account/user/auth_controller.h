@@ -8,9 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "data/common/appli_enum/account.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
+
+namespace ostrel::AppliEnum {
+enum class DataTransferType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -4,9 +4,12 @@
 
 #include <string>
 
-#include "data/common/appli_enum/account.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "shell/page/scene_scheduler.h"
+
+namespace ostrel::AppliEnum {
+enum class DataTransferType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -1,6 +1,7 @@
 #include "app/error/appli_error_manager.h"
 
 #include "app/error/server_notice_popups.h"
+#include "data/common/appli_enum/server_results.h"
 #include "data/master/message_id.h"
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"

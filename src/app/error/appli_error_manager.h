@@ -1,11 +1,14 @@
 // Answers every failed request and download with the popup that it calls for.
 #pragma once
 
-#include "data/common/appli_enum/server_results.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "engine/scene/singleton_component.h"
 #include "service/core/vyn_service_error_delegate.h"
+
+namespace ostrel::AppliEnum {
+enum class ServerErrorType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "circle/board/guild_home_bbs_base_controller.h"
-#include "data/common/appli_enum/circles.h"
 #include "engine/core/asset.h"
 #include "engine/text/date_format.h"
 #include "engine/ui/recycling_list.h"
+
+namespace ostrel::AppliEnum {
+enum class GuildBbsTradeCellType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -4,6 +4,7 @@
 
 #include "circle/facade/guild_util.h"
 #include "data/api/requests/guild_board_requests.h"
+#include "data/common/appli_enum/circles.h"
 #include "data/master/guild_tables.h"
 #include "data/master/system_tables.h"
 #include "data/saves/local_save_notation_version.h"

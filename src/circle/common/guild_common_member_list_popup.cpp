@@ -5,6 +5,7 @@
 #include "circle/facade/guild_util.h"
 #include "circle/home/guild_home_apply_list_popup.h"
 #include "circle/home/guild_home_management_popups.h"
+#include "data/common/appli_enum/circles.h"
 #include "data/master/guild_tables.h"
 #include "data/stores/guild_stores.h"
 #include "data/stores/server_obverver.h"

@@ -7,6 +7,7 @@
 #include "data/api/requests/guild_board_requests.h"
 #include "data/api/requests/guild_requests.h"
 #include "data/api/requests/guild_trade_requests.h"
+#include "data/common/appli_enum/circles.h"
 #include "data/common/appli_enum/server_results.h"
 #include "data/master/card_tables.h"
 #include "data/master/constant_id.h"

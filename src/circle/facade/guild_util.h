@@ -14,12 +14,18 @@
 #include "data/api/endpoints/guild_endpoints.h"
 #include "data/api/endpoints/guild_trade_endpoints.h"
 #include "data/api/models/reward_models.h"
-#include "data/common/appli_enum/circles.h"
 #include "data/common/reward_type.h"
 #include "data/rules/guild_lists.h"
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
 #include "engine/text/date_format.h"
+
+namespace ostrel::AppliEnum {
+enum class GuildBbsSelectType;
+enum class GuildJoiningType;
+enum class GuildNumPeopleRange;
+enum class GuildPosition;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

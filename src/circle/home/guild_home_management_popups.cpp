@@ -4,6 +4,7 @@
 
 #include "circle/facade/guild_util.h"
 #include "data/api/requests/guild_requests.h"
+#include "data/common/appli_enum/circles.h"
 #include "data/stores/guild_stores.h"
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"

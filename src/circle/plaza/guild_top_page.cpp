@@ -8,6 +8,7 @@
 #include "circle/plaza/guild_search_popup.h"
 #include "data/api/requests/guild_requests.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/circles.h"
 #include "data/stores/guild_stores.h"
 #include "engine/core/bind.h"
 #include "engine/core/scoped.h"

@@ -3,11 +3,15 @@
 
 #include <string>
 
-#include "data/common/appli_enum/cards.h"
-#include "data/common/appli_enum/lives.h"
 #include "data/master/master_accessor.h"
 #include "data/master/message_id.h"
 #include "engine/text/format.h"
+
+namespace ostrel::AppliEnum {
+enum class CardDisplayParamType;
+enum class CardSortType;
+enum class MusicSort;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

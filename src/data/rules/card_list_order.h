@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "data/api/models/card_models.h"
-#include "data/common/appli_enum/controls.h"
 #include "data/saves/card_list_state.h"
+
+namespace ostrel::AppliEnum {
+enum class OrderBy;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel::CardListOrder {
 

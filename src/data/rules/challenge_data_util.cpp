@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/common/appli_const.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/master/card_tables.h"
 #include "data/master/challenge_tables.h"
 #include "data/master/master_data_archive.h"

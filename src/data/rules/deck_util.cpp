@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/common/appli_enum/lives.h"
 #include "data/master/challenge_tables.h"
 #include "data/master/constant_tables.h"
 #include "data/master/grade_tables.h"

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "data/api/models/card_models.h"
-#include "data/common/appli_enum/lives.h"
+
+namespace ostrel::AppliEnum {
+enum class DeckValidate;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "data/common/appli_enum/stories.h"
 #include "data/master/grade_tables.h"
 #include "data/master/member_tables.h"
 #include "data/master/story_tables.h"

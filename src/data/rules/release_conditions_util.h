@@ -12,8 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "data/common/appli_enum/stories.h"
 #include "data/common/reward_type.h"
+
+namespace ostrel::AppliEnum {
+enum class ReleaseConditionType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel::ReleaseConditionsUtil {
 

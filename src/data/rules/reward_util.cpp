@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/common/appli_const.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/appli_string_util.h"
 #include "data/master/card_tables.h"
 #include "data/master/item_tables.h"

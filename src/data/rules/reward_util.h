@@ -7,8 +7,11 @@
 #include <string_view>
 #include <utility>
 
-#include "data/common/appli_enum/rewards.h"
 #include "data/common/reward_type.h"
+
+namespace ostrel::AppliEnum {
+enum class ExtraRewardType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel::RewardUtil {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/common/appli_enum/rooms.h"
 #include "data/master/constant_tables.h"
 #include "data/master/room_tables.h"
 

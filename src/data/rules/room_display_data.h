@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "data/common/appli_enum/rooms.h"
 #include "data/rules/room_info_util.h"
 #include "engine/core/signal.h"
+
+namespace ostrel::AppliEnum {
+enum class InteriorType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

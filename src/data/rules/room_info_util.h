@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "data/api/models/room_models.h"
-#include "data/common/appli_enum/rooms.h"
+
+namespace ostrel::AppliEnum {
+enum class RoomPageStatus;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel::RoomInfoUtil {
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/common/appli_enum/stories.h"
 #include "data/common/id_list.h"
 #include "engine/text/strings.h"
 

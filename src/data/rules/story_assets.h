@@ -5,8 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "data/common/appli_enum/stories.h"
 #include "data/common/audio_paths.h"
+
+namespace ostrel::AppliEnum {
+enum class StoryType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel::StoryUtil {
 

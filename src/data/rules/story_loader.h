@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/common/appli_enum/stories.h"
 #include "data/rules/story_data.h"
 #include "engine/core/task.h"
+
+namespace ostrel::AppliEnum {
+enum class StoryType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel::StoryUtil {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/common/appli_enum/stories.h"
 #include "data/common/id_list.h"
 #include "data/master/story_tables.h"
 #include "data/stores/story_stores.h"

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "data/api/models/story_models.h"
-#include "data/common/appli_enum/stories.h"
+
+namespace ostrel::AppliEnum {
+enum class StoryType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

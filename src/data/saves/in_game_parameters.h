@@ -5,9 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "data/common/appli_enum/lives.h"
 #include "data/master/quest_records.h"
 #include "engine/json/record.h"
+
+namespace ostrel::AppliEnum {
+enum class QuestType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -1,5 +1,6 @@
 #include "live/result/card_result.h"
 
+#include "data/common/appli_enum/stories.h"
 #include "data/rules/release_conditions_util.h"
 #include "data/rules/story_util.h"
 #include "engine/core/completion_source.h"

@@ -1,5 +1,6 @@
 #include "live/stage/music_bg_controller.h"
 
+#include "data/common/appli_enum/cards.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "shell/loaders/sprite_loader.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/common/appli_enum/controls.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "shell/destinations.h"

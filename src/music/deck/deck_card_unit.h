@@ -4,9 +4,12 @@
 #include <functional>
 
 #include "data/api/models/card_models.h"
-#include "data/common/appli_enum/cards.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
+
+namespace ostrel::AppliEnum {
+enum class CardDisplayParamType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/common/appli_enum/lives.h"
 #include "data/master/music_tables.h"
 
 namespace ostrel {

@@ -3,7 +3,9 @@
 
 #include <memory>
 
-#include "data/common/appli_enum/lives.h"
+namespace ostrel::AppliEnum {
+enum class QuestType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

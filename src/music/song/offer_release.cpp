@@ -1,5 +1,6 @@
 #include "music/song/offer_release.h"
 
+#include "data/common/appli_enum/stories.h"
 #include "data/rules/release_conditions_util.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 

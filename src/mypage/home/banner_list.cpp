@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/controls.h"
 #include "engine/core/bind.h"
 #include "engine/core/time.h"
 #include "engine/scene/register.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/home.h"
 #include "data/master/card_tables.h"
 #include "data/stores/card_stores.h"
 #include "engine/core/random.h"

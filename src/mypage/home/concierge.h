@@ -5,9 +5,12 @@
 #include <string_view>
 
 #include "data/api/models/home_models.h"
-#include "data/common/appli_enum/home.h"
 #include "data/master/mypage_tables.h"
 #include "engine/text/date_format.h"
+
+namespace ostrel::AppliEnum {
+enum class MypageConciergeType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel::Concierge {
 

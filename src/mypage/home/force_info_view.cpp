@@ -1,5 +1,6 @@
 #include "mypage/home/force_info_view.h"
 
+#include "data/common/appli_enum/controls.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/home.h"
 #include "data/master/constant_id.h"
 #include "data/master/constant_tables.h"
 #include "data/master/member_tables.h"

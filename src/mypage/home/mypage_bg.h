@@ -4,9 +4,12 @@
 #include <functional>
 #include <vector>
 
-#include "data/common/appli_enum/home.h"
 #include "data/master/mypage_tables.h"
 #include "mypage/home/mypage_bg_cell.h"
+
+namespace ostrel::AppliEnum {
+enum class MypageConciergeType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

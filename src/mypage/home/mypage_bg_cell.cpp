@@ -1,5 +1,6 @@
 #include "mypage/home/mypage_bg_cell.h"
 
+#include "data/common/appli_enum/home.h"
 #include "data/stores/card_stores.h"
 #include "engine/scene/register.h"
 #include "engine/ui/canvas_group.h"

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "data/common/appli_enum/cards.h"
 #include "data/rules/user_util.h"
 #include "engine/text/date_format.h"
 #include "shell/popup/base_popup.h"
 #include "widgets/filter/filter_info.h"
 #include "widgets/scroll/grid_view.h"
+
+namespace ostrel::AppliEnum {
+enum class CardSortType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

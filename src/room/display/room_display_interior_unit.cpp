@@ -1,5 +1,6 @@
 #include "room/display/room_display_interior_unit.h"
 
+#include "data/common/appli_enum/rooms.h"
 #include "engine/core/cancellation.h"
 #include "engine/render/collider.h"
 #include "engine/render/sprite_renderer.h"

@@ -1,6 +1,7 @@
 #include "room/top/room_top_frame_select_popup.h"
 
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/cards.h"
 #include "data/master/card_tables.h"
 #include "data/master/room_tables.h"
 #include "data/stores/card_stores.h"

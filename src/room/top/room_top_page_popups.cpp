@@ -2,6 +2,7 @@
 
 #include "data/api/appli_request.h"
 #include "data/api/requests/room_requests.h"
+#include "data/common/appli_enum/rooms.h"
 #include "data/common/appli_string_util.h"
 #include "data/master/message_tables.h"
 #include "data/stores/room_stores.h"

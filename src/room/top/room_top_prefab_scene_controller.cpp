@@ -4,6 +4,7 @@
 
 #include "data/api/appli_request.h"
 #include "data/api/requests/room_requests.h"
+#include "data/common/appli_enum/rooms.h"
 #include "data/stores/room_stores.h"
 #include "data/stores/server_obverver.h"
 #include "engine/scene/register.h"

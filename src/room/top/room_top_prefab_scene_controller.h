@@ -12,6 +12,10 @@
 #include "shell/page/base_prefab_scene_controller.h"
 #include "widgets/filter/filter_info.h"
 
+namespace ostrel::AppliEnum {
+enum class InteriorType;
+}  // namespace ostrel::AppliEnum
+
 namespace ostrel {
 
 class RoomDisplayController;

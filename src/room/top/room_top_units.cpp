@@ -1,5 +1,6 @@
 #include "room/top/room_top_units.h"
 
+#include "data/common/appli_enum/cards.h"
 #include "data/common/appli_enum/controls.h"
 #include "data/master/card_tables.h"
 #include "data/master/member_tables.h"

@@ -3,9 +3,12 @@
 
 #include <functional>
 
-#include "data/common/appli_enum/pages.h"
 #include "engine/core/task.h"
 #include "engine/scene/singleton_component.h"
+
+namespace ostrel::AppliEnum {
+enum class HeaderType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

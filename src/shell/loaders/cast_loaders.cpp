@@ -1,5 +1,6 @@
 #include "shell/loaders/cast_loaders.h"
 
+#include "data/common/appli_enum/cards.h"
 #include "data/master/talk_tables.h"
 #include "data/stores/card_stores.h"
 #include "engine/text/strings.h"

@@ -3,8 +3,14 @@
 
 #include <string_view>
 
-#include "data/common/appli_enum/cards.h"
 #include "shell/loaders/picture_load.h"
+
+namespace ostrel::AppliEnum {
+enum class CardImageType;
+enum class CardSignColor;
+enum class CardSignSize;
+enum class CardSizeType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -1,5 +1,7 @@
 #include "shell/loaders/common_loaders.h"
 
+#include "data/common/appli_enum/cards.h"
+#include "data/common/appli_enum/controls.h"
 #include "shell/loaders/loader_support.h"
 
 namespace ostrel {

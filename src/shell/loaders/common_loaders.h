@@ -3,9 +3,14 @@
 
 #include <string_view>
 
-#include "data/common/appli_enum/cards.h"
-#include "data/common/appli_enum/controls.h"
 #include "shell/loaders/picture_load.h"
+
+namespace ostrel::AppliEnum {
+enum class AttributeId;
+enum class AttributeStatusRank;
+enum class BannerSize;
+enum class RankIconType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

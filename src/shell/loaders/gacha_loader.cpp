@@ -1,5 +1,6 @@
 #include "shell/loaders/gacha_loader.h"
 
+#include "data/common/appli_enum/cards.h"
 #include "shell/loaders/loader_support.h"
 
 namespace ostrel {

@@ -3,8 +3,11 @@
 
 #include <string_view>
 
-#include "data/common/appli_enum/cards.h"
 #include "shell/loaders/picture_load.h"
+
+namespace ostrel::AppliEnum {
+enum class CardRarity;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -1,5 +1,6 @@
 #include "shell/loaders/room_loader.h"
 
+#include "data/common/appli_enum/cards.h"
 #include "data/master/card_tables.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/loader_support.h"

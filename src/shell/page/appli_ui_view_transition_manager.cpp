@@ -1,5 +1,6 @@
 #include "shell/page/appli_ui_view_transition_manager.h"
 
+#include "data/common/appli_enum/pages.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "shell/page/load_template.h"

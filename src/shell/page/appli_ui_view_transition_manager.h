@@ -1,9 +1,12 @@
 // The curtains that cover a page change, and the layer that swallows taps meanwhile.
 #pragma once
 
-#include "data/common/appli_enum/pages.h"
 #include "engine/core/task.h"
 #include "engine/scene/singleton_component.h"
+
+namespace ostrel::AppliEnum {
+enum class PrefabSceneTransitionType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

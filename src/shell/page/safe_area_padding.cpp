@@ -1,5 +1,6 @@
 #include "shell/page/safe_area_padding.h"
 
+#include "data/common/appli_enum/pages.h"
 #include "engine/scene/register.h"
 #include "engine/ui/safe_area.h"
 

@@ -1,8 +1,11 @@
 // How pages and views keep clear of notches, and how a backdrop still reaches the screen's edges.
 #pragma once
 
-#include "data/common/appli_enum/pages.h"
 #include "engine/scene/component.h"
+
+namespace ostrel::AppliEnum {
+enum class SceneSafeAreaType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

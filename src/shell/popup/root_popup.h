@@ -4,11 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "data/common/appli_enum/controls.h"
-#include "data/common/appli_enum/pages.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 #include "shell/popup/close_type.h"
+
+namespace ostrel::AppliEnum {
+enum class ButtonSeList;
+enum class PopupSizeType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

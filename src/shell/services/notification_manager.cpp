@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/common/appli_enum/account.h"
 #include "data/master/system_tables.h"
 #include "data/saves/local_save_setting.h"
 #include "engine/scene/register.h"

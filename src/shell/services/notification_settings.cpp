@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/account.h"
 #include "data/common/appli_enum/stories.h"
 #include "data/master/system_tables.h"
 #include "data/master/talk_tables.h"

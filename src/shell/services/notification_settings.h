@@ -3,8 +3,11 @@
 
 #include <optional>
 
-#include "data/common/appli_enum/account.h"
 #include "data/master/dto.h"
+
+namespace ostrel::AppliEnum {
+enum class NotificationType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -1,8 +1,11 @@
 // What one open view sits in: its canvas, the blur and tint behind it, and the tap outside it.
 #pragma once
 
-#include "data/common/appli_enum/pages.h"
 #include "engine/scene/component.h"
+
+namespace ostrel::AppliEnum {
+enum class ViewCallBackStatus;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

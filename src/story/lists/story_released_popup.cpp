@@ -1,5 +1,6 @@
 #include "story/lists/story_released_popup.h"
 
+#include "data/common/appli_enum/stories.h"
 #include "data/rules/story_util.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"

@@ -5,8 +5,11 @@
 #include <functional>
 #include <vector>
 
-#include "data/common/appli_enum/stories.h"
 #include "shell/popup/base_popup.h"
+
+namespace ostrel::AppliEnum {
+enum class StoryType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/common/appli_enum/stories.h"
 #include "data/master/story_tables.h"
 #include "data/rules/story_data.h"
 #include "data/rules/story_script.h"

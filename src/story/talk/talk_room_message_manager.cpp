@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/api/requests/talk_requests.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/stores/story_stores.h"
 #include "engine/core/bind.h"
 #include "engine/core/scoped.h"

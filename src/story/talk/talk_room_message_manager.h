@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "data/api/models/reward_models.h"
-#include "data/common/appli_enum/stories.h"
 #include "data/master/talk_tables.h"
 #include "engine/anim/tween.h"
 #include "engine/core/asset.h"
 #include "engine/scene/component.h"
 #include "engine/ui/recycling_list.h"
 #include "story/talk/talk_message_units.h"
+
+namespace ostrel::AppliEnum {
+enum class TalkStatus;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/stores/server_obverver.h"
 #include "data/stores/story_stores.h"
 #include "engine/core/wait.h"

@@ -5,9 +5,12 @@
 #include <memory>
 #include <optional>
 
-#include "data/common/appli_enum/controls.h"
 #include "data/saves/card_list_state.h"
 #include "widgets/card/card_list_cell.h"
+
+namespace ostrel::AppliEnum {
+enum class OrderBy;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -1,5 +1,6 @@
 #include "widgets/card/card_marks.h"
 
+#include "data/common/appli_enum/cards.h"
 #include "data/common/color_util.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"

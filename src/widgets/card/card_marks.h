@@ -3,10 +3,15 @@
 
 #include <vector>
 
-#include "data/common/appli_enum/cards.h"
 #include "data/common/appli_enum/controls.h"
 #include "engine/core/asset.h"
 #include "engine/scene/component.h"
+
+namespace ostrel::AppliEnum {
+enum class AttributeId;
+enum class CardExceed;
+enum class CardRarity;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

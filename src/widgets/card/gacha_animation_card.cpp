@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/common/appli_enum/cards.h"
 #include "data/common/color_util.h"
 #include "data/master/card_skill_tables.h"
 #include "data/master/card_tables.h"

@@ -1,9 +1,14 @@
 // Counts beside an icon: what is held, what will be spent, and what will be left.
 #pragma once
 
-#include "data/common/appli_enum/controls.h"
+#include <cstdint>
+
 #include "shell/loaders/reward_loader.h"
 #include "widgets/icon/icon_unit_component.h"
+
+namespace ostrel::AppliEnum {
+enum class FontColorType : std::uint32_t;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

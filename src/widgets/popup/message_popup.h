@@ -4,9 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "data/common/appli_enum/controls.h"
 #include "data/master/message_tables.h"
 #include "shell/popup/base_popup.h"
+
+namespace ostrel::AppliEnum {
+enum class FontSize;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

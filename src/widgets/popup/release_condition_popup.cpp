@@ -1,5 +1,6 @@
 #include "widgets/popup/release_condition_popup.h"
 
+#include "data/common/appli_enum/stories.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "shell/transition_util.h"

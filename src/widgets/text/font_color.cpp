@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/common/appli_enum/controls.h"
 #include "engine/scene/field_value.h"
 
 namespace ostrel::AppliEnum {

@@ -1,11 +1,12 @@
 // Lets a template set a colour class: as a colour of the theme ("$pink"), or as "custom".
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
-#include "data/common/appli_enum/controls.h"
-
 namespace ostrel::AppliEnum {
+
+enum class FontColorType : std::uint32_t;
 
 void ParseValue(std::string_view text, FontColorType& value);
 

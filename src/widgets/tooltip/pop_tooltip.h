@@ -5,9 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "data/common/appli_enum/controls.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
+
+namespace ostrel::AppliEnum {
+enum class FontColorType : std::uint32_t;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/common/appli_enum/cards.h"
 #include "data/master/card_skill_tables.h"
 #include "data/master/card_tables.h"
 #include "data/master/challenge_tables.h"

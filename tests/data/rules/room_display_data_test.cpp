@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "data/common/appli_enum/rooms.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/support/engine_test.h"
 

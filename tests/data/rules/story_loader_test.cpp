@@ -1,5 +1,6 @@
 #include "data/rules/story_loader.h"
 
+#include "data/common/appli_enum/stories.h"
 #include "data/common/appli_string_util.h"
 #include "engine/core/asset.h"
 #include "tests/service/resources/resource_test.h"

@@ -1,5 +1,7 @@
 #include "shell/loaders/sprite_loader.h"
 
+#include "data/common/appli_enum/cards.h"
+#include "data/common/appli_enum/controls.h"
 #include "engine/core/wait.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"

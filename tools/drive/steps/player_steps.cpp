@@ -5,6 +5,7 @@
 #include "data/api/models/card_models.h"
 #include "data/api/models/room_models.h"
 #include "data/api/models/story_models.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/common/id_list.h"
 #include "data/rules/story_util.h"
 #include "server/api/call.h"

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "data/api/models/base_model.h"
-#include "data/common/appli_enum/home.h"
+
+namespace ostrel::AppliEnum {
+enum class MypageDesignType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 
