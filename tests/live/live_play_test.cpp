@@ -383,6 +383,18 @@ TEST_F(LiveTest, ARefusedRetireLeavesTheLivePaused) {
   EXPECT_FALSE(MusicIngameBase::exists());
 }
 
+// A retired live has nothing left to show: when the page that it leaves for is refused, it asks
+// again once the player has closed the refusal.
+TEST_F(LiveTest, ARetiredLiveLeavesAgainWhenItsWayHomeIsRefused) {
+  Add(4, 3);
+  Start();
+  PlayTo(2);
+  Run("server fail home/check code 100001\n tap OnClickPause\n tap リタイア\n tap リタイアする");
+  Run("wait open simpleerrorpopup\n tap 閉じる\n wait page mypage\n wait idle");
+  Run("expect requests 1 retire");
+  EXPECT_FALSE(MusicIngameBase::exists());
+}
+
 // The same from the break of a run of automatic lives: the run goes on, and ends with the retire.
 TEST_F(LiveTest, ARefusedRetireKeepsTheRunOfAutomaticLives) {
   context->isAutoPlay = true;

@@ -148,6 +148,7 @@ class MusicGameController : public MusicIngameBase {
   void LeaveLanes();
   void EndOfMusic();
   Task<> Result(eTransitionType transitionType);
+  Task<> LeaveRetired();
   // Stops the notes, the song and the video, and lets go of the lanes.
   void StopPlay();
   void ShowResult();

@@ -1,6 +1,7 @@
 // MusicGameController: pausing and resuming, and the two ways in which a live ends.
 #include "data/rules/quest_util.h"
 #include "engine/core/bind.h"
+#include "engine/core/wait.h"
 #include "engine/input/input.h"
 #include "live/auto_play_manager.h"
 #include "live/controller/music_game_controller.h"
@@ -13,6 +14,8 @@
 #include "live/stage/ingame_music_video.h"
 #include "service/api/abstract_base_request.h"
 #include "shell/device/global_camera.h"
+#include "shell/page/appli_prefabs_scene_controller.h"
+#include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
 
@@ -123,7 +126,22 @@ Task<> MusicGameController::Result(eTransitionType transitionType) {
   }
   StopPlay();
   if (AutoPlayManager::instance->IsAutoPlay()) AutoPlayManager::instance->EndAutoPlay();
-  if (_endCallBack) _endCallBack();
+  co_await LeaveRetired();
+}
+
+// A retired live has nothing left to show, nor a button that would leave. The page that it leaves
+// for may be refused in its turn: once the player has closed that refusal, it asks again.
+Task<> MusicGameController::LeaveRetired() {
+  using Status = AppliUiChangeSceneManager::ChangeSceneStatus;
+  const auto pages = AppliUiChangeSceneManager::instance;
+  const SchedulerPtr live = pages->GetController()->GetCurrentScheduler();
+  while (_endCallBack) {
+    _endCallBack();
+    if (pages->GetChangeSceneStatus() == Status::FINISH) co_return;
+    co_await WaitUntil([&] { return pages->GetChangeSceneStatus() == Status::FINISH; },
+                       DestroyToken());
+    if (IsDestroyed() || pages->GetController()->GetCurrentScheduler() != live) co_return;
+  }
 }
 
 void MusicGameController::StopPlay() {
