@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -97,6 +98,7 @@ class Trial {
     Within(_session, kTypingSeconds, [] { return !CurrentGameStatus().isTyping; });
     // A page that is still on its way, behind the curtain, has nothing to press yet.
     Within(_session, kSettleSeconds, [] { return !ReachableControls(Gesture::Press).empty(); });
+    AwaitArrival();
     // A page that changes by itself, as a carousel does, is judged by its page, views and popups,
     // and by its lines unless they change by themselves too.
     const auto pressable = [] { return SceneOf(ReachableControls(Gesture::Press), false); };
@@ -104,6 +106,7 @@ class Trial {
     std::string before = pressable();
     const std::vector<std::string> linesBefore = lines();
     _session.RunSeconds(kAnswerSeconds);
+    InReach();
     const bool isRestless = pressable() != before;
     const bool areLinesRestless = lines() != linesBefore;
     const auto look = [&] {
@@ -154,6 +157,33 @@ class Trial {
     Do("wait frames 2");
     Do("touch 0 up {:.1f} {:.1f}", point.x, FlipY(point).y);
     Do("wait frames 1");
+  }
+
+  // Waits for something to press: a download's indicator, for one, covers the page a moment.
+  void InReach() {
+    Within(_session, kAnswerSeconds, [] { return !ReachableControls(Gesture::Press).empty(); });
+  }
+
+  // A page that is still coming in, as a draw's intro does, brings new kinds of controls in reach
+  // as it comes; it is tried once they hold. A carousel only moves the same kinds about.
+  void AwaitArrival() {
+    for (double waited = 0; waited < kSettleSeconds; waited += kAnswerSeconds) {
+      const std::set<std::string> kinds = KindsInReach();
+      _session.RunSeconds(kAnswerSeconds);
+      InReach();
+      if (KindsInReach() == kinds) return;
+    }
+  }
+
+  // The handlers of the controls in reach, wherever they lie and however many there are.
+  static std::set<std::string> KindsInReach() {
+    std::set<std::string> kinds;
+    for (const Control& control : ReachableControls(Gesture::Press)) {
+      for (const std::string& word : Split(control.key, " ")) {
+        if (word.starts_with("On") && !Contains(word, "/")) kinds.emplace(word);
+      }
+    }
+    return kinds;
   }
 
   // Whether it lies in the page or in one of its views or popups, rather than in the header that
