@@ -31,7 +31,10 @@ std::string FullPage() {
 
 const Benchmark kBenchmark("room", [] {
   Game game;
-  game.Play("tap OnClickRoom\nwait page room_top\nwait idle\nback\nwait page mypage");
+  // The first visit tells what the new room came with.
+  game.Play(
+      "tap OnClickRoom\nwait page room_top\nwait open rewardlistpopup\ntap OK\n"
+      "wait closed rewardlistpopup\nwait idle\nback\nwait page mypage");
   game.Play("player room-page 1 " + FullPage());
   game.Play("tap OnClickRoom\nwait page room_top\nwait idle\nwait seconds 2");
   const Frames frames = game.Measure("wait seconds 20");
