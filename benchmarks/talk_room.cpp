@@ -5,6 +5,7 @@
 #include "benchmarks/support/benchmark.h"
 #include "benchmarks/support/game.h"
 #include "benchmarks/support/meters.h"
+#include "data/common/appli_enum/stories.h"
 #include "data/common/id_list.h"
 #include "data/master/master_data_cache.h"
 #include "engine/asset/content_layout.h"
