@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/field_value.h"
 
 namespace ostrel {
 
@@ -18,5 +19,8 @@ class AspectScaler : public Component {
   // In a template, the number.
   OriginalSizeType originalSizeType = OriginalSizeType::SIZE_1560;
 };
+
+template <>
+inline constexpr bool kReadAsNumber<AspectScaler::OriginalSizeType> = true;
 
 }  // namespace ostrel

@@ -13,6 +13,13 @@ using testing::ThrowsMessage;
 
 enum class Tone { Soft, OUT_LOUD = 5, NONE = 999 };
 
+// A reader of names made where the enumeration is only declared would know none of them, and the
+// linker may keep that copy for every file: such a reader does not compile.
+enum class Unseen : int;
+constexpr auto kEveryNamedValue = std::make_integer_sequence<int, detail::kNamedEnumValues>();
+static_assert(detail::SpellsAName(detail::EnumSignatureOf<Tone>(kEveryNamedValue)));
+static_assert(!detail::SpellsAName(detail::EnumSignatureOf<Unseen>(kEveryNamedValue)));
+
 class Caption : public Component {
   OSTREL_COMPONENT(Caption, Component)
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/scene/field_value.h"
+
 namespace ostrel::AppliEnum {
 
 enum class ButtonSeList {
@@ -73,3 +75,13 @@ enum class RankIconType { Type1, Type2 };
 enum class OrderBy { ASC, DESC };
 
 }  // namespace ostrel::AppliEnum
+
+namespace ostrel {
+
+// A colour is written in a template as its number.
+template <>
+inline constexpr bool kReadAsNumber<AppliEnum::FontColorType> = true;
+template <>
+inline constexpr bool kReadAsNumber<AppliEnum::ColorType> = true;
+
+}  // namespace ostrel
