@@ -33,6 +33,8 @@ constexpr double kCloseSeconds = 2;
 // Long enough for a story's line at the slowest speed.
 constexpr double kTypingSeconds = 10;
 constexpr int kMostClosings = 8;
+// Pages that may follow one another by themselves before one is judged.
+constexpr int kMostArrivals = 4;
 constexpr std::size_t kMostControls = 24;
 // Buttons ignore a press so soon after the last.
 constexpr double kPressGuardSeconds = 0.25;
@@ -92,23 +94,22 @@ class Trial {
   // How the page answered: by a control of its own (`kOwn`), or only by one of the header or by
   // the back key. `answerer` is what answered.
   Answer Try(std::string& answerer) {
-    Settle(_session);
-    // A line that is typed out is judged once it is whole; a sample that types itself again and
-    // again never is.
-    Within(_session, kTypingSeconds, [] { return !CurrentGameStatus().isTyping; });
-    // A page that is still on its way, behind the curtain, has nothing to press yet.
-    Within(_session, kSettleSeconds, [] { return !ReachableControls(Gesture::Press).empty(); });
-    AwaitArrival();
-    // A page that changes by itself, as a carousel does, is judged by its page, views and popups,
-    // and by its lines unless they change by themselves too.
-    const auto pressable = [] { return SceneOf(ReachableControls(Gesture::Press), false); };
-    const auto lines = [] { return CurrentGameStatus().lines; };
-    std::string before = pressable();
-    const std::vector<std::string> linesBefore = lines();
-    _session.RunSeconds(kAnswerSeconds);
-    InReach();
-    const bool isRestless = pressable() != before;
-    const bool areLinesRestless = lines() != linesBefore;
+    // A page that leads to another by itself, as a movie that plays to its end leads to the
+    // story after it, is judged on the page that it leads to.
+    bool isRestless = false;
+    bool areLinesRestless = false;
+    for (int arrival = 0; arrival < kMostArrivals; ++arrival) {
+      const std::string page = Arrive();
+      // A page that changes by itself, as a carousel does, is judged by its page, views and
+      // popups, and by its lines unless they change by themselves too.
+      const std::string before = Pressable();
+      const std::vector<std::string> linesBefore = CurrentGameStatus().lines;
+      _session.RunSeconds(kAnswerSeconds);
+      InReach();
+      isRestless = Pressable() != before;
+      areLinesRestless = CurrentGameStatus().lines != linesBefore;
+      if (CurrentGameStatus().page == page) break;
+    }
     const auto look = [&] {
       return SceneOf(isRestless ? std::vector<Control>{} : ReachableControls(Gesture::Press),
                      !areLinesRestless);
@@ -117,7 +118,7 @@ class Trial {
     std::vector<Control> controls = ReachableControls(Gesture::Press);
     const auto others = std::ranges::stable_partition(controls, IsOwn).begin();
     const std::size_t own = others - controls.begin();
-    before = look();
+    std::string before = look();
     const std::size_t requests = RequestCount(_session);
     const auto hasAnswered = [&] { return look() != before || RequestCount(_session) > requests; };
     // A page that holds nothing to press, as one that is only read, answers by the back key. One
@@ -158,6 +159,20 @@ class Trial {
     Do("touch 0 up {:.1f} {:.1f}", point.x, FlipY(point).y);
     Do("wait frames 1");
   }
+
+  // Until the page has come in, and returns which it is.
+  std::string Arrive() {
+    Settle(_session);
+    // A line that is typed out is judged once it is whole; a sample that types itself again and
+    // again never is.
+    Within(_session, kTypingSeconds, [] { return !CurrentGameStatus().isTyping; });
+    // A page that is still on its way, behind the curtain, has nothing to press yet.
+    Within(_session, kSettleSeconds, [] { return !ReachableControls(Gesture::Press).empty(); });
+    AwaitArrival();
+    return CurrentGameStatus().page;
+  }
+
+  static std::string Pressable() { return SceneOf(ReachableControls(Gesture::Press), false); }
 
   // Waits for something to press: a download's indicator, for one, covers the page a moment.
   void InReach() {
