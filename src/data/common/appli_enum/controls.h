@@ -31,23 +31,6 @@ enum class FontSize {
   SIZE_28 = 28,
   SIZE_30 = 30,
 };
-// The value is the colour as 0xRRGGBB, except for `custom`.
-enum class FontColorType : std::uint32_t {
-  custom = 0x7FFFFFFF,
-  black = 0x1E1E1E,
-  white = 0xFFFFFF,
-  gray = 0x595959,
-  light_gray = 0xC6C6C6,
-  purple = 0xC154FF,
-  pink = 0xFF259B,
-  pink2 = 0xFA4BDF,
-  blue = 0x00ACF8,
-  blue2 = 0x0581EB,
-  attribute01 = 0xFF5D51,
-  attribute02 = 0xFFED25,
-  attribute03 = 0x3ACEF8,
-  attribute04 = 0x3CF170,
-};
 // The value is the colour as 0xRRGGBB.
 enum class ColorType : std::uint32_t {
   black = 0x1E1E1E,
@@ -69,6 +52,23 @@ enum class ColorType : std::uint32_t {
   difficult_expert = 0xFF9912,
   difficult_special = 0xFCFF0E,
   light_blue = 0x00FFF6,
+};
+// The value is the palette's colour as 0xRRGGBB, except for `custom`.
+enum class FontColorType : std::uint32_t {
+  custom = 0x7FFFFFFF,
+  black = static_cast<std::uint32_t>(ColorType::black),
+  white = static_cast<std::uint32_t>(ColorType::white),
+  gray = static_cast<std::uint32_t>(ColorType::gray),
+  light_gray = static_cast<std::uint32_t>(ColorType::light_gray),
+  purple = static_cast<std::uint32_t>(ColorType::purple),
+  pink = static_cast<std::uint32_t>(ColorType::pink),
+  pink2 = static_cast<std::uint32_t>(ColorType::pink2),
+  blue = static_cast<std::uint32_t>(ColorType::blue),
+  blue2 = static_cast<std::uint32_t>(ColorType::blue2),
+  attribute01 = static_cast<std::uint32_t>(ColorType::attribute01),
+  attribute02 = static_cast<std::uint32_t>(ColorType::attribute02),
+  attribute03 = static_cast<std::uint32_t>(ColorType::attribute03),
+  attribute04 = static_cast<std::uint32_t>(ColorType::attribute04),
 };
 enum class BannerSize { S1, S2, S3, L1, L2 };
 enum class RankIconType { Type1, Type2 };
