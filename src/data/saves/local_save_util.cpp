@@ -55,6 +55,7 @@ void ResetUserLocalSave() {
 void TruncateDataBase() {
   VynFilePath::Init(false);
   DirectoryUtil::TrancateDirctory(VynFilePath::GetLocalSaveDataDir());
+  DirectoryUtil::TrancateDirctory(VynFilePath::GetLocalSaveBackUpDataDir());
 }
 
 void LoadSettingSaves() {

@@ -5,7 +5,8 @@ namespace ostrel::LocalSaveUtil {
 
 // The device id, the document marks and the sort of the member stories stay.
 void ResetUserLocalSave();
-// Empties the save folder. The backups stay, and so do the saves that are already in memory.
+// Empties the save folder and the backups' alike, since a main copy that is gone is read from its
+// backup. The saves that are already in memory stay, until they are reset or saved again.
 void TruncateDataBase();
 // Reads the saves of settings, each of which goes back to its defaults when it is damaged, so that
 // the title finds their damage before the player starts rather than on some later screen.

@@ -125,14 +125,17 @@ std::filesystem::path LocalSaveFile::BackUpPath() const {
 
 LocalSaveFile::Source LocalSaveFile::Read(Parser parse) const {
   const Copy main = Find(MainPath());
-  if (main == Copy::kMissing) return {};
+  const Copy backUp = Find(BackUpPath());
+  // A record that was never saved. A lost main copy, or a lost save folder, is read from the
+  // backup as a damaged one is: a record that seemed new would have the player registered again,
+  // and the backup that still names them overwritten.
+  if (main == Copy::kMissing && backUp == Copy::kMissing) return {};
   for (const auto& folder :
        {VynFilePath::GetLocalSaveDataDir(), VynFilePath::GetLocalSaveBackUpDataDir()}) {
     if (IsFolderTaken(folder)) {
       throw LocalSaveError(folder.string() + " is not a folder, and no save can be kept in it");
     }
   }
-  const Copy backUp = Find(BackUpPath());
   const bool hasBackUp = backUp == Copy::kFile;
 
   std::optional<Bytes> content;
@@ -199,14 +202,21 @@ int LocalSaveFile::RemoveLost() {
       MarkLost(name, false);
     }
   }
-  for (const fs::directory_entry& entry : fs::directory_iterator(saves)) {
-    const std::string name = entry.path().filename();
+  // A backup whose main copy is gone is read in its place, and so is lost with it.
+  std::set<std::string> names;
+  for (const auto& folder : {saves, backUps}) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      names.insert(entry.path().filename());
+    }
+  }
+  for (const std::string& name : names) {
+    const fs::path main = saves / name;
     const fs::path backUp = backUps / name;
-    const bool isLost = IsMarkedLost(name) ||
-                        (!IsReadable(entry.path()) && !IsReadable(backUp) &&
-                         (Find(backUp) != Copy::kMissing || Find(entry.path()) == Copy::kInTheWay));
+    const bool isLost =
+        IsMarkedLost(name) || (!IsReadable(main) && !IsReadable(backUp) &&
+                               (Find(backUp) != Copy::kMissing || Find(main) == Copy::kInTheWay));
     if (!isLost) continue;
-    RemoveFolder(entry.path());
+    RemoveFolder(main);
     RemoveFolder(backUp);
     MarkLost(name, false);
     ++removed;

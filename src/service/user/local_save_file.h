@@ -25,10 +25,10 @@ class LocalSaveFile {
   std::filesystem::path MainPath() const;
   std::filesystem::path BackUpPath() const;
 
-  // Hands `parse` the main file, or the backup when that one is damaged. A missing main file means
-  // no record, whatever the backup holds. A damaged backup is the caller's error, and so is a copy
-  // whose place something else has taken without a sound backup, or a save folder taken by a file:
-  // both throw LocalSaveError.
+  // Hands `parse` the main file, or the backup when that one is missing or damaged; without either
+  // copy there is no record. A damaged backup is the caller's error, and so is a copy whose place
+  // something else has taken without a sound backup, or a save folder taken by a file: both throw
+  // LocalSaveError.
   Source Read(Parser parse) const;
   void Write(std::string_view json) const;
   void Remove() const;

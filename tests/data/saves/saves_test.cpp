@@ -171,6 +171,9 @@ TEST_F(SavesTest, WhatEachWipeLeaves) {
   LocalSaveUtil::TruncateDataBase();
   EXPECT_FALSE(std::filesystem::exists(LocalSaveDocument::GetFilePath()));
   EXPECT_EQ(LocalSaveDocument::Instance().memberRelationship, "7");
+  // Nor does the backup bring it back.
+  LocalSaveDocument::Load();
+  EXPECT_EQ(LocalSaveDocument::Instance().memberRelationship, "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/os/file_fault.h"
 #include "engine/os/files.h"
 #include "service/core/encoding.h"
+#include "service/core/vyn_file_path.h"
 #include "service/user/local_save_device_info.h"
 #include "service/user/local_save_error.h"
 #include "service/user/local_save_file.h"
@@ -61,8 +62,13 @@ TEST_F(LocalSaveTest, EachFileMendsTheOther) {
   EXPECT_EQ(Reloaded(), "p1");
   EXPECT_EQ(ReadFile(Info::GetFilePath()), good);
 
-  RemoveFile(Info::GetFilePath());
-  EXPECT_EQ(Reloaded(), "") << "a missing main file ignores the backup";
+  // A lost main copy, or a lost save folder, is read from the backup as a damaged one is.
+  for (const auto& lost : {Info::GetFilePath(), Info::GetFilePath().parent_path()}) {
+    RemoveFolder(lost);
+    VynFilePath::Init(true);
+    EXPECT_EQ(Reloaded(), "p1") << lost;
+    EXPECT_EQ(ReadFile(Info::GetFilePath()), good) << lost;
+  }
 
   ReplaceFile(Info::GetFilePath(), AsBytes("garbage"));
   ReplaceFile(Info::GetBackUpFilePath(), AsBytes("garbage"));
@@ -92,6 +98,14 @@ TEST_F(LocalSaveTest, ARecordLostInBothCopiesIsRemovedForAFreshStart) {
     EXPECT_EQ(LocalSaveFile::RemoveLost(), 1);
     EXPECT_EQ(Reloaded(), "");
   }
+  // A damaged backup without its main copy is lost all the same.
+  SaveAs("p1");
+  RemoveFile(Info::GetFilePath());
+  ReplaceFile(Info::GetBackUpFilePath(), AsBytes("garbage"));
+  EXPECT_THROW(Info::Load(), LocalSaveError);
+  EXPECT_EQ(LocalSaveFile::RemoveLost(), 1);
+  EXPECT_EQ(Reloaded(), "");
+  EXPECT_FALSE(FileExists(Info::GetBackUpFilePath()));
 }
 
 // Something else in the place of a copy, or of a save folder, is damage like any other: it leads
@@ -122,6 +136,12 @@ TEST_F(LocalSaveTest, AFolderOrAFileInThePlaceOfACopyIsDamage) {
        [&] {
          folderInPlace(Info::GetFilePath());
          RemoveFile(Info::GetBackUpFilePath());
+       },
+       true, ""},
+      {"a folder for the backup alone",
+       [&] {
+         RemoveFile(Info::GetFilePath());
+         folderInPlace(Info::GetBackUpFilePath());
        },
        true, ""},
       {"a folder for the file", [&] { folderInPlace(Info::GetFilePath()); }, false, "p1"},

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "data/saves/local_save_in_game.h"
+#include "data/saves/local_save_notation_version.h"
 #include "data/saves/local_save_user.h"
 #include "engine/os/files.h"
 #include "engine/os/folders.h"
@@ -13,16 +14,19 @@
 namespace ostrel::drive {
 namespace {
 
+std::string_view SaveCalled(const std::string& which) {
+  if (which == "player") return LocalSavePlayerInfo::kFileName;
+  if (which == "device") return LocalSaveDeviceInfo::kFileName;
+  if (which == "user") return LocalSaveUser::kFileName;
+  if (which == "live") return LocalSaveInGame::kFileName;
+  if (which == "terms") return LocalSaveNotationVersion::kFileName;
+  throw StepError(fmt::format("no save is called {}", which));
+}
+
 Action DamageSave(Arguments& words) {
-  const std::string which = words.Word();
+  const std::string_view typeName = SaveCalled(words.Word());
   const bool withFolders = words.Accept("with folders");
   words.ExpectEnd();
-  std::string_view typeName;
-  if (which == "player") typeName = LocalSavePlayerInfo::kFileName;
-  if (which == "device") typeName = LocalSaveDeviceInfo::kFileName;
-  if (which == "user") typeName = LocalSaveUser::kFileName;
-  if (which == "live") typeName = LocalSaveInGame::kFileName;
-  if (typeName.empty()) throw StepError(fmt::format("no save is called {}", which));
   return [typeName, withFolders](Session&) {
     const LocalSaveFile file(typeName);
     for (const auto& copy : {file.MainPath(), file.BackUpPath()}) {
@@ -34,6 +38,19 @@ Action DamageSave(Arguments& words) {
       }
     }
   };
+}
+
+// Its backup stays.
+Action LoseSave(Arguments& words) {
+  const std::string_view typeName = SaveCalled(words.Word());
+  words.ExpectEnd();
+  return [typeName](Session&) { RemoveFile(LocalSaveFile(typeName).MainPath()); };
+}
+
+Action RemovePath(Arguments& words) {
+  const std::string path = words.Word();
+  words.ExpectEnd();
+  return [path](Session&) { RemoveFolder(PersistentDataFolder() / path); };
 }
 
 // A folder in the place of a file, or a file in the place of a folder.
@@ -53,7 +70,7 @@ Action DamagePath(Arguments& words) {
 }
 
 const StepFamily kSteps{
-    {"damage save", "player|device|user|live [with folders]",
+    {"damage save", "player|device|user|live|terms [with folders]",
      "Writes over both copies of that save, or puts a folder in the place of each, which the game "
      "reads again after the next restart.",
      DamageSave},
@@ -61,6 +78,12 @@ const StepFamily kSteps{
      "Puts a file in the place of that folder of the data folder, or a folder in the place of "
      "that file.",
      DamagePath},
+    {"lose save", "player|device|user|live|terms",
+     "Removes the main copy of that save and leaves its backup, which the game reads again after "
+     "the next restart.",
+     LoseSave},
+    {"remove path", "PATH", "Removes that file or folder of the data folder, whatever it holds.",
+     RemovePath},
 };
 
 }  // namespace
