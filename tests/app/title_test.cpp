@@ -143,8 +143,9 @@ TEST_F(Title, ALostSaveIsToldAsDamagedDataAndANewStartOnceConfirmedEndsIt) {
 // A save that is lost only when the start reads it is told in the same way.
 TEST_F(Title, ASaveLostAfterThePreparationIsToldAsDamagedDataToo) {
   StartToTitle();
-  DamageWithItsBackup<LocalSaveNotationVersion>();
+  DamageWithItsBackup<LocalSavePlayerInfo>();
   Tap("OnClickTouchMask");
+  Tap("同意する");
   StepUntil([] { return drive::IsTextVisible("データ引き継ぎ"); });
   EXPECT_FALSE(drive::IsTextPartVisible("ERROR CODE"));
   EXPECT_THAT(TakeReports(), testing::Each(testing::HasSubstr("nor its backup can be read")));

@@ -9,6 +9,8 @@ namespace ostrel {
 
 struct LocalSaveNotationVersion : LocalSaveSingleton<LocalSaveNotationVersion> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveNotationVersion";
+  // Terms that no record says were agreed to are asked for again.
+  static constexpr LostRecord kWhenLost = LostRecord::kIsMadeAgain;
 
   struct NotationVersion {
     int id = 0;

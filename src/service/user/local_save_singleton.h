@@ -30,7 +30,8 @@ enum class LostRecord {
   kStopsTheStart,
   // It goes back to its defaults, which are written at once, and the player is told.
   kStartsAgain,
-  // The same, untold: what it held comes again from the server.
+  // The same, untold: what it held comes again by itself, from the server or from the player, who
+  // is asked for it again.
   kIsMadeAgain,
 };
 
