@@ -16,6 +16,7 @@
 #include "server/rules/news.h"
 #include "server/rules/notations.h"
 #include "service/core/guid.h"
+#include "service/user/local_save_file.h"
 
 namespace ostrel::server {
 namespace {
@@ -53,6 +54,45 @@ std::optional<SaveSeeds> ReadSaveSeeds(const std::filesystem::path& file) {
   } catch (const std::runtime_error&) {
   }
   return std::nullopt;
+}
+
+// A kept copy that cannot be read may still be all that is left of the right seeds, to be mended
+// by hand: it goes beside its place, and is never written over.
+void SetAside(const std::filesystem::path& file) {
+  constexpr int kMostSetAside = 100;
+  for (int count = 1; count <= kMostSetAside; ++count) {
+    std::filesystem::path aside = file;
+    aside += count == 1 ? std::string(".damaged") : fmt::format(".damaged-{}", count);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, error))) {
+      RenameFile(file, aside);
+      return;
+    }
+  }
+  throw SettingsError(fmt::format("{} cannot be read, and cannot be set aside", file.string()));
+}
+
+// Seeds are kept only where the saves beside the settings open with them. After a double fault,
+// a kept copy that cannot be read and settings that name other seeds, taking those would leave
+// the right ones nowhere; until the saves open with the seeds of the settings, as they do once
+// they are mended or once the player has chosen to start again, nothing is kept.
+void KeepSeeds(const std::filesystem::path& seedsFile, const BuildSettings& settings,
+               const std::filesystem::path& settingsFile) {
+  const std::filesystem::path clientFolder = std::filesystem::absolute(settingsFile).parent_path();
+  std::error_code error;
+  const bool isDamaged = std::filesystem::exists(std::filesystem::symlink_status(seedsFile, error));
+  if (!LocalSaveFile::SavesOpenWith(clientFolder, settings.saveIvSeed, settings.saveKeySeed)) {
+    ReportWarning(fmt::format(
+        "{}: its saveIvSeed and saveKeySeed open none of the saves beside it, and {}; they are "
+        "not kept until the saves open with them",
+        settingsFile.string(),
+        isDamaged ? seedsFile.string() + ", which kept the right ones, cannot be read"
+                  : "no copy of the right ones is kept"));
+    return;
+  }
+  if (isDamaged) SetAside(seedsFile);
+  const SaveSeeds seeds{.saveIvSeed = settings.saveIvSeed, .saveKeySeed = settings.saveKeySeed};
+  ReplaceFile(seedsFile, AsBytes(ToJson(seeds)), FileAccess::kOwnerOnly);
 }
 
 HttpReply Damaged(HttpReply reply) {
@@ -137,10 +177,7 @@ BuildSettings Server::WriteClientSettings(const std::filesystem::path& file) con
   settings.signInFolder = std::filesystem::absolute(_options.dataFolder / kSignInFolder).string();
   CreateFolders(std::filesystem::absolute(file).parent_path());
   settings.Write(file);
-  if (!kept) {
-    const SaveSeeds seeds{.saveIvSeed = settings.saveIvSeed, .saveKeySeed = settings.saveKeySeed};
-    ReplaceFile(seedsFile, AsBytes(ToJson(seeds)), FileAccess::kOwnerOnly);
-  }
+  if (!kept) KeepSeeds(seedsFile, settings, file);
   return settings;
 }
 

@@ -45,9 +45,10 @@ class Server {
 
   // Makes a client's settings file, or points an existing one at this server. The seeds of the
   // client's saves are those that this server first wrote, whatever the file says (a file that says
-  // otherwise is named in a warning), and random ones only when there are none. Returns what the
-  // file then holds; throws SettingsError, which says what the player can do, for a file that is
-  // damaged.
+  // otherwise is named in a warning), and random ones only when there are none. It keeps seeds
+  // only once the saves beside the file open with them, and sets aside a kept copy that cannot be
+  // read rather than write over it. Returns what the file then holds; throws SettingsError, which
+  // says what the player can do, for a file that is damaged.
   BuildSettings WriteClientSettings(const std::filesystem::path& file) const;
 
   // Makes the next request whose path contains `pathPart` fail.

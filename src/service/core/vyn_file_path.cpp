@@ -19,8 +19,8 @@ void VynFilePath::Init(bool force) {
   if (isInit && !force) return;
   isInit = false;
   _assetBundleSaveDir = PersistentDataFolder() / "Local/Download";
-  _localSaveDataDir = PersistentDataFolder() / "Database";
-  _localSaveDataDirBackUp = PersistentDataFolder() / "DatabaseBackup";
+  _localSaveDataDir = SaveDataDirIn(PersistentDataFolder());
+  _localSaveDataDirBackUp = SaveBackUpDataDirIn(PersistentDataFolder());
   // The download cache can always be fetched again, whatever has taken its folder's place.
   CreateFoldersInPlace(PersistentDataFolder(), _assetBundleSaveDir);
   // What stands in the place of a save folder may be all that is left of the saves: they find
@@ -37,6 +37,14 @@ void VynFilePath::RemoveLeftovers() {
   for (const auto& folder : {_assetBundleSaveDir, _localSaveDataDir, _localSaveDataDirBackUp}) {
     RemoveAbandonedReplacements(folder);
   }
+}
+
+std::filesystem::path VynFilePath::SaveDataDirIn(const std::filesystem::path& dataFolder) {
+  return dataFolder / "Database";
+}
+
+std::filesystem::path VynFilePath::SaveBackUpDataDirIn(const std::filesystem::path& dataFolder) {
+  return dataFolder / "DatabaseBackup";
 }
 
 std::filesystem::path VynFilePath::GetLocalCatalogFilePath() {

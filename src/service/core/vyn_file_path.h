@@ -21,6 +21,10 @@ class VynFilePath {
     return _localSaveDataDirBackUp;
   }
 
+  // The same two folders in any data folder, whether or not it is the one in use.
+  static std::filesystem::path SaveDataDirIn(const std::filesystem::path& dataFolder);
+  static std::filesystem::path SaveBackUpDataDirIn(const std::filesystem::path& dataFolder);
+
   static std::filesystem::path GetLocalCatalogFilePath();
   static std::filesystem::path GetLocalMasterDataFilePath();
   static std::filesystem::path GetLocalAssetBundleVersionJsonPath();

@@ -224,6 +224,29 @@ int LocalSaveFile::RemoveLost() {
   return removed;
 }
 
+bool LocalSaveFile::SavesOpenWith(const std::filesystem::path& dataFolder, std::string_view ivSeed,
+                                  std::string_view keySeed) {
+  namespace fs = std::filesystem;
+  bool hasCopies = false;
+  for (const fs::path& folder :
+       {VynFilePath::SaveDataDirIn(dataFolder), VynFilePath::SaveBackUpDataDirIn(dataFolder)}) {
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(folder, error))) continue;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+      if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+      hasCopies = true;
+      try {
+        if (CryptoUtil::AESDecrypt(ReadFile(entry.path()), ivSeed, keySeed).starts_with('{')) {
+          return true;
+        }
+      } catch (const FileError&) {
+      } catch (const CryptoError&) {
+      }
+    }
+  }
+  return !hasCopies;
+}
+
 bool LocalSaveFile::AreFoldersSound() {
   VynFilePath::Init(false);
   return !IsFolderTaken(VynFilePath::GetLocalSaveDataDir()) &&

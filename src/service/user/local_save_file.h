@@ -39,6 +39,11 @@ class LocalSaveFile {
   // Returns how many were removed.
   static int RemoveLost();
 
+  // Whether the saves of that data folder open with these seeds: a copy of one does, or there is
+  // none to open. Only regular files are read, and the folders in use are not touched.
+  static bool SavesOpenWith(const std::filesystem::path& dataFolder, std::string_view ivSeed,
+                            std::string_view keySeed);
+
   // Whether both save folders are folders, so that records can be written again.
   static bool AreFoldersSound();
   // The records that have gone back to their defaults since the last call, by type name, for the

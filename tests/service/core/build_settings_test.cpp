@@ -2,6 +2,7 @@
 
 #include "engine/json/json_value.h"
 #include "engine/os/files.h"
+#include "service/user/local_save_file.h"
 #include "tests/fixtures/server_test.h"
 
 namespace ostrel {
@@ -66,6 +67,45 @@ TEST_F(BuildSettingsTest, SettingsWithOtherKeysAreNamedAndTheKeysOfTheSavesStay)
   // Removing the file, as the damaged saves would lead a player to, brings the right keys back.
   RemoveFile(file);
   EXPECT_EQ(Server().WriteClientSettings(file).saveKeySeed, first.saveKeySeed);
+}
+
+// With the kept copy of the keys damaged and the settings naming other keys, neither is taken for
+// the other: the damaged copy stays, and the keys of the settings are kept only once the saves
+// open with them, as they do when the right keys are put back.
+TEST_F(BuildSettingsTest, AfterADoubleFaultOnlyKeysThatOpenTheSavesAreKept) {
+  const auto file = DataFolder() / "settings.json";
+  const auto keptFile = ServerFolder() / "client_save_seeds.json";
+  const BuildSettings first = BuildSettings::Current();
+  LogIn();
+  const Bytes damaged = ToBytes(std::string("{\"saveIvSeed\":"));
+  ReplaceFile(keptFile, damaged);
+  const auto writeSeeds = [&](char iv, char key) {
+    auto settings = FromJson<JsonValue>(ReadTextFile(file));
+    settings.Set("saveIvSeed", std::string(BuildSettings::kSaveIvSeedLength, iv));
+    settings.Set("saveKeySeed", std::string(BuildSettings::kSaveKeySeedLength, key));
+    ReplaceFile(file, AsBytes(ToJson(settings)));
+  };
+  writeSeeds('x', 'y');
+
+  for (int start = 0; start < 2; ++start) {
+    RestartServer();
+    EXPECT_EQ(Server().WriteClientSettings(file).saveKeySeed, std::string(32, 'y'));
+    EXPECT_EQ(ReadFile(keptFile), damaged) << "the damaged copy was written over";
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::HasSubstr("cannot be read")));
+  }
+  EXPECT_TRUE(LocalSaveFile::SavesOpenWith(DataFolder(), first.saveIvSeed, first.saveKeySeed));
+
+  // The right keys put back are kept, and the damaged copy goes aside.
+  auto mended = FromJson<JsonValue>(ReadTextFile(file));
+  mended.Set("saveIvSeed", first.saveIvSeed);
+  mended.Set("saveKeySeed", first.saveKeySeed);
+  ReplaceFile(file, AsBytes(ToJson(mended)));
+  RestartServer();
+  EXPECT_EQ(Server().WriteClientSettings(file).saveKeySeed, first.saveKeySeed);
+  EXPECT_EQ(ReadFile(ServerFolder() / "client_save_seeds.json.damaged"), damaged);
+  writeSeeds('x', 'y');
+  EXPECT_EQ(Server().WriteClientSettings(file).saveKeySeed, first.saveKeySeed);
+  EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::HasSubstr("settings.json: its save")));
 }
 
 }  // namespace
