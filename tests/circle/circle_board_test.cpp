@@ -16,18 +16,9 @@
 #include "data/saves/local_save_notation_version.h"
 #include "data/stores/guild_stores.h"
 #include "data/stores/server_data.h"
-#include "engine/core/time.h"
-#include "engine/json/json.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/recycling_list.h"
-#include "server/http/fault.h"
-#include "service/api/api_records.h"
-#include "service/api/http_manager.h"
-#include "service/api/wire_envelope.h"
-#include "service/core/date_time_util.h"
-#include "service/core/encoding.h"
-#include "service/user/local_save_device_info.h"
 #include "tests/fixtures/game_test.h"
 #include "widgets/animation_controller.h"
 
@@ -75,15 +66,6 @@ class CircleBoard : public GameTest {
     Play(fmt::format("tap inputMessage\ntype {}\ntap 送信\n", text));
     if (agree)
       Play("wait open termsofbbspopup\ntap 同意して投稿する\nwait closed termsofbbspopup\n");
-  }
-
-  // An answer of the server that no rule of the stand-in would give.
-  void Answer(const std::string& path, int code, const std::string& bodyJson) {
-    const std::string key = LocalSaveDeviceInfo::Instance().deviceId;
-    EncryptBaseResponseData reply{
-        .c = {.r = code, .t = DateTimeUtil::DateTimeTostring(Time::UtcNow())},
-        .d = ToBase64(HttpManager::EncryptData(AsBytes(bodyJson), key))};
-    Server().Inject(path, server::Fault::Answer(WireEnvelope::Seal(ToJson(reply))));
   }
 
   // Whether a mark at an end of a list shows its loading dots.
