@@ -16,18 +16,9 @@
 #include "data/saves/local_save_notation_version.h"
 #include "data/stores/guild_stores.h"
 #include "data/stores/server_data.h"
-#include "engine/core/time.h"
-#include "engine/json/json.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/recycling_list.h"
-#include "server/http/fault.h"
-#include "service/api/api_records.h"
-#include "service/api/http_manager.h"
-#include "service/api/wire_envelope.h"
-#include "service/core/date_time_util.h"
-#include "service/core/encoding.h"
-#include "service/user/local_save_device_info.h"
 #include "tests/fixtures/game_test.h"
 #include "widgets/animation_controller.h"
 
@@ -75,15 +66,6 @@ class CircleBoard : public GameTest {
     Play(fmt::format("tap inputMessage\ntype {}\ntap 送信\n", text));
     if (agree)
       Play("wait open termsofbbspopup\ntap 同意して投稿する\nwait closed termsofbbspopup\n");
-  }
-
-  // An answer of the server that no rule of the stand-in would give.
-  void Answer(const std::string& path, int code, const std::string& bodyJson) {
-    const std::string key = LocalSaveDeviceInfo::Instance().deviceId;
-    EncryptBaseResponseData reply{
-        .c = {.r = code, .t = DateTimeUtil::DateTimeTostring(Time::UtcNow())},
-        .d = ToBase64(HttpManager::EncryptData(AsBytes(bodyJson), key))};
-    Server().Inject(path, server::Fault::Answer(WireEnvelope::Seal(ToJson(reply))));
   }
 
   // Whether a mark at an end of a list shows its loading dots.
@@ -332,6 +314,50 @@ TEST_F(CircleBoard, PagesHoldEachPostOnce) {
     EXPECT_LT(rows[i - 1]->guildBbsMessage->postedTime, rows[i]->guildBbsMessage->postedTime);
   }
   EXPECT_EQ(Messages()->OldestTime(), rows.front()->guildBbsMessage->postedTime);
+}
+
+// A run of one member's posts shows her name and icon on its first row only, however the pages
+// that hold it came: an older page of posts already held, then a new post, goes on from the newest
+// row, and a fresh newest page starts a run of its own.
+TEST_F(CircleBoard, RunsFollowTheRowsWhateverPageCameBefore) {
+  Play("wait idle\n");
+  const auto newest = Messages()->LatestTime();
+  const auto page = [&](std::initializer_list<int> posts) {
+    std::string rows;
+    for (const int post : posts) {
+      rows += fmt::format(
+          R"({}{{"id":"p{}","bbsType":2,"message":"投稿{}","postedTime":{},"postedAt":"2027-01-15 )"
+          R"(12:00:00","playerId":"x"}})",
+          rows.empty() ? "" : ",", post, post, newest + post);
+    }
+    return fmt::format(
+        R"({{"guild_bbs":[{}],"user_info":[{{"playerId":"x","nickName":"よこどり"}}]}})", rows);
+  };
+  // Whether each row, oldest first, shows its member: N for a name, + for a row that goes on.
+  const auto runs = [&] {
+    std::string marks;
+    for (const auto& row : Messages()->CellRows()) marks += row->isNoIcon ? '+' : 'N';
+    return marks;
+  };
+  // Back to the messages from the other tabs brings the newest page afresh. The answer is laid
+  // out once the other tabs have asked for theirs, whose paths begin as the messages' does.
+  const auto reopen = [&](std::initializer_list<int> posts) {
+    Play(
+        "tap OnClickSwitching\nwait text トレード\nwait idle\ntap OnClickSwitching\nwait text "
+        "寄付\nwait idle\n");
+    Answer("guild/bbs/list", 0, page(posts));
+    Play("tap OnClickSwitching\nwait text メッセージ\nwait idle\n");
+  };
+  reopen({4, 3, 2});
+  ASSERT_EQ(runs(), "N++");
+  Answer("guild/bbs/list", 0, page({2}));
+  Messages()->DragController()->StartRefresh(true);
+  Play("wait idle\n");
+  Answer("guild/bbs/list", 0, page({5}));
+  Play("tap OnClickUpdate\nwait idle\n");
+  EXPECT_EQ(runs(), "N+++");
+  reopen({7, 6});
+  EXPECT_EQ(runs(), "N+");
 }
 
 // A page that a pull at the top brings is read in the frame that its answer comes in, and merged in

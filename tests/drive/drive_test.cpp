@@ -97,15 +97,18 @@ TEST_F(DriveTest, WhatIsScrolledAwayIsNotSeenUntilItIsDraggedIn) {
   EXPECT_THAT(screen->taps, ElementsAre(3));
 }
 
-// A number's check passes on that number, not on a longer one that begins with it.
+// A number's check passes on that number, not on a longer one that begins with it; and a check
+// that it has gone refuses a part of a text that is still there.
 TEST_F(DriveTest, ATextIsCheckedWholeAsThePlayerReadsItUnlessAPartIsAskedFor) {
   const std::pair<const char*, const char*> cases[] = {
       {"wait text 未読 15", ""},
       {"wait text 未読 1", "no text reads \"未読 1\" after 3 s; these hold it: \"未読 15\""},
       {"wait text 二行の見出し", ""},
       {"wait text 見出し", "no text reads"},
-      {"wait gone 未読 1", ""},
+      {"wait gone 既読", ""},
       {"wait gone 未読 15", "a text still reads \"未読 15\""},
+      // Could never fail here: the whole text or the part has to be named.
+      {"wait gone 未読 1", "no text reads \"未読 1\" whole, but \"未読 15\" holds it"},
       {"wait text-part 未読 1", ""},
       {"wait text-part 既読", "no text holds \"既読\""},
       {"wait gone-part 未読 1", "a text still holds \"未読 1\""},

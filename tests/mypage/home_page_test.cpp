@@ -209,7 +209,7 @@ TEST_F(HomePage, NoLineOfTheEveningWishesAGoodMorning) {
     Random::Seed(seed);
     for (const char* member : {"OnClickMemberL", "OnClickMemberR"}) {
       Play(std::string("tap ") + member + "\nwait seconds 3");
-      EXPECT_FALSE(drive::IsTextVisible("おはよう")) << member;
+      EXPECT_FALSE(drive::IsTextPartVisible("おはよう")) << member;
     }
   }
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
+#include "tools/drive/script.h"
 
 namespace ostrel::drive {
 namespace {
@@ -97,6 +98,18 @@ bool IsTextPartVisible(std::string_view part) {
   const std::string wanted = Reading(part);
   return std::ranges::any_of(
       VisibleNodes(), [&](const Ref<Node>& node) { return Contains(ReadingOf(*node), wanted); });
+}
+
+bool IsTextGone(std::string_view text) {
+  if (IsTextVisible(text)) return false;
+  const std::vector<std::string> holders = ReadingsHolding(text);
+  if (!holders.empty()) {
+    throw StepError(fmt::format(
+        "no text reads \"{}\" whole, but \"{}\" holds it: name a whole text, or look for the "
+        "part",
+        text, holders.front()));
+  }
+  return true;
 }
 
 std::vector<std::string> ReadingsHolding(std::string_view part) {

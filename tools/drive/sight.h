@@ -28,6 +28,10 @@ bool IsTextVisible(std::string_view text);
 // Whether `part` is seen anywhere in a visible node's reading: for where the whole cannot be
 // named, such as a number that changes or a long paragraph.
 bool IsTextPartVisible(std::string_view part);
+// Whether no visible node reads `text` whole, for a check that a text has gone. A name that is only
+// part of a visible text could never be seen there, so that check could not fail: this throws
+// StepError, naming the text, and the check must name it whole or look for the part.
+bool IsTextGone(std::string_view text);
 // The visible readings that hold `part`, to show beside a failed check.
 std::vector<std::string> ReadingsHolding(std::string_view part);
 // The line breaks written into the texts in sight that fall inside a word or before a character

@@ -263,7 +263,9 @@ Task<> MemberStoryListController::OnClickFavorite(int storyId) {
   const auto shown = std::ranges::find_if(_storyCellViewData, [&](const auto& entry) {
     return entry.storyCommonData && entry.storyCommonData->id == storyId;
   });
-  if (shown == _storyCellViewData.end()) co_return;
+  // A second tap while the first is on its way would send the old mark before the answer.
+  if (shown == _storyCellViewData.end() || _isFavoriteSending) co_return;
+  const ScopedFlag sending(_isFavoriteSending);
   const MemberStoryCellViewData entry = *shown;
   const bool isFavorite = !entry.isFavorite;
   SetFavorite(storyId, isFavorite);

@@ -108,6 +108,7 @@ class MemberStoryListController : public Component, public RecyclingListSource {
 
   std::function<void(FilterType, bool)> _onDiscriptionUpdate;
   FilterType _nowFilterType = FilterType::ALL;
+  bool _isFavoriteSending = false;
   StoryType _storyType = StoryType::MAIN;
   std::vector<MemberStoryCellViewData> _storyCellViewData;
   std::vector<MemberStoryCellViewData> _storyCellViewMainData;

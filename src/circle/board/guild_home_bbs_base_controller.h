@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +25,22 @@
 #include "shell/popup/base_popup.h"
 
 namespace ostrel {
+
+// A row of a tab, as the paging of the board sees it: its kind of cell, the post that it shows
+// (`BbsPostId`, "" for none), the member who wrote it (`BbsAuthorOf`, "" for a note of the circle)
+// and its flag that the row above is by the same member (`ContinuesRun`). Each tab's header
+// declares the three beside its row.
+template <class Row>
+concept BbsRow = requires(Row& row, const Row& held) {
+  { row.cellType } -> std::convertible_to<int>;
+  { BbsPostId(held) } -> std::same_as<std::string>;
+  { BbsAuthorOf(held) } -> std::same_as<std::string>;
+  { ContinuesRun(row) } -> std::same_as<bool&>;
+};
+
+// A tab's rows: a vector or a deque of shared rows, oldest first.
+template <class List>
+concept BbsRowList = BbsRow<typename List::value_type::element_type>;
 
 // The moment against which the rows of a tab tell their ages. The tab renews it for all its rows
 // at once, however many it holds, and each row takes it up when it is next drawn.
@@ -194,26 +211,22 @@ class GuildHomeBbsBaseController : public Component, public RecyclingListSource 
   // The paging that every tab follows. `rows`, a vector or a deque, run oldest first; `page` is the
   // page that the last request brought, newest first, and `build` turns it into rows, telling
   // whether it added any. A LATEST page replaces the rows; an older page goes above them and a
-  // newer one below, and the rows that were on screen stay where they were. Each row type has a
-  // `cellType`, and `BbsPostId(row)` names its post ("" for none).
-  template <class RowList, class Post>
+  // newer one below, and the rows that were on screen stay where they were.
+  template <BbsRowList RowList, class Post>
   void SetPageRows(RowList& rows, const Rows<Post>& page, SelectType selectType, bool isScrollTop,
                    int loadingType, float loadingHeight, const std::function<bool()>& build);
   // Turns a page into rows and puts them in place, as `build` of `SetPageRows`: the page comes
   // newest first and the rows run oldest first, a post already held is passed over, an older page
   // goes above the rows and a newer one below. `makeRow(post)` gives a post's row, all but its
   // place in a run. A run is the rows of one member's posts in a row, of which only the first
-  // shows her name and icon; a note of the circle ends it. Each row type tells
-  // `BbsAuthorOf(row)`, the member of a member's post and "" for a note, and
-  // `ContinuesRun(row)`, its flag that the row above is by the same member. Says whether rows
-  // were added.
-  template <class RowList, class Post, class MakeRow>
+  // shows her name and icon; a note of the circle ends it. Says whether rows were added.
+  template <BbsRowList RowList, class Post, class MakeRow>
   bool MergePage(RowList& rows, const Rows<Post>& page, SelectType selectType, MakeRow makeRow);
   // Works every row's place in its run out again, from the first row: after rows went away.
-  template <class RowList>
+  template <BbsRowList RowList>
   static void RegroupRuns(RowList& rows);
   // A pull at the start shows a loading row above the rows while the older page comes.
-  template <class RowList>
+  template <BbsRowList RowList>
   void ShowLoadingRow(RowList& rows, int loadingType);
   // A new row tells its age against this tab's moment.
   BbsAge AgeOfNewRow() const { return {.clock = _ageClock}; }
@@ -235,14 +248,12 @@ class GuildHomeBbsBaseController : public Component, public RecyclingListSource 
   bool _isJoinedRowChanged = false;
   // The ids of the posts in the rows, so that a long board finds one at once.
   std::unordered_set<std::string> _heldIds;
-  // The member of the newest row, whose run the next newer page goes on; "" after a note.
-  std::string _latestPlayerId;
   // The postedTime of the newest and of the oldest post held.
   std::int64_t _latestTime = 0;
   std::int64_t _oldestTime = 0;
 };
 
-template <class RowList, class Post>
+template <BbsRowList RowList, class Post>
 void GuildHomeBbsBaseController::SetPageRows(RowList& rows, const Rows<Post>& page,
                                              SelectType selectType, bool isScrollTop,
                                              int loadingType, float loadingHeight,
@@ -298,20 +309,22 @@ void GuildHomeBbsBaseController::SetPageRows(RowList& rows, const Rows<Post>& pa
   if (hadLoading) _scroller->ReloadData(selectType == SelectType::OLD_RANGE ? 0 : 1);
 }
 
-template <class RowList, class Post, class MakeRow>
+template <BbsRowList RowList, class Post, class MakeRow>
 bool GuildHomeBbsBaseController::MergePage(RowList& rows, const Rows<Post>& page,
                                            SelectType selectType, MakeRow makeRow) {
   if (page.empty()) return false;
-  // An older page is a run of its own until it meets the rows that were first.
-  if (selectType == SelectType::OLD_RANGE) _latestPlayerId.clear();
+  // A newer page goes on from the run of the newest row; an older page is a run of its own until
+  // it meets the rows that were first. Nothing of one merge is kept for the next: the rows tell it.
+  std::string previous =
+      selectType == SelectType::OLD_RANGE || rows.empty() ? "" : BbsAuthorOf(*rows.back());
   RowList added;
   for (auto post = page.rbegin(); post != page.rend(); ++post) {
     // Two answers of one bound, or a post that moved across a page's edge, hold it twice.
     if (!_heldIds.insert((*post)->id).second) continue;
     auto row = makeRow(*post);
     const std::string author = BbsAuthorOf(*row);
-    ContinuesRun(*row) = !author.empty() && author == _latestPlayerId;
-    _latestPlayerId = author;
+    ContinuesRun(*row) = !author.empty() && author == previous;
+    previous = author;
     added.push_back(std::move(row));
   }
   if (added.empty()) return false;
@@ -329,13 +342,11 @@ bool GuildHomeBbsBaseController::MergePage(RowList& rows, const Rows<Post>& page
   } else {
     rows.insert(rows.end(), added.begin(), added.end());
   }
-  // The next newer page goes on from the newest row.
-  _latestPlayerId = BbsAuthorOf(*rows.back());
   UpdateElapsedTime();
   return true;
 }
 
-template <class RowList>
+template <BbsRowList RowList>
 void GuildHomeBbsBaseController::RegroupRuns(RowList& rows) {
   std::string previous;
   for (const auto& row : rows) {
@@ -353,7 +364,7 @@ std::shared_ptr<Request> GuildHomeBbsBaseController::PageRequest(SelectType sele
   return request;
 }
 
-template <class RowList>
+template <BbsRowList RowList>
 void GuildHomeBbsBaseController::ShowLoadingRow(RowList& rows, int loadingType) {
   auto loading = std::make_shared<typename RowList::value_type::element_type>();
   loading->cellType = loadingType;

@@ -304,7 +304,6 @@ void GuildHomeBbsMessageController::OnSuccessDelete(std::vector<std::string> del
   _deleteCount = 0;
   SetDeleteEnable(false);
   RegroupRuns(_bbsCellViewData);
-  _latestPlayerId = _bbsCellViewData.empty() ? "" : BbsAuthorOf(*_bbsCellViewData.back());
   const float offset = _scroller->Offset();
   _scroller->ReloadData(0);
   _scroller->SetOffset(std::min(offset, _scroller->MaxOffset()));

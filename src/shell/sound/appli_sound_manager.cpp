@@ -7,6 +7,7 @@
 #include "data/saves/local_save_setting.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/core/report_once.h"
 #include "engine/core/worker.h"
 #include "engine/os/files.h"
 #include "engine/scene/register.h"
@@ -131,8 +132,18 @@ Task<> AppliSoundManager::LoadCommon() {
 }
 
 Task<> AppliSoundManager::Load(std::string path) {
-  co_await RawResourceManager::instance().Download(GetAssetBundleNameAcb(path));
-  co_await RegisterCueSheet(path);
+  try {
+    co_await RawResourceManager::instance().Download(GetAssetBundleNameAcb(path));
+    co_await RegisterCueSheet(path);
+  } catch (...) {
+    // A sound that cannot be fetched or read is named once; whoever asked goes on without it.
+    const std::exception_ptr error = std::current_exception();
+    if (!IsCancellation(error)) {
+      ReportWarningOnce(path, fmt::format("The sound {} could not be played: {}", path,
+                                          DescribeException(error)));
+    }
+    std::rethrow_exception(error);
+  }
 }
 
 Task<> AppliSoundManager::CheckCueSheetAndLoad(AudioType audioType, std::string cueSheet) {

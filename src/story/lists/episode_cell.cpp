@@ -8,6 +8,7 @@
 #include "data/rules/story_chapter.h"
 #include "data/stores/story_stores.h"
 #include "engine/core/cancellation.h"
+#include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"
@@ -138,27 +139,28 @@ Task<> EpisodeUnit::OnClickDisableEpisode() {
 }
 
 Task<> EpisodeUnit::OnClickFavorite() {
-  _data.isFavorite = !_data.isFavorite;
-  _buttonFavorite->SetOnOff(_data.isFavorite);
+  // A second tap while the first is on its way would send the old mark before the answer.
+  if (_isFavoriteSending) co_return;
+  const ScopedFlag sending(_isFavoriteSending);
+  const bool isFavorite = !_data.isFavorite;
+  SetFavorite(isFavorite);
+  // The server keeps the old mark unless it takes the new one, and so does the unit.
+  Rollback putBack([this, isFavorite] { SetFavorite(!isFavorite); });
   const auto request = std::make_shared<StoryMainFavoriteRequest>();
   request->requestBody = {
       .typeId = static_cast<int>(_data.storyType),
       .partId = _data.partId,
       .chapterId = _data.dtoStoryMainChapter->id,
       .storyId = _episodeId,
-      .isFavorite = _data.isFavorite ? 1 : 0,
+      .isFavorite = isFavorite ? 1 : 0,
   };
-  bool isTaken = false;
-  try {
-    co_await request->Post();
-    isTaken = request->ok;
-  } catch (const Cancelled&) {
-    // Closing the error's window ends the request, and the player stays on the list.
-  }
-  if (isTaken) co_return;
-  // The server keeps the old mark, and so does the unit.
-  _data.isFavorite = !_data.isFavorite;
-  _buttonFavorite->SetOnOff(_data.isFavorite);
+  co_await request->Post();
+  if (request->ok) putBack.Keep();
+}
+
+void EpisodeUnit::SetFavorite(bool isFavorite) {
+  _data.isFavorite = isFavorite;
+  _buttonFavorite->SetOnOff(isFavorite);
 }
 
 std::string EpisodeUnit::DetailTitle() const {

@@ -63,6 +63,7 @@ class EpisodeUnit : public Component {
 
  private:
   std::string DetailTitle() const;
+  void SetFavorite(bool isFavorite);
 
   Ref<BaseButton> _button;
   Ref<Image> _btnImage;
@@ -84,6 +85,7 @@ class EpisodeUnit : public Component {
   Data _data;
   int _episodeId = 0;
   CancellationSource _thumbnailLoad;
+  bool _isFavoriteSending = false;
 };
 
 // How a unit shows a story of the chapter, by the player's row of that chapter.

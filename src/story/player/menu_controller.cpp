@@ -6,6 +6,7 @@
 #include "data/stores/story_stores.h"
 #include "engine/core/bind.h"
 #include "engine/core/cancellation.h"
+#include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -91,26 +92,25 @@ void MenuController::OnClickUIHide() {
 }
 
 Task<> MenuController::OnClickFavorite() {
-  _isFavorite = !_isFavorite;
-  UpdateButtonFavorite();
+  // A second tap while the first is on its way would send the old mark before the answer.
+  if (_isFavoriteSending) co_return;
+  const ScopedFlag sending(_isFavoriteSending);
+  const bool isFavorite = !_isFavorite;
+  SetFavorite(isFavorite);
+  // The server keeps the old mark unless it takes the new one, and so does the menu.
+  Rollback putBack([this, isFavorite] { SetFavorite(!isFavorite); });
   const auto& context = *_initData.context;
-  bool isRefused = false;
-  try {
-    co_await PostRequest<StoryMainFavoriteRequest>({.typeId = context.typeId,
-                                                    .partId = context.partId,
-                                                    .chapterId = context.chapterId,
-                                                    .storyId = context.episodeId,
-                                                    .isFavorite = _isFavorite ? 1 : 0});
-  } catch (const Cancelled&) {
-    isRefused = true;
-  }
-  // What the server keeps decides, also when it refused the change.
-  if (const auto row =
-          ServerData::userStoryMain->GetByPartChapter(context.partId, context.chapterId)) {
-    _isFavorite = StoryUtil::IsFavorite(*row, context.episodeId);
-  } else if (isRefused) {
-    _isFavorite = !_isFavorite;
-  }
+  const bool isTaken =
+      co_await PostRequestOk<StoryMainFavoriteRequest>({.typeId = context.typeId,
+                                                        .partId = context.partId,
+                                                        .chapterId = context.chapterId,
+                                                        .storyId = context.episodeId,
+                                                        .isFavorite = isFavorite ? 1 : 0});
+  if (isTaken) putBack.Keep();
+}
+
+void MenuController::SetFavorite(bool isFavorite) {
+  _isFavorite = isFavorite;
   UpdateButtonFavorite();
 }
 

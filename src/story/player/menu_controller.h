@@ -45,6 +45,7 @@ class MenuController : public Component {
 
  private:
   void OnSkipConfirmed();
+  void SetFavorite(bool isFavorite);
 
   Ref<AnimationController> _animCtrl;
   Ref<Node> _favoriteOn;
@@ -55,6 +56,7 @@ class MenuController : public Component {
   AssetPtr<Sprite> _autoOffSprite;
   InitData _initData;
   bool _isFavorite = false;
+  bool _isFavoriteSending = false;
   bool _isOpen = false;
 };
 

@@ -1,10 +1,13 @@
 #include "shell/loaders/sprite_loader.h"
 
+#include <filesystem>
+
 #include "data/common/appli_enum/cards.h"
 #include "data/common/appli_enum/controls.h"
 #include "engine/core/wait.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
+#include "service/resources/download_folder.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/service/resources/resource_test.h"
 
@@ -97,6 +100,29 @@ TEST_F(Loaders, AMissingBundleClearsTheImageAndAFailureLeavesIt) {
   image->GetNode().DestroyNow();
   Await(member.LoadImageSs(1, image));
   EXPECT_EQ(Transfers("misc/textures/member/ss/1_png"), 0u);
+}
+
+// A picture that cannot be read is named in the log, once however often it is asked for, and the
+// image keeps what it showed.
+TEST_F(Loaders, APictureThatCannotBeReadIsNamedOnce) {
+  const std::string bundle = "misc/textures/jacket/3_png";
+  Serve({bundle});
+  Await(music.LoadJacket(3, image));
+  for (int time = 0; time < 2; ++time) {
+    const auto shown = image->GetSprite();
+    Await(AppliResourceManager::UnloadAssetBundle(false, true));
+    const std::filesystem::path file = DownloadedFilePath(Stored(bundle));
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) + 1);
+    EXPECT_ANY_THROW(Await(music.LoadJacket(3, image)));
+    EXPECT_EQ(image->GetSprite(), shown);
+    const std::vector<std::string> reports = TakeReports();
+    if (time == 0) {
+      EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("The picture " + bundle)));
+    } else {
+      EXPECT_THAT(reports, testing::IsEmpty()) << "named once";
+    }
+    Await(music.LoadJacket(3, image));
+  }
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(Overlay, APopupSendsAwayTheToastsOfWhatCameBefore) {
   Await(layer->ShowPopTooltip("いっしょの通知"));
   AppliUiPopupManager::ShowSimpleMessagePopup("題", "本文");
   StepSeconds(0.3);
-  EXPECT_FALSE(drive::IsTextVisible("前の通知"));
+  EXPECT_TRUE(drive::IsTextGone("前の通知"));
   EXPECT_TRUE(drive::IsTextVisible("閉じるまでの通知"));
   EXPECT_TRUE(drive::IsTextVisible("いっしょの通知"));
   EXPECT_TRUE(drive::IsTextVisible("本文"));

@@ -46,7 +46,7 @@ bool IsClosed(const std::string& path) {
 }
 
 bool IsGone(const std::string& text) {
-  return !IsTextVisible(text);
+  return IsTextGone(text);
 }
 
 // A text that never came whole may have come in part: the failure names what holds it.
@@ -118,7 +118,7 @@ const StepFamily kSteps{
     {"wait closed", "PATH", "Until none is.",
      [](Arguments& words) { return Until(words, IsClosed, "{} is still open"); }},
     {"wait text", "TEXT", "Until a visible text reads TEXT, whole.", UntilShown},
-    {"wait gone", "TEXT", "Until none does.",
+    {"wait gone", "TEXT", "Until none does. Fails where TEXT is only part of a visible text.",
      [](Arguments& words) { return Until(words, IsGone, "a text still reads \"{}\""); }},
     {"wait text-part", "TEXT", "Until a visible text holds TEXT anywhere in it.",
      [](Arguments& words) { return Until(words, IsPartShown, "no text holds \"{}\""); }},
