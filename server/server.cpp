@@ -120,7 +120,7 @@ Server::Server(ServerOptions options) : _options(std::move(options)) {
   // made the rest for everyone. The user's own files in the folder stay as they are.
   KeepToOwner(_options.dataFolder, kOwnPlaces);
 
-  _listener = std::make_unique<Listener>(_options.port);
+  _listener = std::make_unique<Listener>(_options.port, _options.idleTime);
   _url = fmt::format("http://127.0.0.1:{}", Port());
   _listener->Start([this](const HttpRequest& request) { return Deliver(request); });
 }
