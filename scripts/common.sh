@@ -38,3 +38,14 @@ build() {
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build --preset "$preset" ${1:+--target "$@"}
 }
+
+# read_ready_line FD PID SECONDS: reads into `ready_line` the first line that the process PID writes
+# to FD. When the process ends without one, or says nothing for SECONDS, it is stopped and this fails.
+read_ready_line() {
+  local fd=$1 pid=$2 seconds=$3 status=0
+  IFS= read -r -t "$seconds" -u "$fd" ready_line || status=$?
+  ((status == 0)) && return 0
+  kill -TERM "$pid" 2>/dev/null || true
+  ((status > 128)) || fail "the server did not start"
+  fail "the server has not said in ${seconds} s that it is ready, so it is stopped; what it said, if anything, is above"
+}

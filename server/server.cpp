@@ -15,6 +15,7 @@
 #include "server/rules/new_player.h"
 #include "server/rules/news.h"
 #include "server/rules/notations.h"
+#include "server/state/regular_files.h"
 #include "service/core/guid.h"
 #include "service/user/local_save_file.h"
 
@@ -47,7 +48,7 @@ struct SaveSeeds {
 
 std::optional<SaveSeeds> ReadSaveSeeds(const std::filesystem::path& file) {
   try {
-    auto seeds = FromJson<SaveSeeds>(ReadTextFile(file));
+    auto seeds = FromJson<SaveSeeds>(ReadRegularFile(file, kMostKeptFileBytes));
     const bool isWhole = std::ssize(seeds.saveIvSeed) == BuildSettings::kSaveIvSeedLength &&
                          std::ssize(seeds.saveKeySeed) == BuildSettings::kSaveKeySeedLength;
     if (isWhole) return seeds;
@@ -119,7 +120,7 @@ Server::Server(ServerOptions options) : _options(std::move(options)) {
   // made the rest for everyone. The user's own files in the folder stay as they are.
   KeepToOwner(_options.dataFolder, kOwnPlaces);
 
-  _listener = std::make_unique<Listener>(_options.port);
+  _listener = std::make_unique<Listener>(_options.port, _options.idleTime);
   _url = fmt::format("http://127.0.0.1:{}", Port());
   _listener->Start([this](const HttpRequest& request) { return Deliver(request); });
 }

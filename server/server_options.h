@@ -1,6 +1,7 @@
 // How a server is set up.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "engine/asset/content_layout.h"
 #include "engine/core/time.h"
+#include "server/http/listener.h"
 
 namespace ostrel::server {
 
@@ -22,6 +24,8 @@ struct ServerOptions {
   // Universal time, asked from the server's threads. An embedded server follows the engine's clock.
   std::function<Time::WallTime()> clock = Time::UtcNow;
   std::uint64_t seed = 1;
+  // A connection that sends nothing for this long is closed. It holds no thread meanwhile.
+  std::chrono::milliseconds idleTime = kIdleTime;
   // Whether `Server::Requests` remembers anything.
   bool logsRequests = true;
   // Sets whether players who register from now on start with the tutorial done; unset, the data

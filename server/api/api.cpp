@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/os/files.h"
 #include "server/api/route.h"
+#include "server/state/regular_files.h"
 #include "service/api/http_manager.h"
 #include "service/api/request_signing.h"
 #include "service/api/wire_envelope.h"
@@ -25,7 +26,7 @@ namespace {
 // Made at the first start, and handed to the clients in their settings.
 std::string ReadOrMakeStoreKey(const std::filesystem::path& file) {
   if (FileExists(file)) {
-    std::string key = ReadTextFile(file);
+    std::string key = ReadRegularFile(file, kMostKeptFileBytes);
     while (!key.empty() && (key.back() == '\n' || key.back() == ' ')) key.pop_back();
     return key;
   }
@@ -37,7 +38,8 @@ std::string ReadOrMakeStoreKey(const std::filesystem::path& file) {
 
 std::unique_ptr<const MasterDataArchive> LoadMaster(const ContentLayout& content) {
   const auto file = content.Served() / "master" / MasterDataCache::kFileName;
-  return FileExists(file) ? std::make_unique<MasterDataArchive>(ReadFile(file))
+  return FileExists(file) ? std::make_unique<MasterDataArchive>(
+                                AsBytes(ReadRegularFile(file, kMostServedFileBytes)))
                           : std::make_unique<MasterDataArchive>();
 }
 

@@ -10,6 +10,7 @@
 #include <openssl/rsa.h>
 
 #include "engine/os/files.h"
+#include "server/state/regular_files.h"
 #include "service/core/encoding.h"
 
 namespace ostrel::server {
@@ -20,7 +21,7 @@ constexpr unsigned kKeyBits = 2048;
 using Buffer = std::unique_ptr<BIO, void (*)(BIO*)>;
 
 EVP_PKEY* ReadPem(const std::filesystem::path& file) {
-  const std::string pem = ReadTextFile(file);
+  const std::string pem = ReadRegularFile(file, kMostKeptFileBytes);
   const Buffer buffer(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), BIO_free_all);
   return PEM_read_bio_PrivateKey(buffer.get(), nullptr, nullptr, nullptr);
 }

@@ -9,6 +9,7 @@
 #include "engine/json/json.h"
 #include "engine/os/files.h"
 #include "engine/text/strings.h"
+#include "server/state/regular_files.h"
 
 namespace ostrel::server {
 namespace {
@@ -51,7 +52,7 @@ HttpReply File(std::filesystem::path file, Segments rest) {
   for (const std::string& name : rest) file /= name;
   if (!FileExists(file)) return HttpReply::NotFound();
   return {
-      .body = ReadTextFile(file),
+      .body = ReadRegularFile(file, kMostServedFileBytes),
       .contentType = file.extension() == ".json" ? "application/json" : "application/octet-stream"};
 }
 

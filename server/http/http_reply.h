@@ -9,6 +9,7 @@ namespace HttpStatus {
 inline constexpr int kOk = 200;
 inline constexpr int kBadRequest = 400;
 inline constexpr int kNotFound = 404;
+inline constexpr int kPayloadTooLarge = 413;
 inline constexpr int kServerError = 500;
 }  // namespace HttpStatus
 

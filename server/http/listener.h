@@ -1,6 +1,7 @@
 // Speaks HTTP on the loopback address, on threads of its own.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,12 +25,17 @@ struct Delivery {
   double secondsPerByte = 0;
 };
 
+// A client on this machine sends its request as soon as it has connected; this is long enough for
+// one that the machine's load holds up.
+inline constexpr std::chrono::milliseconds kIdleTime = std::chrono::seconds(10);
+
 class Listener {
  public:
   using Handler = std::function<Delivery(const HttpRequest&)>;
 
-  // Takes the port, or any free one for 0; throws when it cannot.
-  explicit Listener(int port);
+  // Takes the port, or any free one for 0; throws when it cannot. A connection that sends nothing
+  // for `idleTime` is closed.
+  explicit Listener(int port, std::chrono::milliseconds idleTime = kIdleTime);
   // Waits for the requests under way.
   ~Listener();
 

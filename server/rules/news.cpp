@@ -6,6 +6,7 @@
 #include "engine/json/json.h"
 #include "engine/os/files.h"
 #include "server/api/call.h"
+#include "server/state/regular_files.h"
 
 namespace ostrel::server {
 namespace {
@@ -27,7 +28,7 @@ bool IsPublishedHere(const InformationModel& notice) {
 NewsFile ReadFileBelow(const Call& call, const std::filesystem::path& name) {
   const std::filesystem::path file = call.servedFolder / "news" / name;
   if (!FileExists(file)) return {};
-  return FromJson<NewsFile>(ReadTextFile(file));
+  return FromJson<NewsFile>(ReadRegularFile(file, kMostServedFileBytes));
 }
 
 // How far this world moves the sample dates: the same for every file, so that an article and

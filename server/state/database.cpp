@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "server/state/regular_files.h"
+
 namespace ostrel::server {
 namespace {
 
@@ -39,6 +41,15 @@ void Database::Transaction::Commit() {
 }
 
 Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+  // SQLite would wait for ever on a FIFO, and read a device until it fails.
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::filesystem::path part = file.string() + suffix;
+    std::error_code missing;
+    if (std::filesystem::exists(part, missing) && !IsRegularFile(part)) {
+      throw std::runtime_error(
+          fmt::format("cannot open {}: it is not a regular file", part.string()));
+    }
+  }
   sqlite3* connection = nullptr;
   const int status = sqlite3_open(file.c_str(), &connection);
   _connection.reset(connection);

@@ -1,0 +1,181 @@
+// The server runs on the player's machine, beside the game: whatever a client sends, or does not
+// send, costs it bounded memory and leaves it answering the others and able to stop.
+#include "server/http/listener.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "server/server.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/temporary_folder.h"
+
+namespace ostrel::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kBound = 1024 * 1024;
+constexpr const char* kSettingsPath = "/app/client/prod/1.0.0/setting.json";
+
+// A client that speaks raw bytes.
+class Connection {
+ public:
+  explicit Connection(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      throw std::runtime_error("cannot connect");
+    }
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() { ::close(_socket); }
+
+  void Send(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t sent = ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent <= 0) throw std::runtime_error("cannot send");
+      bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+  }
+
+  // What comes until the server closes the connection; nothing when it does not within `timeout`.
+  std::optional<std::string> ReceiveAll(Clock::duration timeout) {
+    std::string received;
+    const auto until = Clock::now() + timeout;
+    while (Clock::now() < until) {
+      pollfd entry{.fd = _socket, .events = POLLIN, .revents = 0};
+      if (::poll(&entry, 1, 10) <= 0) continue;
+      char buffer[4096];
+      const ssize_t count = ::recv(_socket, buffer, sizeof buffer, 0);
+      if (count <= 0) return received;
+      received.append(buffer, static_cast<std::size_t>(count));
+    }
+    return std::nullopt;
+  }
+
+ private:
+  int _socket;
+};
+
+std::string Get(std::string_view path) {
+  return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path);
+}
+
+std::string ChunkedPost(std::size_t bytes) {
+  std::string request =
+      "POST /api/user/info HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "Transfer-Encoding: chunked\r\n\r\n";
+  for (std::size_t left = bytes; left > 0;) {
+    const std::size_t chunk = std::min<std::size_t>(left, 64 * 1024);
+    request += fmt::format("{:x}\r\n{}\r\n", chunk, std::string(chunk, 'x'));
+    left -= chunk;
+  }
+  return request + "0\r\n\r\n";
+}
+
+// "HTTP/1.1 200 OK" gives 200; an answer that does not come gives 0.
+int StatusOf(const std::optional<std::string>& answer) {
+  int status = 0;
+  if (answer) std::sscanf(answer->c_str(), "HTTP/1.1 %d", &status);
+  return status;
+}
+
+class ListenerTest : public EngineTest {
+ protected:
+  void Start(std::chrono::milliseconds idleTime = 10s) {
+    _server.emplace(ServerOptions{
+        .dataFolder = _folder.Path(),
+        .privateKeyFile = ContentLayout::OfThisBuild().root.parent_path() / "test_key.pem",
+        .idleTime = idleTime});
+  }
+  Server& TheServer() { return *_server; }
+  int Port() { return _server->Port(); }
+  void Stop() { _server.reset(); }
+
+  // The answer to a request on a connection of its own.
+  std::optional<std::string> Ask(std::string_view request, Clock::duration timeout = 5s) {
+    Connection connection(Port());
+    connection.Send(request);
+    return connection.ReceiveAll(timeout);
+  }
+
+ private:
+  TemporaryFolder _folder;
+  std::optional<Server> _server;
+};
+
+// The library reads a chunked body of any length: 1 GB took 3.6 GB.
+TEST_F(ListenerTest, ABodyOverTheBoundIsRefusedChunkedOrNotAndTheServerGoesOn) {
+  Start();
+  // Whatever reaches the handler is answered, so that a whole body shows.
+  TheServer().Inject("user/info", Fault::Answer("read").Always());
+  const struct {
+    const char* name;
+    std::string request;
+    int status;
+  } cases[] = {
+      {"chunked, just over", ChunkedPost(kBound + 1), 413},
+      {"chunked, at the bound", ChunkedPost(kBound), 200},
+      // Refused at once, without waiting for bytes that may never come.
+      {"said to be over, and not sent",
+       fmt::format("POST /api/user/info HTTP/1.1\r\nContent-Length: {}\r\n\r\n", kBound + 1), 413},
+      {"said to be far over", "POST /api/user/info HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n",
+       413},
+  };
+  for (const auto& [name, request, status] : cases) {
+    const auto start = Clock::now();
+    EXPECT_EQ(StatusOf(Ask(request)), status) << name;
+    EXPECT_LT(Clock::now() - start, 2s) << name;
+  }
+  EXPECT_EQ(StatusOf(Ask(Get(kSettingsPath))), 200);
+}
+
+// A thousand silent connections left the server answering nobody for minutes.
+TEST_F(ListenerTest, SilentConnectionsHoldUpNoOneAndAreClosedAfterTheIdleTime) {
+  Start(300ms);
+  std::vector<std::unique_ptr<Connection>> silent;
+  for (int count = 0; count < 40; ++count) silent.push_back(std::make_unique<Connection>(Port()));
+  std::this_thread::sleep_for(50ms);
+
+  const auto start = Clock::now();
+  EXPECT_EQ(StatusOf(Ask(Get(kSettingsPath))), 200);
+  // One that waits a while before it speaks is served too.
+  Connection late(Port());
+  std::this_thread::sleep_for(100ms);
+  late.Send(Get(kSettingsPath));
+  EXPECT_EQ(StatusOf(late.ReceiveAll(2s)), 200);
+  EXPECT_LT(Clock::now() - start, 1s);
+
+  for (const auto& connection : silent) EXPECT_EQ(connection->ReceiveAll(2s), "");
+}
+
+TEST_F(ListenerTest, TheServerStopsAtOnceWhateverItsClientsAreDoing) {
+  Start();
+  std::vector<std::unique_ptr<Connection>> clients;
+  for (int count = 0; count < 40; ++count) clients.push_back(std::make_unique<Connection>(Port()));
+  clients.push_back(std::make_unique<Connection>(Port()));
+  clients.back()->Send("POST /api/user/info HTTP/1.1\r\nContent-Length: 10\r\n\r\nhalf");
+  clients.push_back(std::make_unique<Connection>(Port()));
+  clients.back()->Send("GET /app/client/prod/1.0.0/setting.json HTTP/1.1\r\nHo");
+  std::this_thread::sleep_for(100ms);
+
+  const auto start = Clock::now();
+  Stop();
+  EXPECT_LT(Clock::now() - start, 1s);
+  for (const auto& client : clients) EXPECT_TRUE(client->ReceiveAll(1s));
+}
+
+}  // namespace
+}  // namespace ostrel::server

@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""Starts ostrel-server as ./run does, on a data folder whose kept seeds are a FIFO, and stops it
+while silent connections and a half-sent request are open: it must say that it listens, and stop at
+once on SIGTERM. Usage: stop_test.py PATH_OF_OSTREL_SERVER"""
+
+import os
+import pathlib
+import select
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def first_line(stream, seconds):
+    ready, _, _ = select.select([stream], [], [], seconds)
+    return stream.readline() if ready else b""
+
+
+with tempfile.TemporaryDirectory() as name:
+    folder = pathlib.Path(name)
+    (folder / "server").mkdir(mode=0o700)
+    os.mkfifo(folder / "server/client_save_seeds.json", 0o600)
+    command = [sys.argv[1], "--data", folder / "server",
+               "--client-settings", folder / "settings.json"]
+    with subprocess.Popen(command, stdout=subprocess.PIPE) as server:
+        try:
+            line = first_line(server.stdout, 30)
+            assert line.startswith(b"Listening on http://127.0.0.1:"), f"it said {line!r}"
+            port = int(line.rsplit(b":", 1)[1])
+            clients = [socket.create_connection(("127.0.0.1", port)) for _ in range(40)]
+            clients[-1].sendall(b"POST /api/user/info HTTP/1.1\r\nContent-Length: 10\r\n\r\nhalf")
+            time.sleep(0.1)
+
+            start = time.monotonic()
+            server.send_signal(signal.SIGTERM)
+            server.wait(timeout=10)
+            took = time.monotonic() - start
+            assert server.returncode == 0, f"it ended with {server.returncode}"
+            assert took < 2, f"it took {took:.1f} s to stop"
+        finally:
+            if server.poll() is None:
+                server.kill()
+    assert (folder / "server/client_save_seeds.json").is_file()
