@@ -49,3 +49,24 @@ function(ostrel_program name)
   endforeach()
   ostrel_use_precompiled_header(${name} FALSE)
 endfunction()
+
+# ostrel_embed_text(target file symbol): compiles the text of `file` into `target`, where it is
+# `extern const std::string_view symbol` of the namespace ostrel. A change to the file configures
+# again, and the output is rewritten only when it differs.
+function(ostrel_embed_text target file symbol)
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  file(READ ${source} text)
+  string(FIND "${text}" ")embedded\"" closing)
+  if(NOT closing EQUAL -1)
+    message(FATAL_ERROR "${file} holds the end of the literal that would embed it")
+  endif()
+  set(output ${CMAKE_BINARY_DIR}/embedded/${symbol}.cpp)
+  file(CONFIGURE OUTPUT ${output} @ONLY CONTENT "#include <string_view>
+namespace ostrel {
+extern const std::string_view ${symbol};
+const std::string_view ${symbol} = R\"embedded(${text})embedded\";
+}  // namespace ostrel
+")
+  target_sources(${target} PRIVATE ${output})
+endfunction()

@@ -9,6 +9,7 @@
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
+#include "engine/text/phrase_model.h"
 #include "engine/text/strings.h"
 #include "engine/text/utf.h"
 
@@ -130,6 +131,10 @@ bool IsHiragana(char32_t character) {
   return character >= U'ぁ' && character <= U'ゖ';
 }
 
+bool IsKatakana(char32_t character) {
+  return (character >= U'ァ' && character <= U'ヺ') || character == U'ー';
+}
+
 // A run of hiragana that the dictionary parts after a kana that ends no phrase, or after a phrase
 // of one kana, "す|ごく", "お|やつ".
 bool IsInsideKanaRun(std::u32string_view characters, std::size_t begin, std::size_t end) {
@@ -172,6 +177,103 @@ void KeepWordsWhole(std::u32string_view characters, std::vector<PhraseBreak>& br
       breaks[i] = PhraseBreak::InsideWord;
     } else {
       phrase = i;
+    }
+  }
+}
+
+// A phrase begins where the model begins one and the dictionary agrees that a word begins there. A
+// place where only one of the two begins something is between words of a phrase, which a line
+// takes where no phrase ends on it, so that a phrase longer than its line still breaks between
+// words. A word after a blank always begins a phrase.
+void TakeTheModelsPhrases(std::u32string_view characters, std::vector<PhraseBreak>& breaks) {
+  static thread_local std::vector<bool> starts;
+  static thread_local std::vector<bool> words;
+  FindModelPhraseStarts(characters, starts);
+  FindLineStarts(WordBreaker(), characters, words);
+  for (std::size_t i = 1; i < characters.size(); ++i) {
+    // After "て", a verb that helps the one before, "そろえて|こな", goes on with it unless the
+    // dictionary too begins a phrase there.
+    const bool helpsVerb = (characters[i - 1] == U'て' || characters[i - 1] == U'で') &&
+                           IsHiragana(characters[i]) && breaks[i] != PhraseBreak::BetweenPhrases;
+    if ((starts[i] && words[i] && !helpsVerb) || IsWhiteSpace(characters[i - 1])) {
+      breaks[i] = PhraseBreak::BetweenPhrases;
+    } else if (breaks[i] == PhraseBreak::BetweenPhrases || starts[i]) {
+      breaks[i] = PhraseBreak::BetweenWords;
+    }
+  }
+}
+
+// A noun of place after "の" goes with the word before it: "夢の中で", "舞台の上では".
+void KeepPlacesWithTheirWords(std::u32string_view characters, std::vector<PhraseBreak>& breaks) {
+  constexpr std::u32string_view kPlaces = U"中上下前後間外内横隣奥";
+  for (std::size_t i = 1; i < characters.size(); ++i) {
+    if (characters[i - 1] == U'の' && kPlaces.find(characters[i]) != std::u32string_view::npos &&
+        breaks[i] == PhraseBreak::BetweenPhrases) {
+      breaks[i] = PhraseBreak::BetweenWords;
+    }
+  }
+}
+
+// What belongs to the word before it breaks a line only where nothing else can: "する" after a
+// noun, "クリア|しよう", a suffix of one kanji, "経験|値" or "グループ|名", "ございます" and "を",
+// with which no word begins, "×25|を".
+void KeepEndingsWithTheirWords(std::u32string_view characters, std::vector<PhraseBreak>& breaks) {
+  constexpr std::array<std::u32string_view, 12> kDoing{U"する", U"した", U"して", U"しよう",
+                                                       U"しま", U"しな", U"すれ", U"させ",
+                                                       U"され", U"でき", U"せず", U"しちゃ"};
+  for (std::size_t i = 1; i < characters.size(); ++i) {
+    // No word begins with "ん" at all: a line that must break inside "はん" breaks before it.
+    if (characters[i] == U'ん' && IsJapanese(characters[i - 1])) {
+      breaks[i] = PhraseBreak::None;
+      if (i >= 2 && breaks[i - 1] == PhraseBreak::None &&
+          (IsJapanese(characters[i - 2]) || IsKatakana(characters[i - 2]))) {
+        breaks[i - 1] = PhraseBreak::InsideWord;
+      }
+      continue;
+    }
+    if (breaks[i] == PhraseBreak::None || breaks[i] == PhraseBreak::InsideWord) continue;
+    const char32_t before = characters[i - 1];
+    const char32_t next = i + 1 < characters.size() ? characters[i + 1] : U' ';
+    const std::u32string_view rest = characters.substr(i);
+    const bool afterNoun = IsKanji(before) || IsKatakana(before);
+    const bool isDoing = afterNoun && std::ranges::any_of(kDoing, [rest](std::u32string_view verb) {
+                           return rest.starts_with(verb);
+                         });
+    const bool isSuffix = afterNoun && IsKanji(characters[i]) && !IsKanji(next);
+    const bool isParticle = characters[i] == U'を';
+    const bool isPolite = IsHiragana(before) && rest.starts_with(U"ござい");
+    if (isDoing || isSuffix || isParticle || isPolite) breaks[i] = PhraseBreak::InsideWord;
+    // "ございます" itself is whole.
+    for (std::size_t j = i + 1; isPolite && j < std::min(i + 4, characters.size()); ++j) {
+      breaks[j] = PhraseBreak::None;
+    }
+  }
+}
+
+// "お" and "ご" before a word are part of it, "お|任せ" or "ご|確認", and so are "未", "再" and
+// their like at the start of one, "未|達成" or "第|2章": no line breaks after them.
+void KeepPrefixesWithTheirWords(std::u32string_view characters, std::vector<PhraseBreak>& breaks) {
+  constexpr std::u32string_view kKanaPrefixes = U"おご御";
+  constexpr std::u32string_view kKanjiPrefixes = U"未不再各第約";
+  for (std::size_t i = 1; i < characters.size(); ++i) {
+    const char32_t prefix = characters[i - 1];
+    const char32_t next = characters[i];
+    const bool startsWord = i == 1 || !IsKanji(characters[i - 2]);
+    const bool isPrefix = (kKanaPrefixes.find(prefix) != std::u32string_view::npos &&
+                           (IsKanji(next) || IsHiragana(next))) ||
+                          (startsWord && kKanjiPrefixes.find(prefix) != std::u32string_view::npos &&
+                           (IsKanji(next) || IsKatakana(next) || (next >= U'0' && next <= U'9')));
+    if (isPrefix) breaks[i] = PhraseBreak::None;
+  }
+}
+
+// A name of katakana in parts, "ヨイヤミ・シアター", breaks at its dot only when it is longer than
+// its line.
+void KeepDottedNamesWhole(std::u32string_view characters, std::vector<PhraseBreak>& breaks) {
+  for (std::size_t i = 1; i + 1 < characters.size(); ++i) {
+    if (characters[i] == U'・' && IsKatakana(characters[i - 1]) && IsKatakana(characters[i + 1]) &&
+        breaks[i + 1] == PhraseBreak::BetweenPhrases) {
+      breaks[i + 1] = PhraseBreak::BetweenWords;
     }
   }
 }
@@ -240,6 +342,11 @@ const std::vector<PhraseBreak>& PhraseBreaks(const ShapedText& text) {
   FindPhrases(memo.characters, memo.breaks);
   KeepLoneKanjiWithNext(memo.characters, memo.breaks);
   KeepWordsWhole(memo.characters, memo.breaks);
+  TakeTheModelsPhrases(memo.characters, memo.breaks);
+  KeepPrefixesWithTheirWords(memo.characters, memo.breaks);
+  KeepDottedNamesWhole(memo.characters, memo.breaks);
+  KeepPlacesWithTheirWords(memo.characters, memo.breaks);
+  KeepEndingsWithTheirWords(memo.characters, memo.breaks);
   return memo.breaks;
 }
 

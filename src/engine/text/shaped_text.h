@@ -44,11 +44,15 @@ void ShapeText(const StyledText& text, float size, FontWeight weight, ShapedText
 // Where a line of Japanese breaks best, besides between any two characters by the strict rules.
 enum class PhraseBreak : std::uint8_t {
   None,
-  // Where the dictionary starts a phrase that goes on with the word before it, as a verb and its
-  // ending, "来|ていません", or two verbs of one, "受け|取ろう". Taken where no break between
-  // phrases is on the line.
+  // Inside a word or between a word and what belongs to it: a verb and its ending, "来|ていません",
+  // two verbs of one, "受け|取ろう", a noun and "する", "クリア|しよう", a word and a suffix of one
+  // kanji, "経験|値", or a particle that no line starts with, "×25|を". Taken only where the line
+  // has no other break.
   InsideWord,
-  // Between two phrases: "はじめて|さん|歓迎|サークル".
+  // Between two words of one phrase, "1回|クリア", or the parts of a name, "ヨイヤミ・|シアター":
+  // taken where no break between phrases is on the line.
+  BetweenWords,
+  // Between two phrases: "予定の|管理は|お任せください".
   BetweenPhrases,
 };
 

@@ -127,20 +127,22 @@ class Typesetter {
     return glyphs.size();
   }
 
-  // The last glyph after the first that begins a phrase of Japanese, or else the last that goes on
-  // a word that the dictionary parts, or 0. In any other text every place where a line may start
-  // is between words already.
+  // The last glyph after the first that begins a phrase of Japanese, or else the last that begins
+  // a word of a phrase, or else the last that goes on a word that the dictionary parts, or 0. In
+  // any other text every place where a line may start is between words already.
   std::size_t LastPhraseStart(Glyphs glyphs) const {
     if (_text.phrasedCharacters.empty()) return 0;
     const std::vector<PhraseBreak>& breaks = PhraseBreaks(_text);
+    std::size_t betweenWords = 0;
     std::size_t insideWord = 0;
     for (std::size_t i = glyphs.size() - 1; i > 0; --i) {
       if (!glyphs[i].canStartLine) continue;
       const PhraseBreak kind = breaks[glyphs[i].shape.character];
       if (kind == PhraseBreak::BetweenPhrases) return i;
+      if (kind == PhraseBreak::BetweenWords && betweenWords == 0) betweenWords = i;
       if (kind == PhraseBreak::InsideWord && insideWord == 0) insideWord = i;
     }
-    return insideWord;
+    return betweenWords > 0 ? betweenWords : insideWord;
   }
 
   Line MakeLine(Glyphs glyphs) const {
