@@ -2,6 +2,8 @@
 
 #include "data/master/constant_id.h"
 #include "data/master/constant_tables.h"
+#include "data/stores/server_data.h"
+#include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "shell/device/browser.h"
@@ -10,6 +12,16 @@
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
+namespace {
+
+// A tutorial goes no further than a step that the server turned away, so there a popup that would
+// leave the player where they are leads to the title, whose next start takes the tutorial up again.
+// Before the login knows the player, as at the title, the player stays.
+bool StaysAfterRefusal() {
+  return !ServerData::userInfo->user || ServerData::userInfo->IsCompleteTutorial();
+}
+
+}  // namespace
 
 OSTREL_REGISTER(MaintenancePopup, _message, _textDateTime);
 
@@ -30,13 +42,18 @@ Task<> MaintenancePopup::OnClickClose() {
   Close(true);
   const bool isCloseOnly = _maintenanceCode == ConstantMasterAccessor::GetIntValue(
                                                    ConstantId::kCloseOnlyMaintenanceCode);
-  return isCloseOnly ? AppliUiViewTransitionManager::instance->Close() : ReturnToTitle();
+  return isCloseOnly && StaysAfterRefusal() ? AppliUiViewTransitionManager::instance->Close()
+                                            : ReturnToTitle();
 }
 
 OSTREL_REGISTER(UpdateAppPopup);
 
 Task<> UpdateAppPopup::OnClickPositive() {
   return OpenInBrowser(ConstantMasterAccessor::GetStrValue(ConstantId::kAppUpdateUrl));
+}
+
+Task<> UpdateAppPopup::OnClickClose() {
+  if (!StaysAfterRefusal()) co_await ReturnToTitle();
 }
 
 OSTREL_REGISTER(UpdateResoucePopup);

@@ -35,6 +35,7 @@ class UpdateAppPopup : public BasePopup {
 
  private:
   Task<> OnClickPositive() override;
+  Task<> OnClickClose() override;
 };
 
 class UpdateResoucePopup : public BasePopup {

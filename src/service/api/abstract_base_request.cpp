@@ -9,6 +9,7 @@
 #include "engine/core/wait.h"
 #include "engine/json/json.h"
 #include "engine/os/device.h"
+#include "engine/text/format_error.h"
 #include "service/api/http_manager.h"
 #include "service/api/request_client.h"
 #include "service/api/request_signing.h"
@@ -103,14 +104,14 @@ Task<> AbstractBaseRequest::ExchangeInForeground() {
     co_await SendOnce();
     VynServiceConnectingDelegate::Invoke(Progress::API_REQUEST_END);
 
-    if (!_req->IsNetworkError()) DecodeReply();
-    if (_req->IsNetworkError() || GetResultCommon().r > 0) ReportFailure();
+    _isAnswerRead = !_req->IsNetworkError() && ReadReply(/*needsServerTime=*/true);
+    if (!_isAnswerRead || GetResultCommon().r > 0) ReportFailure();
     co_await WaitUntil([this] { return !_waitResolveError; });
     if (_isRefusalClosed) throw RequestRefused();
     _cancelTokenSource.Token().ThrowIfCancelled();
   } while (std::exchange(_isSendDue, false));
 
-  if (_req->IsNetworkError() || _serverError) co_return;
+  if (!_isAnswerRead || _serverError) co_return;
   HttpManager::ApiSuccessCommonDataAction(GetResultCommon());
   OnReceiveData();
   ok = true;
@@ -118,12 +119,11 @@ Task<> AbstractBaseRequest::ExchangeInForeground() {
 
 Task<> AbstractBaseRequest::ExchangeInBackground() {
   co_await SendOnce();
-  if (_req->IsNetworkError()) {
+  if (_req->IsNetworkError() || !ReadReply(/*needsServerTime=*/false)) {
     const std::string emptyBody = "null";
     StoreResponse({}, &emptyBody);
     co_return;
   }
-  DecodeReply();
   ok = !_serverError;
 }
 
@@ -135,6 +135,25 @@ Task<> AbstractBaseRequest::SendOnce() {
   _req->PrepareWebRequest(_encryptedPostBytesData);
   _resultData = co_await _req->ExecuteRequestToGetTask();
   _req->Dispose();
+}
+
+bool AbstractBaseRequest::ReadReply(bool needsServerTime) {
+  _unreadableReason.clear();
+  try {
+    DecodeReply();
+    const ResponseCommonData& common = GetResultCommon();
+    if (needsServerTime && common.r <= 0 && !ParseDate(common.t, DateTimeUtil::kWireFormat)) {
+      throw FormatError("the answer's time is unreadable: " + common.t);
+    }
+    return true;
+  } catch (const std::runtime_error& error) {
+    // Whatever part of it was read is no answer: nothing of it may reach the caller.
+    _unreadableReason = error.what();
+    _originalBodyJson.clear();
+    StoreResponse({}, nullptr);
+    _serverError = false;
+    return false;
+  }
 }
 
 void AbstractBaseRequest::DecodeReply() {
@@ -156,6 +175,13 @@ void AbstractBaseRequest::ReportFailure() {
   auto answer = BeginWaitingForChoice();
   if (_req->IsNetworkError()) {
     HttpManager::instance().NetworkErrorAction(*_req, std::move(answer));
+  } else if (!_isAnswerRead) {
+    // Bytes that are no answer came whole or spoilt on their way: to the player that is a failed
+    // connection, and sending again is safe, since the server answers a resend as it did the first.
+    VynServiceErrorDelegate::InvokeApiErrorDelegate({.isNetworkError = true,
+                                                     .webRequest = _req->webRequest,
+                                                     .errorMessage = _unreadableReason,
+                                                     .answer = std::move(answer)});
   } else {
     VynServiceErrorDelegate::InvokeApiErrorDelegate({.webRequest = _req->webRequest,
                                                      .resultCode = GetResultCommon().r,

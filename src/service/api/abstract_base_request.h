@@ -7,7 +7,8 @@
 //   a refusal whose popup the    `Post` throws `RequestRefused`: nothing more of that request
 //   player closed                happens, nor of the work that waited on it, unless it asks;
 //   leaving for the title        `Post` throws `Cancelled`, as does a cancelled token.
-// A lost connection waits for the player's retry, and then ends in one of these ways. Whatever a
+// A lost connection, and an answer that cannot be read, wait for the player's retry, and then end
+// in one of these ways. Whatever a
 // caller holds for the wait (a flag, a touch mask, paused banners, a spinner, a mark changed ahead
 // of the answer) it holds with a guard of engine/core/scoped.h, never by undoing it on the line
 // after the await: the guard's scope is left on every ending, the line is reached on two of them.
@@ -95,6 +96,9 @@ class AbstractBaseRequest : public Object {
   Task<> ExchangeInForeground();
   Task<> ExchangeInBackground();
   Task<> SendOnce();
+  // Decodes the reply; false, and an empty response, when it cannot be read. A foreground answer
+  // has to carry the server's time as well.
+  bool ReadReply(bool needsServerTime);
   void DecodeReply();
   void AssertServerLogicErrors();
   void ReportFailure();
@@ -108,6 +112,8 @@ class AbstractBaseRequest : public Object {
   std::shared_ptr<AppliWebRequestClient> _req;
   CancellationSource _cancelTokenSource;
   int _failureCount = 0;
+  std::string _unreadableReason;
+  bool _isAnswerRead = false;
   bool _serverError = false;
   bool _waitResolveError = false;
   bool _isSendDue = false;

@@ -22,8 +22,8 @@ class BaseRequest : public AbstractBaseRequest {
   // A failure is reported, and the request waits for the player's choice. After IGNORE_ERROR it
   // yields with `ok` false; after CLOSE it throws `RequestRefused`, and after GO_TITLE it is
   // cancelled (abstract_base_request.h lists the endings, and what a caller holds meanwhile). A
-  // reply that cannot be decoded is an error. A background request never waits, and yields an
-  // empty body after a network failure.
+  // reply that cannot be decoded fails as a lost connection does. A background request never
+  // waits, and yields an empty body after a network failure or an unreadable reply.
   Task<std::shared_ptr<TResponseBody>> Post() {
     postData = {.d = requestBody};
     Prepare(postData.c, ToJson(postData.d));

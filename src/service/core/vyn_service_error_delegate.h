@@ -17,7 +17,8 @@ class VynServiceErrorDelegate {
   using ApiErrorOperationDelegate = std::function<void(VynEnum::HttpErrorOperationType)>;
 
   struct ApiErrorObject {
-    // An HTTP error status or a failed connection, and not a result code of the server.
+    // An HTTP error status, a failed connection or an answer that cannot be read, and not a
+    // result code of the server.
     bool isNetworkError = false;
     std::shared_ptr<const WebRequest> webRequest;
     int resultCode = 0;

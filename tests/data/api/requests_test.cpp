@@ -1,4 +1,6 @@
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include "data/api/challenge_banners.h"
 #include "data/api/requests/account_requests.h"
@@ -28,6 +30,7 @@
 #include "service/api/http_manager.h"
 #include "service/api/wire_envelope.h"
 #include "service/core/encoding.h"
+#include "service/core/vyn_service_error_delegate.h"
 #include "service/user/local_save_version_info.h"
 #include "tests/fixtures/fresh_install.h"
 #include "tests/fixtures/master_data.h"
@@ -120,8 +123,18 @@ TEST_F(RequestsTest, SomeAnswersMergeNothing) {
   Send<LogBgmDownloadRequest>(answer);
   Send<ResourceVersionRequest>(answer);
   EXPECT_EQ(Send<CardLevelUpRequest>(std::nullopt), nullptr);
-  EXPECT_THROW(Send<CardLevelUpRequest>(R"({"user_item":[{"id":"i"}],"user_card":[{"id":1}]})"),
-               JsonError);
+  // A body that does not decode is no answer: it fails as a lost connection does, and merges
+  // nothing.
+  const auto errors = std::make_shared<std::vector<ApiErrorObject>>();
+  VynServiceErrorDelegate::SetApiErrorDelegate([errors](const ApiErrorObject& error) {
+    errors->push_back(error);
+    error.answer(VynEnum::HttpErrorOperationType::IGNORE_ERROR);
+  });
+  EXPECT_EQ(Send<CardLevelUpRequest>(R"({"user_item":[{"id":"i"}],"user_card":[{"id":1}]})"),
+            nullptr);
+  VynServiceErrorDelegate::SetApiErrorDelegate({});
+  ASSERT_EQ(errors->size(), 1);
+  EXPECT_TRUE(errors->at(0).isNetworkError);
   EXPECT_TRUE(ServerData::userItem->All().empty());
   EXPECT_TRUE(ServerData::userDeck->All().empty());
 }

@@ -183,20 +183,41 @@ TEST_F(RequestTest, AClosedRefusalEndsTheWorkThatWaitedUnlessItGoesOn) {
   EXPECT_TRUE(Await(UnlessRefused(WithoutResult(std::make_shared<CountingRequest>()->Post()))));
 }
 
-TEST_F(RequestTest, AnUndecodableReplyFailsThePostAlsoAfterAResend) {
+// Bytes that are no answer are told as a lost connection is, not as a refusal that would lead to
+// the title, and wait for the player; the retry sends the same bytes, whose answer then goes
+// through.
+TEST_F(RequestTest, AnUnreadableReplyWaitsForARetryAlsoAfterAResend) {
   const ResponseCommonData good = {.t = "2030-01-01 00:00:00"};
-  for (const Fault& fault :
-       {Fault::Damage(), Fault::Answer("short"), Reply(good, "{"), Reply({.t = "noon"}, "{}")}) {
+  for (const Fault& fault : {Fault::Damage(), Fault::Answer("{}"), Fault::Answer("short"),
+                             Reply(good, "{"), Reply({.t = "noon"}, "{}")}) {
     Fail(Fault::Cut());
     Fail(fault);
     apiErrors.clear();
-    const auto post = std::make_shared<CountingRequest>()->Post();
+    const std::size_t sentBefore = Server().Requests().size();
+    const auto request = std::make_shared<CountingRequest>();
+    const auto post = request->Post();
     StepToError(1);
     Choose(RETRY);
-    StepUntil([&] { return post.IsDone(); });
-    EXPECT_THROW(post.Result(), std::runtime_error);
-    EXPECT_EQ(apiErrors.size(), 1);
+    StepToError(2);
+    StepSeconds(1);
+    ASSERT_FALSE(post.IsDone()) << "it waits for the player";
+    EXPECT_TRUE(apiErrors[1].isNetworkError);
+    EXPECT_NE(apiErrors[1].webRequest->Result(), WebResult::kHttpError);
+    EXPECT_FALSE(apiErrors[1].errorMessage.empty());
+    Choose(RETRY);
+    EXPECT_EQ(Await(post)->client_version.size(), 1);
+    EXPECT_TRUE(request->ok);
+    EXPECT_EQ(request->received, 1);
+    EXPECT_EQ(Server().Requests().size(), sentBefore + 3);
   }
+  // Passed over, it yields no part of what it read.
+  Fail(Reply(good, R"({"client_version":[{},{}],)"));
+  VynServiceErrorDelegate::SetApiErrorDelegate(
+      [](const ApiErrorObject& error) { error.answer(IGNORE_ERROR); });
+  const auto ignored = std::make_shared<CountingRequest>();
+  EXPECT_EQ(Await(ignored->Post()), nullptr);
+  EXPECT_FALSE(ignored->ok);
+  EXPECT_EQ(ignored->received, 0);
 }
 
 TEST_F(RequestTest, TellsNoBodyFromAnEmptyOneAndTakesTheServersTime) {
@@ -216,8 +237,9 @@ TEST_F(RequestTest, TellsNoBodyFromAnEmptyOneAndTakesTheServersTime) {
 
 TEST_F(RequestTest, ABackgroundRequestTellsNobodyAndNeverWaits) {
   Fail(Fault::Cut());
+  Fail(Fault::Damage());
   Fail(Reply({.r = 300001}, R"({"client_version":[{},{}]})"));
-  for (const auto& [isOk, rows] : {std::pair{false, 0}, {false, 2}, {true, 1}}) {
+  for (const auto& [isOk, rows] : {std::pair{false, 0}, {false, 0}, {false, 2}, {true, 1}}) {
     const auto request = std::make_shared<CountingRequest>(true);
     EXPECT_EQ(Await(request->Post())->client_version.size(), rows);
     EXPECT_EQ(request->ok, isOk);
