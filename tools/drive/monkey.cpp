@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/template/template.h"
+#include "shell/page/scene_context.h"
 #include "tools/drive/session.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/step.h"
@@ -89,7 +90,7 @@ class Monkey {
     for (int step = 0; step < _options.steps; ++step) {
       Look();
       ++_stepsOnPage[_page];
-      if (_options.hasFaults && Chance(4)) Do("server fail {}", Pick(kFaults));
+      if (_options.hasFaults && MayFault() && Chance(4)) Do("server fail {}", Pick(kFaults));
       if (_leavingMoves > 0) {
         Leave();
         Do("wait frames {}", kLeavingRestFrames);
@@ -110,6 +111,12 @@ class Monkey {
 
   // Where the steps went, and where it went round and left, the pages most played first.
   void PrintPages() const {
+    const auto title = _stepsOnPage.find(PageName::kTitle);
+    const int atTitle = title == _stepsOnPage.end() ? 0 : title->second;
+    int steps = 0;
+    for (const auto& [page, count] : _stepsOnPage) steps += count;
+    fmt::print("The monkey spent {} of {} steps at the title ({:.0f} %).\n", atTitle, steps,
+               steps ? 100.0 * atTitle / steps : 0.0);
     std::vector<std::pair<int, std::string>> pages;
     for (const auto& [page, steps] : _stepsOnPage) pages.emplace_back(-steps, page);
     std::ranges::sort(pages);
@@ -206,6 +213,13 @@ class Monkey {
       Do("wait frames {}", Between(1, 16));
       Press(Chance(50) ? point : Pick(_controls).point, 2);
     }
+  }
+
+  // A fault strikes where the player is: not at the title, where most faults lead and from where
+  // every request on the way back in would meet one, and not while another is still to strike.
+  bool MayFault() const {
+    if (_page.empty() || _page == PageName::kTitle) return false;
+    return !_session.HasServer() || !_session.Server().HasFaultsLeft();
   }
 
   bool GoesRound() const {
@@ -332,6 +346,8 @@ void RunMonkey(Session& session, const MonkeyOptions& options) {
     monkey.Play();
   } catch (const std::exception&) {
     monkey.PrintScript();
+    // Where it had been, to weigh what a failed run tried.
+    monkey.PrintPages();
     throw;
   }
   monkey.PrintPages();
