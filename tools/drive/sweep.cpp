@@ -49,6 +49,8 @@ constexpr double kPressGuardSeconds = 0.25;
 constexpr double kPressToRequestSeconds = 2;
 // The result codes of a range share their first digit.
 constexpr int kCodesPerType = 100000;
+// The page of a start's downloads, which leads to the title by itself.
+constexpr std::string_view kDownloadPage = "misc/prefabs/page/download/download_content_prefab";
 // What closes a popup and leaves the player where they were, before what leads to the title.
 constexpr std::string_view kClosers[] = {"リトライ", "閉じる", "OK", "はい", "キャンセル", "戻る"};
 
@@ -376,6 +378,7 @@ bool SweepWatch::GoesOn() {
   const Refusal& refusal = *_options.refusal;
   const bool isThrown =
       landing == PageName::kTitle && !_struck.page.empty() && _struck.page != PageName::kTitle &&
+      _struck.page != kDownloadPage &&
       !LeadsToTitle(refusal.fault, _struck.isTutorialDone,
                     ConstantMasterAccessor::GetIntValue(ConstantId::kCloseOnlyMaintenanceCode));
   if (isThrown) {
