@@ -34,6 +34,12 @@ class ReplyDesk : public Component {
     co_await request->Send();
   }
   void OnGear() { GetNode().Find("panel")->SetActive(!GetNode().Find("panel")->ActiveSelf()); }
+  // A tab that is brought to the front, and says so to the server; at the front, it does nothing.
+  Task<> OnTab() {
+    if (GetNode().Find("page")->ActiveSelf()) co_return;
+    GetNode().Find("page")->SetActive(true);
+    co_await WebRequest::Post(serverUrl + "/api/talk/update")->Send();
+  }
 
   std::string serverUrl;
   Later later = Later::kSends;
@@ -44,7 +50,7 @@ class ReplyDesk : public Component {
   bool _isSent = false;
 };
 
-OSTREL_REGISTER(ReplyDesk, OnReply, OnGear);
+OSTREL_REGISTER(ReplyDesk, OnReply, OnGear, OnTab);
 
 namespace drive {
 namespace {
@@ -56,6 +62,8 @@ constexpr const char* kDesk = R"xml(
   <define name="key" controller="BaseButton" with="TouchArea" size="100 60"/>
   <key name="gear" x="-300" onClick="OnGear"/>
   <key name="reply" x="300" onClick="OnReply"/>
+  <key name="tab" y="-200" onClick="OnTab"/>
+  <key name="page" y="-100" active="false"/>
   <key name="panel" y="200" active="false"/>
   <node name="cover" controller="TouchArea" inset="0" active="false"/>
 </template>)xml";
@@ -75,24 +83,34 @@ bool IsRefusedBy(Session& session, const std::string& steps) {
   return false;
 }
 
-// The gear answers whatever the reply does; only the reply's own answer lets the player go on.
+// The gear answers whatever the reply does; only the reply's own answer lets the player go on. A
+// tab that the refusal left at the front has had its answer, and the page's way on is judged.
 TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
-  const std::pair<ReplyDesk::Later, const char*> cases[] = {
-      {ReplyDesk::Later::kSends, "answers on -: the control that sent it"},
-      {ReplyDesk::Later::kNothing, "deaf: the control that sent it stays dead"},
-      {ReplyDesk::Later::kFetchesAVoice, "deaf: the control that sent it stays dead"},
+  struct Case {
+    ReplyDesk::Later later;
+    const char* control;
+    bool goesOn;
+    const char* verdict;
   };
-  for (const auto& [later, verdict] : cases) {
+  const Case cases[] = {
+      {ReplyDesk::Later::kSends, "reply", true, "answers on -: the control that sent it"},
+      {ReplyDesk::Later::kNothing, "reply", false, "deaf: the control that sent it stays dead"},
+      {ReplyDesk::Later::kFetchesAVoice, "reply", false,
+       "deaf: the control that sent it stays dead"},
+      {ReplyDesk::Later::kNothing, "tab", true, "answers on -: stage/desk/gear"},
+  };
+  for (const Case& test : cases) {
     const TemporaryFolder folder;
     Session session(OptionsIn(folder));
     const Ref<ReplyDesk> desk = CompileInline(kDesk)->Instantiate<ReplyDesk>(session.ClearStage());
     desk->serverUrl = session.Server().Url();
-    desk->later = later;
+    desk->later = test.later;
     const SweepOptions options{.refusal = ReadRefusal("0 /api/talk/update 0 code 100001")};
     SweepWatch watch(session, options, 0);
-    ASSERT_TRUE(IsRefusedBy(session, "wait frames 1\ntap reply\nwait frames 10"));
-    EXPECT_EQ(watch.GoesOn(), later == ReplyDesk::Later::kSends) << verdict;
-    EXPECT_THAT(watch.Verdict(), HasSubstr(verdict));
+    ASSERT_TRUE(
+        IsRefusedBy(session, fmt::format("wait frames 1\ntap {}\nwait frames 10", test.control)));
+    EXPECT_EQ(watch.GoesOn(), test.goesOn) << test.verdict;
+    EXPECT_THAT(watch.Verdict(), HasSubstr(test.verdict));
     session.Finish();
   }
 }

@@ -359,6 +359,7 @@ void SweepWatch::LookAtRequests() {
         Time::Now(Clock::Real) - _session.lastPress.time <= kPressToRequestSeconds;
     _struck = {.page = page,
                .control = isPressed ? _session.lastPress.key : std::string(),
+               .scene = _session.lastPress.scene,
                .isTutorialDone = ServerData::userInfo->IsCompleteTutorial()};
     fmt::print("sweep: refused {} on {}\n", _options.refusal->path, PageOrDash(page));
     std::fflush(stdout);
@@ -387,9 +388,12 @@ bool SweepWatch::GoesOn() {
     return false;
   }
   // A request that the game sent again, as a retry does, and that went through, has been
-  // answered; whatever sent it may rightly have nothing more to do.
+  // answered; whatever sent it may rightly have nothing more to do. So has a press that had
+  // changed what can be pressed, as a tab that it brought to the front, where the refusal left
+  // it so.
   const bool isSentAgain = _matching > _refusedMatching;
-  const std::string sender = landing == _struck.page && !isSentAgain ? _struck.control : "";
+  const bool isUndone = SceneOf(ReachableControls(Gesture::Press), false) == _struck.scene;
+  const std::string sender = !isSentAgain && isUndone ? _struck.control : "";
   std::string answerer;
   const Answer answer = trial.Try(sender, answerer);
   const std::string page = PageOrDash(CurrentGameStatus().page);

@@ -75,8 +75,10 @@ class SweepWatch {
   // Where the refusal struck.
   struct Struck {
     std::string page;
-    // The control that sent the request, if a finger went down on it a moment before.
+    // The control that sent the request, if a finger went down on it a moment before, and what
+    // could be pressed then.
     std::string control;
+    std::string scene;
     bool isTutorialDone = true;
   };
 

@@ -23,8 +23,10 @@ constexpr int kMostTaps = 100;
 
 // Before the event lands, while the control that it goes to is still the one under the finger.
 void NotePress(Session& session, TouchAction action, Vec2 point) {
-  if (action == TouchAction::Down)
-    session.lastPress = {ControlKeyAt(point), Time::Now(Clock::Real)};
+  if (action != TouchAction::Down) return;
+  session.lastPress = {.key = ControlKeyAt(point),
+                       .scene = SceneOf(ReachableControls(Gesture::Press), false),
+                       .time = Time::Now(Clock::Real)};
 }
 
 void Send(Session& session, TouchAction action, Vec2 point) {
