@@ -30,6 +30,9 @@ namespace ostrel::drive {
 namespace {
 
 constexpr double kHangSeconds = 30;
+// Where the player is, a fault is queued at so many steps in a hundred: most faults lead to the
+// title, and the way back in takes many steps.
+constexpr int kFaultPercent = 1;
 
 // When its last presses on one page went to so few controls, it goes round among them: in a story,
 // the next line and the line before, while the way out lies behind a menu that it never gets to
@@ -90,7 +93,8 @@ class Monkey {
     for (int step = 0; step < _options.steps; ++step) {
       Look();
       ++_stepsOnPage[_page];
-      if (_options.hasFaults && MayFault() && Chance(4)) Do("server fail {}", Pick(kFaults));
+      if (_options.hasFaults && MayFault() && Chance(kFaultPercent))
+        Do("server fail {}", Pick(kFaults));
       if (_leavingMoves > 0) {
         Leave();
         Do("wait frames {}", kLeavingRestFrames);
