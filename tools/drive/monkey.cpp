@@ -56,8 +56,8 @@ constexpr std::string_view kOddTexts[] = {
     "-1",
     "../../x"};
 
-// A code of each range that the client treats in a way of its own, and what can befall any
-// transfer.
+// A code of each range that the client treats in a way of its own, answers that cannot be read,
+// and what can befall any transfer.
 constexpr std::string_view kFaults[] = {"/api/ code 100001",
                                         "/api/ code 200001",
                                         "/api/ code 300001",
@@ -65,7 +65,11 @@ constexpr std::string_view kFaults[] = {"/api/ code 100001",
                                         "/api/ code 500001",
                                         "/api/ code 600001",
                                         "/api/ code 700001",
+                                        "/api/ code 700002",
                                         "/api/ code 800001",
+                                        "/api/ answer {}",
+                                        "/api/ answer garbage",
+                                        "/api/ damage",
                                         "/ status 500",
                                         "/ status 404",
                                         "/ delay 1",
