@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/template/template.h"
+#include "shell/page/scene_context.h"
 #include "tools/drive/session.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/step.h"
@@ -29,6 +30,9 @@ namespace ostrel::drive {
 namespace {
 
 constexpr double kHangSeconds = 30;
+// Where the player is, a fault is queued at so many steps in a hundred: most faults lead to the
+// title, and the way back in takes many steps.
+constexpr int kFaultPercent = 1;
 
 // When its last presses on one page went to so few controls, it goes round among them: in a story,
 // the next line and the line before, while the way out lies behind a menu that it never gets to
@@ -52,8 +56,8 @@ constexpr std::string_view kOddTexts[] = {
     "-1",
     "../../x"};
 
-// A code of each range that the client treats in a way of its own, and what can befall any
-// transfer.
+// A code of each range that the client treats in a way of its own, answers that cannot be read,
+// and what can befall any transfer.
 constexpr std::string_view kFaults[] = {"/api/ code 100001",
                                         "/api/ code 200001",
                                         "/api/ code 300001",
@@ -61,7 +65,11 @@ constexpr std::string_view kFaults[] = {"/api/ code 100001",
                                         "/api/ code 500001",
                                         "/api/ code 600001",
                                         "/api/ code 700001",
+                                        "/api/ code 700002",
                                         "/api/ code 800001",
+                                        "/api/ answer {}",
+                                        "/api/ answer garbage",
+                                        "/api/ damage",
                                         "/ status 500",
                                         "/ status 404",
                                         "/ delay 1",
@@ -89,7 +97,8 @@ class Monkey {
     for (int step = 0; step < _options.steps; ++step) {
       Look();
       ++_stepsOnPage[_page];
-      if (_options.hasFaults && Chance(4)) Do("server fail {}", Pick(kFaults));
+      if (_options.hasFaults && MayFault() && Chance(kFaultPercent))
+        Do("server fail {}", Pick(kFaults));
       if (_leavingMoves > 0) {
         Leave();
         Do("wait frames {}", kLeavingRestFrames);
@@ -110,6 +119,12 @@ class Monkey {
 
   // Where the steps went, and where it went round and left, the pages most played first.
   void PrintPages() const {
+    const auto title = _stepsOnPage.find(PageName::kTitle);
+    const int atTitle = title == _stepsOnPage.end() ? 0 : title->second;
+    int steps = 0;
+    for (const auto& [page, count] : _stepsOnPage) steps += count;
+    fmt::print("The monkey spent {} of {} steps at the title ({:.0f} %).\n", atTitle, steps,
+               steps ? 100.0 * atTitle / steps : 0.0);
     std::vector<std::pair<int, std::string>> pages;
     for (const auto& [page, steps] : _stepsOnPage) pages.emplace_back(-steps, page);
     std::ranges::sort(pages);
@@ -206,6 +221,13 @@ class Monkey {
       Do("wait frames {}", Between(1, 16));
       Press(Chance(50) ? point : Pick(_controls).point, 2);
     }
+  }
+
+  // A fault strikes where the player is: not at the title, where most faults lead and from where
+  // every request on the way back in would meet one, and not while another is still to strike.
+  bool MayFault() const {
+    if (_page.empty() || _page == PageName::kTitle) return false;
+    return !_session.HasServer() || !_session.Server().HasFaultsLeft();
   }
 
   bool GoesRound() const {
@@ -332,6 +354,8 @@ void RunMonkey(Session& session, const MonkeyOptions& options) {
     monkey.Play();
   } catch (const std::exception&) {
     monkey.PrintScript();
+    // Where it had been, to weigh what a failed run tried.
+    monkey.PrintPages();
     throw;
   }
   monkey.PrintPages();

@@ -71,6 +71,15 @@ class Session {
   std::function<void(Engine&)> runFrame = [](Engine& engine) { engine.Step(); };
   // Real time of the engine.
   double lastTouchTime = 0;
+  // The control that a finger last went down on, as `ControlKeyAt` names it, what could be
+  // pressed then, as `SceneOf` gives it without lines, and when, in the engine's real time: a
+  // request that follows soon after was sent by it.
+  struct Press {
+    std::string key;
+    std::string scene;
+    double time = 0;
+  };
+  Press lastPress;
   // The lines that have run in this life.
   std::vector<std::string> history;
 

@@ -193,17 +193,29 @@ Vec2 FlipY(Vec2 point) {
   return {point.x, Screen::Size().y - point.y};
 }
 
+namespace {
+
+std::string KeyOf(const Node& node) {
+  return fmt::format("{} {} {}", node.Path(), node.SiblingIndex(),
+                     fmt::join(HandlersOf(node), " "));
+}
+
+}  // namespace
+
 std::vector<Control> ReachableControls(Gesture gesture) {
   std::vector<Control> controls;
   for (const Ref<Node>& node : VisibleNodes()) {
     if (!IsControl(*node, gesture)) continue;
     const Vec2 point = VisibleRect(*node).Center();
     if (!Reaches(point, *node, gesture)) continue;
-    controls.push_back({fmt::format("{} {} {}", node->Path(), node->SiblingIndex(),
-                                    fmt::join(HandlersOf(*node), " ")),
-                        point});
+    controls.push_back({KeyOf(*node), point});
   }
   return controls;
+}
+
+std::string ControlKeyAt(Vec2 point) {
+  const Ref<Node> target = PressTargetAt(point);
+  return target ? KeyOf(*target) : std::string();
 }
 
 std::string SceneOf(const std::vector<Control>& controls, bool withLines) {

@@ -57,6 +57,9 @@ struct Control {
 // The controls that a finger reaches at their middle. Searching every covered control for a free
 // spot would take too long to do at every move.
 std::vector<Control> ReachableControls(Gesture gesture);
+// The key of the control that a press at `point` goes to, as `ReachableControls` names it; empty
+// where it goes to none.
+std::string ControlKeyAt(Vec2 point);
 // The page, its views and popups, what of them can be pressed and, unless told otherwise, the
 // lines that its messages type, each whole: it changes when the game has answered a control or
 // the back key, and not while a line types itself out.

@@ -10,8 +10,15 @@
 #include <fmt/format.h>
 
 #include "app/game_status.h"
+#include "data/common/appli_enum/server_results.h"
+#include "data/master/constant_id.h"
+#include "data/master/constant_tables.h"
+#include "data/stores/server_data.h"
+#include "data/stores/user_stores.h"
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/text/strings.h"
+#include "shell/page/scene_context.h"
 #include "tools/drive/arguments.h"
 #include "tools/drive/runner.h"
 #include "tools/drive/session.h"
@@ -38,6 +45,12 @@ constexpr int kMostArrivals = 4;
 constexpr std::size_t kMostControls = 24;
 // Buttons ignore a press so soon after the last.
 constexpr double kPressGuardSeconds = 0.25;
+// A request that goes out so soon after a finger went down was sent by the control under it.
+constexpr double kPressToRequestSeconds = 2;
+// The result codes of a range share their first digit.
+constexpr int kCodesPerType = 100000;
+// The page of a start's downloads, which leads to the title by itself.
+constexpr std::string_view kDownloadPage = "misc/prefabs/page/download/download_content_prefab";
 // What closes a popup and leaves the player where they were, before what leads to the title.
 constexpr std::string_view kClosers[] = {"リトライ", "閉じる", "OK", "はい", "キャンセル", "戻る"};
 
@@ -67,11 +80,21 @@ void Settle(Session& session) {
   });
 }
 
-std::size_t RequestCount(Session& session) {
-  return session.HasServer() ? session.Server().RequestCount() : 0;
+// "-" stands for no page yet.
+std::string PageOrDash(const std::string& page) {
+  return page.empty() ? "-" : page;
 }
 
-enum class Answer { kNone, kOther, kOwn };
+// The requests to the game's API that the server has logged: the downloads of pictures and voices
+// that a press may bring are no answer.
+std::size_t ApiRequestCount(Session& session) {
+  if (!session.HasServer()) return 0;
+  const std::vector<std::string> paths = session.Server().RequestPaths();
+  return std::ranges::count_if(paths,
+                               [](const std::string& path) { return path.starts_with("/api/"); });
+}
+
+enum class Answer { kNone, kOther, kOwn, kDead };
 
 // Everything it does is an ordinary step, printed, so that a failure can be played again.
 class Trial {
@@ -91,13 +114,10 @@ class Trial {
     }
   }
 
-  // How the page answered: by a control of its own (`kOwn`), or only by one of the header or by
-  // the back key. `answerer` is what answered.
-  Answer Try(std::string& answerer) {
-    // A page that leads to another by itself, as a movie that plays to its end leads to the
-    // story after it, is judged on the page that it leads to.
-    bool isRestless = false;
-    bool areLinesRestless = false;
+  // Until the page that the player lands on has come in, and returns which it is. A page that
+  // leads to another by itself, as a movie that plays to its end leads to the story after it, is
+  // judged on the page that it leads to.
+  std::string Land() {
     for (int arrival = 0; arrival < kMostArrivals; ++arrival) {
       const std::string page = Arrive();
       // A page that changes by itself, as a carousel does, is judged by its page, views and
@@ -106,28 +126,55 @@ class Trial {
       const std::vector<std::string> linesBefore = CurrentGameStatus().lines;
       _session.RunSeconds(kAnswerSeconds);
       InReach();
-      isRestless = Pressable() != before;
-      areLinesRestless = CurrentGameStatus().lines != linesBefore;
+      _isRestless = Pressable() != before;
+      _areLinesRestless = CurrentGameStatus().lines != linesBefore;
       if (CurrentGameStatus().page == page) break;
     }
+    return CurrentGameStatus().page;
+  }
+
+  // How the page answered: by the control that sent the refused request (`sender`, when it is
+  // still there) or else by a control of its own (`kOwn`); by neither though the sender is there
+  // (`kDead`); or only by one of the header or by the back key. `answerer` is what answered.
+  Answer Try(const std::string& sender, std::string& answerer) {
     const auto look = [&] {
-      return SceneOf(isRestless ? std::vector<Control>{} : ReachableControls(Gesture::Press),
-                     !areLinesRestless);
+      return SceneOf(_isRestless ? std::vector<Control>{} : ReachableControls(Gesture::Press),
+                     !_areLinesRestless);
     };
 
     std::vector<Control> controls = ReachableControls(Gesture::Press);
     const auto others = std::ranges::stable_partition(controls, IsOwn).begin();
     const std::size_t own = others - controls.begin();
     std::string before = look();
-    const std::size_t requests = RequestCount(_session);
-    const auto hasAnswered = [&] { return look() != before || RequestCount(_session) > requests; };
+    std::size_t requests = ApiRequestCount(_session);
+    // What a press opens stays; a download's indicator comes and goes by itself.
+    const auto hasAnswered = [&] {
+      if (ApiRequestCount(_session) > requests) return true;
+      if (look() == before) return false;
+      Settle(_session);
+      return look() != before || ApiRequestCount(_session) > requests;
+    };
+    const auto again = [&] {
+      before = look();
+      requests = ApiRequestCount(_session);
+    };
+
+    if (!sender.empty()) {
+      const auto found = std::ranges::find(controls, sender, &Control::key);
+      if (found != controls.end()) {
+        // Another control of the page does not stand in for it.
+        Tap(found->point);
+        answerer = "the control that sent it";
+        return Within(_session, kAnswerSeconds, hasAnswered) ? Answer::kOwn : Answer::kDead;
+      }
+    }
     // A page that holds nothing to press, as one that is only read, answers by the back key. One
     // whose controls are covered, hidden or gone is judged as any other.
     if (own == 0 && HoldsNothingToPress()) {
       Do("back");
       answerer = "the back key, the page having nothing else";
       if (Within(_session, kAnswerSeconds, hasAnswered)) return Answer::kOwn;
-      before = look();
+      again();
     }
     for (std::size_t index = 0; index < std::min(controls.size(), kMostControls); ++index) {
       Tap(controls[index].point);
@@ -223,9 +270,29 @@ class Trial {
 
   Session& _session;
   std::vector<std::string> _steps;
+  bool _isRestless = false;
+  bool _areLinesRestless = false;
 };
 
 }  // namespace
+
+bool LeadsToTitle(std::string_view fault, bool isTutorialDone, int closeOnlyMaintenanceCode) {
+  Arguments words(fault);
+  if (words.Accept("status")) return true;
+  if (!words.Accept("code")) return false;
+  const int code = words.Integer();
+  using enum AppliEnum::ServerErrorType;
+  switch (static_cast<AppliEnum::ServerErrorType>(code / kCodesPerType)) {
+    case POPUP_CLOSE_ONLY:
+      return !isTutorialDone;
+    case POPUP_IGNORE:
+      return false;
+    case POPUP_MAINTENANCE:
+      return code != closeOnlyMaintenanceCode;
+    default:
+      return true;
+  }
+}
 
 Refusal ReadRefusal(std::string_view text) {
   Arguments words(text);
@@ -281,33 +348,67 @@ void SweepWatch::LookAtRequests() {
   const std::string page = CurrentGameStatus().page;
   for (const std::string& path : paths) {
     if (!_options.requestsFile.empty()) {
-      _listing += fmt::format("{} {} {}\n", _life, page.empty() ? "-" : page, path);
+      _listing += fmt::format("{} {} {}\n", _life, PageOrDash(page), path);
     }
     if (IsRefusing() && path.find(_options.refusal->path) != std::string::npos) ++_matching;
   }
   if (IsRefusing() && !_isRefused && _matching > _options.refusal->passes) {
     _isRefused = true;
-    fmt::print("sweep: refused {} on {}\n", _options.refusal->path, page.empty() ? "-" : page);
+    _refusedMatching = _matching;
+    const bool isPressed =
+        Time::Now(Clock::Real) - _session.lastPress.time <= kPressToRequestSeconds;
+    _struck = {.page = page,
+               .control = isPressed ? _session.lastPress.key : std::string(),
+               .scene = _session.lastPress.scene,
+               .isTutorialDone = ServerData::userInfo->IsCompleteTutorial()};
+    fmt::print("sweep: refused {} on {}\n", _options.refusal->path, PageOrDash(page));
     std::fflush(stdout);
     throw Refused{};
   }
 }
 
+void SweepWatch::Judge(std::string verdict) {
+  _verdict = std::move(verdict);
+  fmt::print("sweep: {}\n", _verdict);
+}
+
 bool SweepWatch::GoesOn() {
   Trial trial(_session);
   trial.CloseAll();
+  const std::string landing = trial.Land();
+  const Refusal& refusal = *_options.refusal;
+  const bool isThrown =
+      landing == PageName::kTitle && !_struck.page.empty() && _struck.page != PageName::kTitle &&
+      _struck.page != kDownloadPage &&
+      !LeadsToTitle(refusal.fault, _struck.isTutorialDone,
+                    ConstantMasterAccessor::GetIntValue(ConstantId::kCloseOnlyMaintenanceCode));
+  if (isThrown) {
+    Judge(fmt::format("thrown to the title from {} by {}", _struck.page, refusal.fault));
+    trial.PrintSteps();
+    return false;
+  }
+  // A request that the game sent again, as a retry does, and that went through, has been
+  // answered; whatever sent it may rightly have nothing more to do. So has a press that had
+  // changed what can be pressed, as a tab that it brought to the front, where the refusal left
+  // it so.
+  const bool isSentAgain = _matching > _refusedMatching;
+  const bool isUndone = SceneOf(ReachableControls(Gesture::Press), false) == _struck.scene;
+  const std::string sender = !isSentAgain && isUndone ? _struck.control : "";
   std::string answerer;
-  const Answer answer = trial.Try(answerer);
-  const std::string page = CurrentGameStatus().page;
+  const Answer answer = trial.Try(sender, answerer);
+  const std::string page = PageOrDash(CurrentGameStatus().page);
   switch (answer) {
     case Answer::kOwn:
-      fmt::print("sweep: answers on {}: {}\n", page, answerer);
+      Judge(fmt::format("answers on {}: {}", page, answerer));
       return true;
+    case Answer::kDead:
+      Judge(fmt::format("deaf: the control that sent it stays dead on {}: {}", page, sender));
+      break;
     case Answer::kOther:
-      fmt::print("sweep: deaf: only {} answers on {}\n", answerer, page);
+      Judge(fmt::format("deaf: only {} answers on {}", answerer, page));
       break;
     case Answer::kNone:
-      fmt::print("sweep: stuck: nothing answers on {}\n", page);
+      Judge(fmt::format("stuck: nothing answers on {}", page));
       break;
   }
   trial.PrintSteps();

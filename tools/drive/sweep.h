@@ -31,6 +31,12 @@ struct Refusal {
 // Reads "LIFE PATH PASSES FAULT"; throws StepError.
 Refusal ReadRefusal(std::string_view text);
 
+// Whether the game's rule for this fault sends the player to the title: a code of a range whose
+// popup leads there (a close-only one too while the tutorial is not done, and a maintenance code
+// unless it is the one that only closes), and an error status. A lost connection and an answer
+// that cannot be read leave the player where they were.
+bool LeadsToTitle(std::string_view fault, bool isTutorialDone, int closeOnlyMaintenanceCode);
+
 struct SweepOptions {
   // Each life appends to it a line "LIFE PAGE PATH" for each request, with the page on which it
   // went out; "-" stands for no page yet.
@@ -52,14 +58,29 @@ class SweepWatch {
   SweepWatch& operator=(const SweepWatch&) = delete;
 
   bool IsRefusing() const;
-  // After Refused: closes what the game shows and tries the page. Prints "sweep: …" and returns
-  // whether the page answered.
+  // After Refused: closes what the game shows and tries the page. Prints "sweep: …", keeps it as
+  // the verdict, and returns whether the player can go on. The control whose request was refused
+  // has to answer again, unless the game sent the request again and it went through; where it is
+  // gone, a control of the page that the player stands on. A player thrown to the title goes on
+  // only where the fault's rule leads there.
   bool GoesOn();
+  const std::string& Verdict() const { return _verdict; }
   // When the script ended without its refusal: says so.
   void ReportUnrefused() const;
 
  private:
   void LookAtRequests();
+  void Judge(std::string verdict);
+
+  // Where the refusal struck.
+  struct Struck {
+    std::string page;
+    // The control that sent the request, if a finger went down on it a moment before, and what
+    // could be pressed then.
+    std::string control;
+    std::string scene;
+    bool isTutorialDone = true;
+  };
 
   Session& _session;
   const SweepOptions& _options;
@@ -68,7 +89,11 @@ class SweepWatch {
   const server::Server* _server = nullptr;
   std::size_t _seen = 0;
   int _matching = 0;
+  // How many had matched when the refusal struck: any more were sent again.
+  int _refusedMatching = 0;
+  Struck _struck;
   std::string _listing;
+  std::string _verdict;
 };
 
 }  // namespace ostrel::drive

@@ -21,7 +21,16 @@ constexpr int kDragFrames = 12;
 constexpr double kRestSeconds = 0.5;
 constexpr int kMostTaps = 100;
 
+// Before the event lands, while the control that it goes to is still the one under the finger.
+void NotePress(Session& session, TouchAction action, Vec2 point) {
+  if (action != TouchAction::Down) return;
+  session.lastPress = {.key = ControlKeyAt(point),
+                       .scene = SceneOf(ReachableControls(Gesture::Press), false),
+                       .time = Time::Now(Clock::Real)};
+}
+
 void Send(Session& session, TouchAction action, Vec2 point) {
+  NotePress(session, action, point);
   Input::Push(TouchEvent{kOwnFinger, action, point});
   session.RunFrames();
   session.lastTouchTime = Time::Now(Clock::Real);
@@ -92,6 +101,7 @@ Action SingleTouch(Arguments& words) {
   const int id = words.Integer();
   const TouchAction action = ReadTouchAction(words);
   return [id, action, point = words.Point()](Session& session) {
+    NotePress(session, action, FlipY(point));
     Input::Push(TouchEvent{id, action, FlipY(point)});
     session.lastTouchTime = Time::Now(Clock::Real);
   };

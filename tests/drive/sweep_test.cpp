@@ -1,0 +1,159 @@
+#include "tools/drive/sweep.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/asset/content_layout.h"
+#include "engine/net/web_request.h"
+#include "engine/scene/register.h"
+#include "shell/page/shell_destinations.h"
+#include "tests/support/inline_template.h"
+#include "tests/support/temporary_folder.h"
+#include "tools/drive/runner.h"
+#include "tools/drive/session.h"
+
+namespace ostrel {
+
+// A reply that goes to the server, and a gear that opens a panel. What the reply does once its
+// first has been sent is the desk's fault to show: it sends again, does nothing, or only fetches
+// a voice under a download's cover.
+class ReplyDesk : public Component {
+  OSTREL_COMPONENT(ReplyDesk, Component)
+
+ public:
+  enum class Later { kSends, kNothing, kFetchesAVoice };
+
+  Task<> OnReply() {
+    if (std::exchange(_isSent, true) && later != Later::kSends) {
+      if (later == Later::kNothing) co_return;
+      Cover().SetActive(true);
+      co_await WebRequest::Get(serverUrl + "/assets/1/Android/vo/ice")->Send();
+      Cover().SetActive(false);
+      co_return;
+    }
+    const auto request = WebRequest::Post(serverUrl + "/api/talk/update");
+    co_await request->Send();
+  }
+  void OnGear() { GetNode().Find("panel")->SetActive(!GetNode().Find("panel")->ActiveSelf()); }
+  // A tab that is brought to the front, and says so to the server; at the front, it does nothing.
+  Task<> OnTab() {
+    if (GetNode().Find("page")->ActiveSelf()) co_return;
+    GetNode().Find("page")->SetActive(true);
+    co_await WebRequest::Post(serverUrl + "/api/talk/update")->Send();
+  }
+
+  std::string serverUrl;
+  Later later = Later::kSends;
+
+ private:
+  Node& Cover() const { return *GetNode().Find("cover"); }
+
+  bool _isSent = false;
+};
+
+OSTREL_REGISTER(ReplyDesk, OnReply, OnGear, OnTab);
+
+namespace drive {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kDesk = R"xml(
+<template path="test/desk" controller="ReplyDesk" inset="0">
+  <define name="key" controller="BaseButton" with="TouchArea" size="100 60"/>
+  <key name="gear" x="-300" onClick="OnGear"/>
+  <key name="reply" x="300" onClick="OnReply"/>
+  <key name="tab" y="-200" onClick="OnTab"/>
+  <key name="page" y="-100" active="false"/>
+  <key name="panel" y="200" active="false"/>
+  <node name="cover" controller="TouchArea" inset="0" active="false"/>
+</template>)xml";
+
+SessionOptions OptionsIn(const TemporaryFolder& folder) {
+  return {.dataFolder = folder.Path(),
+          .serverKeyFile = ContentLayout::OfThisBuild().root.parent_path() / "test_key.pem"};
+}
+
+// Plays `steps` until the refusal strikes; whether it did.
+bool IsRefusedBy(Session& session, const std::string& steps) {
+  try {
+    RunSteps(session, steps);
+  } catch (const Refused&) {
+    return true;
+  }
+  return false;
+}
+
+// The gear answers whatever the reply does; only the reply's own answer lets the player go on. A
+// tab that the refusal left at the front has had its answer, and the page's way on is judged.
+TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
+  struct Case {
+    ReplyDesk::Later later;
+    const char* control;
+    bool goesOn;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {ReplyDesk::Later::kSends, "reply", true, "answers on -: the control that sent it"},
+      {ReplyDesk::Later::kNothing, "reply", false, "deaf: the control that sent it stays dead"},
+      {ReplyDesk::Later::kFetchesAVoice, "reply", false,
+       "deaf: the control that sent it stays dead"},
+      {ReplyDesk::Later::kNothing, "tab", true, "answers on -: stage/desk/gear"},
+  };
+  for (const Case& test : cases) {
+    const TemporaryFolder folder;
+    Session session(OptionsIn(folder));
+    const Ref<ReplyDesk> desk = CompileInline(kDesk)->Instantiate<ReplyDesk>(session.ClearStage());
+    desk->serverUrl = session.Server().Url();
+    desk->later = test.later;
+    const SweepOptions options{.refusal = ReadRefusal("0 /api/talk/update 0 code 100001")};
+    SweepWatch watch(session, options, 0);
+    ASSERT_TRUE(
+        IsRefusedBy(session, fmt::format("wait frames 1\ntap {}\nwait frames 10", test.control)));
+    EXPECT_EQ(watch.GoesOn(), test.goesOn) << test.verdict;
+    EXPECT_THAT(watch.Verdict(), HasSubstr(test.verdict));
+    session.Finish();
+  }
+}
+
+// A present box whose list is refused on the home page: the title is where a code of its range
+// leads, and no place for a lost connection to leave the player.
+TEST(Sweep, APlayerThrownToTheTitleGoesOnOnlyWhereTheFaultLeadsThere) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"code 300001", "answers on misc/prefabs/page/top/top_main_content_prefab"},
+      {"cut",
+       "thrown to the title from misc/prefabs/page/mypage/mypage_main_content_prefab by cut"},
+  };
+  for (const auto& [fault, verdict] : cases) {
+    const TemporaryFolder folder;
+    Session session(OptionsIn(folder));
+    RunSteps(session, "include tests/journeys/common/login.steps");
+    const SweepOptions options{.refusal =
+                                   ReadRefusal(fmt::format("0 /api/present/list 0 {}", fault))};
+    SweepWatch watch(session, options, 0);
+    ASSERT_TRUE(IsRefusedBy(session, "tap OnClickPresentBox\nwait idle"));
+    // As a game would that took the refusal for a reason to start again.
+    if (std::string_view(fault) == "cut") ReturnToTitle();
+    EXPECT_EQ(watch.GoesOn(), std::string_view(fault) != "cut") << fault;
+    EXPECT_THAT(watch.Verdict(), HasSubstr(verdict));
+    session.Finish();
+  }
+}
+
+TEST(Sweep, TheTitleIsTheRuleForTheRangesWhosePopupsLeadThere) {
+  constexpr int kCloseOnlyMaintenance = 700001;
+  const std::tuple<const char*, bool, bool> cases[] = {
+      {"code 100001", true, false},    {"code 100001", false, true}, {"code 300001", true, true},
+      {"code 400001", true, true},     {"code 500001", true, true},  {"code 600001", true, false},
+      {"code 700002", true, true},     {"code 700001", true, false}, {"code 800001", true, true},
+      {"status 500", true, true},      {"cut", true, false},         {"answer {}", true, false},
+      {"answer garbage", true, false}, {"damage", true, false},
+  };
+  for (const auto& [fault, isTutorialDone, leads] : cases) {
+    EXPECT_EQ(LeadsToTitle(fault, isTutorialDone, kCloseOnlyMaintenance), leads)
+        << fault << (isTutorialDone ? "" : " in the tutorial");
+  }
+}
+
+}  // namespace
+}  // namespace drive
+}  // namespace ostrel
