@@ -115,7 +115,8 @@ std::string DetailOf(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const FileError& failure) {
-    return FileErrorMessage(failure);
+    // One that names no file is a damaged download, which tells nothing that the player can mend.
+    if (!failure.Path().empty()) return FileErrorMessage(failure);
   } catch (...) {
   }
   return {};

@@ -103,10 +103,12 @@ int OpenWithoutLinks(const fs::path& file, int flags, mode_t mode = 0) {
 }
 
 // Opens a regular file, and refuses whatever else stands in its place without waiting on it, as a
-// FIFO would have a reader wait. Below the data folder it refuses a link, and a file with other
-// names, which may lead anywhere.
+// FIFO would have a reader wait. Below the data folder it refuses a link and, for a file that is
+// written in place, one with other names, which may lead anywhere.
+enum class OtherNames { kAllowed, kRefused };
+
 Descriptor OpenRegularFile(std::string_view verb, const fs::path& file, int flags,
-                           mode_t mode = 0) {
+                           OtherNames otherNames = OtherNames::kAllowed, mode_t mode = 0) {
   Descriptor opened(OpenWithoutLinks(file, flags | O_NONBLOCK | O_NOCTTY, mode));
   if (!opened) {
     if (errno == ELOOP) Refuse(verb, file, "a link stands in its place or in its folder's");
@@ -118,7 +120,9 @@ Descriptor OpenRegularFile(std::string_view verb, const fs::path& file, int flag
   if (::fstat(opened.get(), &found) != 0) Fail(verb, file);
   if (S_ISDIR(found.st_mode)) Fail(verb, file, std::make_error_code(std::errc::is_a_directory));
   if (!S_ISREG(found.st_mode)) Refuse(verb, file, "it is not a regular file");
-  if (found.st_nlink > 1 && BelowDataFolder(file)) Refuse(verb, file, "it has other names");
+  if (otherNames == OtherNames::kRefused && found.st_nlink > 1 && BelowDataFolder(file)) {
+    Refuse(verb, file, "it has other names");
+  }
   const int status = ::fcntl(opened.get(), F_GETFL);
   if (status < 0 || ::fcntl(opened.get(), F_SETFL, status & ~O_NONBLOCK) != 0) Fail(verb, file);
   return opened;
@@ -340,7 +344,9 @@ FileReplacement::~FileReplacement() {
 
 FileAppender::FileAppender(const fs::path& file) : _file(file) {
   BeginFileOperation("create", file);
-  _descriptor = OpenRegularFile("create", file, O_WRONLY | O_APPEND | O_CREAT, 0600).Release();
+  _descriptor =
+      OpenRegularFile("create", file, O_WRONLY | O_APPEND | O_CREAT, OtherNames::kRefused, 0600)
+          .Release();
 }
 
 FileAppender::~FileAppender() {

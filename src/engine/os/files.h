@@ -50,8 +50,9 @@ std::int64_t FileSize(const std::filesystem::path& file);
 // At all depths, as paths from `folder`, in no order. A missing folder has none.
 std::vector<std::string> ListFilesBelow(const std::filesystem::path& folder);
 
-// Only a regular file of the game's own is read: a link, a file with other names, a FIFO or a
-// device in its place is refused as damaged data, without waiting on it.
+// Only a regular file is read: a FIFO or a device in its place, or below the data folder a link at
+// any depth, is refused as damaged data, without waiting on it. A second name of a file does no
+// harm here, since every file is replaced and never written in place.
 Bytes ReadFile(const std::filesystem::path& file);
 std::string ReadTextFile(const std::filesystem::path& file);
 
@@ -98,7 +99,8 @@ void RemoveFile(const std::filesystem::path& file);
 void RemoveFolder(const std::filesystem::path& folder);
 
 // Adds to the end of a file that the game keeps open, as a journal. It is made for the owner
-// alone when missing, and refused as ReadFile refuses one.
+// alone when missing, and refused as ReadFile refuses one, and also when it has other names: a
+// hard link may lead out of the data folder.
 class FileAppender {
  public:
   explicit FileAppender(const std::filesystem::path& file);

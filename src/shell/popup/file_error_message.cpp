@@ -12,20 +12,19 @@ std::string FileErrorMessage(const FileError& error) {
   // A full disk and a closed folder are mended in the folder; anything else at the file itself.
   const std::filesystem::path& path = error.Path();
   const bool namesFolder = error.GetCause() == kDiskFull || error.GetCause() == kDenied;
-  const std::string place = EscapeMarkup((namesFolder ? path.parent_path() : path).string());
+  std::string place = EscapeMarkup((namesFolder ? path.parent_path() : path).string());
+  if (!place.empty()) place.insert(0, "<br>");
   switch (error.GetCause()) {
     case kDiskFull:
-      return fmt::format("端末の空き容量が足りません。<br>空き容量を確保してください。<br>{}",
-                         place);
+      return fmt::format("端末の空き容量が足りません。<br>空き容量を確保してください。{}", place);
     case kDenied:
-      return fmt::format("フォルダに書き込めません。<br>書き込みの権限をご確認ください。<br>{}",
-                         place);
+      return fmt::format("フォルダに書き込めません。<br>書き込みの権限をご確認ください。{}", place);
     case kNotOwn:
-      return fmt::format("ゲームのものではないファイルが<br>置かれています。<br>{}", place);
+      return fmt::format("ゲームのものではないファイルが<br>置かれています。{}", place);
     case kOther:
       break;
   }
-  return fmt::format("ファイルを読み書きできませんでした。<br>{}", place);
+  return fmt::format("ファイルを読み書きできませんでした。{}", place);
 }
 
 }  // namespace ostrel

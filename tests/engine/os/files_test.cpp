@@ -116,7 +116,8 @@ TEST(Files, OnlyTheOwnersOwnPlacesAreClosedAndNothingThroughALink) {
 }
 
 // The data folder is named by whoever starts the game and may be a link; below it, only a regular
-// file that has no other name is read or written, and a FIFO is refused rather than waited on.
+// file is read, and a FIFO is refused rather than waited on. A file with other names is read, but
+// never written in place.
 TEST(Files, BelowTheDataFolderNothingButTheGamesOwnFilesIsOpened) {
   namespace fs = std::filesystem;
   const TemporaryFolder outside;
@@ -134,7 +135,9 @@ TEST(Files, BelowTheDataFolderNothingButTheGamesOwnFilesIsOpened) {
 
   EXPECT_EQ(ReadTextFile(data / "own"), "own");
   EXPECT_EQ(ReadTextFile(outside / "theirs"), "theirs");
-  for (const char* each : {"link", "hard-link", "pipe"}) {
+  EXPECT_EQ(ReadTextFile(data / "hard-link"), "theirs");
+  EXPECT_THROW(FileAppender(data / "hard-link"), FileError);
+  for (const char* each : {"link", "pipe"}) {
     try {
       ReadFile(data / each);
       ADD_FAILURE() << each << " was read";
