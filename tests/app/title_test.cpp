@@ -174,9 +174,12 @@ TEST_F(Title, AFailureThatNobodyHasShownIsToldWhenItStarts) {
   CreateFolders(blocked);
   ReplaceFile(blocked / "x", AsBytes("x"));
 
+  // It is a record whose loss costs only itself: the player is told where, and the start goes on.
   Tap("OnClickTouchMask");
-  StepUntil([] { return drive::IsTextVisible("初期化に失敗しました\nERROR CODE : 108"); });
-  EXPECT_EQ(ShownPage(), PageName::kTitle);
+  StepUntil([] { return drive::IsTextVisible("保存できませんでした"); });
+  EXPECT_TRUE(drive::IsTextPartVisible(blocked.string()));
+  Tap("閉じる");
+  StepUntil([] { return ShownPage() == PageName::kHome; });
   TakeReports();
 }
 

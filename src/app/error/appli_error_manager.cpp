@@ -100,8 +100,9 @@ Task<> AppliErrorManager::ResourceErrorCallBack(ResourceManagerErrorObject error
   using enum VynEnum::ResourceManagerErrorType;
   const bool isCritical =
       errorObject.errorType == HASH_ERROR || errorObject.errorType == FILE_NOT_FOUND;
-  co_await AppliUiPopupManager::ShowErrorRetryPopup(ConnectionErrorPopup::ErrorType::RESOURCE,
-                                                    isCritical);
+  const auto popup = co_await AppliUiPopupManager::ShowErrorRetryPopup(
+      ConnectionErrorPopup::ErrorType::RESOURCE, isCritical);
+  if (popup && errorObject.fileError) popup->SetFileError(*errorObject.fileError);
 }
 
 }  // namespace ostrel

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/wait.h"
 #include "engine/os/device.h"
+#include "engine/os/files.h"
 #include "engine/text/format.h"
 #include "engine/text/strings.h"
 #include "service/api/http_manager.h"
@@ -26,6 +27,7 @@
 #include "shell/appli_initial_status_manager.h"
 #include "shell/overlay/appli_indicator_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/popup/file_error_message.h"
 #include "shell/services/crash_report_controller.h"
 #include "shell/services/jasrac_util.h"
 #include "shell/services/notification_manager.h"
@@ -107,6 +109,19 @@ Task<> FallBackOnWhatShips() {
   }
 }
 
+// A file that cannot be written is no fault of the connection or the server: the player is told
+// what keeps it from being written, and where.
+std::string DetailOf(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const FileError& failure) {
+    // One that names no file is a damaged download, which tells nothing that the player can mend.
+    if (!failure.Path().empty()) return FileErrorMessage(failure);
+  } catch (...) {
+  }
+  return {};
+}
+
 void SendToCrashReports(const std::exception_ptr& error) {
   const auto crashReport = AppliCloudServiceManager::instance->CrashReport();
   // The saves may be the very thing that has failed.
@@ -150,7 +165,7 @@ Task<> PrepareEnvironment(bool showErrorPopup) {
     if (showErrorPopup && DamagedData::IsDamagedSave(error)) {
       co_await DamagedData::ShowDamagedDataPopup();
     } else if (showErrorPopup) {
-      co_await ShowErrorPopoup(_status);
+      co_await ShowErrorPopoup(_status, DetailOf(error));
     }
   }
   std::rethrow_exception(error);
@@ -173,10 +188,12 @@ void SetupDownloadProcess() {
       ConstantMasterAccessor::GetIntValue(ConstantId::kDownloadTimeoutSeconds));
 }
 
-Task<> ShowErrorPopoup(PrepareStatus status) {
+Task<> ShowErrorPopoup(PrepareStatus status, std::string detail) {
   const auto popup = co_await ShowPopup<SimpleErrorPopup>();
-  popup->SetTitleMessage(
-      "エラー", Format("初期化に失敗しました<br>ERROR CODE : {0}", static_cast<int>(status)));
+  std::string message =
+      Format("初期化に失敗しました<br>ERROR CODE : {0}", static_cast<int>(status));
+  if (!detail.empty()) message += "<br><br>" + detail;
+  popup->SetTitleMessage("エラー", message);
   popup->SetButtonType(SimpleErrorButtons::CLOSE);
 }
 

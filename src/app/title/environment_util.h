@@ -2,6 +2,8 @@
 // the catalogue, and sound.
 #pragma once
 
+#include <string>
+
 #include "engine/core/task.h"
 
 namespace ostrel {
@@ -26,7 +28,8 @@ namespace EnvironmentUtil {
 Task<> PrepareEnvironment(bool showErrorPopup);
 bool IsEnd();
 void SetupDownloadProcess();
-Task<> ShowErrorPopoup(PrepareStatus status);
+// `detail`, when given, says below the code what went wrong.
+Task<> ShowErrorPopoup(PrepareStatus status, std::string detail = {});
 
 int DownloadParallelism(float perProcessor, int processorCount);
 

@@ -98,8 +98,11 @@ std::size_t Transfer::OnData(char* data, std::size_t, std::size_t length, void* 
     transfer.Receive(AsBytes({data, length}));
     transfer._stallDeadline = Deadline(WebRequest::kStallSeconds, Clock::Real);
     return length;
+  } catch (const FileError& error) {
+    transfer._fileError = std::make_shared<FileError>(error);
+    return CURL_WRITEFUNC_ERROR;
   } catch (const std::exception& error) {
-    transfer._fileError = error.what();
+    transfer._fileError = std::make_shared<FileError>(error.what());
     return CURL_WRITEFUNC_ERROR;
   }
 }
@@ -133,7 +136,7 @@ void Transfer::Finish(int curlCode) {
     return Fail(WebResult::kConnectionError,
                 fmt::format("the answer is longer than {} bytes", _setup.sizeLimit));
   }
-  if (!_fileError.empty()) return Fail(WebResult::kFileError, _fileError);
+  if (_fileError) return FailToWrite(_fileError);
   if (curlCode != CURLE_OK) {
     return Fail(WebResult::kConnectionError, curl_easy_strerror(static_cast<CURLcode>(curlCode)));
   }
@@ -143,11 +146,16 @@ void Transfer::Finish(int curlCode) {
   try {
     if (!_setup.downloadFile.empty()) File().Commit();
   } catch (const FileError& error) {
-    return Fail(WebResult::kFileError, error.what());
+    return FailToWrite(std::make_shared<FileError>(error));
   }
   _outcome.result = WebResult::kSuccess;
   _outcome.progress = 1;
   Close();
+}
+
+void Transfer::FailToWrite(std::shared_ptr<const FileError> error) {
+  _outcome.fileError = error;
+  Fail(WebResult::kFileError, error->what());
 }
 
 void Transfer::Fail(WebResult result, std::string error) {

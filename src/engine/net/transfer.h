@@ -30,6 +30,7 @@ class Transfer {
   // Each of these closes the transfer.
   void Finish(int curlCode);
   void Fail(WebResult result, std::string error);
+  void FailToWrite(std::shared_ptr<const FileError> error);
   void Close();
 
  private:
@@ -49,7 +50,7 @@ class Transfer {
   // Renewed by every byte that comes.
   Deadline _stallDeadline;
   std::optional<FileReplacement> _file;
-  std::string _fileError;
+  std::shared_ptr<const FileError> _fileError;
   std::size_t _received = 0;
   bool _isOverLimit = false;
 };

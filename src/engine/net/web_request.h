@@ -27,6 +27,7 @@ enum class WebResult {
   kFileError,        // The answer could not be written to its file.
 };
 
+class FileError;
 class Transfer;
 
 class WebRequest : public Object {
@@ -53,6 +54,8 @@ class WebRequest : public Object {
     WebResult result = WebResult::kInProgress;
     int status = 0;
     std::string error;
+    // Why the answer could not be written, when that was the error.
+    std::shared_ptr<const FileError> fileError;
     float progress = 0;
     Bytes body;
   };
@@ -90,6 +93,7 @@ class WebRequest : public Object {
   // 0 when none came.
   int Status() const { return _outcome.status; }
   const std::string& Error() const { return _outcome.error; }
+  const std::shared_ptr<const FileError>& FileFailure() const { return _outcome.fileError; }
   // From 0 to 1; it stays 0 while the length is unknown.
   float Progress() const { return _outcome.progress; }
   const Bytes& Body() const { return _outcome.body; }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace ostrel {
 
@@ -27,6 +28,17 @@ class FileFault {
   ~FileFault();
 
   bool HasFired() const;
+};
+
+// Makes every change at or below `place` fail with the system's `error` for as long as it lives,
+// as a full disk (ENOSPC) or a folder that may not be written (EACCES) would. Reads go on, and so
+// does whatever lies at or below one of `spared`. Only one is in force at a time.
+class DiskFault {
+ public:
+  DiskFault(std::filesystem::path place, int error, std::vector<std::filesystem::path> spared = {});
+  DiskFault(const DiskFault&) = delete;
+  DiskFault& operator=(const DiskFault&) = delete;
+  ~DiskFault();
 };
 
 // Counts one operation, and throws FileError when it is due to fail. Code that reaches the disk

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <ranges>
 #include <system_error>
 #include <utility>
 
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include "engine/os/file_fault.h"
+#include "engine/os/folders.h"
 
 namespace ostrel {
 namespace {
@@ -23,7 +26,13 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view verb, const fs::path& path,
                        std::error_code error = {errno, std::generic_category()}) {
-  throw FileError(fmt::format("cannot {} {}: {}", verb, path.string(), error.message()));
+  throw FileError(fmt::format("cannot {} {}: {}", verb, path.string(), error.message()), path,
+                  FileError::CauseOf(error.value()));
+}
+
+[[noreturn]] void Refuse(std::string_view verb, const fs::path& path, std::string_view what) {
+  throw FileError(fmt::format("cannot {} {}: {}", verb, path.string(), what), path,
+                  FileError::Cause::kNotOwn);
 }
 
 // Runs one of the standard library's operations that report through an error code.
@@ -33,29 +42,6 @@ void Perform(std::string_view verb, const fs::path& path, Operation operation) {
   std::error_code error;
   operation(error);
   if (error) Fail(verb, path, error);
-}
-
-template <class Container>
-Container ReadWhole(const fs::path& file) {
-  BeginFileOperation("read", file);
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rbe"),
-                                                               &std::fclose);
-  if (!stream) Fail("read", file);
-
-  // The size is only a hint: the system's own files report none.
-  constexpr std::size_t kSlack = 512;
-  std::error_code error;
-  const auto expected = fs::file_size(file, error);
-  Container content((error ? 0 : expected) + kSlack, 0);
-  std::size_t length = 0;
-  while (true) {
-    length += std::fread(content.data() + length, 1, content.size() - length, stream.get());
-    if (length < content.size()) break;
-    content.resize(length * 2);
-  }
-  if (std::ferror(stream.get())) Fail("read", file);
-  content.resize(length);
-  return content;
 }
 
 constexpr std::string_view kTemporarySuffix = ".tmp";
@@ -79,16 +65,105 @@ class Descriptor {
 
   explicit operator bool() const { return _descriptor >= 0; }
   int get() const { return _descriptor; }
+  int Release() { return std::exchange(_descriptor, -1); }
 
  private:
   int _descriptor;
 };
 
+// The parts of `file` below the data folder, when it lies there. The data folder itself may be a
+// link, since whoever named it chose it; what the game keeps in it is never reached through one.
+std::optional<fs::path> BelowDataFolder(const fs::path& file) {
+  if (!IsPersistentDataFolderChosen()) return std::nullopt;
+  const fs::path& data = PersistentDataFolder();
+  const fs::path normal = file.lexically_normal();
+  const auto [inData, inFile] = std::ranges::mismatch(data, normal);
+  if (inData != data.end() && !(std::next(inData) == data.end() && inData->empty())) {
+    return std::nullopt;
+  }
+  fs::path below;
+  for (auto part = inFile; part != normal.end(); ++part) below /= *part;
+  if (below.empty()) return std::nullopt;
+  return below;
+}
+
+// Opens as ::open does, but follows no link below the data folder, at any depth.
+int OpenWithoutLinks(const fs::path& file, int flags, mode_t mode = 0) {
+  const std::optional<fs::path> below = BelowDataFolder(file);
+  if (!below) return ::open(file.c_str(), flags | O_CLOEXEC, mode);
+  Descriptor parent(::open(PersistentDataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  for (auto part = below->begin(); parent; ++part) {
+    if (std::next(part) == below->end()) {
+      return ::openat(parent.get(), part->c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+    }
+    parent = Descriptor(
+        ::openat(parent.get(), part->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  }
+  return -1;
+}
+
+// Opens a regular file, and refuses whatever else stands in its place without waiting on it, as a
+// FIFO would have a reader wait. Below the data folder it refuses a link and, for a file that is
+// written in place, one with other names, which may lead anywhere.
+enum class OtherNames { kAllowed, kRefused };
+
+Descriptor OpenRegularFile(std::string_view verb, const fs::path& file, int flags,
+                           OtherNames otherNames = OtherNames::kAllowed, mode_t mode = 0) {
+  Descriptor opened(OpenWithoutLinks(file, flags | O_NONBLOCK | O_NOCTTY, mode));
+  if (!opened) {
+    if (errno == ELOOP) Refuse(verb, file, "a link stands in its place or in its folder's");
+    // What a FIFO without a reader, or a device without its driver, answers to a writer.
+    if (errno == ENXIO) Refuse(verb, file, "it is not a regular file");
+    Fail(verb, file);
+  }
+  struct stat found{};
+  if (::fstat(opened.get(), &found) != 0) Fail(verb, file);
+  if (S_ISDIR(found.st_mode)) Fail(verb, file, std::make_error_code(std::errc::is_a_directory));
+  if (!S_ISREG(found.st_mode)) Refuse(verb, file, "it is not a regular file");
+  if (otherNames == OtherNames::kRefused && found.st_nlink > 1 && BelowDataFolder(file)) {
+    Refuse(verb, file, "it has other names");
+  }
+  const int status = ::fcntl(opened.get(), F_GETFL);
+  if (status < 0 || ::fcntl(opened.get(), F_SETFL, status & ~O_NONBLOCK) != 0) Fail(verb, file);
+  return opened;
+}
+
+using Stream = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+std::FILE* OpenStream(const fs::path& file) {
+  Descriptor opened = OpenRegularFile("read", file, O_RDONLY);
+  std::FILE* stream = ::fdopen(opened.get(), "rb");
+  if (!stream) Fail("read", file);
+  opened.Release();
+  return stream;
+}
+
+template <class Container>
+Container ReadWhole(const fs::path& file) {
+  BeginFileOperation("read", file);
+  const Stream stream(OpenStream(file), &std::fclose);
+
+  // The size is only a hint: the system's own files report none.
+  constexpr std::size_t kSlack = 512;
+  struct stat found{};
+  const bool isMeasured = ::fstat(::fileno(stream.get()), &found) == 0;
+  Container content((isMeasured ? static_cast<std::size_t>(found.st_size) : 0) + kSlack, 0);
+  std::size_t length = 0;
+  while (true) {
+    length += std::fread(content.data() + length, 1, content.size() - length, stream.get());
+    if (length < content.size()) break;
+    content.resize(length * 2);
+  }
+  if (std::ferror(stream.get())) Fail("read", file);
+  content.resize(length);
+  return content;
+}
+
 constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
 
-// Closes what lies at `name` in the folder `parent`, and first what it holds, to the group and
-// others. Each step goes by descriptor and never follows a link, so nothing that is put in the
-// place of what was looked at is changed in its stead.
+// Closes what lies at `name` in the folder `parent` to the group and others. Each step goes by
+// descriptor and never follows a link, so nothing that is put in the place of what was looked at
+// is changed in its stead.
 void CloseToOthers(int parent, const char* name) {
   struct stat seen{};
   if (::fstatat(parent, name, &seen, AT_SYMLINK_NOFOLLOW) != 0) return;
@@ -103,24 +178,30 @@ void CloseToOthers(int parent, const char* name) {
       found.st_dev != seen.st_dev || (isFile && found.st_nlink != 1)) {
     return;
   }
-  if (isFolder) {
-    // Its content before it: a walk cut short is taken up again at the next start.
-    const int listed = ::dup(opened.get());
-    const std::unique_ptr<DIR, int (*)(DIR*)> entries(listed < 0 ? nullptr : ::fdopendir(listed),
-                                                      &::closedir);
-    if (!entries) {
-      if (listed >= 0) ::close(listed);
-      return;
-    }
-    while (const dirent* entry = ::readdir(entries.get())) {
-      const std::string_view entryName = entry->d_name;
-      if (entryName != "." && entryName != "..") CloseToOthers(opened.get(), entry->d_name);
-    }
-  }
   ::fchmod(opened.get(), found.st_mode & 07777 & ~kOthers);
 }
 
 }  // namespace
+
+FileError::FileError(const std::string& message, fs::path path, Cause cause)
+    : std::runtime_error(message), _path(std::move(path)), _cause(cause) {}
+
+FileError::Cause FileError::CauseOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return Cause::kDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return Cause::kDenied;
+    case ELOOP:
+      return Cause::kNotOwn;
+    default:
+      return Cause::kOther;
+  }
+}
 
 bool FileExists(const fs::path& file) {
   std::error_code error;
@@ -157,8 +238,7 @@ std::vector<std::string> ListFilesBelow(const fs::path& folder) {
 
 FileReader::FileReader(const fs::path& file) : _file(file) {
   BeginFileOperation("read", file);
-  _stream = std::fopen(file.c_str(), "rbe");
-  if (!_stream) Fail("read", file);
+  _stream = OpenStream(file);
 }
 
 FileReader::~FileReader() {
@@ -227,10 +307,9 @@ bool CreateFoldersInPlace(const fs::path& top, const fs::path& folder) {
   for (const fs::path& part : folder.lexically_relative(top)) {
     place /= part;
     std::error_code error;
-    const fs::file_status status = fs::status(place, error);
-    const bool isInTheWay = fs::exists(status) ? !fs::is_directory(status)
-                                               : fs::is_symlink(fs::symlink_status(place, error));
-    if (isInTheWay) {
+    const fs::file_status status = fs::symlink_status(place, error);
+    // A link is removed, and what it leads to is left alone.
+    if (fs::exists(status) && !fs::is_directory(status)) {
       RemoveFolder(place);
       hasRemoved = true;
     }
@@ -251,13 +330,45 @@ FileReplacement::FileReplacement(fs::path file, FileAccess access)
     : _file(std::move(file)), _temporary(TemporaryBeside(_file)) {
   BeginFileOperation("create", _file);
   const mode_t mode = access == FileAccess::kOwnerOnly ? 0600 : 0666;
-  _descriptor = ::open(_temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  _descriptor = OpenWithoutLinks(_temporary, O_WRONLY | O_CREAT | O_TRUNC, mode);
+  if (_descriptor < 0 && errno == ELOOP) {
+    Refuse("create", _file, "a link stands in the place of its folder");
+  }
   if (_descriptor < 0) Fail("create", _file);
 }
 
 FileReplacement::~FileReplacement() {
   ::close(_descriptor);
   if (!_isCommitted) ::unlink(_temporary.c_str());
+}
+
+FileAppender::FileAppender(const fs::path& file) : _file(file) {
+  BeginFileOperation("create", file);
+  _descriptor =
+      OpenRegularFile("create", file, O_WRONLY | O_APPEND | O_CREAT, OtherNames::kRefused, 0600)
+          .Release();
+}
+
+FileAppender::~FileAppender() {
+  ::close(_descriptor);
+}
+
+std::int64_t FileAppender::Size() const {
+  struct stat found{};
+  if (::fstat(_descriptor, &found) != 0) Fail("measure", _file);
+  return found.st_size;
+}
+
+void FileAppender::Append(std::string_view content) {
+  BeginFileOperation("write", _file);
+  while (!content.empty()) {
+    const ssize_t written = ::write(_descriptor, content.data(), content.size());
+    if (written >= 0) {
+      content.remove_prefix(static_cast<std::size_t>(written));
+    } else if (errno != EINTR) {
+      Fail("write", _file);
+    }
+  }
 }
 
 void FileReplacement::Append(ByteView content) {

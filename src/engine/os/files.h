@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/bytes.h"
@@ -15,7 +16,30 @@ namespace ostrel {
 
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // What the player can be told, and do something about.
+  enum class Cause {
+    kOther,
+    // The disk has no room left, or the user's share of it is used up.
+    kDiskFull,
+    // The folder or the file may not be written, or the disk is read-only.
+    kDenied,
+    // Something that the game did not make stands in the file's place: a link, a file with other
+    // names, a FIFO or a device.
+    kNotOwn,
+  };
+
+  explicit FileError(const std::string& message, std::filesystem::path path = {},
+                     Cause cause = Cause::kOther);
+
+  // The file or folder that failed, when one is known.
+  const std::filesystem::path& Path() const { return _path; }
+  Cause GetCause() const { return _cause; }
+
+  static Cause CauseOf(int error);
+
+ private:
+  std::filesystem::path _path;
+  Cause _cause;
 };
 
 enum class FileAccess { kEveryone, kOwnerOnly };
@@ -26,6 +50,9 @@ std::int64_t FileSize(const std::filesystem::path& file);
 // At all depths, as paths from `folder`, in no order. A missing folder has none.
 std::vector<std::string> ListFilesBelow(const std::filesystem::path& folder);
 
+// Only a regular file is read: a FIFO or a device in its place, or below the data folder a link at
+// any depth, is refused as damaged data, without waiting on it. A second name of a file does no
+// harm here, since every file is replaced and never written in place.
 Bytes ReadFile(const std::filesystem::path& file);
 std::string ReadTextFile(const std::filesystem::path& file);
 
@@ -54,22 +81,40 @@ void RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
 void CreateFolders(const std::filesystem::path& folder, FileAccess access = FileAccess::kEveryone);
 // Takes away what the group and others could do with what an older version made open at `places`,
 // and keeps what the owner can do. `places` are paths from `folder` of what the caller makes
-// there, each a file, or a folder that holds only what the caller makes. Nothing else is touched:
-// neither `folder` itself nor anything else in it, no link and nothing below one, no file that
-// has other names (a hard link may lead out of the folder), no FIFO or device, and nothing of
-// another user's. A folder that is closed already is not gone through: what it holds was made
-// closed, or was closed before it. So this costs a look at each place once all are closed.
+// there, each a file or a folder. Nothing else is touched: neither `folder` itself nor anything
+// else in it, nothing inside a folder that is named (closed, it keeps what it holds from others,
+// and the user may have put files of their own there), no link and nothing below one, no file
+// that has other names (a hard link may lead out of the folder), no FIFO or device, and nothing
+// of another user's. So this costs a look at each place once all are closed.
 void KeepToOwner(const std::filesystem::path& folder,
                  std::span<const std::filesystem::path> places);
 // Makes the folder as CreateFolders does, after removing whatever stands in its place, or in the
-// place of a folder between `top` and it, and is not a folder: a file, or a link to none. Only for
-// folders whose content can be made again, or whose loss the player has agreed to. Returns whether
-// anything was removed.
+// place of a folder between `top` and it, and is not a folder of its own: a file, or a link. Only
+// for folders whose content can be made again, or whose loss the player has agreed to. Returns
+// whether anything was removed.
 bool CreateFoldersInPlace(const std::filesystem::path& top, const std::filesystem::path& folder);
 // Removing what is not there is no error.
 void RemoveFile(const std::filesystem::path& file);
 // Also a file, or a link, which is removed and not followed.
 void RemoveFolder(const std::filesystem::path& folder);
+
+// Adds to the end of a file that the game keeps open, as a journal. It is made for the owner
+// alone when missing, and refused as ReadFile refuses one, and also when it has other names: a
+// hard link may lead out of the data folder.
+class FileAppender {
+ public:
+  explicit FileAppender(const std::filesystem::path& file);
+  FileAppender(const FileAppender&) = delete;
+  FileAppender& operator=(const FileAppender&) = delete;
+  ~FileAppender();
+
+  std::int64_t Size() const;
+  void Append(std::string_view content);
+
+ private:
+  std::filesystem::path _file;
+  int _descriptor = -1;
+};
 
 // Writes a file piece by piece, beside its place. It takes that place in one step at `Commit`;
 // without one, nothing changes.

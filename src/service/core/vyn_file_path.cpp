@@ -27,7 +27,9 @@ void VynFilePath::Init(bool force) {
   // themselves damaged, and the player chooses what becomes of them.
   for (const auto& folder : {_localSaveDataDir, _localSaveDataDirBackUp}) {
     std::error_code error;
-    if (!std::filesystem::exists(folder, error)) CreateFolders(folder);
+    if (!std::filesystem::exists(std::filesystem::symlink_status(folder, error))) {
+      CreateFolders(folder);
+    }
   }
   isInit = true;
 }

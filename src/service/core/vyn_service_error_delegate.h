@@ -10,6 +10,7 @@
 
 namespace ostrel {
 
+class FileError;
 class WebRequest;
 
 class VynServiceErrorDelegate {
@@ -31,6 +32,8 @@ class VynServiceErrorDelegate {
   struct ResourceManagerErrorObject {
     VynEnum::ResourceManagerErrorType errorType = VynEnum::ResourceManagerErrorType::DOWNLOAD_ERROR;
     std::string msg;
+    // Why a downloaded file could not be written, when that was the error.
+    std::shared_ptr<const FileError> fileError;
   };
 
   using ApiErrorDelegate = std::function<void(const ApiErrorObject&)>;

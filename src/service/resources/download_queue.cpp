@@ -154,7 +154,7 @@ Task<> DownloadQueue::StartDownload(Entry entry) {
     StartTransfers();
     co_await FileDownloaded(entry);
   } else {
-    Fail(entry);
+    Fail(entry, request->FileFailure());
   }
 }
 
@@ -163,6 +163,9 @@ Task<> DownloadQueue::FileDownloaded(Entry entry) {
   if (const auto& row = entry->downloadInfoData.versionData) {
     try {
       co_await AssetBundleDownloadCache::UpdateAssetBundleVersionFileAsDownloaded(*row);
+    } catch (const FileError& error) {
+      if (entry->IsPending()) Fail(entry, std::make_shared<FileError>(error));
+      co_return;
     } catch (const std::exception&) {
       if (entry->IsPending()) Fail(entry);
       co_return;
@@ -175,13 +178,13 @@ Task<> DownloadQueue::FileDownloaded(Entry entry) {
   CheckFinishDownloadAndNotify();
 }
 
-void DownloadQueue::Fail(const Entry& entry) {
+void DownloadQueue::Fail(const Entry& entry, std::shared_ptr<const FileError> fileError) {
   Discard(entry);
   _downloadErrorInfoList.push_back(entry);
   if (std::exchange(_runningStatus, RunningStatus::ERROR) == RunningStatus::ERROR) return;
   VynServiceConnectingDelegate::Invoke(DownloadStatus::DOWNLOAD_ERROR);
   VynServiceErrorDelegate::InvokeResourceErrorDelegate(
-      {VynEnum::ResourceManagerErrorType::DOWNLOAD_ERROR, "download error"});
+      {VynEnum::ResourceManagerErrorType::DOWNLOAD_ERROR, "download error", std::move(fileError)});
 }
 
 void DownloadQueue::Abort(const Entry& entry) {

@@ -14,6 +14,7 @@
 
 namespace ostrel {
 
+class FileError;
 class WebRequest;
 
 class DownloadQueue : public System {
@@ -62,7 +63,8 @@ class DownloadQueue : public System {
   void StartTransfers();
   Task<> StartDownload(Entry entry);
   Task<> FileDownloaded(Entry entry);
-  void Fail(const Entry& entry);
+  // `fileError` says why the file could not be written, when that was the failure.
+  void Fail(const Entry& entry, std::shared_ptr<const FileError> fileError = nullptr);
   void Abort(const Entry& entry);
   void Discard(const Entry& entry);
 

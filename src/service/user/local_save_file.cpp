@@ -87,18 +87,20 @@ bool IsReadable(const std::filesystem::path& file) {
 // cannot be read, and no other can be written there.
 enum class Copy { kMissing, kFile, kInTheWay };
 
+// A link is never followed: it may lead to anybody's files.
 Copy Find(const std::filesystem::path& file) {
   namespace fs = std::filesystem;
   std::error_code error;
-  if (fs::is_regular_file(file, error)) return Copy::kFile;
+  if (fs::is_regular_file(fs::symlink_status(file, error))) return Copy::kFile;
   if (fs::exists(fs::symlink_status(file, error))) return Copy::kInTheWay;
-  const bool hasFolder = fs::is_directory(file.parent_path(), error);
-  return hasFolder || !fs::exists(file.parent_path(), error) ? Copy::kMissing : Copy::kInTheWay;
+  const fs::file_status folder = fs::symlink_status(file.parent_path(), error);
+  return fs::is_directory(folder) || !fs::exists(folder) ? Copy::kMissing : Copy::kInTheWay;
 }
 
 bool IsFolderTaken(const std::filesystem::path& folder) {
   std::error_code error;
-  return std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error);
+  const std::filesystem::file_status status = std::filesystem::symlink_status(folder, error);
+  return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 // An empty folder holds nothing that a copy in its place would lose.

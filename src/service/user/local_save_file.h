@@ -8,6 +8,12 @@
 
 namespace ostrel {
 
+class FileError;
+
+// Tells the player that a record whose loss costs only itself could not be written: the game goes
+// on with it as it is, and the next save of it tries again. src/app defines it.
+void TellUnwrittenSave(const FileError& error);
+
 class LocalSaveFile {
  public:
   struct Source {

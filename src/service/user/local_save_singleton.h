@@ -21,6 +21,7 @@
 
 #include "engine/core/process_state.h"
 #include "engine/json/json.h"
+#include "engine/os/files.h"
 #include "service/user/local_save_error.h"
 #include "service/user/local_save_file.h"
 
@@ -45,10 +46,19 @@ class LocalSaveSingleton {
     return *Stored();
   }
 
-  // Nothing is written unless this is called.
+  // Nothing is written unless this is called. A record whose loss stops the start throws when it
+  // cannot be written; any other tells the player, and the game goes on.
   static void Save() {
     const T& instance = Instance();
-    File().Write(ToJson(instance));
+    if constexpr (WhenLost() == LostRecord::kStopsTheStart) {
+      File().Write(ToJson(instance));
+    } else {
+      try {
+        File().Write(ToJson(instance));
+      } catch (const FileError& error) {
+        TellUnwrittenSave(error);
+      }
+    }
   }
 
   static void Load() {

@@ -5,6 +5,7 @@
 #include "service/resources/appli_resource_manager.h"
 #include "shell/page/shell_destinations.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/popup/file_error_message.h"
 #include "shell/popup/root_popup.h"
 #include "widgets/button/base_button.h"
 #include "widgets/text/base_rich_text.h"
@@ -32,6 +33,12 @@ Task<Ref<ConnectionErrorPopup>> AppliUiPopupManager::ShowErrorRetryPopup(
   return Show<ConnectionErrorPopup>(
       ConnectionErrorPopup::kPrefab,
       [=](ConnectionErrorPopup& popup) { popup.SetData(errorType, ciritical); });
+}
+
+void ConnectionErrorPopup::SetFileError(const FileError& error) {
+  SetTitle("保存エラー");
+  _textBody->SetText("ダウンロードしたデータを保存できませんでした<br><br>" +
+                     FileErrorMessage(error));
 }
 
 void ConnectionErrorPopup::SetData(ErrorType type, bool isCiritical) {

@@ -7,6 +7,7 @@
 namespace ostrel {
 
 class BaseButton;
+class FileError;
 class BaseRichText;
 
 enum class ConnectionErrorType { API, RESOURCE };
@@ -22,6 +23,8 @@ class ConnectionErrorPopup : public BasePopup {
 
   // No retry helps against a critical error, so only the way to the title is offered.
   void SetData(ErrorType type, bool isCiritical);
+  // Says what keeps a downloaded file from being written, and where, in place of the connection.
+  void SetFileError(const FileError& error);
   // Whom a retry goes to. Without this, it is the request that failed last.
   void SetAnswer(Answer answer) { _answer = std::move(answer); }
 

@@ -6,7 +6,9 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/core/wait.h"
+#include "engine/os/files.h"
 #include "engine/os/folders.h"
 #include "shell/services/local_advertising.h"
 #include "shell/services/local_notifications.h"
@@ -16,6 +18,20 @@ namespace {
 
 constexpr std::size_t kJournalLength = 500;
 constexpr std::uintmax_t kJournalFileLimit = 1 << 20;
+
+// Started afresh once it is large, with the one before kept beside it.
+std::unique_ptr<FileAppender> OpenJournal(const std::filesystem::path& file) {
+  try {
+    auto journal = std::make_unique<FileAppender>(file);
+    if (static_cast<std::uintmax_t>(journal->Size()) <= kJournalFileLimit) return journal;
+    journal.reset();
+    RenameFile(file, file.string() + ".old");
+    return std::make_unique<FileAppender>(file);
+  } catch (const FileError& error) {
+    ReportWarning(fmt::format("the services outside the game keep no journal: {}", error.what()));
+    return nullptr;
+  }
+}
 
 template <class... Args>
 void Record(fmt::format_string<Args...> format, Args&&... args) {
@@ -70,9 +86,7 @@ OutsideServices::OutsideServices()
       offerwall(MakeLocalOfferwall()),
       host(std::make_shared<LocalHost>()) {}
 
-OutsideServices::~OutsideServices() {
-  if (_journalFile) std::fclose(_journalFile);
-}
+OutsideServices::~OutsideServices() = default;
 
 void OutsideServices::Record(std::string line) {
   WriteDown(line);
@@ -81,21 +95,20 @@ void OutsideServices::Record(std::string line) {
 }
 
 // The file is for whoever wants to see what the game would have sent, so it never stops the game:
-// a file that cannot be written is done without.
+// a file that cannot be written, or something else in its place, is done without.
 void OutsideServices::WriteDown(const std::string& line) {
   if (!std::exchange(_isJournalFileTried, true) && IsPersistentDataFolderChosen()) {
-    const std::filesystem::path file = PersistentDataFolder() / kJournalFile;
-    std::error_code error;
-    // Started afresh once it is large, with the one before kept beside it.
-    if (std::filesystem::file_size(file, error) > kJournalFileLimit && !error) {
-      std::filesystem::rename(file, file.string() + ".old", error);
-    }
-    _journalFile = std::fopen(file.c_str(), "ae");
+    _journalFile = OpenJournal(PersistentDataFolder() / kJournalFile);
   }
   if (!_journalFile) return;
   const auto now = std::chrono::floor<std::chrono::seconds>(Time::UtcNow());
-  fmt::print(_journalFile, "{:%Y-%m-%dT%H:%M:%SZ} {}\n", now, line);
-  std::fflush(_journalFile);
+  try {
+    _journalFile->Append(fmt::format("{:%Y-%m-%dT%H:%M:%SZ} {}\n", now, line));
+  } catch (const FileError& error) {
+    ReportWarning(
+        fmt::format("the journal of the services outside the game stops: {}", error.what()));
+    _journalFile.reset();
+  }
 }
 
 }  // namespace ostrel

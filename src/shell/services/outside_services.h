@@ -2,7 +2,6 @@
 // Here they are all local stand-ins: they write a journal, and nothing leaves the machine.
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,8 @@
 #include "engine/core/time.h"
 
 namespace ostrel {
+
+class FileAppender;
 
 class CloudService {
  public:
@@ -133,7 +134,7 @@ struct OutsideServices : System {
  private:
   void WriteDown(const std::string& line);
 
-  std::FILE* _journalFile = nullptr;
+  std::unique_ptr<FileAppender> _journalFile;
   bool _isJournalFileTried = false;
 };
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "engine/os/file_fault.h"
+#include "engine/os/folders.h"
 #include "tests/support/temporary_folder.h"
 
 namespace ostrel {
@@ -49,7 +50,8 @@ TEST(Files, ErrorsNameTheFile) {
 }
 
 // A data folder named by mistake holds the user's own files, and links out of it: only what the
-// caller made there is closed, and only once.
+// caller names there is closed, and nothing inside a folder that it names, which the user may
+// have put there.
 TEST(Files, OnlyTheOwnersOwnPlacesAreClosedAndNothingThroughALink) {
   namespace fs = std::filesystem;
   const TemporaryFolder outside;
@@ -99,9 +101,9 @@ TEST(Files, OnlyTheOwnersOwnPlacesAreClosedAndNothingThroughALink) {
       {folder / "pipe", 0644},
       {folder / "settings.json", 0600},
       {folder / "Database", 0700},
-      {folder / "Database/save", 0600},
-      {folder / "Database/inner", 0700},
-      {folder / "Database/inner/save", 0600},
+      {folder / "Database/save", 0644},
+      {folder / "Database/inner", 0775},
+      {folder / "Database/inner/save", 0666},
       {outside / "linked", 0644},
       {folder / "Database/pipe", 0644},
       {outside / "pointed", 0644},
@@ -111,6 +113,88 @@ TEST(Files, OnlyTheOwnersOwnPlacesAreClosedAndNothingThroughALink) {
   for (const auto& each : kCases) {
     EXPECT_EQ(fs::symlink_status(each.path).permissions(), fs::perms(each.after)) << each.path;
   }
+}
+
+// The data folder is named by whoever starts the game and may be a link; below it, only a regular
+// file is read, and a FIFO is refused rather than waited on. A file with other names is read, but
+// never written in place.
+TEST(Files, BelowTheDataFolderNothingButTheGamesOwnFilesIsOpened) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder outside;
+  const TemporaryFolder real;
+  fs::create_symlink(real.Path(), outside / "data");
+  SetPersistentDataFolder(outside / "data");
+  const fs::path data = PersistentDataFolder();
+  ReplaceFile(data / "own", AsBytes("own"));
+  ReplaceFile(outside / "theirs", AsBytes("theirs"));
+  CreateFolders(outside / "their-folder");
+  fs::create_symlink(outside / "theirs", data / "link");
+  fs::create_hard_link(outside / "theirs", data / "hard-link");
+  fs::create_symlink(outside / "their-folder", data / "Database");
+  ASSERT_EQ(::mkfifo((data / "pipe").c_str(), 0600), 0);
+
+  EXPECT_EQ(ReadTextFile(data / "own"), "own");
+  EXPECT_EQ(ReadTextFile(outside / "theirs"), "theirs");
+  EXPECT_EQ(ReadTextFile(data / "hard-link"), "theirs");
+  EXPECT_THROW(FileAppender(data / "hard-link"), FileError);
+  for (const char* each : {"link", "pipe"}) {
+    try {
+      ReadFile(data / each);
+      ADD_FAILURE() << each << " was read";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.GetCause(), FileError::Cause::kNotOwn) << each;
+      EXPECT_EQ(error.Path(), data / each);
+    }
+    EXPECT_THROW(FileReader(data / each), FileError) << each;
+    EXPECT_THROW(FileAppender(data / each), FileError) << each;
+  }
+  EXPECT_THROW(ReplaceFile(data / "Database/save", AsBytes("x")), FileError);
+  EXPECT_TRUE(fs::is_empty(outside / "their-folder"));
+  EXPECT_EQ(ReadTextFile(outside / "theirs"), "theirs");
+
+  // What stands in the place of a folder that can be made again is removed, not what it leads to.
+  EXPECT_TRUE(CreateFoldersInPlace(data, data / "Database/inner"));
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(data / "Database")));
+  EXPECT_TRUE(fs::exists(outside / "their-folder"));
+}
+
+TEST(Files, AJournalIsAppendedToAndMadeForItsOwner) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  {
+    FileAppender journal(folder / "journal");
+    journal.Append("one\n");
+    journal.Append("two\n");
+    EXPECT_EQ(journal.Size(), 8);
+  }
+  FileAppender(folder / "journal").Append("three\n");
+  EXPECT_EQ(ReadTextFile(folder / "journal"), "one\ntwo\nthree\n");
+  EXPECT_EQ(fs::status(folder / "journal").permissions(), fs::perms(0600));
+}
+
+// A full disk and a folder that may not be written say so, with the place, and reads go on.
+TEST(Files, FailedWritesTellTheirCause) {
+  const TemporaryFolder folder;
+  ReplaceFile(folder / "a", AsBytes("old"));
+  const struct {
+    int error;
+    FileError::Cause cause;
+  } kCases[] = {{ENOSPC, FileError::Cause::kDiskFull}, {EACCES, FileError::Cause::kDenied}};
+  for (const auto& each : kCases) {
+    const DiskFault fault(folder.Path(), each.error);
+    try {
+      ReplaceFile(folder / "a", AsBytes("new"));
+      ADD_FAILURE() << "written";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.GetCause(), each.cause);
+      EXPECT_EQ(error.Path(), folder / "a");
+    }
+    EXPECT_EQ(ReadTextFile(folder / "a"), "old");
+  }
+  EXPECT_EQ(FileError::CauseOf(EROFS), FileError::Cause::kDenied);
+  EXPECT_EQ(FileError::CauseOf(EDQUOT), FileError::Cause::kDiskFull);
+  ReplaceFile(folder / "a", AsBytes("new"));
+  EXPECT_EQ(ReadTextFile(folder / "a"), "new");
 }
 
 TEST(Files, FoldersMadeForTheOwnerAloneAreClosedAtEveryDepth) {

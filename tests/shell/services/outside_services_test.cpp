@@ -1,5 +1,7 @@
 #include "shell/services/outside_services.h"
 
+#include <sys/stat.h>
+
 #include "account/user/appli_cloud_service_manager.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum/stories.h"
@@ -186,6 +188,30 @@ TEST_F(OutsideServicesTest, TheJournalIsKeptInTheDataFolderWithTheTimeOfEachLine
   EXPECT_THAT(Split(written, "\n", EmptyPieces::Drop),
               ElementsAre(MatchesRegex("20[0-9-]+T[0-9:]+Z attribution: level_10"),
                           EndsWith("Z two"), "lines"));
+}
+
+// Nothing is written through a link or a second name, and a FIFO is not waited on: the journal is
+// then kept in memory alone.
+TEST_F(OutsideServicesTest, TheJournalIsDoneWithoutWhenSomethingElseStandsInItsPlace) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder outside;
+  const fs::path journal = install.Folder() / OutsideServices::kJournalFile;
+  const fs::path theirs = outside / "theirs";
+  const std::function<void()> kPlaces[] = {
+      [&] { fs::create_symlink(theirs, journal); },
+      [&] { fs::create_hard_link(theirs, journal); },
+      [&] { ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0); },
+  };
+  for (const auto& place : kPlaces) {
+    ReplaceFile(theirs, AsBytes("theirs\n"));
+    fs::remove(journal);
+    place();
+    OutsideServices services;
+    services.Record("a line");
+    EXPECT_THAT(services.journal, ElementsAre("a line"));
+    EXPECT_EQ(ReadTextFile(theirs), "theirs\n");
+    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("keep no journal")));
+  }
 }
 
 TEST_F(OutsideServicesTest, APermissionIsAskedForOnlyWhileItIsMissing) {

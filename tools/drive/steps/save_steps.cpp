@@ -1,9 +1,16 @@
 // Damages what the device keeps, as a broken disk or a careless hand would.
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "data/saves/local_save_in_game.h"
 #include "data/saves/local_save_notation_version.h"
 #include "data/saves/local_save_user.h"
+#include "engine/os/file_fault.h"
 #include "engine/os/files.h"
 #include "engine/os/folders.h"
 #include "service/user/local_save_device_info.h"
@@ -53,13 +60,26 @@ Action RemovePath(Arguments& words) {
   return [path](Session&) { RemoveFolder(PersistentDataFolder() / path); };
 }
 
-// A folder in the place of a file, or a file in the place of a folder.
+// A folder in the place of a file, or a file in the place of a folder; or a FIFO, or a link to
+// what stood there, moved out beside the data folder.
 Action DamagePath(Arguments& words) {
   const std::string path = words.Word();
+  const bool asFifo = words.Accept("as fifo");
+  const bool asLink = !asFifo && words.Accept("as link");
   words.ExpectEnd();
-  return [path](Session&) {
-    const std::filesystem::path place = PersistentDataFolder() / path;
-    if (FolderExists(place)) {
+  return [path, asFifo, asLink](Session&) {
+    namespace fs = std::filesystem;
+    const fs::path place = PersistentDataFolder() / path;
+    if (asFifo) {
+      RemoveFolder(place);
+      if (::mkfifo(place.c_str(), 0600) != 0) throw StepError("cannot make a FIFO at " + path);
+    } else if (asLink) {
+      const fs::path outside = PersistentDataFolder().parent_path() /
+                               fmt::format("outside-{}", place.filename().string());
+      RemoveFolder(outside);
+      fs::rename(place, outside);
+      fs::create_symlink(outside, place);
+    } else if (FolderExists(place)) {
       RemoveFolder(place);
       ReplaceFile(place, AsBytes("not a folder"));
     } else {
@@ -69,14 +89,39 @@ Action DamagePath(Arguments& words) {
   };
 }
 
+// A disk that gives out, for the rest of this life. It runs no frame, so it can set the scene for a
+// launch.
+std::optional<DiskFault>& Fault() {
+  static std::optional<DiskFault> fault;
+  return fault;
+}
+
+Action Disk(Arguments& words) {
+  const bool isFull = words.Accept("full");
+  const bool isReadOnly = !isFull && words.Accept("read-only");
+  if (!isFull && !isReadOnly && !words.Accept("mended")) {
+    throw StepError("disk is full, read-only PATH or mended");
+  }
+  const std::string path = isReadOnly ? words.Word() : "";
+  words.ExpectEnd();
+  return [isFull, isReadOnly, path](Session&) {
+    // The stand-in server and the drive's clock lie in the data folder too, and are spared.
+    const std::filesystem::path& data = PersistentDataFolder();
+    std::vector<std::filesystem::path> spared = {data / "server", data / "drive_clock.txt"};
+    Fault().reset();
+    if (isFull) Fault().emplace(data, ENOSPC, std::move(spared));
+    if (isReadOnly) Fault().emplace(data / path, EACCES, std::move(spared));
+  };
+}
+
 const StepFamily kSteps{
     {"damage save", "player|device|user|live|terms [with folders]",
      "Writes over both copies of that save, or puts a folder in the place of each, which the game "
      "reads again after the next restart.",
      DamageSave},
-    {"damage path", "PATH",
+    {"damage path", "PATH [as fifo|as link]",
      "Puts a file in the place of that folder of the data folder, or a folder in the place of "
-     "that file.",
+     "that file; or a FIFO there, or a link to what was there, moved out beside the data folder.",
      DamagePath},
     {"lose save", "player|device|user|live|terms",
      "Removes the main copy of that save and leaves its backup, which the game reads again after "
@@ -84,6 +129,10 @@ const StepFamily kSteps{
      LoseSave},
     {"remove path", "PATH", "Removes that file or folder of the data folder, whatever it holds.",
      RemovePath},
+    {"disk", "full|read-only PATH|mended",
+     "From now on, until it is mended or the next restart, every change in the data folder fails "
+     "as on a full disk, or every change in that folder of it as in one that may not be written.",
+     Disk},
 };
 
 }  // namespace

@@ -1,0 +1,27 @@
+// A record that could not be written is told once, however many saves fail while the popup is open.
+#include "engine/core/scoped.h"
+#include "engine/os/files.h"
+#include "service/user/local_save_file.h"
+#include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/popup/file_error_message.h"
+#include "widgets/popup/message_popup.h"
+
+namespace ostrel {
+namespace {
+
+bool isTelling = false;
+
+Task<> Tell(std::string message) {
+  const ScopedFlag telling(isTelling);
+  const auto popup = co_await AppliUiPopupManager::ShowSimpleMessagePopup(
+      "保存できませんでした", "変更はそのまま使えますが、<br>保存できませんでした。<br>" + message);
+  co_await popup->Closed();
+}
+
+}  // namespace
+
+void TellUnwrittenSave(const FileError& error) {
+  if (!isTelling) Tell(FileErrorMessage(error));
+}
+
+}  // namespace ostrel
