@@ -266,5 +266,26 @@ TEST_F(GameTest, ARedrawComesBackAfterAKillOnlyUntilTheServerHasTakenItsCommit) 
   EXPECT_FALSE(LocalSaveGachaDraw::Instance().IsPending(kept.playerId));
 }
 
+// The next start draws again a redraw whose answer never came. Refused then, it leaves nothing to
+// show, and is not asked for again.
+TEST_F(GameTest, ARedrawLostOnItsWayThatTheNextStartCannotDrawAgainIsForgotten) {
+  Play("tap OnClickGacha\nwait page gacha_top\nwait idle\nwheel focusOnScroll 6\nwait idle");
+  Play("tap OnClickButton\nwait open gachadrawconfirmpopup\ntap OK\nwait page gacha_animation");
+  Play("wait control OnClickOpenAllButton\ntap OnClickSkipButton\nwait text この結果で確定");
+  const LocalSaveGachaDraw kept = LocalSaveGachaDraw::Instance();
+  // As a kill while the redraw's answer was on its way leaves the device.
+  LocalSaveGachaDraw::MarkRedrawSent(
+      kept.playerId, {.gachaId = kept.gachaId, .detailId = kept.detailId, .isFree = kept.isFree});
+
+  Play("server fail gacha/retry/draw code 100001");
+  const Task<bool> resuming = GachaDoor::ResumeUnfinishedGachaDraw();
+  Play("wait open simpleerrorpopup\ntap 閉じる\nwait idle");
+  ASSERT_TRUE(resuming.IsDone());
+  EXPECT_FALSE(resuming.Result());
+  EXPECT_FALSE(LocalSaveGachaDraw::Instance().IsPending(kept.playerId));
+  EXPECT_FALSE(GachaDoor::ResumeUnfinishedGachaDraw().Result());
+  Play("expect requests 2 gacha/retry/draw");
+}
+
 }  // namespace
 }  // namespace ostrel

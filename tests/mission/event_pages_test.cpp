@@ -151,14 +151,24 @@ TEST_F(EventPagesTest, TheTabsAreTheSampleTheSelfTheCircleAndEachMarkedBorder) {
 
 using EventRanking = GameTest;
 
-// A ranking that the server refuses without a word is an empty one, and the page goes on.
-TEST_F(EventRanking, ASilentlyRefusedRankingIsAnEmptyOne) {
-  Play(
-      "tap OnClick\nwait page event_basic_top\nwait idle\n"
-      "server fail event/basic/ranking/get code 600001\n"
-      "tap OnClickRankingButton\nwait page event_basic_ranking\n"
-      "tap 自分\nwait text ランキングはまだありません\nwait idle\n"
-      "back\nwait page event_basic_top\n");
+// A ranking that the server refuses in silence is no empty one: its tab says that it could not be
+// read, in the server's words when it gave some, and the page goes on.
+TEST_F(EventRanking, ASilentlyRefusedRankingSaysItCouldNotBeRead) {
+  const struct {
+    std::string fault;
+    std::string said;
+  } faults[] = {
+      {"code 600001", "ランキングを読み込めませんでした"},
+      {R"(code 600001 "集計中のため表示できません")", "集計中のため表示できません"},
+  };
+  Play("tap OnClick\nwait page event_basic_top\nwait idle");
+  for (const auto& [fault, said] : faults) {
+    SCOPED_TRACE(fault);
+    Play("server fail event/basic/ranking/get " + fault + " always");
+    Play("tap OnClickRankingButton\nwait page event_basic_ranking\ntap 自分\nwait text " + said);
+    Play("tap サークル\ntap 1位〜\nwait text " + said + "\nwait gone ランキングはまだありません");
+    Play("wait idle\nserver mend\nback\nwait page event_basic_top\nwait idle");
+  }
 }
 
 }  // namespace

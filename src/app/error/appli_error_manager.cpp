@@ -1,5 +1,6 @@
 #include "app/error/appli_error_manager.h"
 
+#include "app/error/lost_player.h"
 #include "app/error/server_notice_popups.h"
 #include "data/common/appli_enum/server_results.h"
 #include "data/master/message_id.h"
@@ -61,6 +62,10 @@ Task<Ref<BasePopup>> AppliErrorManager::ShowPopupFor(ApiErrorObject error) {
     popup->SetAnswer(error.answer);
     co_return popup;
   }
+
+  // Ending the session would bring the player back to the same refusal at every tap of the title.
+  if (error.resultCode == LostPlayer::kUnknownPlayerResult)
+    co_return co_await LostPlayer::ShowLostPlayerPopup();
 
   switch (const ServerErrorType type = TypeOf(error.resultCode)) {
     case ServerErrorType::POPUP_GO_STORE:

@@ -14,12 +14,24 @@ void LocalSaveGachaDraw::Keep(std::string playerId, int gachaId, int detailId, b
   save.transactionId = std::move(transactionId);
   save.skillUps = std::move(skillUps);
   save.drawCountBefore = drawCountBefore;
+  save.redrawSent.reset();
   Save();
 }
 
 void LocalSaveGachaDraw::Forget() {
-  if (Instance().gachaId == 0) return;
+  if (Instance().gachaId == 0 && !Instance().redrawSent) return;
   Instance() = {};
+  Save();
+}
+
+void LocalSaveGachaDraw::MarkRedrawSent(const std::string& playerId, GachaRedrawSent redraw) {
+  LocalSaveGachaDraw& save = Instance();
+  // Another player's draw is not this one's to show.
+  if (save.playerId != playerId) {
+    save = {};
+    save.playerId = playerId;
+  }
+  save.redrawSent = redraw;
   Save();
 }
 

@@ -1,7 +1,9 @@
 // A draw whose cards the player has not seen to the end, or whose redraw is not committed yet. A
-// game that is killed meanwhile shows them again at its next home page.
+// game that is killed meanwhile shows them again at its next home page; one killed while a redraw
+// was on its way draws again there, since the server may hold cards that the device never saw.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,15 @@ struct GachaDrawSkillUp {
   OSTREL_FIELDS(GachaDrawSkillUp, cardId, beforeSkillLevel, afterSkillLevel)
 };
 
+// A redraw that went out and whose answer has not come: the server may hold cards that the device
+// has never seen, in the place of the draw that the device keeps.
+struct GachaRedrawSent {
+  int gachaId = 0;
+  int detailId = 0;
+  bool isFree = false;
+  OSTREL_FIELDS(GachaRedrawSent, gachaId, detailId, isFree)
+};
+
 struct LocalSaveGachaDraw : LocalSaveSingleton<LocalSaveGachaDraw> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveGachaDraw";
 
@@ -31,17 +42,20 @@ struct LocalSaveGachaDraw : LocalSaveSingleton<LocalSaveGachaDraw> {
   // Of a redraw: how often the server had counted its option drawn before the commit, which counts
   // one more. -1 when not known.
   int drawCountBefore = -1;
+  std::optional<GachaRedrawSent> redrawSent;
   OSTREL_FIELDS(LocalSaveGachaDraw, playerId, gachaId, detailId, isFree, rewards, transactionId,
-                skillUps, drawCountBefore)
+                skillUps, drawCountBefore, redrawSent)
 
   bool IsPending(const std::string& forPlayerId) const {
-    return gachaId != 0 && playerId == forPlayerId;
+    return (gachaId != 0 || redrawSent) && playerId == forPlayerId;
   }
   // Both save.
   static void Keep(std::string playerId, int gachaId, int detailId, bool isFree,
                    Rows<RewardModel> rewards, std::string transactionId,
                    std::vector<GachaDrawSkillUp> skillUps, int drawCountBefore);
   static void Forget();
+  // Saves that a redraw goes out; the draw that its answer brings is kept in its place.
+  static void MarkRedrawSent(const std::string& playerId, GachaRedrawSent redraw);
 };
 
 }  // namespace ostrel

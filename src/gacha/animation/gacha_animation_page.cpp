@@ -762,9 +762,35 @@ void ShowGachaAnimation(int gachaId, int gachaDetailId, bool isFree, Rows<Reward
   OpenGachaAnimation(LocalSaveGachaDraw::Instance());
 }
 
+namespace {
+
+// A redraw whose answer never came has left the server holding cards that the device has never
+// seen, in the place of the draw that it keeps; only a redraw shows an open one. Refused, it leaves
+// nothing to show: the player draws again from the gacha's page.
+Task<bool> ShowAnotherRedraw(GachaRedrawSent sent) {
+  std::shared_ptr<GachaRetryDrawResponse> answer;
+  try {
+    // The kept draw notes how often its option had been drawn, which the login does not load.
+    if (co_await PostRequest<GachaInfoRequest>())
+      answer = co_await GachaUtil::PostRetryDraw(sent.gachaId, sent.detailId, sent.isFree);
+  } catch (const RequestRefused&) {
+  }
+  if (!answer) {
+    LocalSaveGachaDraw::Forget();
+    co_return false;
+  }
+  ShowGachaAnimation(sent.gachaId, sent.detailId, sent.isFree, answer->reward,
+                     answer->transactionId);
+  co_return true;
+}
+
+}  // namespace
+
 Task<bool> GachaDoor::ResumeUnfinishedGachaDraw() {
   if (!LocalSaveGachaDraw::Instance().IsPending(LocalSavePlayerInfo::Instance().playerId))
     co_return false;
+  if (const auto sent = LocalSaveGachaDraw::Instance().redrawSent)
+    co_return co_await ShowAnotherRedraw(*sent);
   // A kill after the server had taken the commit, and before the device forgot the redraw, would
   // offer a draw that is no longer open: the server has counted it once more.
   const int before = LocalSaveGachaDraw::Instance().drawCountBefore;

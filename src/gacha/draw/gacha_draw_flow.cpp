@@ -2,8 +2,10 @@
 
 #include "data/api/requests/gacha_requests.h"
 #include "data/rules/gacha_options.h"
+#include "data/saves/local_save_gacha_draw.h"
 #include "gacha/draw/gacha_draw_confirm_popup.h"
 #include "gacha/gacha_screens.h"
+#include "service/user/local_save_player_info.h"
 #include "shell/destinations.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 
@@ -51,6 +53,11 @@ Task<std::shared_ptr<GachaDrawResponse>> PostDraw(int gachaId, int gachaDetailId
 
 Task<std::shared_ptr<GachaRetryDrawResponse>> PostRetryDraw(int gachaId, int gachaDetailId,
                                                             bool isFree) {
+  // Once the server has drawn, its cards replace the draw that it held. Until their answer has
+  // been kept, a kill would leave the device showing a draw that can no longer be committed.
+  LocalSaveGachaDraw::MarkRedrawSent(
+      LocalSavePlayerInfo::Instance().playerId,
+      {.gachaId = gachaId, .detailId = gachaDetailId, .isFree = isFree});
   return PostRequest<GachaRetryDrawRequest>(
       {.gachaId = gachaId, .gachaDetailId = gachaDetailId, .isFree = isFree});
 }

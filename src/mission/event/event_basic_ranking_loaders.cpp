@@ -13,6 +13,7 @@
 namespace ostrel {
 namespace {
 
+constexpr char kNotLoaded[] = "ランキングを読み込めませんでした";
 constexpr int kEmptySelfRankingMessage = 4100;
 constexpr int kEmptyGuildRankingMessage = 4101;
 constexpr int kTestRowCount = 21;
@@ -30,15 +31,24 @@ std::vector<BaseEventBasicRankingLoader::Row> SortedByRank(
   return rows;
 }
 
-Task<std::vector<BaseEventBasicRankingLoader::Row>> GetRanking(EventBasicRankingGetPost body) {
-  const auto answer = co_await PostRequest<EventBasicRankingGetRequest>(body);
-  // A refusal that shows nothing leaves the list empty, which says so.
-  if (!answer) co_return {};
-  co_return SortedByRank(BaseEventBasicRankingLoader::RankingUserModelListToUnitDataList(
-      answer->event_basic_ranking_user));
-}
-
 }  // namespace
+
+// A refusal that shows nothing leaves the list empty, and says why, in the server's words when it
+// gave some.
+Task<std::vector<BaseEventBasicRankingLoader::Row>> BaseEventBasicRankingLoader::GetRanking(
+    EventBasicRankingGetPost body) {
+  const auto request = std::make_shared<EventBasicRankingGetRequest>();
+  request->requestBody = std::move(body);
+  const auto answer = co_await request->Post();
+  if (!request->ok) {
+    const std::string& said = request->GetResultCommon().ed;
+    refusal = said.empty() ? kNotLoaded : said;
+    co_return {};
+  }
+  refusal.clear();
+  if (!answer) co_return {};
+  co_return SortedByRank(RankingUserModelListToUnitDataList(answer->event_basic_ranking_user));
+}
 
 Task<> BaseEventBasicRankingLoader::LoadInitialItemDataList(CancellationToken cancel) {
   itemDataList = co_await GetInitialItemDataList(cancel);

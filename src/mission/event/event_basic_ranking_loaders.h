@@ -11,6 +11,8 @@
 
 namespace ostrel {
 
+struct EventBasicRankingGetPost;
+
 struct EventBasicRankingRankUnitData {
   int rank = 0;
   int point = 0;
@@ -26,6 +28,8 @@ class BaseEventBasicRankingLoader : public Object {
   virtual Task<std::vector<Row>> GetInitialItemDataList(CancellationToken cancel) = 0;
   virtual std::string GetName() const = 0;
   virtual std::string GetNoItemText() const = 0;
+  // What the list says without rows: why they could not be read, or that there are none.
+  std::string GetEmptyText() const { return refusal.empty() ? GetNoItemText() : refusal; }
   // The row that the list shows first.
   virtual int GetInitIndex() const = 0;
 
@@ -36,6 +40,12 @@ class BaseEventBasicRankingLoader : public Object {
   int eventId = 0;
   std::vector<Row> itemDataList;
   bool initialized = false;
+  // Set when the server refused the rows in silence: a list that was never read is not empty.
+  std::string refusal;
+
+ protected:
+  // The rows of the answer, sorted by rank; none, with `refusal` set, when the server refused.
+  Task<std::vector<Row>> GetRanking(EventBasicRankingGetPost body);
 };
 
 using RankingLoaderPtr = std::shared_ptr<BaseEventBasicRankingLoader>;

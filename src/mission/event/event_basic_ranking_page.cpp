@@ -96,7 +96,7 @@ Task<> EventBasicRankingRankListController::UpdateList(CancellationToken cancel)
   if (token.IsCancelled()) co_return;
   _scrollView->SetItems(loader->itemDataList);
   _emptyText->SetActive(loader->itemDataList.empty());
-  _emptyText->SetText(loader->GetNoItemText());
+  _emptyText->SetText(loader->GetEmptyText());
 }
 
 // --- The page ---
