@@ -33,20 +33,20 @@ struct SamplePresent {
   int masterId;
   int number;
   const char* message;
-  int addedHoursAgo;
   // 0 for none; below 0 for one that is already over.
   int expiresInHours;
 };
 
-// A newcomer finds a few gifts waiting: one nearly due, one long due, one without an end.
+// A newcomer finds a few gifts waiting: one nearly due, one long due, one without an end. They come
+// with the account, none before it, and the box lists them in this order.
 constexpr SamplePresent kWelcomeGifts[] = {
+    {Reason::CHALLENGE, RewardType::ITEM, 140004001, 5, "", 24 * 3},
+    {Reason::TUTORIAL, RewardType::ITEM, 140003012, 2, "", 24 * 7},
+    {Reason::CHALLENGE, RewardType::RECOVERY, 130001001, 3, "", 0},
+    {Reason::LOGIN_BONUS, RewardType::ITEM, 140001001, 10000, "", 47},
     {Reason::TUTORIAL, RewardType::CURRENCY, 110001001, 500, "ようこそ、新しいプロデューサーさん！",
-     30, 24 * 30},
-    {Reason::LOGIN_BONUS, RewardType::ITEM, 140001001, 10000, "", 20, 47},
-    {Reason::CHALLENGE, RewardType::RECOVERY, 130001001, 3, "", 10, 0},
-    {Reason::SHOP_PRODUCT, RewardType::ITEM, 140003012, 2, "", 8, 24 * 7},
-    {Reason::TUTORIAL, RewardType::CURRENCY, 110001001, 100, "開幕記念のダイヤです", 50, -1},
-    {Reason::CHALLENGE, RewardType::ITEM, 140004001, 5, "", 5, 24 * 3},
+     24 * 30},
+    {Reason::TUTORIAL, RewardType::CURRENCY, 110001001, 100, "開幕記念のダイヤです", -1},
 };
 
 void SendWelcomeGifts(Call& call) {
@@ -58,7 +58,7 @@ void SendWelcomeGifts(Call& call) {
     present.rewardTypeId = static_cast<int>(gift.type);
     present.masterId = gift.masterId;
     present.rewardNumber = gift.number;
-    present.rewardAddedAt = DateTimeTostring(call.Now() - std::chrono::hours(gift.addedHoursAgo));
+    present.rewardAddedAt = call.NowText();
     if (gift.expiresInHours != 0)
       present.expiredAt = DateTimeTostring(call.Now() + std::chrono::hours(gift.expiresInHours));
   }

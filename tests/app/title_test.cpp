@@ -63,7 +63,7 @@ TEST_F(Title, TheFirstDownloadEndsAtTheSizeThatItsPopupPromised) {
 
   Tap("ダウンロード");
   StepUntil([] { return drive::IsTextVisible("100.00%"); });
-  EXPECT_TRUE(drive::IsTextVisible("(" + promised + ")")) << promised;
+  EXPECT_TRUE(drive::IsTextVisible("(" + promised + " / " + promised + ")")) << promised;
 }
 
 TEST_F(Title, ADamagedCatalogueAfterALoginIsToldAndTheNextTapMendsIt) {

@@ -103,6 +103,15 @@ TEST_F(NewsTest, ANoticeHasOneDateWhereverItIsListed) {
               testing::SizeIs(3));
 }
 
+// A new player reads the notice for new players first, then the others newest first.
+TEST_F(NewsTest, TheNewsRunsNewestFirst) {
+  LogIn();
+  const auto asked = Post(kInformationListEndpoint);
+  ASSERT_NE(asked, nullptr);
+  EXPECT_THAT(IdsOf(InformationDefine::SortInformationDatas(asked->information)),
+              ElementsAre("104", "103", "102", "101", "105"));
+}
+
 TEST_F(NewsTest, ANoticesIdCannotLeaveItsPathSegment) {
   EXPECT_EQ(Await(files->GetDetail("../android")), nullptr);
   EXPECT_EQ(Await(files->GetDetail("101.json?")), nullptr);

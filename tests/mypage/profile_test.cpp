@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/common/appli_enum/cards.h"
+#include "data/stores/home_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/os/desktop.h"
@@ -10,6 +11,7 @@
 #include "mypage/profile/profile_top_card_edit_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "tests/fixtures/game_test.h"
+#include "tests/fixtures/rows.h"
 
 namespace ostrel {
 namespace {
@@ -39,6 +41,8 @@ wait closed messagepopup)");
 }
 
 TEST_F(Profile, TheEmblemGridListsOwnedGroupsAndThoseOfCategoriesThatShowAll) {
+  // A member's title, which is listed only once it is owned.
+  ServerData::userEmblem->Merge(JsonRows{R"([{"id":"e","emblemId":3001}])"});
   OpenOwnProfile();
   Play("tap OnClickEmblem(1)\nwait page profile_emblem\nwait idle");
   const auto groups = ProfileEmblemPrefabSceneController::MakeGroupDataList();

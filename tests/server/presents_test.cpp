@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "data/api/endpoints/home_endpoints.h"
+#include "data/api/models/home_models.h"
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/rewards.h"
 #include "data/common/reward_type.h"
 #include "data/master/item_tables.h"
 #include "server/api/call.h"
@@ -40,6 +42,22 @@ class PresentServer : public ServerTest {
     });
   }
 };
+
+// A newcomer's gifts come with her account and name nothing that she has done; the only title she
+// holds is the one that her start earns.
+TEST_F(PresentServer, ANewcomerHoldsOnlyWhatHerStartBrings) {
+  const std::string joined = ServerUser().createdAt;
+  for (const auto& present : List(0, "1,2,3,4,5,6")) {
+    EXPECT_GE(present->rewardAddedAt, joined) << present->masterId;
+    EXPECT_NE(present->reasonId, static_cast<int>(AppliEnum::ReasonType::SHOP_PRODUCT));
+  }
+  OnServer([&](Call& call) {
+    std::vector<int> titles;
+    for (const auto& title : call.Me().TableOf<UserEmblemModel>().All())
+      titles.push_back(title->emblemId);
+    EXPECT_EQ(titles, std::vector<int>{1001});
+  });
+}
 
 TEST_F(PresentServer, ListsTheOpenPresentsInEitherOrderAndByCategory) {
   const auto latest = List(0, "1,2,3,4,5,6");

@@ -66,7 +66,9 @@ void DownloadPrefabSceneController::UpdateDownloadStatus(
       total > 0 ? static_cast<double>(received) / static_cast<double>(total) : 0);
   _slider->SetValue(ratio);
   _downloadProgressText->SetText(Format("{0:F2}%", ratio * 100));
-  _totalDownloadSizeText->SetText("(" + Vyn::StringUtil::GetBytesReadable(received, "F2") + ")");
+  // What has come, beside what is to come in all.
+  _totalDownloadSizeText->SetText("(" + Vyn::StringUtil::GetBytesReadable(received, "F2") + " / " +
+                                  Vyn::StringUtil::GetBytesReadable(total, "F2") + ")");
 }
 
 Task<> DownloadPrefabSceneController::OnDownloadComplete() {

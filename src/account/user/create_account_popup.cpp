@@ -17,6 +17,14 @@ namespace ostrel {
 namespace {
 
 constexpr char kTitle[] = "アカウントの作り直し";
+constexpr char kServerDeletionWarning[] =
+    "サーバーのアカウントを削除します。\n購入したダイヤ（有償ダイヤ）を含め、すべてのデータが失われ"
+    "、"
+    "元に戻せません。\n本当に削除しますか？";
+constexpr char kLocalDeletionWarning[] =
+    "この端末のデータを削除します。\n引き継ぎ設定をしていない場合、購入したダイヤ（有償ダイヤ）を含"
+    "め、"
+    "すべてのデータが失われます。\n本当に削除しますか？";
 
 // The popup stays, to be pressed again.
 void TellRefused() {
@@ -27,15 +35,23 @@ void TellRefused() {
 
 OSTREL_REGISTER(CreateAccountPopup, _recreateToggleButton);
 
+// Nothing of it comes back, the diamonds that were paid for included: the player is asked once
+// more.
 Task<> CreateAccountPopup::OnClickPositive() {
-  if (_isOkClicked) return {};
+  if (_isOkClicked) co_return;
   _isOkClicked = true;
-  if (_recreateToggleButton->IsOn()) {
+  const bool withServer = _recreateToggleButton->IsOn();
+  Rollback pressAgain([this] { _isOkClicked = false; });
+  if (!co_await Confirm(kTitle, withServer ? kServerDeletionWarning : kLocalDeletionWarning,
+                        "削除する")) {
+    co_return;
+  }
+  pressAgain.Keep();
+  if (withServer) {
     DeleteUserAndCreateNewAccount();
   } else {
     DleteLocalUserData();
   }
-  return {};
 }
 
 Task<> CreateAccountPopup::DeleteUserAndCreateNewAccount() {

@@ -217,7 +217,8 @@ Task<> GuildHomeBbsBaseController::OnPullToRefresh(bool isTop, std::function<voi
     InsertLoadingRow();
     co_await UpdateBbsMessages(SelectType::OLD_RANGE, false);
   } else {
-    co_await UpdateBbsMessages(SelectType::LATEST_RANGE, false);
+    // A player who stands at the newest post, as after sending a stamp, goes on to what came.
+    co_await UpdateBbsMessages(SelectType::LATEST_RANGE, IsScrollTop());
   }
   isMerged = true;
 }

@@ -16,6 +16,26 @@ bool Contains(std::span<const int> ids, int id) {
   return std::ranges::find(ids, id) != ids.end();
 }
 
+// The live skill types, and the three kinds of them that the recommendation lets the player choose.
+constexpr int kScoreUp = 1;
+constexpr int kAllPerfectNotes = 2;
+constexpr int kTimePerfect = 4;
+constexpr int kScoreUpNotes = 5;
+constexpr std::size_t kSkillKindCount = 3;
+
+// A skill that raises the score for a count of notes is a score up all the same, and one that
+// turns misses into perfects for a while turns them as the count of misses does.
+int SkillKindOf(int type) {
+  switch (type) {
+    case kScoreUpNotes:
+      return kScoreUp;
+    case kTimePerfect:
+      return kAllPerfectNotes;
+    default:
+      return type;
+  }
+}
+
 int PercentOf(int status, int percent) {
   return static_cast<int>(static_cast<float>(status * percent) / 100);
 }
@@ -65,7 +85,8 @@ Rows<UserCardModel> RecommendDeckCardFilter(std::span<const int> attributeIds,
   const bool byAttribute =
       !attributeIds.empty() &&
       std::ssize(attributeIds) < MasterDataAccessor::attribute.All().back()->id;
-  const bool bySkill = !liveSkillTypes.empty();
+  // Like the others, the filter is off when it lets every kind through.
+  const bool bySkill = !liveSkillTypes.empty() && liveSkillTypes.size() < kSkillKindCount;
   const bool byMember =
       !memberIds.empty() && memberIds.size() < MemberMasterAccessor::GetAvailableList().size();
 
@@ -76,7 +97,7 @@ Rows<UserCardModel> RecommendDeckCardFilter(std::span<const int> attributeIds,
     if (byMember && !Contains(memberIds, card->memberId)) continue;
     if (bySkill) {
       const auto skill = MasterDataAccessor::cardSkillIngameLiveMaster.Find(card->skillLiveId);
-      if (!skill || !Contains(liveSkillTypes, skill->type)) continue;
+      if (!skill || !Contains(liveSkillTypes, SkillKindOf(skill->type))) continue;
     }
     passed.push_back(userCard);
   }

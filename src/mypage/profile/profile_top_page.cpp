@@ -208,6 +208,8 @@ Task<> ProfileTopProfileContent::UpdateUserInfo(CancellationToken ct) {
 
   _twitterText->SetText(user.twitterId.empty() ? kNotSet : user.twitterId);
   _twitterEditButton->SetActive(own);
+  // Without an id there is no page to open.
+  _twitterLinkButton->SetActive(!user.twitterId.empty());
 
   co_await WhenAll(std::move(loads));
 }

@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "data/rules/shop_rules.h"
 #include "engine/scene/register.h"
+#include "engine/text/format.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "shell/loaders/reward_loader.h"
@@ -30,7 +32,8 @@ std::string ChanceText(float chance) {
 
 OSTREL_REGISTER(ShopLotteryDetailCell, _nameText, _probabilityText);
 OSTREL_REGISTER(ShopLotteryDetailPopup, _nameText, _itemIcon, _list);
-OSTREL_REGISTER(ShopLotteryCell, _packageObj, _rewardImage, _animation, OnClickGacha, AnimationEnd);
+OSTREL_REGISTER(ShopLotteryCell, _packageObj, _rewardImage, _prizeNameText, _animation,
+                OnClickGacha, AnimationEnd);
 OSTREL_REGISTER(ShopLotteryPrefabViewController, _packageParent, _packagePrefab, _touchMask,
                 _hintText, OnClickNext);
 
@@ -120,6 +123,9 @@ Task<> ShopLotteryCell::Initialize(Row<RewardModel> reward, Callback onAnimation
   _onAnimationStart = std::move(onAnimationStart);
   _onAnimationEnd = std::move(onAnimationEnd);
   if (!reward) co_return;
+  const auto type = static_cast<RewardType>(reward->type);
+  _prizeNameText->SetText(
+      Format("{0}×{1}", ShopUtil::GetGoodsName(type, reward->masterId), reward->number));
   if (reward->type == static_cast<int>(RewardType::ROOMITEM)) {
     auto sprite = co_await LoaderRoom::GetRoomItemSprite(reward->masterId, true, DestroyToken());
     _rewardImage->SetSprite(std::move(sprite));

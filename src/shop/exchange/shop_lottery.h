@@ -73,6 +73,8 @@ class ShopLotteryCell : public Component {
  private:
   Ref<Node> _packageObj;
   Ref<Image> _rewardImage;
+  // What was won, under its picture.
+  Ref<BaseRichText> _prizeNameText;
   Ref<AnimationController> _animation;
   Callback _onAnimationStart;
   Callback _onAnimationEnd;

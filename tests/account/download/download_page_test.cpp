@@ -40,7 +40,7 @@ TEST_F(DownloadPage, LeavesOnceItsOneFileHasArrived) {
   });
   StepUntil([] { return ShownPage() == "misc/prefabs/page/download/download_content_prefab"; });
   EXPECT_TRUE(drive::IsTextVisible("0.00%"));
-  EXPECT_TRUE(drive::IsTextVisible("(0 B)"));
+  EXPECT_TRUE(drive::IsTextPartVisible("(0 B / "));
   StepUntil([] { return ShownPage() == "a"; });
   Settle();
   EXPECT_THAT(TakeEvents(), ElementsAre("task a", "create a"));

@@ -139,7 +139,7 @@ TEST_F(AccountRoads, ALocalResetForgetsThePlayerAndSendsNothing) {
   MarkTheOldPlayer();
   const std::size_t sessions = Server().Requests("session/create").size();
   Play(
-      "tap OnClickMenuButton\ntap 新規アカウント作成\ntap 作り直す\nwait closed "
+      "tap OnClickMenuButton\ntap アカウントの作り直し\ntap 作り直す\ntap 削除する\nwait closed "
       "createaccountpopup\nwait text "
       "この端末のデータを削除しました。タイトル画面をタップすると、新しいプレイヤーとして始まります"
       "。\ntap 閉じる\n"
@@ -166,8 +166,8 @@ TEST_F(AccountRoads, KeyringDeletingTheAccountDeletesItsMailSignIn) {
 
   Play(kToTheTitle);
   Play(
-      "tap OnClickMenuButton\ntap 新規アカウント作成\ntap サーバーのアカウントも削除する\n"
-      "tap 作り直す\nwait closed createaccountpopup\nwait idle\nexpect player");
+      "tap OnClickMenuButton\ntap アカウントの作り直し\ntap サーバーのアカウントも削除する\n"
+      "tap 作り直す\ntap 削除する\nwait closed createaccountpopup\nwait idle\nexpect player");
   EXPECT_FALSE(SignsInByMail());
   EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().Password(), "");
 }
@@ -192,12 +192,12 @@ TEST_F(AccountRoads, DeletingAnAccountLinkedThroughGoogleKeepsThatSignIn) {
   Play(std::string(kLinkGoogle) + "wait open successpopup\ntap 閉じる\n" + kToTheTitle);
   const std::string signIn = SignInServiceOf().CurrentUser()->userId;
   Play(
-      "tap OnClickMenuButton\ntap 新規アカウント作成\ntap サーバーのアカウントも削除する\n"
-      "server fail session/create code 600001\ntap 作り直す\nwait idle\n"
+      "tap OnClickMenuButton\ntap アカウントの作り直し\ntap サーバーのアカウントも削除する\n"
+      "server fail session/create code 600001\ntap 作り直す\ntap 削除する\nwait idle\n"
       "wait text アカウントを削除できませんでした。時間をおいて、もう一度お試しください。\ntap "
       "閉じる\n"
       "wait open createaccountpopup\nexpect player p000000001\n"
-      "tap 作り直す\nwait closed createaccountpopup\nexpect player");
+      "tap 作り直す\ntap 削除する\nwait closed createaccountpopup\nexpect player");
   const SignInCredential google{.providerId = SignInService::kGoogleProviderId,
                                 .idToken = LocalGoogleIdToken("test-account-1")};
   EXPECT_EQ(Await(SignInServiceOf().SignInWithCredential(google)).userId, signIn);

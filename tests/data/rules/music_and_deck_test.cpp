@@ -87,12 +87,18 @@ class DeckUtilTest : public EngineTest {
              "attribute1Min":100,"attribute2Min":1001},
             {"id":2,"rarity":1,"memberId":102,"attribute":2,"skillLiveId":2,"attribute1Min":100,
              "attribute2Min":2001},
-            {"id":3,"rarity":1,"memberId":103,"attribute":1,"skillLiveId":2,"attribute1Min":900}])"},
+            {"id":3,"rarity":1,"memberId":103,"attribute":1,"skillLiveId":2,"attribute1Min":900},
+            {"id":4,"rarity":4,"memberId":101,"attribute":3,"skillLiveId":4,"attribute1Min":1900,
+             "attribute2Min":1800,"attribute3Min":2100,"attribute4Min":2000},
+            {"id":5,"rarity":4,"memberId":102,"attribute":3,"skillLiveId":5,"attribute1Min":1900}])"},
         {"/card/exceed/1", "[]"},
         {"/card/exceed/2", "[]"},
         {"/card/exceed/3", "[]"},
+        {"/card/exceed/4", "[]"},
+        {"/card/exceed/5", "[]"},
         {"/card/skill/center/master", R"([{"id":1,"type":2,"value1":1,"value3":15}])"},
-        {"/card/skill/ingame/live/master", R"([{"id":1,"type":1},{"id":2,"type":2}])"},
+        {"/card/skill/ingame/live/master", R"([{"id":1,"type":1},{"id":2,"type":2},
+                                                      {"id":4,"type":4},{"id":5,"type":5}])"},
         {"/card/skill/ingame/live/level", "[]"},
         {"/grade/group/rank", R"([{"id":1,"totalScoreUpPercent":10}])"},
         {"/challenge/achievement/rank", R"([{"id":1,"totalScoreUpPercent":1}])"},
@@ -150,6 +156,23 @@ TEST_F(DeckUtilTest, TheRecommendationFiltersAndThenSortsStably) {
   EXPECT_EQ(recommend(nullptr, EVENT, {9, 9, 9, 9}), "abc--");
   EXPECT_EQ(recommend(nullptr, EVENT, {1}, {2}), "c----");
   EXPECT_EQ(recommend(nullptr, EVENT, {}, {}, {102}), "b----");
+}
+
+// The popup offers three kinds of live skill, each of which stands for the types that do its work.
+TEST_F(DeckUtilTest, TheRecommendationKeepsCardsOfEverySkillType) {
+  using Ids = std::vector<int>;
+  ServerData::userCard->Merge(JsonRows{R"([{"id":"d","cardId":4,"level":1},
+                                           {"id":"e","cardId":5,"level":1}])"});
+  const auto recommend = [](Ids skills) {
+    const auto deck =
+        DeckUtil::RecommendDeck(nullptr, FILTER_IMPORTANT::TOTAL_PARAM, {}, skills, {});
+    std::string ids;
+    for (const std::string& id : DeckUtil::GetCardIds(deck)) ids += id.empty() ? "-" : id;
+    return ids;
+  };
+  EXPECT_EQ(recommend({1, 2, 3}), "dbeac");
+  EXPECT_EQ(recommend({1}), "ea---");
+  EXPECT_EQ(recommend({2}), "dbc--");
 }
 
 TEST_F(DeckUtilTest, AMusicFilterThatChoosesEverythingIsOff) {
