@@ -1,10 +1,7 @@
 #include "shop/shop_util.h"
 
-#include <fmt/format.h>
-
 #include "data/common/appli_const.h"
 #include "engine/core/cancellation.h"
-#include "engine/core/log.h"
 #include "engine/text/strings.h"
 #include "shell/loaders/sprite_loader.h"
 #include "widgets/icon/count_units.h"
@@ -36,9 +33,8 @@ Task<> SetIconUnitItem(Ref<IconUnitComponent> iconUnit, RewardType rewardType, i
   } catch (const Cancelled&) {
     // Another icon took this one's place, or the icon is gone: neither is a failure.
     throw;
-  } catch (const std::exception& error) {
-    ReportWarning(fmt::format("The icon of reward {}-{} could not be shown: {}",
-                              static_cast<int>(rewardType), masterId, error.what()));
+  } catch (const std::exception&) {
+    // The picture that failed has named itself in the log.
     if (iconUnit) iconUnit->GetNode().SetActive(false);
   }
 }

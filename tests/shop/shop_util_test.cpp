@@ -23,7 +23,7 @@ TEST_F(ShopIcons, AnIconIsHiddenWhenItsPictureFailsAndOnlyThen) {
   Server().Inject("/assets/", server::Fault::Damage());
   Await(ShopUtil::SetIconUnitItem(icon, ITEM, 140002002, 3, true));
   EXPECT_FALSE(icon->GetNode().ActiveSelf());
-  EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("4-140002002")));
+  EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("misc/textures/item/140002002_png")));
 
   // A failing load that another replaces before it ends hides nothing.
   Server().Inject("/assets/", server::Fault::Damage());
