@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/api/models/story_models.h"
@@ -63,6 +65,7 @@ class EpisodeUnit : public Component {
 
  private:
   std::string DetailTitle() const;
+  void ShowKindAndTitle(std::string_view kind, const std::string& number);
 
   Ref<BaseButton> _button;
   Ref<Image> _btnImage;
