@@ -94,7 +94,7 @@ TEST_F(CardDetail, ARefusedGrowthShowsItsReasonAndLeavesAllAsItWas) {
   refuse("card/level/up");
   Play("tap OnClickLevelUp\nwait open level_up\ntap omakase\ntap decision");
   Play(std::string("wait text ") + kShortage + "\nwait idle");
-  EXPECT_THAT(Texts(), Not(Contains("LEVEL UP!")));
+  EXPECT_THAT(Texts(), Not(Contains("レベルアップ！")));
   Play("tap 閉じる\nwait closed level_up");
 
   refuse("card/status/rank/up");
@@ -144,7 +144,7 @@ TEST_F(CardDetail, AGrowthEndedByAClosedErrorPopupLeavesTheScreenUsable) {
   Play("tap OnClickLevelUp\nwait open level_up\ntap omakase\ntap decision");
   closeTheError();
   EXPECT_EQ(Card(kStarter)->experience, before.experience);
-  Play("tap decision\nwait text LEVEL UP!\nwait gone LEVEL UP!\nwait idle");
+  Play("tap decision\nwait text レベルアップ！\nwait gone レベルアップ！\nwait idle");
   EXPECT_GT(Card(kStarter)->experience, before.experience);
   Play("tap 閉じる\nwait closed level_up");
 

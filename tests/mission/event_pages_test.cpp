@@ -140,16 +140,31 @@ TEST_F(EventPagesTest, EachRankingTabOpensOnItsOwnRow) {
   EXPECT_EQ(sample->itemDataList.back().userModel.playerId, "me");
 }
 
-TEST_F(EventPagesTest, TheTabsAreTheSampleTheSelfTheCircleAndEachMarkedBorder) {
+// The test tab, which ranks the player everywhere with no points, is a developer's only.
+TEST_F(EventPagesTest, TheTabsAreTheSelfTheCircleAndEachMarkedBorder) {
   LoadMasterTables({{"/event/basic/1/reward/ranking",
                      R"([{"id":1,"rankFrom":1,"showBorder":1},{"id":2,"rankFrom":2},
                          {"id":3,"rankFrom":11,"showBorder":2}])"}});
-  std::vector<std::string> names;
-  for (const auto& loader : MakeRankingLoaders(1)) names.push_back(loader->GetName());
-  EXPECT_EQ(names, (std::vector<std::string>{"テスト", "自分", "サークル", "1位〜", "11位〜"}));
+  const auto names = [](bool withTestTab) {
+    std::vector<std::string> list;
+    for (const auto& loader : MakeRankingLoaders(1, withTestTab)) list.push_back(loader->GetName());
+    return list;
+  };
+  EXPECT_EQ(names(false), (std::vector<std::string>{"自分", "サークル", "1位〜", "11位〜"}));
+  EXPECT_EQ(names(true),
+            (std::vector<std::string>{"テスト", "自分", "サークル", "1位〜", "11位〜"}));
 }
 
 using EventRanking = GameTest;
+
+// A player's ranking opens on her own place, and offers no tab that ranks her everywhere.
+TEST_F(EventRanking, OpensOnThePlayersOwnTab) {
+  Play(
+      "tap OnClick\nwait page event_basic_top\nwait idle\n"
+      "tap OnClickRankingButton\nwait page event_basic_ranking\n"
+      "wait text ランキングはまだありません\nwait idle\nwait gone テスト\nwait gone 11位\n"
+      "back\nwait page event_basic_top\n");
+}
 
 // A ranking that the server refuses in silence is no empty one: its tab says that it could not be
 // read, in the server's words when it gave some, and the page goes on.

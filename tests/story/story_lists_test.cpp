@@ -144,11 +144,10 @@ TEST_F(StoryLists, TheMapOpensAChapterWhenTheOneBeforeIsReadThrough) {
   EXPECT_EQ(map->CurrentChapterId(), 10201);
 }
 
-// No button leads to the members' shelves of stories yet; opened by hand, they list each member's.
+// The story top's キャラクター door opens the members' shelves, which list each member's stories.
 TEST_F(StoryLists, TheMembersShelvesListEachMembersStories) {
-  Play("player read-stories 1010101");
-  OpenPage<StoryMemberTopScheduler>();
   Play(
+      "player read-stories 1010101\ntap OnClickStory\nwait page story_top\ntap キャラクター\n"
       "wait page story_member_top\nwait text 朝比奈 ひかり\ntap 常盤 わかば\n"
       "wait page story_member_episode_list\nwait text 十二人の新人\nwait text 十二人分の時間割");
 }

@@ -157,7 +157,7 @@ void GuildDonationPrefabsSceneController::OnClickSwitching() {
 }
 
 void GuildDonationPrefabsSceneController::SetSwitchButton() {
-  _switchingButton->SetCurrentValue(_switchType == SwitchType::YOUR ? "あなた" : "ALL");
+  _switchingButton->SetCurrentValue(_switchType == SwitchType::YOUR ? "あなた" : "全体");
 }
 
 Task<> GuildDonationPrefabsSceneController::OnClickRequest() {

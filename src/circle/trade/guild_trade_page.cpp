@@ -239,7 +239,7 @@ void GuildTradePrefabsSceneController::UpdateFilterButton() {
 
 void GuildTradePrefabsSceneController::UpdateSwitchButton() {
   _buttonParent->SetActive(CurrentTab() == TabType::REQUEST);
-  _switchingButton->SetCurrentValue(_switchType == SwitchType::YOUR ? "あなた" : "ALL");
+  _switchingButton->SetCurrentValue(_switchType == SwitchType::YOUR ? "あなた" : "全体");
 }
 
 Task<> GuildTradePrefabsSceneController::OnSuccessExhibit() {

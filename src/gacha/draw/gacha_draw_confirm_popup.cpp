@@ -1,6 +1,6 @@
 #include "gacha/draw/gacha_draw_confirm_popup.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "data/common/appli_enum/controls.h"
 #include "data/master/message_id.h"
@@ -44,9 +44,12 @@ void GachaDrawConfirmPopup::SetData(Data data) {
                           .isShowCount = false});
     const int before = ServerData::userTicket->GetTicketCount(_data.consumeTicketId);
     _ticketBeforeText->SetText(before);
-    _ticketAfterText->SetText(std::max(before - _data.consumeTicketCount, 0));
+    // Short of tickets, no draw follows: the row shows what is held, and no count after it.
+    const bool enough = before >= _data.consumeTicketCount;
+    _ticketAfterText->SetText(before - _data.consumeTicketCount);
     _ticketAfterText->SetFontColor(FontColorType::pink2);
-    _ticketDownGameObj->SetActive(true);
+    _ticketAfterText->GetNode().SetActive(enough);
+    _ticketDownGameObj->SetActive(enough);
   }
 
   const bool showCurrency = _data.consumeCurrencyCount >= 1 ||
@@ -59,9 +62,11 @@ void GachaDrawConfirmPopup::SetData(Data data) {
     _currencyIsPaidObj->SetActive(_data.isPaid);
     _currencyBeforeText->SetText(held);
     const bool costs = _data.consumeCurrencyCount != 0;
-    _currencyAfterText->SetText(costs ? std::max(held - _data.consumeCurrencyCount, 0) : held);
+    const bool enough = held >= _data.consumeCurrencyCount;
+    _currencyAfterText->SetText(costs ? held - _data.consumeCurrencyCount : held);
     _currencyAfterText->SetFontColor(costs ? FontColorType::pink2 : FontColorType::black);
-    _currencyDownObj->SetActive(costs);
+    _currencyAfterText->GetNode().SetActive(enough);
+    _currencyDownObj->SetActive(costs && enough);
   }
 
   const bool caution =
@@ -95,7 +100,7 @@ void GachaDrawConfirmPopup::SetData(Data data) {
     }
   }
   _noRewardObj->SetActive(!point && bonus.empty());
-  SetPositiveButtonName(IsConsumeItemEnough() ? "OK" : "ジュエル購入");
+  SetPositiveButtonName(IsConsumeItemEnough() ? "OK" : "ダイヤ購入");
 }
 
 bool GachaDrawConfirmPopup::IsConsumeItemEnough() const {

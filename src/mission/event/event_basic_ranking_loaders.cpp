@@ -116,10 +116,11 @@ int EventBasicBorderRankingLoader::GetInitIndex() const {
                                      : static_cast<int>(itemDataList.size()) / 2;
 }
 
-std::vector<RankingLoaderPtr> MakeRankingLoaders(int eventId) {
-  std::vector<RankingLoaderPtr> loaders{std::make_shared<TestRankingLoader>(eventId),
-                                        std::make_shared<EventBasicSelfRankingLoader>(eventId),
-                                        std::make_shared<EventBasicGuildRankingLoader>(eventId)};
+std::vector<RankingLoaderPtr> MakeRankingLoaders(int eventId, bool withTestTab) {
+  std::vector<RankingLoaderPtr> loaders;
+  if (withTestTab) loaders.push_back(std::make_shared<TestRankingLoader>(eventId));
+  loaders.push_back(std::make_shared<EventBasicSelfRankingLoader>(eventId));
+  loaders.push_back(std::make_shared<EventBasicGuildRankingLoader>(eventId));
   const auto& rewards = MasterDataAccessor::eventBasicRewardRanking;
   if (rewards.IsExists(eventId)) {
     for (const auto& row : rewards.All(eventId)) {

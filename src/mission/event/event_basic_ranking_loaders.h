@@ -99,7 +99,8 @@ class EventBasicBorderRankingLoader : public BaseEventBasicRankingLoader {
   int from = 0;
 };
 
-// The tabs of an event's ranking page, in their order.
-std::vector<RankingLoaderPtr> MakeRankingLoaders(int eventId);
+// The tabs of an event's ranking page, in their order. The test tab comes first, and only when
+// asked for: its rows rank the player 1 to 21 with no points.
+std::vector<RankingLoaderPtr> MakeRankingLoaders(int eventId, bool withTestTab);
 
 }  // namespace ostrel

@@ -9,6 +9,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "mission/event/event_page_schedulers.h"
+#include "service/core/build_settings.h"
 #include "shell/destinations.h"
 #include "shell/loaders/common_loaders.h"
 #include "shell/loaders/page_loaders.h"
@@ -103,7 +104,7 @@ Task<> EventBasicRankingRankListController::UpdateList(CancellationToken cancel)
 
 Task<> EventBasicRankingPrefabSceneController::OnCreate() {
   _eventId = GetSceneContext<EventBasicRankingSceneContext>()->eventId;
-  _loaderList = MakeRankingLoaders(_eventId);
+  _loaderList = MakeRankingLoaders(_eventId, BuildSettings::Current().showTestRanking);
   InitializeTab();
   // One after the other, so that the page opens with every tab's rows.
   for (const auto& loader : _loaderList) co_await loader->LoadInitialItemDataList({});

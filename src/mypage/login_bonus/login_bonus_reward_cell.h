@@ -23,7 +23,7 @@ class LoginBonusRewardCell : public Component {
                   std::function<void()> callback);
 
  private:
-  static constexpr std::string_view DayFormat = "Day{0}";
+  static constexpr std::string_view DayFormat = "{0}日目";
 
   Task<> PlayStamp();
   void OnStampLanded();

@@ -37,9 +37,12 @@ struct BuildSettings {
   // Where the stand-in sign-in service keeps its accounts. Beside the stand-in server's data they
   // outlive an install of the game, as accounts of a real service would. Empty: in the data folder.
   std::string signInFolder;
+  // A developer's: the event ranking's first tab then lists the player's own user at ranks 1 to
+  // 21, for trying the list out. Players never see it.
+  bool showTestRanking = false;
   OSTREL_FIELDS(BuildSettings, staticServerUrl, serverPublicKey, saveIvSeed, saveKeySeed,
                 supportUrl, supportServiceCode, adAppKey, storeReceiptKey, storeBehaviour,
-                signInFolder)
+                signInFolder, showTestRanking)
 
   // Reads the file and checks every setting; throws SettingsError.
   static BuildSettings Read(const std::filesystem::path& file);

@@ -92,15 +92,14 @@ Task<> EpisodeUnit::UpdateContent(Data data) {
   switch (_data.storyType) {
     case StoryType::ARTIST:
       _iconMain->SetActive(true);
-      _textStoryType->SetText("main");
       _btnImage->SetSprite(_spriteArtist);
-      _textTitle->SetFormatText("{0}章{1}話", _data.dtoStoryMainChapter->chapter, story.storyNo);
+      ShowKindAndTitle(
+          "メイン", fmt::format("{0}章{1}話", _data.dtoStoryMainChapter->chapter, story.storyNo));
       break;
     case StoryType::PROFILE: {
       _iconProfile->SetActive(true);
-      _textStoryType->SetText("profile");
       _btnImage->SetSprite(_spriteProfile);
-      _textTitle->SetFormatText("{0}話", story.storyNo);
+      ShowKindAndTitle("プロフィール", fmt::format("{0}話", story.storyNo));
       _profileBlackBase->SetActive(true);
       const CancellationToken token = _thumbnailLoad.Renew({DestroyToken()});
       co_await SpriteLoader::member.LoadImageThumbnail(_data.memberId, _iconProfileMemberImage,
@@ -110,9 +109,8 @@ Task<> EpisodeUnit::UpdateContent(Data data) {
     }
     case StoryType::SIDE:
       _iconSide->SetActive(true);
-      _textStoryType->SetText("side");
       _btnImage->SetSprite(_spriteSide);
-      _textTitle->SetFormatText("{0}話", story.storyNo);
+      ShowKindAndTitle("サイド", fmt::format("{0}話", story.storyNo));
       break;
     default:
       break;
@@ -161,6 +159,13 @@ Task<> EpisodeUnit::OnClickFavorite() {
 void EpisodeUnit::SetFavorite(bool isFavorite) {
   _data.isFavorite = isFavorite;
   _buttonFavorite->SetOnOff(isFavorite);
+}
+
+// The kind and number above, the story's own title below; a story with no title shows its number.
+void EpisodeUnit::ShowKindAndTitle(std::string_view kind, const std::string& number) {
+  const std::string& title = _data.storyCommonData->title;
+  _textStoryType->SetText(title.empty() ? std::string(kind) : fmt::format("{0} {1}", kind, number));
+  _textTitle->SetText(title.empty() ? number : title);
 }
 
 std::string EpisodeUnit::DetailTitle() const {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/api/models/story_models.h"
@@ -64,6 +66,7 @@ class EpisodeUnit : public Component {
  private:
   std::string DetailTitle() const;
   void SetFavorite(bool isFavorite);
+  void ShowKindAndTitle(std::string_view kind, const std::string& number);
 
   Ref<BaseButton> _button;
   Ref<Image> _btnImage;

@@ -23,9 +23,10 @@ void StoryTopPrefabSceneController::OnClickEvent() {
   Destination::EventAlbumTop();
 }
 
-// The button stands for the members' own shelves of stories, which are read from the album for
-// now, so it leads nowhere yet.
-void StoryTopPrefabSceneController::OnClickCharacter() {}
+// The members' own shelves of stories.
+void StoryTopPrefabSceneController::OnClickCharacter() {
+  OpenPage<StoryMemberTopScheduler>();
+}
 
 void StoryTopPrefabSceneController::OnClickAlbum() {
   Destination::MemberTop();
