@@ -3,6 +3,7 @@
 #include "account/account_screens.h"
 #include "account/user/account_reset.h"
 #include "app/title/environment_util.h"
+#include "engine/text/markup.h"
 #include "engine/text/strings.h"
 #include "service/user/local_save_error.h"
 #include "service/user/local_save_file.h"
@@ -59,10 +60,26 @@ bool IsDamagedSave(const std::exception_ptr& error) {
   }
 }
 
-Task<> ShowDamagedDataPopup() {
+// What is wrong with the save, and where, as the player reads it; empty when it is not known.
+std::string DetailOf(const std::exception_ptr& error) {
+  if (!error) return {};
+  try {
+    std::rethrow_exception(error);
+  } catch (const LocalSaveError& lost) {
+    if (lost.Place().empty()) return {};
+    const char* what = lost.GetCause() == LocalSaveError::Cause::kFolderTaken
+                           ? "保存フォルダの場所に、ほかのものがあります。"
+                           : "読み込めないファイルがあります。";
+    return std::string("<br>") + what + "<br>" + EscapeMarkup(lost.Place().string());
+  } catch (...) {
+    return {};
+  }
+}
+
+Task<> ShowDamagedDataPopup(std::exception_ptr error) {
   co_await AppliUiPopupManager::ShowSimpleMessagePopup(
-      kTitle, kMessage, true, true, "はじめから", "データ引き継ぎ", [] { StartOver(); },
-      [] { TakeOver(); });
+      kTitle, kMessage + DetailOf(error), true, true, "はじめから", "データ引き継ぎ",
+      [] { StartOver(); }, [] { TakeOver(); });
 }
 
 }  // namespace ostrel::DamagedData

@@ -10,7 +10,8 @@
 namespace ostrel::DamagedData {
 
 bool IsDamagedSave(const std::exception_ptr& error);
-// Completes when the popup is open; the road that the player chooses goes on by itself.
-Task<> ShowDamagedDataPopup();
+// Completes when the popup is open; the road that the player chooses goes on by itself. `error`,
+// a save's that could not be read, names what is wrong and where below the message.
+Task<> ShowDamagedDataPopup(std::exception_ptr error = {});
 
 }  // namespace ostrel::DamagedData

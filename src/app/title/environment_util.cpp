@@ -163,7 +163,7 @@ Task<> PrepareEnvironment(bool showErrorPopup) {
     SendToCrashReports(error);
     co_await FallBackOnWhatShips();
     if (showErrorPopup && DamagedData::IsDamagedSave(error)) {
-      co_await DamagedData::ShowDamagedDataPopup();
+      co_await DamagedData::ShowDamagedDataPopup(error);
     } else if (showErrorPopup) {
       co_await ShowErrorPopoup(_status, DetailOf(error));
     }

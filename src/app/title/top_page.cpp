@@ -146,7 +146,7 @@ Task<> TopPagePrefabsSceneController::OnClickStart() {
     // Requests and downloads have popups of their own; without this the tap would do nothing.
     // A save that is lost would fail every tap alike, so the player is led out of it instead.
     if (DamagedData::IsDamagedSave(std::current_exception())) {
-      DamagedData::ShowDamagedDataPopup();
+      DamagedData::ShowDamagedDataPopup(std::current_exception());
     } else if (VynServiceErrorDelegate::ReportCount() == reportsBefore) {
       EnvironmentUtil::ShowErrorPopoup(PrepareStatus::OTHER);
     }

@@ -1,13 +1,28 @@
 // A saved record that is lost: neither its file nor its backup can be read.
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace ostrel {
 
 class LocalSaveError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // What kept the record from being read, for the player.
+  enum class Cause { kUnreadable, kFolderTaken };
+
+  LocalSaveError(const std::string& message, std::filesystem::path place = {},
+                 Cause cause = Cause::kUnreadable)
+      : std::runtime_error(message), _place(std::move(place)), _cause(cause) {}
+
+  // The file or folder at fault, or empty where none is known.
+  const std::filesystem::path& Place() const { return _place; }
+  Cause GetCause() const { return _cause; }
+
+ private:
+  std::filesystem::path _place;
+  Cause _cause;
 };
 
 }  // namespace ostrel

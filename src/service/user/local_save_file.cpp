@@ -135,7 +135,8 @@ LocalSaveFile::Source LocalSaveFile::Read(Parser parse) const {
   for (const auto& folder :
        {VynFilePath::GetLocalSaveDataDir(), VynFilePath::GetLocalSaveBackUpDataDir()}) {
     if (IsFolderTaken(folder)) {
-      throw LocalSaveError(folder.string() + " is not a folder, and no save can be kept in it");
+      throw LocalSaveError(folder.string() + " is not a folder, and no save can be kept in it",
+                           folder, LocalSaveError::Cause::kFolderTaken);
     }
   }
   const bool hasBackUp = backUp == Copy::kFile;
@@ -151,7 +152,8 @@ LocalSaveFile::Source LocalSaveFile::Read(Parser parse) const {
     // stands for is not known to be fresh.
     if (!isInBackUp && (backUp != Copy::kMissing || main == Copy::kInTheWay)) {
       MarkLost(_name, true);
-      throw LocalSaveError("neither " + MainPath().string() + " nor its backup can be read");
+      throw LocalSaveError("neither " + MainPath().string() + " nor its backup can be read",
+                           MainPath());
     }
     return {.hasRecord = isInBackUp, .needsRewrite = true};
   }
