@@ -26,11 +26,10 @@ void LocalSaveGachaDraw::Forget() {
 
 void LocalSaveGachaDraw::MarkRedrawSent(const std::string& playerId, GachaRedrawSent redraw) {
   LocalSaveGachaDraw& save = Instance();
-  // Another player's draw is not this one's to show.
-  if (save.playerId != playerId) {
-    save = {};
-    save.playerId = playerId;
-  }
+  // Only a draw that the device keeps would be shown again in the place of the one that the server
+  // then holds; without one, a start after a kill shows no draw, and the player draws from the
+  // gacha's page. Another player's draw is not this one's to show.
+  if (save.gachaId == 0 || save.playerId != playerId) return;
   save.redrawSent = redraw;
   Save();
 }

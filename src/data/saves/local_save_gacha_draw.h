@@ -54,7 +54,8 @@ struct LocalSaveGachaDraw : LocalSaveSingleton<LocalSaveGachaDraw> {
                    Rows<RewardModel> rewards, std::string transactionId,
                    std::vector<GachaDrawSkillUp> skillUps, int drawCountBefore);
   static void Forget();
-  // Saves that a redraw goes out; the draw that its answer brings is kept in its place.
+  // Saves that a redraw goes out while a draw is kept; the draw that its answer brings is kept in
+  // its place.
   static void MarkRedrawSent(const std::string& playerId, GachaRedrawSent redraw);
 };
 
