@@ -360,6 +360,18 @@ TEST_F(CircleBoard, RunsFollowTheRowsWhateverPageCameBefore) {
   EXPECT_EQ(runs(), "N+");
 }
 
+// A player who stands at the newest post and sends a stamp is taken on to it, as with a text.
+TEST_F(CircleBoard, AStampSentFromTheNewestPostIsFollowed) {
+  Write("スタンプの前に", true);
+  Play(
+      "wait idle\ntap OnClickStamp\nwait control stampParent/OnClickStamp\n"
+      "tap stampParent/OnClickStamp\ntap stampParent/OnClickStamp\n"
+      "wait gone もう一度タップすると投稿します\nwait idle\nexpect requests 2 guild/bbs/post");
+  const auto list = Messages()->Scroller();
+  EXPECT_GT(list->MaxOffset(), 0.0f) << "the board is longer than its list";
+  EXPECT_NEAR(list->Offset(), list->MaxOffset(), 1.0f);
+}
+
 // A page that a pull at the top brings is read in the frame that its answer comes in, and merged in
 // the next, so that paging back through a long board never does both in one frame.
 TEST_F(CircleBoard, AnOlderPageIsMergedTheFrameAfterItsAnswer) {
