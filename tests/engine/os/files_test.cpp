@@ -158,6 +158,35 @@ TEST(Files, BelowTheDataFolderNothingButTheGamesOwnFilesIsOpened) {
   EXPECT_TRUE(fs::exists(outside / "their-folder"));
 }
 
+// A data folder named by mistake is one of the user's: choosing it changes nothing that is there
+// already, neither the folder's access nor that of what it holds, nor what a second name of a file
+// leads to. A folder that it makes is the player's alone.
+TEST(Files, ChoosingTheDataFolderLeavesWhatTheUserKeepsThereAlone) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder outside;
+  const TemporaryFolder folder;
+  ReplaceFile(folder / "script", AsBytes("x"));
+  CreateFolders(folder / "shared");
+  ReplaceFile(folder / "shared/notes", AsBytes("x"));
+  ReplaceFile(outside / "linked", AsBytes("x"));
+  fs::create_hard_link(outside / "linked", folder / "linked");
+  const struct {
+    fs::path path;
+    unsigned mode;
+  } kCases[] = {
+      {folder.Path(), 0755},           {folder / "script", 0755},  {folder / "shared", 02775},
+      {folder / "shared/notes", 0664}, {outside / "linked", 0644},
+  };
+  for (const auto& each : kCases) fs::permissions(each.path, fs::perms(each.mode));
+
+  SetPersistentDataFolder(folder.Path());
+  for (const auto& each : kCases) {
+    EXPECT_EQ(fs::symlink_status(each.path).permissions(), fs::perms(each.mode)) << each.path;
+  }
+  SetPersistentDataFolder(outside / "new/data");
+  EXPECT_EQ(fs::status(outside / "new/data").permissions() & fs::perms(077), fs::perms::none);
+}
+
 TEST(Files, AJournalIsAppendedToAndMadeForItsOwner) {
   namespace fs = std::filesystem;
   const TemporaryFolder folder;
