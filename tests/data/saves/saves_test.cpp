@@ -8,7 +8,9 @@
 #include "data/saves/local_save_information.h"
 #include "data/saves/local_save_notation_version.h"
 #include "data/saves/local_save_present.h"
+#include "data/saves/local_save_setting.h"
 #include "data/saves/local_save_shop_limited.h"
+#include "data/saves/local_save_user.h"
 #include "data/saves/local_save_util.h"
 #include "data/stores/server_data.h"
 #include "engine/core/time.h"
@@ -174,6 +176,33 @@ TEST_F(SavesTest, WhatEachWipeLeaves) {
   // Nor does the backup bring it back.
   LocalSaveDocument::Load();
   EXPECT_EQ(LocalSaveDocument::Instance().memberRelationship, "");
+}
+
+// A record whose loss costs only itself, the device's settings or the title's ids, goes back to
+// its defaults rather than stopping the start, and both copies are written again at once, so that
+// the next start finds it sound.
+TEST_F(SavesTest, ADamagedRecordOfSettingsGoesBackToItsDefaultsInBothCopies) {
+  const auto damage = [](const std::filesystem::path& file) {
+    ReplaceFile(file, AsBytes("damaged"));
+  };
+  LocalSaveSetting::Instance().bgm = 0.2f;
+  LocalSaveSetting::Save();
+  LocalSaveUser::Instance().playerId = "100000001";
+  LocalSaveUser::Save();
+  for (const auto& file : {LocalSaveSetting::GetFilePath(), LocalSaveSetting::GetBackUpFilePath(),
+                           LocalSaveUser::GetFilePath(), LocalSaveUser::GetBackUpFilePath()}) {
+    damage(file);
+  }
+
+  EXPECT_NO_THROW(LocalSaveSetting::Load());
+  EXPECT_EQ(LocalSaveSetting::Instance().bgm, 0.8f);
+  EXPECT_NO_THROW(LocalSaveUser::Load());
+  EXPECT_EQ(LocalSaveUser::Instance().playerId, "");
+  LocalSaveSetting::Instance().bgm = 0.2f;
+  damage(LocalSaveSetting::GetFilePath());
+  EXPECT_NO_THROW(LocalSaveSetting::Load());
+  EXPECT_EQ(LocalSaveSetting::Instance().bgm, 0.8f) << "the backup was written again";
+  EXPECT_EQ(LocalSaveFile::RemoveLost(), 0);
 }
 
 }  // namespace
