@@ -72,30 +72,40 @@ TEST_F(TransferTest, AFailedDownloadTellsWhyAndLeavesNoFile) {
   EXPECT_EQ(ReadFile(_file), bundle);
 }
 
-// However the server drags an answer out, and whatever time is asked for, a transfer ends in time:
-// a stall at the stall's limit, and a trickle, which never stalls, at its whole time's.
-TEST_F(TransferTest, EveryTransferEndsInTimeWhateverItIsAskedFor) {
-  struct Case {
-    Fault fault;
-    double asked;
-    double endsAfter;
-    const char* error;
-  };
-  const Case cases[] = {
-      {Fault::Stall(), 120, WebRequest::kStallSeconds, "Request timeout: the answer has stalled"},
-      {Fault::Trickle(1), 0, WebRequest::kDefaultTimeoutSeconds, "Request timeout"},
-      {Fault::Trickle(1), -1, WebRequest::kDefaultTimeoutSeconds, "Request timeout"},
-      {Fault::Trickle(1), 1e9, WebRequest::kLongestTimeoutSeconds, "Request timeout"},
-  };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.asked);
-    Server().Inject("ab/cd", each.fault);
+// An answer that has stopped coming fails once 20 s pass without a byte, whatever time the
+// request asked for: more, none, or less than none, as a table may set.
+TEST_F(TransferTest, AStalledAnswerFailsAtTheStallsLimitWhateverTimeIsAskedFor) {
+  constexpr double kStallSeconds = 20;
+  for (const double asked : {120.0, 0.0, -1.0, 1e9}) {
+    SCOPED_TRACE(asked);
+    Server().Inject("ab/cd", Fault::Stall());
     const auto request = Download();
-    request->SetTimeout(each.asked);
+    request->SetTimeout(asked);
     const double start = Time::Now(Clock::Real);
-    Await(request->Send(), each.endsAfter + 1);
-    EXPECT_NEAR(Time::Now(Clock::Real) - start, each.endsAfter, 0.1);
-    EXPECT_EQ(request->Error(), each.error);
+    const Task<> send = request->Send();
+    EXPECT_NO_THROW(StepUntil([&] { return send.IsDone(); }, kStallSeconds + 1));
+    EXPECT_NEAR(Time::Now(Clock::Real) - start, kStallSeconds, 0.1);
+    EXPECT_EQ(request->Result(), WebResult::kConnectionError);
+    EXPECT_EQ(request->Error(), "Request timeout: the answer has stalled");
+    EXPECT_TRUE(IsFolderEmpty());
+  }
+}
+
+// An answer that comes a byte at a time never stalls, and still ends at its whole time's limit:
+// the default for none or less, and the longest for more than that.
+TEST_F(TransferTest, AnAnswerThatNeverStallsEndsAtItsWholeTime) {
+  const std::pair<double, double> cases[] = {{0, WebRequest::kDefaultTimeoutSeconds},
+                                             {-1, WebRequest::kDefaultTimeoutSeconds},
+                                             {1e9, WebRequest::kLongestTimeoutSeconds}};
+  for (const auto& [asked, endsAfter] : cases) {
+    SCOPED_TRACE(asked);
+    Server().Inject("ab/cd", Fault::Trickle(1));
+    const auto request = Download();
+    request->SetTimeout(asked);
+    const double start = Time::Now(Clock::Real);
+    Await(request->Send(), endsAfter + 1);
+    EXPECT_NEAR(Time::Now(Clock::Real) - start, endsAfter, 0.1);
+    EXPECT_EQ(request->Error(), "Request timeout");
     EXPECT_TRUE(IsFolderEmpty());
   }
 }
