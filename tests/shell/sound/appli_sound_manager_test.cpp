@@ -179,6 +179,23 @@ TEST_F(AppliSoundManagerTest, ADamagedSheetAndAnUnknownCueAreReportedAndTheGameG
   EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("bgm/home is damaged"), HasSubstr("\"home\"")));
 }
 
+// A voice that cannot be fetched is named in the log, once however often it is asked for, and the
+// next voice plays as if nothing had happened.
+TEST_F(AppliSoundManagerTest, ASoundThatCannotBeFetchedIsNamedOnce) {
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_ANY_THROW(Await(_sound->PlayVoice("vo_101_missing", true, {})));
+    const std::vector<std::string> reports = TakeReports();
+    if (time == 0) {
+      EXPECT_THAT(reports, ElementsAre(HasSubstr("The sound voice/vo_101_missing")));
+    } else {
+      EXPECT_THAT(reports, testing::IsEmpty()) << "named once";
+    }
+  }
+  ShipCue("voice", "hello", 0.5);
+  Await(_sound->PlayVoice("hello", true, {}));
+  EXPECT_THAT(TakeStarted(), ElementsAre("hello@0"));
+}
+
 using RawResourceManagerTest = SoundFixture;
 
 TEST_F(RawResourceManagerTest, AShippedFileCountsOnlyWhileShippedFilesAreInUse) {
