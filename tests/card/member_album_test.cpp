@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "card/album/member_album_rules.h"
+#include "card/album/member_card_page.h"
 #include "card/album/member_story_page.h"
 #include "card/album/member_top_page.h"
 #include "data/master/grade_tables.h"
@@ -149,6 +150,31 @@ TEST_F(MemberStories, ARefusedFavouriteGoesBackToWhatTheServerKeeps) {
   }
   Play("tap OnClickFavorite\nwait idle\nexpect requests 3 story/main/favorite");
   EXPECT_TRUE(IsFirstFavourite());
+}
+
+// Hikari's pictures, two of them new, reached from her album.
+class MemberCards : public GameTest {
+ protected:
+  void SetUp() override {
+    Play(
+        "tap OnClickMenu\ntap OnClickMember\nwait page member_top\nwait idle\n"
+        "tap OnClickCard\nwait page member_card\nwait idle\nwait text NEW");
+  }
+};
+
+// A way back that the server turns away, in clearing the marks or in bringing the member top,
+// leaves the player on the pictures, and the back key then takes them back and clears the marks.
+TEST_F(MemberCards, ABackTurnedAwayStaysAndTheNextBackLeaves) {
+  for (const char* path : {"confirm/update", "album/voice"}) {
+    Play(
+        fmt::format("server fail {} code 100001\nback\nwait open simpleerrorpopup\ntap 閉じる\n"
+                    "wait closed simpleerrorpopup\nwait idle",
+                    path));
+    EXPECT_TRUE(Scene::Find<MemberCardPrefabSceneController>()) << path;
+  }
+  // The home page's own, then one at each back: the marks are cleared again until a back leaves.
+  Play("wait text NEW\nback\nwait page member_top\nexpect requests 4 confirm/update");
+  Play("tap OnClickCard\nwait page member_card\nwait idle\nwait gone NEW");
 }
 
 }  // namespace
