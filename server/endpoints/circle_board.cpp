@@ -3,7 +3,9 @@
 // A page holds the posts newest first, all strictly beyond the bound that the client sends; every
 // post's `postedTime` is unique and rises with each post, so that no post falls between two pages.
 // The board of a circle is written once with its members' chatter of the last days, the first
-// time that anyone reads it, and a member of the sample world answers the player's posts.
+// time that anyone reads it, and a member of the sample world answers the player's posts. A
+// member's first post of a game day counts for the circle, as much as a little gift; the others
+// count for nothing, so that chatter is no way to raise the circle.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -18,6 +20,7 @@
 #include "server/api/route.h"
 #include "server/rules/circle_boards.h"
 #include "server/rules/circles.h"
+#include "server/rules/game_day.h"
 #include "server/rules/new_player.h"
 
 namespace ostrel::server {
@@ -35,6 +38,8 @@ constexpr int kFirstStampSeries = 1;
 constexpr int kCircleStampType = 1;
 // How long a member of the sample world takes to answer the player.
 constexpr auto kAnswerDelay = std::chrono::seconds(20);
+// What a member's first post of the day brings the circle.
+constexpr int kDailyPostExp = 10;
 
 struct BoardWorld : BaseModel {
   std::vector<std::string> writtenGuildIds;
@@ -207,9 +212,19 @@ bool IsDecimalId(std::string_view text) {
          std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+void CountDailyPost(Call& call, GuildUserModel& membership) {
+  CircleStanding& standing = StandingOf(call);
+  const int today = GameDay(call.Now());
+  if (standing.postDay == today) return;
+  standing.postDay = today;
+  if (const auto circle = CircleOf(call, membership.guildId)) {
+    Contribute(call, *circle, membership, kDailyPostExp);
+  }
+}
+
 GuildBbsTalkResponse Post(Call& call, const GuildBbsTalkPostData& body) {
   EnsureCircles(call);
-  const GuildUserModel& membership = RequireMembership(call);
+  GuildUserModel& membership = RequireMembership(call);
   WriteHistory(call, membership.guildId);
   switch (static_cast<BbsType>(body.bbsType)) {
     case BbsType::MESSAGE:
@@ -227,6 +242,7 @@ GuildBbsTalkResponse Post(Call& call, const GuildBbsTalkPostData& body) {
   }
   AddText(call, membership.guildId, membership.playerId, call.Now(),
           static_cast<BbsType>(body.bbsType), body.message);
+  CountDailyPost(call, membership);
   return {};
 }
 

@@ -212,7 +212,7 @@ GuildDonationExecOfferResponse Gift(Call& call, const GuildDonationExecOfferPost
   offer.guildDonationId = donation->id;
   offer.offerAt = call.NowText();
   const int levelBefore = circle->levelId;
-  AddCircleExp(call, *circle, kGiftExp);
+  Contribute(call, *circle, RequireMembership(call), kGiftExp);
   GrantAll(call, kGiftReward, AppliEnum::ReasonType::GUILD_DONATION_REWARD);
   return {.remain_offer_count = RemainingGifts(call),
           .guild_donation_offer = {call.World().TableOf<GuildDonationOfferModel>().Find(offer.id)},

@@ -260,4 +260,9 @@ void AddCircleExp(Call& call, GuildModel& circle, int exp) {
   }
 }
 
+void Contribute(Call& call, GuildModel& circle, GuildUserModel& member, int exp) {
+  member.exp += exp;
+  AddCircleExp(call, circle, exp);
+}
+
 }  // namespace ostrel::server

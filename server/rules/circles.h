@@ -22,7 +22,9 @@ struct CircleStanding : BaseModel {
   int bonusDay = -1;
   // The activities that the player has been told of.
   std::vector<std::string> seenActivityIds;
-  OSTREL_DERIVED_FIELDS(CircleStanding, BaseModel, releaseAt, bonusDay, seenActivityIds)
+  // The game day of the player's last post that counted for the circle.
+  int postDay = -1;
+  OSTREL_DERIVED_FIELDS(CircleStanding, BaseModel, releaseAt, bonusDay, seenActivityIds, postDay)
 };
 
 namespace CircleRule {
@@ -70,5 +72,8 @@ void AddActivity(Call& call, const std::string& guildId, int activityId,
                  const std::string& targetGeneralId = {});
 // Raises the level at each threshold of "/guild/level" that it passes, with a rank-up notice.
 void AddCircleExp(Call& call, GuildModel& circle, int exp);
+// What a member does for the circle: the circle's experience, and the member's contribution by as
+// much, which the member list shows.
+void Contribute(Call& call, GuildModel& circle, GuildUserModel& member, int exp);
 
 }  // namespace ostrel::server

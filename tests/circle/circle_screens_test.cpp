@@ -234,6 +234,25 @@ TEST_F(CircleScreens, RefusedOpenersReplayNothingOfAnEarlierVisit) {
   EXPECT_FALSE(AppliUiPopupManager::HasOpen());
 }
 
+// A gift and the day's first post on the home's board count for the member, and the member list
+// that opens next shows it, though the page's members were loaded before.
+TEST_F(CircleScreens, AGiftAndAPostShowInTheMembersContribution) {
+  EnterCircle("guild_top_content");
+  Play(kJoinACircle);
+  Play(
+      "tap OnClickSwitching\nwait text トレードを出品しました！\ntap OnClickSwitching\n"
+      "wait text このアイテムを探しています！\nwait idle\nwait text ボーカルのノート\n"
+      "tap OnClickDonation[2]\nwait open guilddonationexecoffercomfirmpopup\ntap OnClickPositive\n"
+      "wait open guilddonationrewardpopup\nwait idle\ntap 閉じる\n"
+      "wait closed guilddonationrewardpopup\nwait idle\n");
+  Play(
+      "tap inputMessage\ntype よろしくお願いします\ntap 送信\nwait open termsofbbspopup\n"
+      "tap 同意して投稿する\nwait closed termsofbbspopup\nwait text よろしくお願いします\n");
+  Play(
+      "tap OnClickMemberList\nwait open guildcommonmemberlistpopup\nwheel scrollRectView 10\n"
+      "wait idle\nwait text 40\n");
+}
+
 // However the day's bonus closes, the notices that wait come next, and once.
 TEST_F(CircleScreens, TheBackKeyOnTheBonusStillPlaysTheNoticesOnce) {
   EnterCircle("guild_top_content");

@@ -227,6 +227,41 @@ TEST_F(CircleTradeServer, GiftsAreCountedByTheDayAndRequestsWaitAnHour) {
   EXPECT_EQ(CodeOf(kGuildDonationExecEndpoint, {.itemId = 140003011}), 0);
 }
 
+// What the member list shows as a member's contribution: each gift, and the first post of each
+// game day, raise it and the circle's experience alike.
+TEST_F(CircleTradeServer, GiftsAndTheDaysFirstPostRaiseTheMembersContribution) {
+  const std::string me = ServerUser().playerId;
+  const auto mine = [&] {
+    std::pair<int, int> contributionAndCircleExp;
+    const auto members = Post(kGuildMemberListEndpoint);
+    for (const auto& member : members->guild_user) {
+      if (member->playerId == me) contributionAndCircleExp.first = member->exp;
+    }
+    const auto circle = Post(kGuildDetailEndpoint, {.guildId = members->guild_user[0]->guildId});
+    contributionAndCircleExp.second = circle->guild.front()->exp;
+    return contributionAndCircleExp;
+  };
+  const auto [joined, circleAtJoin] = mine();
+  EXPECT_EQ(joined, 0);
+
+  const auto request = Post(kGuildDonationListEndpoint, {.display = "all"})->guild_donation.front();
+  ASSERT_TRUE(Post(kGuildDonationExecOfferEndpoint, {.guildDonationId = request->id}));
+  EXPECT_EQ(mine(), std::pair(30, circleAtJoin + 30));
+
+  const struct {
+    int bbsType;
+    const char* message;
+  } posts[] = {{1, "よろしくお願いします"}, {2, "1"}, {1, "がんばります"}};
+  for (const auto& post : posts) {
+    ASSERT_TRUE(Post(kGuildBbsTalkEndpoint, {.bbsType = post.bbsType, .message = post.message}));
+  }
+  EXPECT_EQ(mine(), std::pair(40, circleAtJoin + 40)) << "only the day's first post counts";
+  EXPECT_EQ(CodeOf(kGuildBbsTalkEndpoint, {.bbsType = 1, .message = ""}), 603000);
+  Time::SkipWallClock(hours(24));
+  ASSERT_TRUE(Post(kGuildBbsTalkEndpoint, {.bbsType = 1, .message = "おはようございます"}));
+  EXPECT_EQ(mine(), std::pair(50, circleAtJoin + 50)) << "a new day";
+}
+
 // The board's trade and donation pages: each trade and request is its member's post, sent with
 // what the client joins to it, newest first; the circle's note of an offer is for the owner of the
 // trade alone, and a gift notes the request filled.

@@ -9,6 +9,7 @@
 #include "circle/home/guild_login_bonus_view.h"
 #include "data/stores/guild_stores.h"
 #include "data/stores/server_obverver.h"
+#include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "shell/loaders/page_loaders.h"
@@ -96,9 +97,14 @@ void GuildHomePrefabsSceneController::SetRegistrationBadge() {
   _registrationBadge->SetActive(!_guildRegistrations.empty());
 }
 
+// The members are asked for again, so that what was done since the page opened, a gift or a post
+// on its board, shows in their contribution; without an answer the list is the one of the page.
 // The member list's changes renew the page's copy of the circle first, so that the count that
 // the information shows is the server's.
 Task<> GuildHomePrefabsSceneController::OnClickMemberList() {
+  if (_isOpeningMembers) co_return;
+  const ScopedFlag opening(_isOpeningMembers);
+  co_await GuildUtil::GuildMemberListRequest();
   const auto popup = co_await AppliUiPopupManager::Show<GuildCommonMemberListPopup>(
       GuildCommonMemberListPopup::kPrefab);
   if (!popup) co_return;

@@ -50,6 +50,8 @@ class GuildHomePrefabsSceneController : public BasePrefabSceneController {
   Rows<GuildUserModel> _guildMembers;
   Rows<GuildUserRegistrationModel> _guildRegistrations;
   int _levelId = -1;
+  // The member list asks for the members first: a second tap meanwhile would open it twice.
+  bool _isOpeningMembers = false;
 };
 
 }  // namespace ostrel
