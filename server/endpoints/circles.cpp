@@ -1,8 +1,8 @@
 // Finding, founding, joining and running a circle, and the circle's daily bonus.
 //
 // An application to a circle of the sample world is decided by its leader ten minutes after it was
-// made, when the player next asks about circles. A circle that the player founds is at once asked
-// to by the two players of the sample world who look for one.
+// made, when the player next asks about circles. A circle that the player founds starts with none:
+// the two players of the sample world who look for one ask to join it ten minutes later.
 #include "server/rules/circles.h"
 
 #include <algorithm>
@@ -36,6 +36,15 @@ constexpr auto kDecisionDelay = std::chrono::minutes(10);
 constexpr int kNewMemberExp = 50;
 // How long a member of the sample world stays in a circle that a player founded.
 constexpr auto kBotStay = std::chrono::days(2);
+// How long after its founding the sample world's seekers find a player's circle.
+constexpr auto kSeekerDelay = std::chrono::minutes(10);
+
+// A player's circle that the seekers have yet to find.
+struct CircleFounding : BaseModel {
+  std::string guildId;
+  std::string foundedAt;
+  OSTREL_DERIVED_FIELDS(CircleFounding, BaseModel, guildId, foundedAt)
+};
 
 void Refuse(Code code, const char* reason) {
   throw Refusal(static_cast<int>(code), reason);
@@ -149,9 +158,31 @@ void SettleApplications(Call& call) {
   }
 }
 
+// The sample world's seekers ask to come into the player's circles that they have found.
+void LetSeekersAsk(Call& call) {
+  const auto foundings = call.World().TableOf<CircleFounding>();
+  for (const auto& founding : foundings.All()) {
+    const auto foundedAt = AppliDateTimeUtil::StringToDateTime(founding->foundedAt);
+    if (call.Now() - foundedAt < kSeekerDelay) continue;
+    const std::string guildId = founding->guildId;
+    foundings.Remove(founding->id);
+    if (!CircleOf(call, guildId)) continue;
+    for (const std::string& applicant : CircleApplicants(call)) {
+      if (IsInCircle(call, applicant)) continue;
+      WithdrawAll(call, applicant);
+      auto& registration = call.World().TableOf<GuildUserRegistrationModel>().Add();
+      registration.guildId = guildId;
+      registration.playerId = applicant;
+      registration.status = CircleRule::kPending;
+      registration.date = call.NowText();
+    }
+  }
+}
+
 void Prepare(Call& call) {
   EnsureCircles(call);
   SettleApplications(call);
+  LetSeekersAsk(call);
 }
 
 // The sample world's members move on after a while, so that a player's circle sees them go.
@@ -339,16 +370,9 @@ GuildCreateResponse Build(Call& call, const GuildCreatePostData& body) {
   circle.levelId = 1;
   circle.status = CircleRule::kActive;
   auto& membership = AddMember(call, circle, call.Me().Id(), Position::LEADER);
-  // The sample world's seekers ask to come in.
-  for (const std::string& applicant : CircleApplicants(call)) {
-    if (IsInCircle(call, applicant)) continue;
-    WithdrawAll(call, applicant);
-    auto& registration = call.World().TableOf<GuildUserRegistrationModel>().Add();
-    registration.guildId = circle.id;
-    registration.playerId = applicant;
-    registration.status = CircleRule::kPending;
-    registration.date = call.NowText();
-  }
+  auto& founding = call.World().TableOf<CircleFounding>().Add();
+  founding.guildId = circle.id;
+  founding.foundedAt = call.NowText();
   return {.guild = {call.World().TableOf<GuildModel>().Find(circle.id)},
           .user_guild = {call.World().TableOf<GuildUserModel>().Find(membership.id)}};
 }

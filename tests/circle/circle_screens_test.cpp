@@ -19,8 +19,8 @@
 namespace ostrel {
 namespace {
 
-// Founds a circle that approves, past its first bonus; the two seekers of the sample world then
-// wait in its applications.
+// Founds a circle that approves, past its first bonus. The two seekers of the sample world find it
+// ten minutes later, which the home shows when the player comes back to it.
 constexpr char kFoundACircle[] = R"(tap サークルを設立する
 wait open guildcommoncreateeditpopup
 tap circleNameInputField
@@ -131,6 +131,9 @@ TEST_F(CircleScreens, ARefusedPlazaListLeavesThePlazaWithinReach) {
 TEST_F(CircleScreens, HomeRefusalsTellTheirMessageAndChangeNothing) {
   EnterCircle("guild_top_content");
   Play(kFoundACircle);
+  Play(
+      "skip 10 minutes\ntap OnClickTradingSpace\nwait page guild_trade_content\ntap OnClickBack\n"
+      "wait page guild_home_content\nwait idle\n");
   // What players wrote is shown as they wrote it.
   Play(
       "wait text <b>夜明け</b>の会\ntap OnClickMemberList\nwait open guildcommonmemberlistpopup\n"

@@ -102,8 +102,11 @@ TEST_F(CircleServer, ALeaderRunsTheCircleAndTheAnswerNamesTheCaller) {
       Post(kGuildCreateEndpoint,
            {.name = "夜明けの会", .policyId = 3, .joiningId = 2, .description = "ようこそ"});
   ASSERT_TRUE(made);
+  EXPECT_TRUE(Post(kGuildApplyListEndpoint)->user_guild_registration.empty())
+      << "a new circle has no applications";
+  Time::SkipWallClock(minutes(10));
   const auto applications = Post(kGuildApplyListEndpoint);
-  ASSERT_EQ(applications->user_guild_registration.size(), 2u) << "the seekers ask at once";
+  ASSERT_EQ(applications->user_guild_registration.size(), 2u) << "the seekers ask later";
   ASSERT_EQ(applications->user_info.size(), 2u);
   const auto first = applications->user_guild_registration[0];
   const auto second = applications->user_guild_registration[1];
