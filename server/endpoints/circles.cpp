@@ -326,7 +326,8 @@ GuildApplyResponse Apply(Call& call, const GuildApplyPostData& body) {
     if (circle->numPeople >= limit) Refuse(Code::GUILD_REGISTER_JOIN_FULL, "the circle is full");
     AddMember(call, *circle, call.Me().Id(), Position::MEMBER);
     AddCircleExp(call, *circle, kNewMemberExp);
-    AddActivity(call, circle->id, CircleRule::kJoined, call.Me().Id());
+    // The plaza tells the player of the join as it is answered, before the home opens: a notice
+    // of it would come again after the home's tips, bonus and rank-up. The others are told.
     AddActivity(call, circle->id, CircleRule::kNewMember, call.Me().Id());
   } else {
     RequireCircle(circle->joiningId == static_cast<int>(AppliEnum::GuildJoiningType::APPROVAL),

@@ -34,8 +34,8 @@ inline constexpr int kActive = 1;
 inline constexpr int kDissolved = 2;
 inline constexpr int kLeft = 2;
 inline constexpr int kPending = 0;
-// The activities of "/guild/notification/activity" that the server writes.
-inline constexpr int kJoined = 1;
+// The activities of "/guild/notification/activity" that the server writes. Joining a circle that
+// takes anyone (1) is answered on the spot and told by no notice.
 inline constexpr int kApproved = 2;
 inline constexpr int kRejected = 3;
 inline constexpr int kExpelled = 4;

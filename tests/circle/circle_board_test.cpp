@@ -42,9 +42,6 @@ wait closed guildloginbonusviewcontent
 wait open guildcommonrankupviewcontent
 tap OnClickNext
 wait closed guildcommonrankupviewcontent
-wait open guildcommonactivitypopup
-tap OK
-wait closed guildcommonactivitypopup
 wait idle
 wait text あゆむさんが新しくメンバーになりました
 )";

@@ -265,11 +265,11 @@ TEST_F(CircleScreens, TheBackKeyOnTheBonusStillPlaysTheNoticesOnce) {
       "wait open guildloginbonusviewcontent\nwait gone-part 参加しました\nwait seconds 3\nback\n"
       "wait closed guildloginbonusviewcontent\n"
       "wait open guildcommonrankupviewcontent\n");
-  // Neither the back key nor a tap beside it skips the rest.
+  // Neither the back key nor a tap beside it skips the rest; the join, which the plaza told first,
+  // is not told again after it.
   Play(
-      "back\nwait control OnClickNext\ntap OnClickNext\nwait open guildcommonactivitypopup\n"
-      "back\nwait open guildcommonactivitypopup\ntap OK\nwait closed guildcommonactivitypopup\n"
-      "wait idle\n");
+      "back\nwait control OnClickNext\ntap OnClickNext\nwait closed guildcommonrankupviewcontent\n"
+      "wait idle\nwait gone-part 参加しました\n");
   EXPECT_FALSE(AppliUiPopupManager::HasOpen());
   EXPECT_FALSE(AppliUiViewManager::instance->HasOpen());
 }

@@ -136,9 +136,8 @@ TEST_F(CircleServer, NoticesAreToldOnceAndARankUpComesWithANewMember) {
   ASSERT_TRUE(Post(kGuildApplyEndpoint, {.guildId = circle->id}));
   EXPECT_EQ(Post(kGuildDetailEndpoint, {.guildId = circle->id})->guild.front()->levelId,
             circle->levelId + 1);
-  auto first = NoticesAtHome();
-  std::ranges::sort(first);
-  EXPECT_EQ(first, (std::vector<int>{1, 5}));
+  // The join itself was answered on the spot, and no notice tells of it again.
+  EXPECT_EQ(NoticesAtHome(), (std::vector<int>{5}));
   EXPECT_TRUE(NoticesAtHome().empty());
   EXPECT_TRUE(Post(kGuildTopNotificationEndpoint)->guild_activity.empty());
 }
