@@ -68,8 +68,8 @@ DtoPtr<DTOTalk> NextTalk(Player& player, const DTOTalk& finished) {
   for (const auto& talk : Master::talk.All()) {
     if (talk->id == finished.id) {
       isPast = true;
-    } else if (isPast && talk->roomId == finished.roomId && talk->groupId == 0 &&
-               talk->isLimited <= 0 && !TalkOf(player, talk->id)) {
+    } else if (isPast && talk->roomId == finished.roomId && TalkRules::IsOfTheRoomsRun(*talk) &&
+               !TalkOf(player, talk->id)) {
       return talk;
     }
   }

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "data/api/requests/talk_requests.h"
+#include "data/common/appli_date_time_util.h"
 #include "data/stores/story_stores.h"
 #include "engine/scene/scene.h"
 #include "engine/text/markup.h"
@@ -167,6 +168,22 @@ TEST_F(Talk, ARoomWithoutThePlayersRowOpensWithAnEmptyConversation) {
   Play("wait idle");
   EXPECT_TRUE(Bubbles().empty());
   Play("tap OnClick\nwait text ドームの屋根、みんなでみがいたんです！ピカピカでしょ？");
+}
+
+// A covered talk tells why when tapped: first the talk whose end brings it, then, once that has
+// been read, when it comes.
+TEST_F(Talk, ACoveredTalkTellsWhatBringsItAndThenWhenItComes) {
+  OpenRoom(kHikariRoom);
+  Play("wait idle\ntap OnClickDisable\nwait text 「はじめまして！」を読み終えると届きます\n");
+  Play(
+      "tap ひかりが思いきり走れるライブ\nwait open rewardlistpopup\ntap OK\n"
+      "wait closed rewardlistpopup\nwait idle\n");
+  const auto next = ServerData::userTalk->GetByMasterId(kHikariTalk + 1);
+  ASSERT_TRUE(next);
+  Play("tap OnClickDisable\nwait text " +
+       AppliDateTimeUtil::DateTimeTostring(AppliDateTimeUtil::StringToDateTime(next->reservedAt),
+                                           TalkUnit::DATE_FORMAT) +
+       "に届きます\n");
 }
 
 // The answer to a reply comes back while another talk is being read: it ends there, and never

@@ -3,6 +3,7 @@
 
 namespace ostrel {
 
+struct DTOTalk;
 struct DTOTalkTheme;
 struct UserTalkModel;
 
@@ -12,6 +13,12 @@ namespace TalkRules {
 bool IsOfferedIn(const DTOTalkTheme& theme, int talkRoomId);
 // The member has written and the player has not read it all: a first run or a rerun under way.
 bool IsUnread(const UserTalkModel& talk);
+// A talk of its room's own run, which comes when the one before it in the table has been read:
+// neither of a group nor limited.
+bool IsOfTheRoomsRun(const DTOTalk& talk);
+// The id of the talk whose end brings this one of the room's run; 0 for the first of the room, or
+// for a talk of no run.
+int TalkBeforeId(const DTOTalk& talk);
 
 }  // namespace TalkRules
 }  // namespace ostrel

@@ -4,10 +4,13 @@
 
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum/stories.h"
+#include "data/rules/talk_rules.h"
 #include "data/stores/server_obverver.h"
 #include "data/stores/story_stores.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
+#include "engine/text/format.h"
+#include "engine/text/markup.h"
 #include "engine/ui/image.h"
 #include "shell/destinations.h"
 #include "shell/loaders/cast_loaders.h"
@@ -87,8 +90,25 @@ void TalkUnit::OnClick() {
   if (_data && _data->onClick) _data->onClick(_data->dtoTalk->id);
 }
 
+// A talk of the room's run comes once the one before it has been read, and then after its wait;
+// any other covered talk has only the cover's own words.
+std::string TalkUnit::LockReason() const {
+  const auto userTalk = ServerData::userTalk->GetByMasterId(_data->dtoTalk->id);
+  if (userTalk && userTalk->status == static_cast<int>(Status::RESERVED)) {
+    if (userTalk->reservedAt.empty() || AppliDateTimeUtil::IsOver(userTalk->reservedAt)) {
+      return SoonText;
+    }
+    return Format(AtTimeFormat, ShortDate(userTalk->reservedAt));
+  }
+  if (const int beforeId = TalkRules::TalkBeforeId(*_data->dtoTalk)) {
+    return Format(AfterTalkFormat, EscapeMarkup(MasterDataAccessor::talk.Get(beforeId)->title));
+  }
+  return _disableMessage->GetText();
+}
+
 Task<> TalkUnit::OnClickDisable() {
-  co_await AppliTooltipManager::instance->ShowPopTooltip(_disableMessage->GetText(), true,
+  if (!_data) co_return;
+  co_await AppliTooltipManager::instance->ShowPopTooltip(LockReason(), true,
                                                          AppliEnum::FontColorType::black);
 }
 

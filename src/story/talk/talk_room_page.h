@@ -23,6 +23,10 @@ class TalkUnit : public ScrollRectViewCell {
 
  public:
   static constexpr char DATE_FORMAT[] = "MM/dd HH:mm";
+  // Why a covered talk is not open yet, which a tap on its cover tells.
+  static constexpr char AfterTalkFormat[] = "「{0}」を読み終えると届きます";
+  static constexpr char AtTimeFormat[] = "{0}に届きます";
+  static constexpr char SoonText[] = "まもなく届きます";
 
   struct Data : ScrollRectViewItemData {
     using ScrollRectViewItemData::ScrollRectViewItemData;
@@ -35,6 +39,8 @@ class TalkUnit : public ScrollRectViewCell {
   Task<> OnClickDisable();
 
  private:
+  std::string LockReason() const;
+
   Ref<Node> _contentRoot;
   Ref<BaseRichText> _titleText;
   Ref<BaseRichText> _previewText;
