@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/scene/register.h"
 #include "engine/text/utf.h"
@@ -134,6 +135,25 @@ TextBox Text::BoxOf(Vec2 size) const {
           .lineSpacing = _lineSpacing,
           .letterSpacing = _letterSpacing,
           .smallestSize = _minFontSize > 0 ? _minFontSize : TextBox::kUnbounded};
+}
+
+Rect Text::InkRect() const {
+  const TextLayout& layout = CurrentLayout();
+  const Rect box = GetNode().LocalRect();
+  std::optional<Rect> ink;
+  for (const TextLine& line : layout.lines) {
+    if (line.begin == line.end) continue;
+    // Lines run down from the top edge, and their characters' em boxes stand in the middle of
+    // their height, between the room that parts one line from the next.
+    const PlacedGlyph& first = layout.glyphs[line.begin];
+    const float leading = std::max(line.height - first.size, 0.0f) / 2;
+    const Rect covered{{box.min.x + first.x, box.max.y - line.top - line.height + leading},
+                       {box.min.x + line.endX, box.max.y - line.top - leading}};
+    ink = ink ? Rect{{std::min(ink->min.x, covered.min.x), std::min(ink->min.y, covered.min.y)},
+                     {std::max(ink->max.x, covered.max.x), std::max(ink->max.y, covered.max.y)}}
+              : covered;
+  }
+  return ink.value_or(Rect{box.min, box.min});
 }
 
 const TextLayout& Text::CurrentLayout() const {

@@ -73,6 +73,10 @@ class Text : public Graphic, public LayoutSource {
   // What each of those lines holds of the plain text, with the line break that ends it.
   std::vector<std::string> LineTexts() const;
   bool IsCutOff() const { return CurrentLayout().isCutOff; }
+  // What the em boxes of its lines cover, in the node's space: a text is often laid out in a node
+  // wider and taller than its words, and what stands beside it has to keep clear of the words
+  // only. Empty without a character.
+  Rect InkRect() const;
 
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;

@@ -42,6 +42,31 @@ TEST_F(TextTest, ItsNodeFollowsItsContent) {
   EXPECT_EQ(text->PreferredWidth(), 140);
 }
 
+// What stands beside a text keeps clear of its words, which take less than their node: aligned
+// in it, as wide as their characters and as tall as their em boxes, one line above the next.
+TEST_F(TextTest, ItsInkIsWhereItsWordsStand) {
+  const struct {
+    std::string attributes;
+    Rect ink;
+  } cases[] = {
+      {"size='200 60' align='left' text='一二三'", {{-100, -10}, {-40, 10}}},
+      {"size='200 60' align='right' text='一二三'", {{40, -10}, {100, 10}}},
+      {"size='200 60' align='center' valign='top' text='一二三'", {{-30, 7}, {30, 27}}},
+      {"size='40 60' text='一二三'", {{-20, -23}, {20, 23}}},
+      {"size='200 60' text=''", {{-100, -30}, {-100, -30}}},
+  };
+  for (const auto& [attributes, ink] : cases) {
+    SCOPED_TRACE(attributes);
+    Show(attributes);
+    Step();
+    const Rect shown = text->InkRect();
+    EXPECT_NEAR(shown.min.x, ink.min.x, 1);
+    EXPECT_NEAR(shown.max.x, ink.max.x, 1);
+    EXPECT_NEAR(shown.min.y, ink.min.y, 1);
+    EXPECT_NEAR(shown.max.y, ink.max.y, 1);
+  }
+}
+
 TEST_F(TextTest, TypewritesCharactersAndNotTags) {
   Show("text='一&lt;color=#f00>二&lt;/color> 三'");
   EXPECT_EQ(Draw(), 3u);
