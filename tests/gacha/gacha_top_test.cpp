@@ -1,8 +1,13 @@
 // The gacha top page as the player meets it.
+#include <algorithm>
+#include <cmath>
+
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
 #include "gacha/draw/gacha_info_popup.h"
 #include "gacha/top/gacha_top_page.h"
 #include "tests/fixtures/game_test.h"
@@ -93,6 +98,39 @@ TEST_F(GachaTop, TheOddsListMakesOnlyTheRowsInSightAndFitsEachTextToItsLines) {
   // "常設", then two lines.
   ASSERT_GE(textHeights.size(), 2u);
   EXPECT_GT(textHeights[1], textHeights[0] * 1.5f);
+}
+
+// As the contrast of text is measured for readers: 1 for one colour, 21 for black on white.
+double ContrastRatio(Color one, Color other) {
+  const auto luminance = [](Color color) {
+    const auto linear = [](double channel) {
+      return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+  };
+  const double first = luminance(one);
+  const double second = luminance(other);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// A draw that has reached its limit says so on its button, in words that read on the cover over
+// it: the grey takes no white.
+TEST_F(GachaTop, ASpentDrawSaysSoInWordsThatReadOnItsCover) {
+  Play("tap OnClickGacha\nwait page gacha_top\nwait idle\nwheel focusOnScroll 6\nwait idle");
+  Play("tap OnClickButton\nwait open gachadrawconfirmpopup\ntap OK\nwait page gacha_animation");
+  Play("wait control OnClickOpenAllButton\ntap OnClickSkipButton\nwait text この結果で確定");
+  Play("tap この結果で確定\nwait open gacharedrawconfirmpopup\ntap OnClickPositive");
+  Play("wait page gacha_top\nwait text 上限に達しました");
+  int seen = 0;
+  for (const Ref<Text>& words : Page()->GetNode().GetComponentsInChildren<Text>()) {
+    if (words->PlainText() != "上限に達しました" || !words->GetNode().ActiveInHierarchy()) continue;
+    const Ref<Panel> cover = words->GetNode().ParentPointer()->GetComponent<Panel>();
+    ASSERT_TRUE(cover);
+    EXPECT_GE(ContrastRatio(words->GetColor(), cover->GetFill().from), 4.5);
+    EXPECT_GE(ContrastRatio(words->GetColor(), cover->GetFill().to), 4.5);
+    ++seen;
+  }
+  EXPECT_EQ(seen, 1);
 }
 
 }  // namespace

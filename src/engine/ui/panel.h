@@ -24,6 +24,7 @@ class Panel : public Graphic {
  public:
   void SetFill(Color color) { _fill = {color, color}; }
   void SetFill(Color from, Color to) { _fill = {from, to}; }
+  const Fill& GetFill() const { return _fill; }
   // Where the gradient runs to, in degrees: 0 is up, 90 right, 180 down.
   void SetAngle(float degrees) { _angle = degrees; }
   void SetRadius(CornerRadii radius) { _radius = radius; }
