@@ -143,11 +143,15 @@ Rect Text::InkRect() const {
   std::optional<Rect> ink;
   for (const TextLine& line : layout.lines) {
     if (line.begin == line.end) continue;
-    // Lines run down from the top edge, and their characters' em boxes stand in the middle of
-    // their height, between the room that parts one line from the next.
-    const PlacedGlyph& first = layout.glyphs[line.begin];
-    const float leading = std::max(line.height - first.size, 0.0f) / 2;
-    const Rect covered{{box.min.x + first.x, box.max.y - line.top - line.height + leading},
+    // Lines run down from the top edge, and the em boxes of their largest characters stand in
+    // the middle of their height, between the room that parts one line from the next.
+    float largest = 0;
+    for (int glyph = line.begin; glyph < line.end; ++glyph) {
+      largest = std::max(largest, layout.glyphs[glyph].size);
+    }
+    const float leading = std::max(line.height - largest, 0.0f) / 2;
+    const float left = layout.glyphs[line.begin].x;
+    const Rect covered{{box.min.x + left, box.max.y - line.top - line.height + leading},
                        {box.min.x + line.endX, box.max.y - line.top - leading}};
     ink = ink ? Rect{{std::min(ink->min.x, covered.min.x), std::min(ink->min.y, covered.min.y)},
                      {std::max(ink->max.x, covered.max.x), std::max(ink->max.y, covered.max.y)}}
