@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "data/common/appli_enum/cards.h"
 #include "data/stores/home_stores.h"
@@ -6,12 +8,15 @@
 #include "data/stores/user_stores.h"
 #include "engine/os/desktop.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "mypage/profile/profile_emblem_page.h"
 #include "mypage/profile/profile_top_bg_edit_popup.h"
 #include "mypage/profile/profile_top_card_edit_popup.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/rows.h"
+#include "tools/drive/sight.h"
 
 namespace ostrel {
 namespace {
@@ -57,6 +62,43 @@ TEST_F(Profile, TheEmblemGridListsOwnedGroupsAndThoseOfCategoriesThatShowAll) {
   EXPECT_EQ(groups[3].lockedEmblemIds.size(), 4U);
   int ranking = 0;
   EXPECT_EQ(ProfileEmblemGroupUnit::GetTargetEmblemId(&groups[3], ranking), 2001);
+}
+
+// The categories turn as a wheel: whichever stands chosen in its middle, the wheel is full above
+// and below it, the first category as much as the last.
+TEST_F(Profile, TheEmblemCategoriesFillTheWheelAboveAndBelowTheChosenOne) {
+  OpenOwnProfile();
+  Play("tap OnClickEmblem(1)\nwait page profile_emblem\nwait idle");
+  const auto page = Scene::Find<ProfileEmblemPrefabSceneController>();
+  ASSERT_TRUE(page);
+  for (const std::string chosen : {"全て", "メンバー"}) {
+    SCOPED_TRACE(chosen);
+    Play("tap " + chosen + "\nwait idle");
+    const Ref<Node> wheel = page->GetNode().Find("tabScroll");
+    ASSERT_TRUE(wheel);
+    const float middle = ScreenRect(*wheel).Center().y;
+    // The tab that stands in the middle, and how far the others stand from it.
+    std::string inTheMiddle;
+    float nearest = std::numeric_limits<float>::infinity();
+    std::vector<float> offsets;
+    for (const auto& tab : page->GetNode().GetComponentsInChildren<ProfileEmblemTabUnit>()) {
+      // A tab moves its insides along the wheel, not itself.
+      const Ref<Text> label = tab->GetNode().GetComponentInChildren<Text>();
+      const Rect shown = drive::VisibleRect(label->GetNode());
+      if (shown.IsEmpty()) continue;
+      const float offset = shown.Center().y - middle;
+      offsets.push_back(offset);
+      if (std::abs(offset) < nearest) {
+        nearest = std::abs(offset);
+        inTheMiddle = label->PlainText();
+      }
+    }
+    EXPECT_EQ(inTheMiddle, chosen);
+    const auto above = std::ranges::count_if(offsets, [&](float y) { return y > nearest + 1; });
+    const auto below = std::ranges::count_if(offsets, [&](float y) { return y < -nearest - 1; });
+    EXPECT_GE(above, 2);
+    EXPECT_GE(below, 2);
+  }
 }
 
 TEST_F(Profile, ALongTapOnTheRemoveUnitOpensNothingAndOnAGroupItsDescriptions) {
