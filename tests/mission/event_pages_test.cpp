@@ -9,6 +9,7 @@
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"
 #include "tests/support/engine_test.h"
+#include "tools/drive/sight.h"
 
 namespace ostrel {
 namespace {
@@ -183,6 +184,28 @@ TEST_F(EventRanking, ASilentlyRefusedRankingSaysItCouldNotBeRead) {
     Play("tap OnClickRankingButton\nwait page event_basic_ranking\ntap 自分\nwait text " + said);
     Play("tap サークル\ntap 1位〜\nwait text " + said + "\nwait gone ランキングはまだありません");
     Play("wait idle\nserver mend\nback\nwait page event_basic_top\nwait idle");
+  }
+}
+
+using EventRewards = GameTest;
+
+// The chosen tab is named once: its heading is the window at the middle of the strip, where the
+// chosen tab comes to rest under it, and nowhere else does the band name it.
+TEST_F(EventRewards, NamesTheChosenTabOnce) {
+  Play(
+      "tap OnClick\nwait page event_basic_top\nwait idle\n"
+      "tap OnClickRewardButton\nwait page event_basic_reward\nwait idle");
+  for (const std::string tab : {"ポイント", "スペシャル", "ランキング", "ポイント"}) {
+    SCOPED_TRACE(tab);
+    Play("tap " + tab + "\nwait idle");
+    std::vector<Rect> named;
+    for (const Ref<Node>& node : drive::VisibleNodes()) {
+      if (drive::ReadingOf(*node) == tab) named.push_back(drive::VisibleRect(*node));
+    }
+    EXPECT_EQ(named.size(), 2U);
+    for (const Rect& one : named) {
+      for (const Rect& other : named) EXPECT_FALSE(one.Intersection(other).IsEmpty());
+    }
   }
 }
 
