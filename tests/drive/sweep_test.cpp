@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/asset/content_layout.h"
+#include "engine/input/input.h"
 #include "engine/net/web_request.h"
 #include "engine/scene/register.h"
 #include "shell/page/shell_destinations.h"
@@ -51,6 +52,36 @@ class ReplyDesk : public Component {
 };
 
 OSTREL_REGISTER(ReplyDesk, OnReply, OnGear, OnTab);
+
+// A desk whose back key sends, as a page does that says where the player leaves it.
+class BackDesk : public ReplyDesk {
+  OSTREL_COMPONENT(BackDesk, ReplyDesk)
+
+ private:
+  void Update() override {
+    if (Input::WasBackReleased()) SendBack();
+  }
+  Task<> SendBack() { co_await WebRequest::Post(serverUrl + "/api/talk/update")->Send(); }
+};
+
+OSTREL_REGISTER(BackDesk);
+
+// A cell of a list whose every cell lies at the same path: the chosen one sends nothing, another
+// sends its choice.
+class ChoiceCell : public Component {
+  OSTREL_COMPONENT(ChoiceCell, Component)
+
+ public:
+  Task<> OnClick() {
+    if (_chosen) co_return;
+    co_await WebRequest::Post(serverUrl + "/api/talk/theme/update")->Send();
+  }
+
+  static inline std::string serverUrl;
+  bool _chosen = false;
+};
+
+OSTREL_REGISTER(ChoiceCell, _chosen, OnClick);
 
 namespace drive {
 namespace {
@@ -111,6 +142,60 @@ TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
         IsRefusedBy(session, fmt::format("wait frames 1\ntap {}\nwait frames 10", test.control)));
     EXPECT_EQ(watch.GoesOn(), test.goesOn) << test.verdict;
     EXPECT_THAT(watch.Verdict(), HasSubstr(test.verdict));
+    session.Finish();
+  }
+}
+
+// The cells of a list lie at one path, and the first is the chosen one: the cell that was refused
+// is tried again, not the first of its name. A request that the back key sent after a finger
+// press is the back key's, and the back key has to send it again.
+TEST(Sweep, WhatSentTheRefusedRequestIsTriedAgainByItsPlaceOrItsKey) {
+  constexpr const char* kCells = R"xml(
+<template path="test/cells" controller="ReplyDesk" inset="0">
+  <node name="cells">
+    <choice-cell name="node" x="-200" chosen="true"/>
+    <choice-cell name="node" x="200"/>
+  </node>
+</template>)xml";
+  constexpr const char* kCell = R"xml(
+<template controller="ChoiceCell">
+  <node name="pressable" controller="BaseButton" with="TouchArea" size="100 60" onClick="OnClick"/>
+</template>)xml";
+  struct Case {
+    const char* name;
+    bool isList;
+    const char* refusal;
+    const char* steps;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {"the second cell", true, "0 /api/talk/theme/update 0 code 100001", "tap OnClick[2]",
+       "answers on -: the control that sent it"},
+      {"the back key after a press", false, "0 /api/talk/update 1 code 100001",
+       "tap reply\nwait frames 10\nback", "answers on -: the back key that sent it"},
+  };
+  for (const Case& test : cases) {
+    const TemporaryFolder folder;
+    Session session(OptionsIn(folder));
+    ChoiceCell::serverUrl = session.Server().Url();
+    Ref<ReplyDesk> desk;
+    if (test.isList) {
+      desk = CompileInline(kCells, {{"widgets/choice_cell.xml", kCell}})
+                 ->Instantiate<ReplyDesk>(session.ClearStage());
+    } else {
+      desk = CompileInline(R"xml(<template path="test/back" controller="BackDesk" inset="0">
+  <node name="reply" controller="BaseButton" with="TouchArea" size="100 60" onClick="OnReply"/>
+</template>)xml")
+                 ->Instantiate<ReplyDesk>(session.ClearStage());
+      desk->later = ReplyDesk::Later::kNothing;
+    }
+    desk->serverUrl = session.Server().Url();
+    const SweepOptions options{.refusal = ReadRefusal(test.refusal)};
+    SweepWatch watch(session, options, 0);
+    ASSERT_TRUE(IsRefusedBy(session, fmt::format("wait frames 1\n{}\nwait frames 10", test.steps)))
+        << test.name;
+    EXPECT_TRUE(watch.GoesOn()) << test.name;
+    EXPECT_THAT(watch.Verdict(), HasSubstr(test.verdict)) << test.name;
     session.Finish();
   }
 }

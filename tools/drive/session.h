@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "server/server.h"
 #include "tools/drive/error_watch.h"
@@ -71,11 +72,14 @@ class Session {
   std::function<void(Engine&)> runFrame = [](Engine& engine) { engine.Step(); };
   // Real time of the engine.
   double lastTouchTime = 0;
-  // The control that a finger last went down on, as `ControlKeyAt` names it, what could be
-  // pressed then, as `SceneOf` gives it without lines, and when, in the engine's real time: a
-  // request that follows soon after was sent by it.
+  // The control that a finger last went down on, as `ControlKeyAt` names it, and where, or the
+  // back key if it was pressed since; what could be pressed then, as `SceneOf` gives it without
+  // lines, and when, in the engine's real time: a request that follows soon after was sent by it.
+  // The cells of a list share a key, and only the place tells them apart.
   struct Press {
     std::string key;
+    Vec2 point;
+    bool isBackKey = false;
     std::string scene;
     double time = 0;
   };

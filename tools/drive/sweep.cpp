@@ -96,6 +96,35 @@ std::size_t ApiRequestCount(Session& session) {
 
 enum class Answer { kNone, kOther, kOwn, kDead };
 
+// What sent the refused request: the back key, or the control that a finger went down on. The
+// cells of a recycled list or grid share a key, so of the controls with its key, the one nearest
+// the place of the press is the one; none, where nothing is known to have sent it.
+struct Sender {
+  std::string key;
+  Vec2 point;
+  bool isBackKey = false;
+
+  std::optional<Vec2> PointAmong(const std::vector<Control>& controls) const {
+    std::optional<Vec2> nearest;
+    float nearestDistance = 0;
+    for (const Control& control : controls) {
+      if (key.empty() || control.key != key) continue;
+      const float distance = (control.point - point).Length();
+      if (!nearest || distance < nearestDistance) {
+        nearest = control.point;
+        nearestDistance = distance;
+      }
+    }
+    return nearest;
+  }
+
+  std::string Name() const {
+    if (isBackKey) return "the back key";
+    const Vec2 place = FlipY(point);
+    return fmt::format("{} at {:.1f} {:.1f}", key, place.x, place.y);
+  }
+};
+
 // Everything it does is an ordinary step, printed, so that a failure can be played again.
 class Trial {
  public:
@@ -133,10 +162,10 @@ class Trial {
     return CurrentGameStatus().page;
   }
 
-  // How the page answered: by the control that sent the refused request (`sender`, when it is
-  // still there) or else by a control of its own (`kOwn`); by neither though the sender is there
-  // (`kDead`); or only by one of the header or by the back key. `answerer` is what answered.
-  Answer Try(const std::string& sender, std::string& answerer) {
+  // How the page answered: by what sent the refused request (`sender`, when it is still there)
+  // or else by a control of its own (`kOwn`); by neither though the sender is there (`kDead`);
+  // or only by one of the header or by the back key. `answerer` is what answered.
+  Answer Try(const Sender& sender, std::string& answerer) {
     const auto look = [&] {
       return SceneOf(_isRestless ? std::vector<Control>{} : ReachableControls(Gesture::Press),
                      !_areLinesRestless);
@@ -159,14 +188,16 @@ class Trial {
       requests = ApiRequestCount(_session);
     };
 
-    if (!sender.empty()) {
-      const auto found = std::ranges::find(controls, sender, &Control::key);
-      if (found != controls.end()) {
-        // Another control of the page does not stand in for it.
-        Tap(found->point);
-        answerer = "the control that sent it";
-        return Within(_session, kAnswerSeconds, hasAnswered) ? Answer::kOwn : Answer::kDead;
-      }
+    // Another control of the page does not stand in for it.
+    if (sender.isBackKey) {
+      Do("back");
+      answerer = "the back key that sent it";
+      return Within(_session, kAnswerSeconds, hasAnswered) ? Answer::kOwn : Answer::kDead;
+    }
+    if (const std::optional<Vec2> point = sender.PointAmong(controls)) {
+      Tap(*point);
+      answerer = "the control that sent it";
+      return Within(_session, kAnswerSeconds, hasAnswered) ? Answer::kOwn : Answer::kDead;
     }
     // A page that holds nothing to press, as one that is only read, answers by the back key. One
     // whose controls are covered, hidden or gone is judged as any other.
@@ -357,9 +388,12 @@ void SweepWatch::LookAtRequests() {
     _refusedMatching = _matching;
     const bool isPressed =
         Time::Now(Clock::Real) - _session.lastPress.time <= kPressToRequestSeconds;
+    const Session::Press& press = _session.lastPress;
     _struck = {.page = page,
-               .control = isPressed ? _session.lastPress.key : std::string(),
-               .scene = _session.lastPress.scene,
+               .control = isPressed && !press.isBackKey ? press.key : std::string(),
+               .point = press.point,
+               .isBackKey = isPressed && press.isBackKey,
+               .scene = press.scene,
                .isTutorialDone = ServerData::userInfo->IsCompleteTutorial()};
     fmt::print("sweep: refused {} on {}\n", _options.refusal->path, PageOrDash(page));
     std::fflush(stdout);
@@ -393,7 +427,10 @@ bool SweepWatch::GoesOn() {
   // it so.
   const bool isSentAgain = _matching > _refusedMatching;
   const bool isUndone = SceneOf(ReachableControls(Gesture::Press), false) == _struck.scene;
-  const std::string sender = !isSentAgain && isUndone ? _struck.control : "";
+  Sender sender;
+  if (!isSentAgain && isUndone) {
+    sender = {.key = _struck.control, .point = _struck.point, .isBackKey = _struck.isBackKey};
+  }
   std::string answerer;
   const Answer answer = trial.Try(sender, answerer);
   const std::string page = PageOrDash(CurrentGameStatus().page);
@@ -402,7 +439,8 @@ bool SweepWatch::GoesOn() {
       Judge(fmt::format("answers on {}: {}", page, answerer));
       return true;
     case Answer::kDead:
-      Judge(fmt::format("deaf: the control that sent it stays dead on {}: {}", page, sender));
+      Judge(
+          fmt::format("deaf: the control that sent it stays dead on {}: {}", page, sender.Name()));
       break;
     case Answer::kOther:
       Judge(fmt::format("deaf: only {} answers on {}", answerer, page));

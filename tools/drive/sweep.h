@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
+
 namespace ostrel::server {
 class Server;
 }
@@ -33,8 +35,8 @@ Refusal ReadRefusal(std::string_view text);
 
 // Whether the game's rule for this fault sends the player to the title: a code of a range whose
 // popup leads there (a close-only one too while the tutorial is not done, and a maintenance code
-// unless it is the one that only closes), and an error status. A lost connection and an answer
-// that cannot be read leave the player where they were.
+// unless it is the one that only closes), and an error status. A lost
+// connection and an answer that cannot be read leave the player where they were.
 bool LeadsToTitle(std::string_view fault, bool isTutorialDone, int closeOnlyMaintenanceCode);
 
 struct SweepOptions {
@@ -75,9 +77,11 @@ class SweepWatch {
   // Where the refusal struck.
   struct Struck {
     std::string page;
-    // The control that sent the request, if a finger went down on it a moment before, and what
-    // could be pressed then.
+    // The control that sent the request, if a finger went down on it a moment before, and where,
+    // or the back key, if it was pressed a moment before; and what could be pressed then.
     std::string control;
+    Vec2 point;
+    bool isBackKey = false;
     std::string scene;
     bool isTutorialDone = true;
   };

@@ -1,9 +1,11 @@
 // The keyboard and the input method: typing, composing, the back key, and single keys.
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/window_input.h"
 #include "engine/text/strings.h"
 #include "engine/text/utf.h"
 #include "tools/drive/session.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/step.h"
 
 namespace ostrel::drive {
@@ -70,8 +72,14 @@ Action Erase(Arguments&) {
   };
 }
 
+// What the back key sends is its own, not that of the control that a finger pressed before.
 Action Back(Arguments&) {
-  return [](Session& session) { Strike(session, {Key::Escape}); };
+  return [](Session& session) {
+    session.lastPress = {.isBackKey = true,
+                         .scene = SceneOf(ReachableControls(Gesture::Press), false),
+                         .time = Time::Now(Clock::Real)};
+    Strike(session, {Key::Escape});
+  };
 }
 
 Action SingleKey(Arguments& words) {

@@ -25,6 +25,7 @@ constexpr int kMostTaps = 100;
 void NotePress(Session& session, TouchAction action, Vec2 point) {
   if (action != TouchAction::Down) return;
   session.lastPress = {.key = ControlKeyAt(point),
+                       .point = point,
                        .scene = SceneOf(ReachableControls(Gesture::Press), false),
                        .time = Time::Now(Clock::Real)};
 }
