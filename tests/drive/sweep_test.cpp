@@ -227,11 +227,11 @@ TEST(Sweep, APlayerThrownToTheTitleGoesOnOnlyWhereTheFaultLeadsThere) {
 TEST(Sweep, TheTitleIsTheRuleForTheRangesWhosePopupsLeadThere) {
   constexpr int kCloseOnlyMaintenance = 700001;
   const std::tuple<const char*, bool, bool> cases[] = {
-      {"code 100001", true, false},    {"code 100001", false, true}, {"code 300001", true, true},
-      {"code 400001", true, true},     {"code 500001", true, true},  {"code 600001", true, false},
-      {"code 700002", true, true},     {"code 700001", true, false}, {"code 800001", true, true},
-      {"status 500", true, true},      {"cut", true, false},         {"answer {}", true, false},
-      {"answer garbage", true, false}, {"damage", true, false},
+      {"code 100001", true, false}, {"code 100001", false, true},    {"code 300001", true, true},
+      {"code 400001", true, true},  {"code 500001", true, true},     {"code 600001", true, false},
+      {"code 700002", true, true},  {"code 700001", true, false},    {"code 700001", false, true},
+      {"code 800001", true, true},  {"status 500", true, true},      {"cut", true, false},
+      {"answer {}", true, false},   {"answer garbage", true, false}, {"damage", true, false},
   };
   for (const auto& [fault, isTutorialDone, leads] : cases) {
     EXPECT_EQ(LeadsToTitle(fault, isTutorialDone, kCloseOnlyMaintenance), leads)

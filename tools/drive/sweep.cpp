@@ -319,7 +319,9 @@ bool LeadsToTitle(std::string_view fault, bool isTutorialDone, int closeOnlyMain
     case POPUP_IGNORE:
       return false;
     case POPUP_MAINTENANCE:
-      return code != closeOnlyMaintenanceCode;
+      // The tutorial goes no further than the step that was turned away, so even the notice
+      // that only closes leads to the title there.
+      return code != closeOnlyMaintenanceCode || !isTutorialDone;
     default:
       return true;
   }

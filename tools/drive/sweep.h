@@ -35,7 +35,7 @@ Refusal ReadRefusal(std::string_view text);
 
 // Whether the game's rule for this fault sends the player to the title: a code of a range whose
 // popup leads there (a close-only one too while the tutorial is not done, and a maintenance code
-// unless it is the one that only closes), and an error status. A lost
+// unless it is the one that only closes while the tutorial is done), and an error status. A lost
 // connection and an answer that cannot be read leave the player where they were.
 bool LeadsToTitle(std::string_view fault, bool isTutorialDone, int closeOnlyMaintenanceCode);
 
