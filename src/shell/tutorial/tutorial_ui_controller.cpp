@@ -15,7 +15,7 @@
 
 namespace ostrel {
 
-OSTREL_REGISTER(TutorialFocusTarget, _key, _isOriginalEvent);
+OSTREL_REGISTER(TutorialFocusTarget, _key, _isOriginalEvent, _arrowFrom);
 
 OSTREL_REGISTER(TutorialUIController, _unitRoot, _touchLimitMask, _blackMask, _memberObj,
                 _memberUnit, _messageObj, _textName, _messageComponent, _nextIcon, _buttonVoice,
@@ -136,6 +136,12 @@ void TutorialUIController::Focus(const DTOTutorial& row, FocusType focusType, Ca
   _dummyButtonClone->SetPivot({0.5f, 0.5f});
   _dummyButtonClone->SetLocalPosition({0, 0, 0});
   _dummyButtonClone->SetSizeDelta(object.Size());
+  if (const Ref<Node> above = _dummyButtonClone->Find("arrowAbove")) {
+    above->SetActive(!target->IsArrowFromLeft());
+  }
+  if (const Ref<Node> left = _dummyButtonClone->Find("arrowLeft")) {
+    left->SetActive(target->IsArrowFromLeft());
+  }
   _dummyButtonClone->SetActive(true);
 }
 

@@ -27,10 +27,14 @@ class TutorialFocusTarget : public Component {
   const std::string& Key() const { return _key; }
   // A tap on the lifted object also runs the object's own button.
   bool IsOriginalEvent() const { return _isOriginalEvent; }
+  // Whether the arrow that points at the object comes from its left rather than from above, for
+  // an object that carries something on its top edge (arrowFrom="left").
+  bool IsArrowFromLeft() const { return _arrowFrom == "left"; }
 
  private:
   std::string _key;
   bool _isOriginalEvent = true;
+  std::string _arrowFrom = "above";
 };
 
 class TutorialUIController : public Component {

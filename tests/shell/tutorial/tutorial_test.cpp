@@ -1,4 +1,5 @@
 #include "data/api/models/user_models.h"
+#include "engine/ui/image.h"
 #include "mypage/notes_timing_popup.h"
 #include "server/api/call.h"
 #include "server/http/fault.h"
@@ -9,6 +10,9 @@
 #include "shell/tutorial/tutorial_manager.h"
 #include "shell/tutorial/tutorial_ui_controller.h"
 #include "tests/fixtures/launch_test.h"
+#include "tools/drive/sight.h"
+#include "widgets/member/member_unit.h"
+#include "widgets/text/message_component.h"
 
 namespace ostrel {
 namespace {
@@ -16,6 +20,64 @@ namespace {
 using TutorialNo = TutorialDefine::TutorialNo;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+// The figures of members in sight, under the dark mask or not.
+std::vector<Ref<Node>> FiguresInSight() {
+  std::vector<Ref<Node>> figures;
+  for (const Ref<Node>& node : drive::VisibleNodes()) {
+    if (node->GetComponent<MemberUnit>()) figures.push_back(node);
+  }
+  return figures;
+}
+
+// The texts in sight that read one of `readings` and that `node` lies on.
+std::vector<std::string> TextsUnder(const Node& node, const std::vector<std::string>& readings) {
+  std::vector<std::string> covered;
+  for (const Ref<Node>& text : drive::VisibleNodes()) {
+    const std::string reading = drive::ReadingOf(*text);
+    if (std::ranges::find(readings, reading) == readings.end()) continue;
+    if (!drive::VisibleRect(node).Intersection(drive::VisibleRect(*text)).IsEmpty()) {
+      covered.push_back(reading);
+    }
+  }
+  return covered;
+}
+
+bool IsInside(const Node& node, const Node& root) {
+  for (const Node* at = &node; at; at = at->Parent().Get()) {
+    if (at == &root) return true;
+  }
+  return false;
+}
+
+// The texts in sight, outside the overlay and what it lifts, that the arrow pointing at the lifted
+// object lies on.
+std::vector<std::string> TextsUnderTheArrow() {
+  const TutorialUIController& controller = *TutorialManager::instance->UiController();
+  const Ref<Node> lifted = controller.FocusTargetObject();
+  const Ref<Node> catcher = controller.DummyButtonClone();
+  std::vector<Ref<Node>> arrows, texts;
+  for (const Ref<Node>& node : drive::VisibleNodes()) {
+    if (IsInside(*node, controller.GetNode()) || (lifted && IsInside(*node, *lifted))) {
+      // The catcher's pictures: its ring is a panel.
+      if (catcher && IsInside(*node, *catcher) && node->GetComponent<Image>()) {
+        arrows.push_back(node);
+      }
+    } else if (!drive::ReadingOf(*node).empty()) {
+      texts.push_back(node);
+    }
+  }
+  if (arrows.empty()) ADD_FAILURE() << "no arrow is in sight";
+  std::vector<std::string> covered;
+  for (const Ref<Node>& arrow : arrows) {
+    for (const Ref<Node>& text : texts) {
+      if (!drive::VisibleRect(*arrow).Intersection(drive::VisibleRect(*text)).IsEmpty()) {
+        covered.push_back(drive::ReadingOf(*text));
+      }
+    }
+  }
+  return covered;
+}
 
 TEST(TutorialNumbers, AreTheHighestBitCountingTheBitOfTwoAsOne) {
   const std::pair<std::int64_t, int> cases[] = {
@@ -143,6 +205,55 @@ TEST_F(TutorialTest, ARefusedTimingIsOfferedAgainFromTheTitle) {
   Settle();
   EXPECT_EQ(Manager().CurrentIndex(), 2);
   EXPECT_THAT(Server().Requests("user/setting/save"), SizeIs(2));
+}
+
+// The member who asks for the names is the navigator who thanks the player for them: she stands
+// once on the screen, not on the page and over it, and beside the fields rather than on their
+// labels.
+TEST_F(TutorialTest, TheNavigatorThanksForTheNamesInPlaceOfThePagesFigure) {
+  StartWith(2 | 4 | 8);
+  StepUntil([] { return IsReachable("OnClickOk"); });
+  EXPECT_THAT(FiguresInSight(), SizeIs(1));
+  Tap("OnClickOk");
+  Tap("登録する");
+  StepUntil([] { return drive::IsTextPartVisible("すてきな名前！"); });
+  StepSeconds(6);
+  const auto figures = FiguresInSight();
+  ASSERT_THAT(figures, SizeIs(1));
+  EXPECT_THAT(TextsUnder(*figures.front(), {"ニックネーム", "姓", "名"}), IsEmpty());
+}
+
+// The replay of the navigator's voice stands on her window, not loose over the page, where it lay
+// on whatever the page showed there, such as an event banner's 「開催中」.
+TEST_F(TutorialTest, TheVoiceReplayStandsOnTheNavigatorsWindow) {
+  StartWith(0);
+  StepSeconds(6);
+  Ref<Node> button, window;
+  for (const Ref<Node>& node : drive::VisibleNodes()) {
+    const auto handlers = drive::HandlersOf(*node);
+    if (std::ranges::find(handlers, "OnClickVoice") != handlers.end()) button = node;
+    if (node->GetComponent<MessageComponent>()) window = node->Parent();
+  }
+  ASSERT_TRUE(button && window);
+  // On its edge, as the name plate is.
+  EXPECT_TRUE(drive::VisibleRect(*window).Grown(1).Contains(drive::VisibleRect(*button).Center()))
+      << "the button's middle: " << drive::VisibleRect(*button).Center().x << ","
+      << drive::VisibleRect(*button).Center().y;
+}
+
+// The arrows that point at the gacha's door and at its draw button lie on none of the words around
+// them, such as the draws that are left, which stand on the button's top edge.
+TEST_F(TutorialTest, TheArrowsToTheGachaLeaveTheWordsAroundThemUncovered) {
+  StartWith(2 | 4 | 8 | 16 | 32 | 64 | 128 | 256);
+  ASSERT_EQ(Manager().CurrentTutorialNo(), TutorialNo::GACHA);
+  GoOnFromMessage();
+  ASSERT_TRUE(IsReachable("OnClickFocusObject"));
+  EXPECT_THAT(TextsUnderTheArrow(), IsEmpty());
+  Tap("OnClickFocusObject");
+  StepUntil([] { return drive::IsTextPartVisible("何度でも引き直せます"); });
+  GoOnFromMessage();
+  ASSERT_TRUE(drive::IsTextVisible("あと1回"));
+  EXPECT_THAT(TextsUnderTheArrow(), IsEmpty());
 }
 
 }  // namespace
