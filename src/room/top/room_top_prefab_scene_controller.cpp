@@ -5,6 +5,7 @@
 #include "data/api/appli_request.h"
 #include "data/api/requests/room_requests.h"
 #include "data/common/appli_enum/rooms.h"
+#include "data/rules/reward_util.h"
 #include "data/stores/room_stores.h"
 #include "data/stores/server_obverver.h"
 #include "engine/scene/register.h"
@@ -68,10 +69,23 @@ Task<> RoomTopPrefabSceneController::OnCreate() {
 void RoomTopPrefabSceneController::TellFurnishings() {
   const auto context = GetSceneContext<RoomTopSceneContext>();
   if (!context || context->furnishings.empty()) return;
+  // A reward list names a good by its kind alone; here each is named by its own name, so that the
+  // player knows which wall, shelf and goods the room came with.
+  std::vector<RewardListRow> rows;
+  for (const auto& reward : std::exchange(context->furnishings, {})) {
+    const auto type = static_cast<RewardType>(reward->type);
+    rows.push_back(
+        {.type = type,
+         .masterId = reward->masterId,
+         .number = reward->number,
+         .eventId = reward->eventId,
+         .relationId = reward->relationId,
+         .packageName = RewardUtil::GetItemNameAndDescription(type, reward->masterId).first});
+  }
   AppliUiPopupManager::ShowRewardListPopup(
       {.title = "ルームへようこそ",
        .description = "ルームを飾るインテリアとルームコインが届きました",
-       .rewards = std::exchange(context->furnishings, {})});
+       .extraRewards = std::move(rows)});
 }
 
 void RoomTopPrefabSceneController::OnRoomPagesStored(
