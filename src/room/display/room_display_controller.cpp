@@ -13,6 +13,7 @@
 #include "room/display/room_display_camera_controller.h"
 #include "room/display/room_display_cell_unit.h"
 #include "room/display/room_display_interior_unit.h"
+#include "service/resources/appli_resource_manager.h"
 #include "shell/loaders/room_loader.h"
 
 namespace ostrel {
@@ -175,12 +176,30 @@ Task<> RoomDisplayController::LoadScreenShotsAsync(
     std::vector<std::shared_ptr<const RoomInfoUtil::RoomPageInfo>> pages, CancellationToken ct) {
   _screenshotLoading = true;
   DestroyScreenshotTexture();
+  FetchPictures(pages, ct);
   for (const auto& page : pages) {
     auto texture = co_await GetScreenshot(page->formationInfo, ct);
     if (ct.IsCancelled()) co_return;
     _screenshotMap[page->serverId] = std::move(texture);
   }
   _screenshotLoading = false;
+}
+
+void RoomDisplayController::FetchPictures(
+    const std::vector<std::shared_ptr<const RoomInfoUtil::RoomPageInfo>>& pages,
+    const CancellationToken& ct) {
+  std::vector<std::string> bundles;
+  for (const auto& page : pages) {
+    for (std::string& bundle : LoaderRoom::FormationBundles(page->formationInfo)) {
+      if (AppliResourceManager::IsAssetBundleExists(bundle)) bundles.push_back(std::move(bundle));
+    }
+  }
+  std::ranges::sort(bundles);
+  bundles.erase(std::ranges::unique(bundles).begin(), bundles.end());
+  // Not awaited: each page waits only for its own pictures, which are on their way by then.
+  AppliResourceManager::DownloadAsset(std::move(bundles), /*includeDependencies=*/true,
+                                      /*isHashList=*/false, /*force=*/false,
+                                      /*isNotifyDownload=*/true, ct);
 }
 
 Task<std::shared_ptr<Texture>> RoomDisplayController::GetScreenshotTexture(std::string serverId,

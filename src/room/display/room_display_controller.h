@@ -71,6 +71,11 @@ class RoomDisplayController : public Component {
   void OnInteriorAdded(const RoomInteriorRow& data);
   void OnInteriorRemoved(const RoomInteriorRow& data);
   void OnInteriorChanged(const RoomInteriorRow& data);
+  // Starts the downloads of every page's pictures at once. The pages are drawn one after another,
+  // and a page that fetched its own only when its turn came would keep all the later ones waiting.
+  static void FetchPictures(
+      const std::vector<std::shared_ptr<const RoomInfoUtil::RoomPageInfo>>& pages,
+      const CancellationToken& ct);
   Task<> LoadScreenShotsAsync(std::vector<std::shared_ptr<const RoomInfoUtil::RoomPageInfo>> pages,
                               CancellationToken ct);
 

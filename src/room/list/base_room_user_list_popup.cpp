@@ -13,6 +13,7 @@
 #include "shell/destinations.h"
 #include "widgets/button/tab_controller.h"
 #include "widgets/card/card_unit.h"
+#include "widgets/image/base_async_image.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
@@ -30,8 +31,9 @@ constexpr int kRankedRows = 3;
 }  // namespace
 
 OSTREL_REGISTER(BaseRoomUserListPopup, _tabController, _scrollRectView, _noListItemObj);
-OSTREL_REGISTER(RoomUserListUnit, _cardSUnit, _thumbnailImage, _nameText, _likeCountText, _rankText,
-                _rankRoot, _rankIconList, OnClickProfileButton, OnClickVisitButton);
+OSTREL_REGISTER(RoomUserListUnit, _cardSUnit, _thumbnailImage, _thumbnailLoading, _nameText,
+                _likeCountText, _rankText, _rankRoot, _rankIconList, OnClickProfileButton,
+                OnClickVisitButton);
 
 RoomPageRows ToRoomPages(const Rows<UserRoomPageModel>& models) {
   RoomPageRows pages;
@@ -108,7 +110,8 @@ void RoomUserListUnit::UpdateContent(const std::shared_ptr<CellItemData>& itemDa
   card->exceed = data.cardExceed;
   card->selectedExceed = data.cardExceed;
   _cardSUnit->SetData({.userCardModel = card});
-  UpdateThumbnail(_cts.Renew({DestroyToken()}));
+  const CancellationToken token = _cts.Renew({DestroyToken()});
+  _thumbnailLoading->Load(UpdateThumbnail(token), token);
   _nameText->SetText(data.name);
   _likeCountText->SetText(std::to_string(data.likeCount));
   const bool isRanked = data.rank >= 1 && data.rank <= static_cast<int>(_rankIconList.size());

@@ -17,6 +17,7 @@ namespace ostrel {
 
 class BaseRichText;
 class CardUnit;
+class BaseAsyncImage;
 class RawImage;
 class RoomDisplayController;
 class ScrollRectView;
@@ -87,6 +88,8 @@ class RoomUserListUnit : public ScrollRectViewCell {
 
   Ref<CardUnit> _cardSUnit;
   Ref<RawImage> _thumbnailImage;
+  // Its ring of dots shows until the room's picture is drawn, as on any picture that loads.
+  Ref<BaseAsyncImage> _thumbnailLoading;
   Ref<BaseRichText> _nameText;
   Ref<BaseRichText> _likeCountText;
   Ref<BaseRichText> _rankText;

@@ -30,8 +30,8 @@ OSTREL_REGISTER(RoomTopItemListCategoryUnit, _nameText, _selectFrame, OnClick);
 OSTREL_REGISTER(RoomTopItemListInteriorUnit, _nameText, _infoButton, _thumbnailItemImage,
                 _thumbnailBromideImage, _countText, _disblePlaceButton, OnClickInfoButton,
                 OnClickPlaceButton, OnClickPlaceButtonDisable);
-OSTREL_REGISTER(RoomTopPageChangeUnit, _thumbnailImage, _nameText, _isPublicButton, _frameObj,
-                OnClick);
+OSTREL_REGISTER(RoomTopPageChangeUnit, _thumbnailImage, _thumbnailLoading, _nameText,
+                _isPublicButton, _frameObj, OnClick);
 
 Task<> RoomTopFrameSelectUnit::Initialize(Data data) {
   _data = std::move(data);
@@ -127,7 +127,8 @@ void RoomTopPageChangeUnit::UpdateContent(const std::shared_ptr<CellItemData>& i
   _data = std::dynamic_pointer_cast<Data>(itemData);
   if (!_data) return;
   // A cell shows other pages as the grid scrolls; a late picture of an earlier one must not land.
-  UpdateThumbnail(_cts.Renew({DestroyToken()}));
+  const CancellationToken token = _cts.Renew({DestroyToken()});
+  _thumbnailLoading->Load(UpdateThumbnail(token), token);
   _nameText->SetText(_data->name);
   _isPublicButton->SetOnOff(_data->isPublic, /*isForce=*/true);
   _frameObj->SetActive(_data->isSelected);

@@ -128,6 +128,8 @@ class RoomTopPageChangeUnit : public GridViewCell {
   void OnClick();
 
   Ref<RawImage> _thumbnailImage;
+  // Its ring of dots shows until the page's picture is drawn.
+  Ref<BaseAsyncImage> _thumbnailLoading;
   Ref<BaseRichText> _nameText;
   Ref<OnOffButton> _isPublicButton;
   Ref<Node> _frameObj;

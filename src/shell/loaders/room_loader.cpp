@@ -2,6 +2,7 @@
 
 #include "data/common/appli_enum/cards.h"
 #include "data/master/card_tables.h"
+#include "data/rules/room_info_util.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/loader_support.h"
 
@@ -40,16 +41,34 @@ Task<> LoaderRoom::LoadRoomBgThumbnail(int roomBgId, Ref<Image> targetImage, boo
   return Into(targetImage, Png("room/bg/thumbnail", roomBgId), ct, isNotify);
 }
 
-Task<> LoaderRoom::LoadRoomBromide(int cardId, int exceed, Ref<SpriteRenderer> spriteRenderer,
-                                   bool isNotify, CancellationToken ct) {
+std::optional<std::string> LoaderRoom::RoomBromideBundle(int cardId, int exceed) {
   const auto steps = MasterDataAccessor::cardExceed.All(cardId);
   const auto step = std::ranges::find(steps, exceed, &DTOCardExceed::exceed);
-  if (step == steps.end()) {
+  if (step == steps.end()) return std::nullopt;
+  return LoaderCard::GetCardSpriteAssetBundlePath((*step)->image, AppliEnum::CardSizeType::L,
+                                                  AppliEnum::CardImageType::Bg);
+}
+
+std::vector<std::string> LoaderRoom::FormationBundles(
+    const RoomInfoUtil::FormationInfo& formation) {
+  std::vector<std::string> bundles = {Png("room/bg", formation.bgItemId),
+                                      Png("room/display", formation.displayItemId)};
+  for (const auto& item : formation.roomItems) bundles.push_back(Png("room/item", item.roomItemId));
+  for (const auto& bromide : formation.bromides) {
+    if (auto bundle = RoomBromideBundle(bromide.cardId, bromide.exceed)) {
+      bundles.push_back(std::move(*bundle));
+    }
+  }
+  return bundles;
+}
+
+Task<> LoaderRoom::LoadRoomBromide(int cardId, int exceed, Ref<SpriteRenderer> spriteRenderer,
+                                   bool isNotify, CancellationToken ct) {
+  const std::optional<std::string> bundle = RoomBromideBundle(cardId, exceed);
+  if (!bundle) {
     throw std::runtime_error(fmt::format("card {} has no exceed step {}", cardId, exceed));
   }
-  const std::string bundle = LoaderCard::GetCardSpriteAssetBundlePath(
-      (*step)->image, AppliEnum::CardSizeType::L, AppliEnum::CardImageType::Bg);
-  co_await SpriteLoader::LoadIntoRenderer(bundle, spriteRenderer, isNotify, ct);
+  co_await SpriteLoader::LoadIntoRenderer(*bundle, spriteRenderer, isNotify, ct);
 }
 
 SpriteTask LoaderRoom::LoadRoomBromideFrame(int bromideFrameId, bool isNotify,
