@@ -8,6 +8,7 @@
 #include "data/master/music_tables.h"
 #include "data/stores/temp_data.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
 #include "music/ranking/music_ranking_view_controller.h"
 #include "tests/fixtures/game_test.h"
 #include "widgets/text/base_rich_text.h"
@@ -66,6 +67,45 @@ TEST_F(MusicRankingTest, NoSongShowsInTwoRowsAtOnce) {
     EXPECT_EQ(std::ranges::adjacent_find(firsts), firsts.end()) << "frame " << frame;
     EXPECT_EQ(std::ranges::adjacent_find(seconds), seconds.end()) << "frame " << frame;
     Play("wait frames 1");
+  }
+  std::vector<std::string> shown;
+  for (const Row& row : Rows()) shown.push_back(row.first);
+  EXPECT_THAT(shown, ElementsAreArray(Chart()));
+}
+
+// The player reads one order only, the chart's: until its place is told, a row keeps its songs on
+// the move, and a told row rests on its own song alone.
+TEST_F(MusicRankingTest, OnlyTheChartsSongsRestInTheirPlaces) {
+  Play("include tests/journeys/common/music_list_again.steps\nwait open musicranking");
+  const Node& view = Scene::Find<MusicRankingViewController>()->GetNode();
+  const auto line = [&](const char* which, int place) -> const Node& {
+    return *view.Find(fmt::format("{}{}", which, place));
+  };
+  const auto places = [&] {
+    std::vector<Vec2> at;
+    for (int place = 1; place <= std::ssize(Chart()); ++place) {
+      at.push_back(line("first", place).AnchoredPosition());
+      at.push_back(line("second", place).AnchoredPosition());
+    }
+    return at;
+  };
+  constexpr int kFramesApart = 5;
+  for (int frame = 0; frame < 6 * 60; frame += kFramesApart) {
+    const std::vector<Row> rows = Rows();
+    const std::vector<Vec2> before = places();
+    Play(fmt::format("wait frames {}", kFramesApart));
+    const std::vector<Vec2> after = places();
+    for (int place = 1; place <= std::ssize(rows); ++place) {
+      if (rows[place - 1].IsRevealed() && Rows()[place - 1].IsRevealed()) continue;
+      const int first = 2 * (place - 1);
+      EXPECT_TRUE(before[first] != after[first] || before[first + 1] != after[first + 1])
+          << "place " << place << " holds its songs still at frame " << frame;
+    }
+  }
+  for (int place = 1; place <= std::ssize(Chart()); ++place) {
+    EXPECT_EQ(line("first", place).AnchoredPosition(), Vec2{}) << "place " << place;
+    EXPECT_EQ(CanvasGroup::AlphaOf(line("first", place)), 1) << "place " << place;
+    EXPECT_FALSE(line("second", place).ActiveSelf()) << "place " << place;
   }
   std::vector<std::string> shown;
   for (const Row& row : Rows()) shown.push_back(row.first);

@@ -7,6 +7,7 @@
 #include "data/master/member_tables.h"
 #include "data/rules/music_util.h"
 #include "data/stores/server_data.h"
+#include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
@@ -41,8 +42,8 @@ bool IsAmong(std::span<const int> ids, int id) {
 }  // namespace
 
 OSTREL_REGISTER(MusicRankingViewController, _animCtrl, _periodText, _sd, _sdSeriesId, _placeList,
-                _textArtistList1, _textArtistList2, _textTitleList1, _textTitleList2, _buttonClose,
-                _noneObj, OnClickClose);
+                _textArtistList1, _textArtistList2, _textTitleList1, _textTitleList2, _reelList,
+                _buttonClose, _noneObj, OnClickClose);
 
 Task<> ShowMusicRanking(std::shared_ptr<const QuestRankingInfoResponse> chart) {
   using View = MusicRankingViewController;
@@ -125,6 +126,7 @@ void MusicRankingViewController::SetRankingInfo() {
     const int musicId = _rankingMusicIds[_setRanking - 1];
     const Caption song = CaptionOf(MasterDataAccessor::music.Find(musicId));
     SetText(_setRanking, song.artist, song.artist, song.title, song.title);
+    _reelList.at(_setRanking - 1)->GetComponent<Animator>()->SetTrigger("Rest");
     _revealedMusicIds.push_back(musicId);
     DrawDecoys(_setRanking - 1);
   }

@@ -1,5 +1,6 @@
-// Counts down the month's top ten songs. Until its turn, a row flickers between two songs that are
-// not yet revealed, so that the list never seems to hold a song twice.
+// Counts down the month's top ten songs. Until its turn, a row spins two songs that are not yet
+// revealed through it, so that the list never seems to hold a song twice, nor a song in a place
+// that is not its own.
 #pragma once
 
 #include <array>
@@ -54,6 +55,8 @@ class MusicRankingViewController : public BasePrefabViewController {
   std::vector<Ref<BaseRichText>> _textArtistList2;
   std::vector<Ref<BaseRichText>> _textTitleList1;
   std::vector<Ref<BaseRichText>> _textTitleList2;
+  // The node of each row whose animator spins its songs until the row is revealed.
+  std::vector<Ref<Node>> _reelList;
   Ref<Node> _buttonClose;
   Ref<Node> _noneObj;
 
