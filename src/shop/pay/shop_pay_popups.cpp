@@ -27,8 +27,8 @@ namespace ostrel {
 
 OSTREL_REGISTER(ShopPaySetBuyCell, _icon, _textName);
 OSTREL_REGISTER(ShopPaySetInfoCell, _icon, _textName);
-OSTREL_REGISTER(ShopPayBuyBasePopup, _mainRewardCell, _textListTitle, _rewardList, _rewardsObj,
-                _emptyObj, _badgeObj, _textPrice);
+OSTREL_REGISTER(ShopPayBuyBasePopup, _mainRewardCell, _textListTitle, _rewardList, _rewardFrameObj,
+                _rewardsObj, _emptyObj, _badgeObj, _textPrice);
 OSTREL_REGISTER(ShopPaySetBuyPopup, OnClickLaw);
 OSTREL_REGISTER(ShopPaySetInfoPopup);
 OSTREL_REGISTER(ShopPayBuyFinishPopup);
@@ -135,6 +135,7 @@ std::vector<DataConvertUtil::RewardData> ShopPayBuyBasePopup::ListRewards(
 
 void ShopPayBuyBasePopup::ShowListFrame(const DTOShopProduct& product,
                                         const std::vector<DataConvertUtil::RewardData>& rows) {
+  if (_rewardFrameObj) _rewardFrameObj->SetActive(!rows.empty() || product.quantity < 1);
   if (_rewardsObj) _rewardsObj->SetActive(!rows.empty());
   if (_emptyObj) _emptyObj->SetActive(rows.empty());
   if (_badgeObj) {

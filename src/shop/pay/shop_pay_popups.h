@@ -84,13 +84,15 @@ class ShopPayBuyBasePopup : public BasePopup {
  protected:
   // The rows of the reward list, the rewards before the sub-rewards.
   static std::vector<DataConvertUtil::RewardData> ListRewards(const DTOShopProduct& product);
-  // Shows the list's frame around `rows` rows.
+  // Shows the list's frame around `rows` rows. A currency pack whose list would hold nothing has no
+  // bonus to show, so the frame, its title included, is hidden.
   void ShowListFrame(const DTOShopProduct& product,
                      const std::vector<DataConvertUtil::RewardData>& rows);
 
   Ref<ShopCommonRewardItemCell> _mainRewardCell;
   Ref<BaseRichText> _textListTitle;
   Ref<ScrollRectView> _rewardList;
+  OptionalRef<Node> _rewardFrameObj;
   OptionalRef<Node> _rewardsObj;
   OptionalRef<Node> _emptyObj;
   OptionalRef<Node> _badgeObj;
