@@ -144,11 +144,13 @@ TEST_F(StoryLists, TheMapOpensAChapterWhenTheOneBeforeIsReadThrough) {
   EXPECT_EQ(map->CurrentChapterId(), 10201);
 }
 
-// The story top's キャラクター door opens the members' shelves, which list each member's stories.
+// The story top's キャラクター door opens the members' shelves, which list each member's stories
+// under the day that the newest of them came out.
 TEST_F(StoryLists, TheMembersShelvesListEachMembersStories) {
   Play(
       "player read-stories 1010101\ntap OnClickStory\nwait page story_top\ntap キャラクター\n"
-      "wait page story_member_top\nwait text 朝比奈 ひかり\ntap 常盤 わかば\n"
+      "wait page story_member_top\nwait text 朝比奈 ひかり\nwait text 2020/01/01\n"
+      "tap 常盤 わかば\n"
       "wait page story_member_episode_list\nwait text 十二人の新人\nwait text 十二人分の時間割");
 }
 

@@ -14,6 +14,8 @@
 namespace ostrel::AppliDateTimeUtil {
 
 inline constexpr std::chrono::hours kZoneOffset{9};
+// How a page writes a day alone, where no form of its own is given.
+inline constexpr std::string_view kDayFormat = "yyyy/MM/dd";
 
 DateTime GetServerDateTime();
 

@@ -1,6 +1,6 @@
 #include "story/lists/story_member_pages.h"
 
-#include <fmt/format.h>
+#include <optional>
 
 #include "data/common/appli_date_time_util.h"
 #include "data/master/member_tables.h"
@@ -29,34 +29,49 @@ bool Names(std::string_view memberIds, int memberId) {
   return std::ranges::find(ids, memberId) != ids.end();
 }
 
+struct MemberStory {
+  int id = 0;
+  std::string releaseAt;
+};
+
 // The member's released stories in the order of the main story: for each artist story, itself
 // when she appears in it, then the side stories with her and her own profile stories listed with
 // it.
-std::vector<int> StoriesOf(int memberId) {
+std::vector<MemberStory> StoriesOf(int memberId) {
   using namespace MasterDataAccessor;
-  std::vector<int> ids;
+  std::vector<MemberStory> stories;
   for (const auto& part : StoryMainPartMasterAccessor::GetAvalableList()) {
     for (const auto& chapter : StoryMainChapterMasterAccessor::GetAvalableList(part->id)) {
       for (const auto& artist : storyMainArtist.All(chapter->id)) {
         if (!AppliDateTimeUtil::IsOver(artist->releaseAt)) continue;
-        if (Names(artist->memberIds, memberId)) ids.push_back(artist->id);
+        if (Names(artist->memberIds, memberId)) stories.push_back({artist->id, artist->releaseAt});
         for (const auto& side : storyMainSideEpisode.All()) {
           if (side->artistStoryId == artist->id && Names(side->memberIds, memberId) &&
               AppliDateTimeUtil::IsOver(side->releaseAt)) {
-            ids.push_back(side->id);
+            stories.push_back({side->id, side->releaseAt});
           }
         }
         if (!storyMainProfile.IsExists(memberId)) continue;
         for (const auto& profile : storyMainProfile.All(memberId)) {
           if (profile->artistStoryId == artist->id &&
               AppliDateTimeUtil::IsOver(profile->releaseAt)) {
-            ids.push_back(profile->id);
+            stories.push_back({profile->id, profile->releaseAt});
           }
         }
       }
     }
   }
-  return ids;
+  return stories;
+}
+
+// The day on which the newest of her stories came out, or nothing while none has.
+std::string NewestReleaseDate(int memberId) {
+  std::optional<DateTime> newest;
+  for (const MemberStory& story : StoriesOf(memberId)) {
+    const DateTime at = AppliDateTimeUtil::StringToDateTime(story.releaseAt);
+    if (!newest || at > *newest) newest = at;
+  }
+  return newest ? AppliDateTimeUtil::DateTimeTostring(*newest, AppliDateTimeUtil::kDayFormat) : "";
 }
 
 }  // namespace
@@ -95,8 +110,7 @@ void StoryMemberTopPrefabSceneController::InitializeMemberList() {
     StoryMemberTopGridListCellData& record = records.emplace_back(static_cast<int>(records.size()));
     record.memberId = member->id;
     record.userMemberModel = ServerData::userMember->GetByMasterId(member->id);
-    // No date of the members' stories is kept anywhere; this only fills the cell's line.
-    record.releaseDate = fmt::format("2023/{0}/01", record.index);
+    record.releaseDate = NewestReleaseDate(member->id);
   }
   _gridView->SetItems(std::move(records));
   _gridView->ScrollToTop();
@@ -144,7 +158,7 @@ Task<> StoryMemberEpisodeListPrefabSceneController::OnCreate() {
   _memberNameText->SetText(member ? member->name : "");
   std::vector<StoryMemberEpisodeCellData> records;
   if (member) {
-    for (const int storyId : StoriesOf(memberId)) records.push_back({.storyId = storyId});
+    for (const MemberStory& story : StoriesOf(memberId)) records.push_back({.storyId = story.id});
     SpriteLoader::member.LoadImageThumbnail(memberId, _memberImage, DestroyToken());
   }
   _scrollRectView->SetItems(std::move(records));
