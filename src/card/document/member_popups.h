@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "data/master/grade_tables.h"
@@ -14,6 +15,7 @@
 namespace ostrel {
 
 class IconUnitComponent;
+class BaseRichText;
 class Image;
 
 class MemberRankRewardItemCell : public Component {
@@ -34,11 +36,17 @@ struct MemberRankRewardCellData : ScrollRectViewItemData {
   bool isGet = false;
 };
 
+// A rank, the fans that it spans and what it gives, in words beside the icons.
 class MemberRankRewardCell : public ListCell<MemberRankRewardCellData> {
   OSTREL_COMPONENT(MemberRankRewardCell, ScrollRectViewCell)
 
  public:
   using Data = MemberRankRewardCellData;
+  static constexpr std::string_view RankFormat = "ランク{0}";
+  static constexpr std::string_view FanRangeFormat = "ファン{0}〜{1}人";
+  static constexpr std::string_view FanFromFormat = "ファン{0}人〜";
+  static constexpr std::string_view RewardNameFormat = "{0}×{1}";
+  static constexpr std::string_view RewardSeparator = "・";
 
  private:
   void Show(const Data& data) override;
@@ -49,6 +57,9 @@ class MemberRankRewardCell : public ListCell<MemberRankRewardCellData> {
   Ref<Node> _getObj;
   Ref<Node> _rewardParent;
   Ref<MemberRankRewardItemCell> _rewardPrefab;
+  Ref<BaseRichText> _rankText;
+  Ref<BaseRichText> _fanText;
+  Ref<BaseRichText> _rewardNameText;
 };
 
 class MemberRankRewardPopup : public BasePopup {
