@@ -164,7 +164,10 @@ TEST_F(CardDetail, ATabLeftWhileItsGrowthCelebratesLeavesNothingBehind) {
   const auto shownCoinCost = [&] {
     const std::vector<std::string> texts = Texts();
     const auto label = std::ranges::find(texts, "消費数");
-    return label == texts.end() || label + 1 == texts.end() ? -1 : std::stoi(*(label + 1));
+    if (label == texts.end() || label + 1 == texts.end()) return -1;
+    std::string digits = *(label + 1);
+    std::erase(digits, ',');
+    return std::stoi(digits);
   };
   const auto statusOf = [&](int attribute) {
     const CardUtil::CardStatusData status = CardUtil::GetStatus(*Card(kStarter));

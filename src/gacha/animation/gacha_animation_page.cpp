@@ -32,6 +32,7 @@
 #include "gacha/draw/gacha_draw_flow.h"
 #include "gacha/gacha_screens.h"
 #include "gacha/gacha_top_scheduler.h"
+#include "service/core/string_util.h"
 #include "service/resources/appli_resource_manager.h"
 #include "service/user/local_save_player_info.h"
 #include "shell/destinations.h"
@@ -426,7 +427,7 @@ void GachaAnimation::RewardGachaCoinSetting() {
   if (!held) return;
   _gachaCoinIcon->SetData(
       {.rewardType = RewardType::ITEM, .masterId = itemId, .isShowCount = false});
-  _gachaCoinCount->SetText(held->number);
+  _gachaCoinCount->SetText(Vyn::StringUtil::IntToAmountString(held->number));
 }
 
 void GachaAnimation::StartIntroAnimation() {

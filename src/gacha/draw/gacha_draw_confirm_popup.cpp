@@ -10,6 +10,7 @@
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
+#include "service/core/string_util.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/icon/icon_unit_component.h"
 #include "widgets/text/base_rich_text.h"
@@ -60,10 +61,11 @@ void GachaDrawConfirmPopup::SetData(Data data) {
     _currencyIcon->SetData(
         {.rewardType = RewardType::CURRENCY, .masterId = kCurrencyId, .isShowCount = false});
     _currencyIsPaidObj->SetActive(_data.isPaid);
-    _currencyBeforeText->SetText(held);
+    _currencyBeforeText->SetText(Vyn::StringUtil::IntToAmountString(held));
     const bool costs = _data.consumeCurrencyCount != 0;
     const bool enough = held >= _data.consumeCurrencyCount;
-    _currencyAfterText->SetText(costs ? held - _data.consumeCurrencyCount : held);
+    _currencyAfterText->SetText(
+        Vyn::StringUtil::IntToAmountString(costs ? held - _data.consumeCurrencyCount : held));
     _currencyAfterText->SetFontColor(costs ? FontColorType::pink2 : FontColorType::black);
     _currencyAfterText->GetNode().SetActive(enough);
     _currencyDownObj->SetActive(costs && enough);

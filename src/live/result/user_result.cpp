@@ -9,6 +9,7 @@
 #include "live/result/drop_item.h"
 #include "live/result/level_gauge.h"
 #include "live/result/user_level_up_view_controller.h"
+#include "service/core/string_util.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "widgets/gauge/common_gauge.h"
 #include "widgets/text/base_rich_text.h"
@@ -75,7 +76,7 @@ void UserResult::DropDataSetting(const QuestEndResponse& response) {
     if (reward->masterId == AppliConst::ITEM_COIN_ID) coins += reward->number;
     if (IsQuestReward(static_cast<ReasonType>(reward->reasonId))) AddDrop(*reward);
   }
-  _getCoin->SetFormatText("+{0}", coins);
+  _getCoin->SetFormatText("+{0}", Vyn::StringUtil::IntToAmountString(coins));
 }
 
 void UserResult::AddDrop(const RewardModel& reward) {

@@ -26,6 +26,10 @@ std::string GetBytesReadable(std::int64_t size, std::string_view format) {
 }
 
 std::string IntToAmountString(int amount) {
+  return IntToAmountString(std::int64_t{amount});
+}
+
+std::string IntToAmountString(std::int64_t amount) {
   return FormatNumber(amount, "n0");
 }
 

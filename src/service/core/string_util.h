@@ -16,7 +16,8 @@ Bytes StringToBytes(std::string_view text);
 
 // "512 B", or with the format "F2", "1.50KB".
 std::string GetBytesReadable(std::int64_t size, std::string_view format);
-// "1,234,567".
+// "1,234,567": every amount of currency, coins, points or fans that a page shows is written so.
 std::string IntToAmountString(int amount);
+std::string IntToAmountString(std::int64_t amount);
 
 }  // namespace ostrel::Vyn::StringUtil

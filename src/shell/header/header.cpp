@@ -9,6 +9,7 @@
 #include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
+#include "service/core/string_util.h"
 #include "shell/destinations.h"
 #include "shell/loaders/common_loaders.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -22,7 +23,7 @@ void ShowCurrency(const Ref<BaseRichText>& text, std::int64_t amount) {
   constexpr std::size_t kLongLength = 7;
   constexpr float kLongScale = 0.9f;
   if (!text) return;
-  text->SetText(amount);
+  text->SetText(Vyn::StringUtil::IntToAmountString(amount));
   text->GetNode().SetLocalScale({text->GetText().size() >= kLongLength ? kLongScale : 1, 1, 1});
 }
 
@@ -90,7 +91,8 @@ void Header::UpdateCurrency() {
 
 void Header::UpdateCoin() {
   if (!_textCoin) return;
-  _textCoin->SetText(ServerData::userItem->GetNumberByItemId(AppliConst::ITEM_COIN_ID));
+  _textCoin->SetText(Vyn::StringUtil::IntToAmountString(
+      ServerData::userItem->GetNumberByItemId(AppliConst::ITEM_COIN_ID)));
 }
 
 void Header::SetGachaTicketActive(bool isActive) {
@@ -106,7 +108,7 @@ void Header::SetGachaPtActive(bool isActive) {
 }
 
 void Header::SetGachaPtValue(int value) {
-  if (_textGachaPt) _textGachaPt->SetText(value);
+  if (_textGachaPt) _textGachaPt->SetText(Vyn::StringUtil::IntToAmountString(value));
 }
 
 void Header::SetItemCount(const std::vector<ItemCountUnit::Data>& list) {

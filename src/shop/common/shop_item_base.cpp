@@ -6,6 +6,7 @@
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
+#include "service/core/string_util.h"
 #include "shop/shop_util.h"
 #include "widgets/icon/icon_unit_component.h"
 #include "widgets/image/base_async_image.h"
@@ -118,7 +119,7 @@ void ShopItemBaseController::SetDispSetting(ShopItemBaseCellData& record, std::s
   const int buyLeft = ShopUtil::CalculateLimitCount(upperLimit, count);
 
   record.dispName = std::string(saleName.empty() ? rewardName : saleName);
-  record.dispPrice = std::to_string(price);
+  record.dispPrice = Vyn::StringUtil::IntToAmountString(price);
 
   record.isDispBuyCount = upperLimit > 0;
   if (upperLimit >= 1) {

@@ -3,6 +3,7 @@
 #include "data/common/appli_enum/controls.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
+#include "service/core/string_util.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
@@ -15,7 +16,7 @@ OSTREL_REGISTER(PossessionInfoUnit, _icon, _textCurrentValue, _typeConsum, _text
                 _textAfterValueUp, _typeDown, _textAfterValueDown);
 
 Task<> ItemCountUnit::UpdateView(Data data) {
-  _textCount->SetText(data.count);
+  _textCount->SetText(Vyn::StringUtil::IntToAmountString(data.count));
   co_await LoaderReward::LoadIconUnitImage(data.rewardData, _icon);
 }
 
@@ -34,12 +35,12 @@ Task<> IconBeforeAfterUnit::SetIconImage(std::string assetPath) {
 
 void IconBeforeAfterUnit::SetBeforeCount(int count) {
   _beforeCount = count;
-  _beforeText->SetText(count);
+  _beforeText->SetText(Vyn::StringUtil::IntToAmountString(count));
 }
 
 void IconBeforeAfterUnit::SetAfterCount(int count) {
   _afterCount = count;
-  _afterText->SetText(count);
+  _afterText->SetText(Vyn::StringUtil::IntToAmountString(count));
 }
 
 void IconBeforeAfterUnit::SetBeforeTextColor(FontColorType type) {
@@ -53,7 +54,7 @@ void IconBeforeAfterUnit::SetAfterTextColor(FontColorType type) {
 void PossessionInfoUnit::SetView(Data data) {
   _data = std::move(data);
   _icon->SetData(_data.iconUnitData);
-  _textCurrentValue->SetText(_data.possessionValue);
+  _textCurrentValue->SetText(Vyn::StringUtil::IntToAmountString(_data.possessionValue));
   _textCurrentValue->SetFontColor(FontColorType::black);
   for (const Ref<Node>& kind : {_typeConsum, _typeUp, _typeDown}) kind->SetActive(false);
   _data.consumValue >= 0 ? SetViewConsum(_data.consumValue) : SetViewAfter(_data.afterValue);
@@ -61,7 +62,7 @@ void PossessionInfoUnit::SetView(Data data) {
 
 void PossessionInfoUnit::SetViewConsum(int consumValue) {
   _typeConsum->SetActive(true);
-  _textConsum->SetText(consumValue);
+  _textConsum->SetText(Vyn::StringUtil::IntToAmountString(consumValue));
   const bool isShort = _data.possessionValue < consumValue;
   _textCurrentValue->SetFontColor(isShort ? FontColorType::pink : FontColorType::black);
 }
@@ -70,7 +71,8 @@ void PossessionInfoUnit::SetViewAfter(int afterValue) {
   const bool isDown = afterValue < _data.possessionValue;
   _typeDown->SetActive(isDown);
   _typeUp->SetActive(!isDown);
-  (isDown ? _textAfterValueDown : _textAfterValueUp)->SetText(afterValue);
+  (isDown ? _textAfterValueDown : _textAfterValueUp)
+      ->SetText(Vyn::StringUtil::IntToAmountString(afterValue));
 }
 
 }  // namespace ostrel

@@ -114,7 +114,7 @@ TEST_F(ResultPages, TheUserPageCountsEveryCoinAndEndsAfterTheLastBonusHasOpened)
   const auto icons = [&] {
     return page->GetNode().GetComponentsInChildren<IconUnitComponent>().size();
   };
-  EXPECT_THAT(TextsOf(page), Contains("+1234"));
+  EXPECT_THAT(TextsOf(page), Contains("+1,234"));
   EXPECT_EQ(icons(), 1u);
 
   int ends = 0;
@@ -160,7 +160,7 @@ TEST_F(ResultPages, TheEventPanelLeadsFromItsRewardsToItsStory) {
   const auto panel = Make<IngameEventResultController>("<event-result/>");
   EXPECT_FALSE(panel->IsEvent);
   panel->SetData(IngameEventData::SetEventData());
-  EXPECT_THAT(TextsOf(panel), IsSupersetOf({"100", "200", "500", "7000", "32.5", "1000"}));
+  EXPECT_THAT(TextsOf(panel), IsSupersetOf({"100", "200", "500", "7000", "32.5", "1,000"}));
 
   StepSeconds(1);
   EXPECT_THAT(TextsOf(AppliUiPopupManager::controller()), IsSupersetOf({"0pt", "1pt", "2pt"}));

@@ -58,7 +58,7 @@ TEST_F(HeaderTest, FollowsTheStoresAlsoAfterTheyWereMadeAnew) {
   header->SetHeaderType(TYPE_1);
   SetPlayer(12, 5);
   ServerData::userCurrency->UpdateCurrency(JsonRows{R"([{"paid":1,"free":999999}])"});
-  EXPECT_THAT(TextsOf(header), IsSupersetOf({"12", "1000000"}));
+  EXPECT_THAT(TextsOf(header), IsSupersetOf({"12", "1,000,000"}));
   EXPECT_EQ(header->GetNode().Find("textCurrencyTotal")->LocalScale().x, 0.9f);
 }
 
