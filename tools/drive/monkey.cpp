@@ -97,8 +97,12 @@ class Monkey {
     for (int step = 0; step < _options.steps; ++step) {
       Look();
       ++_stepsOnPage[_page];
-      if (_options.hasFaults && MayFault() && Chance(kFaultPercent))
-        Do("server fail {}", Pick(kFaults));
+      NoteStruck();
+      if (_options.hasFaults && MayFault() && Chance(kFaultPercent)) {
+        _pending = Pick(kFaults);
+        ++_queued[_pending];
+        Do("server fail {}", _pending);
+      }
       if (_leavingMoves > 0) {
         Leave();
         Do("wait frames {}", kLeavingRestFrames);
@@ -114,6 +118,7 @@ class Monkey {
       // A short rest lands the next move in the middle of whatever this one began.
       Do("wait frames {}", Chance(25) ? Between(1, 8) : Between(14, 30));
     }
+    NoteStruck();
     if (_options.hasFaults) Do("server mend");
   }
 
@@ -128,12 +133,26 @@ class Monkey {
     std::vector<std::pair<int, std::string>> pages;
     for (const auto& [page, steps] : _stepsOnPage) pages.emplace_back(-steps, page);
     std::ranges::sort(pages);
+    if (_options.hasFaults) PrintFaults();
     fmt::print("The monkey's steps by page:\n");
     for (const auto& [steps, page] : pages) {
       const auto rounds = _rounds.find(page);
       fmt::print(
           "  {:6} {}{}\n", -steps, page.empty() ? "(none)" : page,
           rounds == _rounds.end() ? "" : fmt::format(", went round {} times", rounds->second));
+    }
+  }
+
+  // Those that met a request, of those that were queued, by kind; the last may still wait.
+  void PrintFaults() const {
+    int queued = 0;
+    int struck = 0;
+    for (const auto& [fault, count] : _queued) queued += count;
+    for (const auto& [fault, count] : _struck) struck += count;
+    fmt::print("The monkey's faults struck {} of {} queued:\n", struck, queued);
+    for (const auto& [fault, count] : _queued) {
+      const auto hits = _struck.find(fault);
+      fmt::print("  {:4} of {:4} {}\n", hits == _struck.end() ? 0 : hits->second, count, fault);
     }
   }
 
@@ -228,6 +247,12 @@ class Monkey {
   bool MayFault() const {
     if (_page.empty() || _page == PageName::kTitle) return false;
     return !_session.HasServer() || !_session.Server().HasFaultsLeft();
+  }
+
+  // The fault queued last has struck once the server holds none.
+  void NoteStruck() {
+    if (_pending.empty() || !_session.HasServer() || _session.Server().HasFaultsLeft()) return;
+    ++_struck[std::exchange(_pending, {})];
   }
 
   bool GoesRound() const {
@@ -335,6 +360,10 @@ class Monkey {
   std::set<std::string, std::less<>> _roundKeys;
   int _leavingMoves = 0;
   std::map<std::string, int> _rounds;
+  // The fault that is still to strike, and how many of each kind were queued and struck.
+  std::string_view _pending;
+  std::map<std::string_view, int> _queued;
+  std::map<std::string_view, int> _struck;
 };
 
 const Monkey* playing = nullptr;
