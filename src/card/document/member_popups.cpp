@@ -3,49 +3,16 @@
 #include "card/card_screens.h"
 #include "data/common/reward_type.h"
 #include "data/master/grade_tables.h"
-#include "data/rules/reward_util.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/common_loaders.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/icon/icon_unit_component.h"
-#include "widgets/text/base_rich_text.h"
+#include "widgets/text/rank_reward_caption.h"
 
 namespace ostrel {
-namespace {
-
-// The fans that a rank spans: from its own count to one below the next rank's, or upward from the
-// last rank's.
-std::string FanRangeText(int memberRank) {
-  const auto rank = MasterDataAccessor::gradeMemberRank.Find(memberRank);
-  if (!rank) return {};
-  std::optional<int> nextFans;
-  for (const auto& row : MasterDataAccessor::gradeMemberRank.All()) {
-    if (row->memberFan > rank->memberFan && (!nextFans || row->memberFan < *nextFans)) {
-      nextFans = row->memberFan;
-    }
-  }
-  const std::string from = Vyn::StringUtil::IntToAmountString(rank->memberFan);
-  return nextFans ? Format(MemberRankRewardCell::FanRangeFormat, from,
-                           Vyn::StringUtil::IntToAmountString(*nextFans - 1))
-                  : Format(MemberRankRewardCell::FanFromFormat, from);
-}
-
-std::string RewardNamesText(const std::vector<DataConvertUtil::RewardData>& rewards) {
-  std::string text;
-  for (const auto& reward : rewards) {
-    if (!text.empty()) text += MemberRankRewardCell::RewardSeparator;
-    text += Format(MemberRankRewardCell::RewardNameFormat,
-                   RewardUtil::GetRewardName(reward.rewardType, reward.masterId),
-                   Vyn::StringUtil::IntToAmountString(reward.number));
-  }
-  return text;
-}
-
-}  // namespace
 
 OSTREL_REGISTER(MemberRankRewardItemCell, _iconUnit);
 
@@ -64,15 +31,21 @@ Task<> MemberRankRewardItemCell::Initialize(std::optional<DataConvertUtil::Rewar
   }
 }
 
-OSTREL_REGISTER(MemberRankRewardCell, _rankIcon, _getObj, _rewardParent, _rewardPrefab, _rankText,
-                _fanText, _rewardNameText);
+OSTREL_REGISTER(MemberRankRewardCell, _rankIcon, _getObj, _rewardParent, _rewardPrefab, _caption);
 
 void MemberRankRewardCell::Show(const Data& data) {
   _getObj->SetActive(data.isGet);
   const auto rank = MasterDataAccessor::gradeMemberRank.Find(data.memberRank);
-  _rankText->SetText(rank ? rank->name : Format(RankFormat, data.memberRank));
-  _fanText->SetText(FanRangeText(data.memberRank));
-  _rewardNameText->SetText(data.rewardList ? RewardNamesText(*data.rewardList) : std::string());
+  const auto rewards = data.rewardList ? std::span(*data.rewardList)
+                                       : std::span<const DataConvertUtil::RewardData>();
+  if (!rank) {
+    _caption->Show(Format(RankFormat, data.memberRank), std::nullopt, std::nullopt, rewards);
+  } else {
+    _caption->Show(rank->name, rank->memberFan,
+                   NextRankFans(MasterDataAccessor::gradeMemberRank.All(), rank->memberFan,
+                                [](const auto& row) { return row.memberFan; }),
+                   rewards);
+  }
   UpdateRewardItems(data);
 }
 

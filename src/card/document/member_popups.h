@@ -15,8 +15,8 @@
 namespace ostrel {
 
 class IconUnitComponent;
-class BaseRichText;
 class Image;
+class RankRewardCaption;
 
 class MemberRankRewardItemCell : public Component {
   OSTREL_COMPONENT(MemberRankRewardItemCell, Component)
@@ -43,10 +43,6 @@ class MemberRankRewardCell : public ListCell<MemberRankRewardCellData> {
  public:
   using Data = MemberRankRewardCellData;
   static constexpr std::string_view RankFormat = "ランク{0}";
-  static constexpr std::string_view FanRangeFormat = "ファン{0}〜{1}人";
-  static constexpr std::string_view FanFromFormat = "ファン{0}人〜";
-  static constexpr std::string_view RewardNameFormat = "{0}×{1}";
-  static constexpr std::string_view RewardSeparator = "・";
 
  private:
   void Show(const Data& data) override;
@@ -57,9 +53,7 @@ class MemberRankRewardCell : public ListCell<MemberRankRewardCellData> {
   Ref<Node> _getObj;
   Ref<Node> _rewardParent;
   Ref<MemberRankRewardItemCell> _rewardPrefab;
-  Ref<BaseRichText> _rankText;
-  Ref<BaseRichText> _fanText;
-  Ref<BaseRichText> _rewardNameText;
+  Ref<RankRewardCaption> _caption;
 };
 
 class MemberRankRewardPopup : public BasePopup {

@@ -21,6 +21,7 @@
 #include "widgets/gauge/badge_unit.h"
 #include "widgets/icon/icon_unit_component.h"
 #include "widgets/text/base_rich_text.h"
+#include "widgets/text/rank_reward_caption.h"
 
 namespace ostrel {
 namespace {
@@ -115,11 +116,18 @@ void CardArtistRankPrefabSceneController::OnClickFanUp() {
 }
 
 OSTREL_REGISTER(ArtistRankRewardCell, _artistRankIcon, _listParent, _iconUnitPrefab, _textScoreUp,
-                _getGo);
+                _caption, _getGo);
 
+// The span of fans runs to the next row of the whole table, released or not, as the page's next
+// rank does.
 void ArtistRankRewardCell::Show(const Data& data) {
   const CancellationToken ct = _imageLoadTaskCancellation.Renew({DestroyToken()});
   _textScoreUp->SetText(FormatScoreUpPercent(data.master->totalScoreUpPercent));
+  const int fans = data.master->totalFan;
+  _caption->Show(data.master->name, fans,
+                 NextRankFans(Master::gradeGroupRank.All(), fans,
+                              [](const auto& row) { return row.totalFan; }),
+                 DataConvertUtil::RewardList(data.master->rewards).rewardList);
   UpdateRewardList(data);
   _getGo->SetActive(UserRank() >= data.master->id);
   LoaderCommon::LoadArtistRankIcon(data.master->id, _artistRankIcon, ct);

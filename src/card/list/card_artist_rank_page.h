@@ -21,6 +21,7 @@ class BaseRichText;
 class IconUnitComponent;
 class Image;
 class MemberGridListCell;
+class RankRewardCaption;
 
 struct MemberGridListCellData : GridViewItemData {
   using GridViewItemData::GridViewItemData;
@@ -78,6 +79,8 @@ struct ArtistRankRewardCellData : ScrollRectViewItemData {
   DtoPtr<DTOGradeGroupRank> master;
 };
 
+// A rank, the total fans that it spans, its bonus to every live and what it gives, in words beside
+// the icons.
 class ArtistRankRewardCell : public ListCell<ArtistRankRewardCellData> {
   OSTREL_COMPONENT(ArtistRankRewardCell, ScrollRectViewCell)
 
@@ -92,6 +95,7 @@ class ArtistRankRewardCell : public ListCell<ArtistRankRewardCellData> {
   Ref<Node> _listParent;
   Ref<IconUnitComponent> _iconUnitPrefab;
   Ref<BaseRichText> _textScoreUp;
+  Ref<RankRewardCaption> _caption;
   Ref<Node> _getGo;
   CancellationSource _imageLoadTaskCancellation;
 };
