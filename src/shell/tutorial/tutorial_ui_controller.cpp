@@ -15,7 +15,7 @@
 
 namespace ostrel {
 
-OSTREL_REGISTER(TutorialFocusTarget, _key, _isOriginalEvent, _arrowFrom);
+OSTREL_REGISTER(TutorialFocusTarget, _key, _isOriginalEvent, _arrowFrom, _riderHeight);
 
 OSTREL_REGISTER(TutorialUIController, _unitRoot, _touchLimitMask, _blackMask, _memberObj,
                 _memberUnit, _messageObj, _textName, _messageComponent, _nextIcon, _buttonVoice,
@@ -38,6 +38,22 @@ void TutorialUIController::OnPlayDataStart(const DTOTutorial& row) {
   _smallTips->SetActive(false);
   _memberObj->SetActive(false);
   _messageObj->SetActive(false);
+  BringPageFiguresBack();
+}
+
+void TutorialUIController::PutPageFiguresAside() {
+  for (const auto& figure : Scene::FindAll<MemberUnit>()) {
+    if (figure.Get() == _memberUnit.Get() || !figure->IsActiveAndEnabled()) continue;
+    Node& node = figure->GetNode();
+    node.SetActive(false);
+    _pageFigures.push_back(Ref<Node>(node));
+  }
+}
+
+void TutorialUIController::BringPageFiguresBack() {
+  for (const Ref<Node>& node : std::exchange(_pageFigures, {})) {
+    if (node) node->SetActive(true);
+  }
 }
 
 void TutorialUIController::SetMaskActive(bool isActive) {
@@ -74,6 +90,8 @@ Task<> TutorialUIController::PlayNaviMessage(DtoPtr<DTOTutorial> row, Callback c
   const auto member = MasterDataAccessor::member.Find(figure.memberId);
   _textName->SetText(member ? member->name : "");
 
+  // A figure of the page under her, such as the home's favourite, steps aside until she goes.
+  PutPageFiguresAside();
   _memberObj->SetActive(true);
   _messageObj->SetActive(true);
   _nextIcon->SetActive(false);
@@ -134,8 +152,9 @@ void TutorialUIController::Focus(const DTOTutorial& row, FocusType focusType, Ca
   _dummyButtonClone = original->Clone(_focusTargetObject);
   _dummyButtonClone->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   _dummyButtonClone->SetPivot({0.5f, 0.5f});
-  _dummyButtonClone->SetLocalPosition({0, 0, 0});
-  _dummyButtonClone->SetSizeDelta(object.Size());
+  const float rider = target->RiderHeight();
+  _dummyButtonClone->SetLocalPosition({0, rider / 2, 0});
+  _dummyButtonClone->SetSizeDelta({object.Size().x, object.Size().y + rider});
   if (const Ref<Node> above = _dummyButtonClone->Find("arrowAbove")) {
     above->SetActive(!target->IsArrowFromLeft());
   }
@@ -167,6 +186,7 @@ void TutorialUIController::OnClickFocusObject() {
 }
 
 void TutorialUIController::DestroyController() {
+  BringPageFiguresBack();
   GetNode().Destroy();
 }
 

@@ -30,11 +30,15 @@ class TutorialFocusTarget : public Component {
   // Whether the arrow that points at the object comes from its left rather than from above, for
   // an object that carries something on its top edge (arrowFrom="left").
   bool IsArrowFromLeft() const { return _arrowFrom == "left"; }
+  // How far what rides on the object's top edge stands above it (riderHeight="24"): the ring
+  // and its catcher take it in, rather than running across it.
+  float RiderHeight() const { return _riderHeight; }
 
  private:
   std::string _key;
   bool _isOriginalEvent = true;
   std::string _arrowFrom = "above";
+  float _riderHeight = 0;
 };
 
 class TutorialUIController : public Component {
@@ -90,6 +94,11 @@ class TutorialUIController : public Component {
   DtoPtr<DTOTutorial> _master;
   Callback _callback;
   int _preSmallTipsId = 0;
+  // The page's own figures, put aside while the navigator stands so that she is the only one.
+  std::vector<Ref<Node>> _pageFigures;
+
+  void PutPageFiguresAside();
+  void BringPageFiguresBack();
 };
 
 }  // namespace ostrel

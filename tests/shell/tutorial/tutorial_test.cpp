@@ -19,6 +19,7 @@ namespace {
 
 using TutorialNo = TutorialDefine::TutorialNo;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 // The figures of members in sight, under the dark mask or not.
@@ -254,6 +255,48 @@ TEST_F(TutorialTest, TheArrowsToTheGachaLeaveTheWordsAroundThemUncovered) {
   GoOnFromMessage();
   ASSERT_TRUE(drive::IsTextVisible("あと1回"));
   EXPECT_THAT(TextsUnderTheArrow(), IsEmpty());
+}
+
+// The navigator who sends the player from the home to the gacha is the one figure there: the
+// home's favourite steps aside while she speaks, and stands again once she has gone.
+TEST_F(TutorialTest, TheNavigatorStandsAloneOnTheHome) {
+  StartWith(2 | 4 | 8 | 16 | 32 | 64 | 128 | 256);
+  ASSERT_EQ(Manager().CurrentTutorialNo(), TutorialNo::GACHA);
+  StepUntil([] { return drive::IsTextPartVisible("ガチャで仲間のカードを迎えましょう"); });
+  const Node& navigator = TutorialManager::instance->UiController()->GetNode();
+  auto figures = FiguresInSight();
+  ASSERT_THAT(figures, SizeIs(1));
+  EXPECT_TRUE(IsInside(*figures.front(), navigator));
+  GoOnFromMessage();
+  ASSERT_TRUE(IsReachable("OnClickFocusObject"));
+  figures = FiguresInSight();
+  EXPECT_THAT(figures, Not(IsEmpty()));
+  for (const Ref<Node>& figure : figures) EXPECT_FALSE(IsInside(*figure, navigator));
+}
+
+// The draws left on the draw button's top edge are lifted with it, above the dark mask, and its
+// ring runs around them rather than across them.
+TEST_F(TutorialTest, TheDrawsLeftAreLiftedWithTheDrawButton) {
+  StartWith(2 | 4 | 8 | 16 | 32 | 64 | 128 | 256);
+  GoOnFromMessage();
+  Tap("OnClickFocusObject");
+  StepUntil([] { return drive::IsTextPartVisible("何度でも引き直せます"); });
+  GoOnFromMessage();
+  const TutorialUIController& controller = *TutorialManager::instance->UiController();
+  const Ref<Node> lifted = controller.FocusTargetObject();
+  const Ref<Node> catcher = controller.DummyButtonClone();
+  ASSERT_TRUE(lifted && catcher);
+  Ref<Node> balloon;
+  for (const Ref<Node>& node : drive::VisibleNodes()) {
+    if (drive::ReadingOf(*node) == "あと1回") balloon = node;
+  }
+  ASSERT_TRUE(balloon);
+  EXPECT_TRUE(IsInside(*balloon, *lifted)) << "the draws left stay under the mask";
+  // The ring lies on the catcher's edge, a pixel inside it.
+  const Rect inside = drive::VisibleRect(*catcher).Grown(-1);
+  const Rect chip = drive::VisibleRect(*balloon->Parent());
+  EXPECT_TRUE(inside.Contains(chip.min) && inside.Contains(chip.max))
+      << "the ring runs across the draws left";
 }
 
 }  // namespace
