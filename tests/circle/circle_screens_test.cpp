@@ -256,6 +256,38 @@ TEST_F(CircleScreens, AGiftAndAPostShowInTheMembersContribution) {
       "wait idle\nwait text 40\n");
 }
 
+// The members asked for as their list opens: however that ends, the wait ends. A refusal that is
+// told ends the tap, and the button opens the list at the next; a silent one opens it with the
+// page's members; a failed connection opens it once the retry has its answer.
+TEST_F(CircleScreens, TheMemberListOpensHoweverItsRequestEnds) {
+  EnterCircle("guild_top_content");
+  Play(kJoinACircle);
+  struct Ending {
+    const char* fault;
+    const char* answer;  // what the player does about it
+    bool opens;
+  };
+  for (const Ending& ending : std::initializer_list<Ending>{
+           {"code 100001", "wait open simpleerrorpopup\ntap 閉じる\nwait closed simpleerrorpopup\n",
+            false},
+           {"code 600001", "", true},
+           {"cut", "wait text 通信が失敗しましたリトライしますか？\ntap リトライ\n", true},
+           {"answer garbage", "wait text 通信が失敗しましたリトライしますか？\ntap リトライ\n",
+            true},
+       }) {
+    SCOPED_TRACE(ending.fault);
+    Play(fmt::format("server fail guild/house/members {}\ntap OnClickMemberList\n{}wait idle\n",
+                     ending.fault, ending.answer));
+    if (!ending.opens) {
+      EXPECT_FALSE(AppliUiPopupManager::HasOpen());
+      Play("tap OnClickMemberList\n");
+    }
+    Play(
+        "wait open guildcommonmemberlistpopup\nwait idle\ntap 閉じる\n"
+        "wait closed guildcommonmemberlistpopup\nwait idle\n");
+  }
+}
+
 // However the day's bonus closes, the notices that wait come next, and once.
 TEST_F(CircleScreens, TheBackKeyOnTheBonusStillPlaysTheNoticesOnce) {
   EnterCircle("guild_top_content");
