@@ -101,9 +101,6 @@ Task<> TutorialProfileRegisterPrefabSceneController::Save(std::string nickName,
                                                           std::string firstName) {
   co_await Post(std::move(nickName), std::move(lastName), std::move(firstName));
   if (!_voiceSuccess.empty()) co_await AppliSoundManager::instance->PlayVoice(_voiceSuccess, true);
-  // The navigator speaks next, over this page and in her own place: the member who asked for the
-  // names leaves the page to her, so that she does not stand there twice.
-  _memberUnit->GetNode().SetActive(false);
   co_await TutorialManager::instance->PlayNext();
 }
 
