@@ -8,8 +8,11 @@ namespace ostrel::server {
 namespace HttpStatus {
 inline constexpr int kOk = 200;
 inline constexpr int kBadRequest = 400;
+inline constexpr int kForbidden = 403;
 inline constexpr int kNotFound = 404;
 inline constexpr int kPayloadTooLarge = 413;
+// Addressed to another host.
+inline constexpr int kMisdirected = 421;
 inline constexpr int kServerError = 500;
 }  // namespace HttpStatus
 

@@ -18,6 +18,7 @@
 
 #include "engine/core/log.h"
 #include "engine/net/held_connection.h"
+#include "engine/text/strings.h"
 #include "server/http/waiting_room.h"
 
 namespace ostrel::server {
@@ -27,6 +28,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLoopback = "127.0.0.1";
+// The names by which a client on this machine addresses the server.
+constexpr std::string_view kOwnNames[] = {kLoopback, "localhost"};
 constexpr std::size_t kThreads = 16;
 constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
 constexpr std::size_t kMaxPathLength = 512;
@@ -145,11 +148,38 @@ bool SaysItIsTooLong(const httplib::Request& request) {
   return error == std::errc::result_out_of_range || (error == std::errc() && bytes > kMaxBodyBytes);
 }
 
+// Whether `text`, in any case, is one of the server's own names, bare or with its port.
+bool IsOwnName(std::string_view text, int port) {
+  const std::string lower = ToLower(text);
+  return std::ranges::any_of(kOwnNames, [&](std::string_view name) {
+    return lower == name || lower == fmt::format("{}:{}", name, port);
+  });
+}
+
+// A web page whose name has been pointed at this machine reaches the server with that name as its
+// host, and would be answered as the game is: only requests addressed to the server itself are.
+bool IsAddressedHere(const httplib::Request& request, int port) {
+  return IsOwnName(request.get_header_value("Host"), port);
+}
+
+// A browser sends a page's request to any address, and a plain POST without asking first; it only
+// keeps the answer from the page. The game sends no origin, and no page of another is served here.
+bool IsFromAnotherSite(const httplib::Request& request, int port) {
+  constexpr std::string_view kScheme = "http://";
+  if (!request.has_header("Origin")) return false;
+  const std::string origin = request.get_header_value("Origin");
+  return !origin.starts_with(kScheme) || !IsOwnName(origin.substr(kScheme.size()), port);
+}
+
 httplib::Server::HandlerResponse Screen(const httplib::Request& request,
-                                        httplib::Response& response) {
+                                        httplib::Response& response, int port) {
   // No client asks for ranges, and the library throws on some that lie outside the body.
   const_cast<httplib::Request&>(request).ranges.clear();
-  if (request.path.size() > kMaxPathLength) {
+  if (!IsAddressedHere(request, port)) {
+    response.status = HttpStatus::kMisdirected;
+  } else if (IsFromAnotherSite(request, port)) {
+    response.status = HttpStatus::kForbidden;
+  } else if (request.path.size() > kMaxPathLength) {
     response.status = HttpStatus::kNotFound;
   } else if (SaysItIsTooLong(request)) {
     // Refused before a byte of it is read.
@@ -176,7 +206,9 @@ class Listener::Implementation : httplib::Server {
     set_socket_options(AllowQuickRestart);
     set_tcp_nodelay(true);
     set_payload_max_length(kMaxBodyBytes);
-    set_pre_routing_handler(Screen);
+    set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+      return Screen(request, response, _port);
+    });
 
     _port = port == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, port) ? port : -1;
     if (_port < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));

@@ -130,8 +130,11 @@ TEST_F(ListenerTest, ABodyOverTheBoundIsRefusedChunkedOrNotAndTheServerGoesOn) {
       {"chunked, at the bound", ChunkedPost(kBound), 200},
       // Refused at once, without waiting for bytes that may never come.
       {"said to be over, and not sent",
-       fmt::format("POST /api/user/info HTTP/1.1\r\nContent-Length: {}\r\n\r\n", kBound + 1), 413},
-      {"said to be far over", "POST /api/user/info HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n",
+       fmt::format("POST /api/user/info HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n",
+                   kBound + 1),
+       413},
+      {"said to be far over",
+       "POST /api/user/info HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 99999999999\r\n\r\n",
        413},
   };
   for (const auto& [name, request, status] : cases) {
@@ -140,6 +143,54 @@ TEST_F(ListenerTest, ABodyOverTheBoundIsRefusedChunkedOrNotAndTheServerGoesOn) {
     EXPECT_LT(Clock::now() - start, 2s) << name;
   }
   EXPECT_EQ(StatusOf(Ask(Get(kSettingsPath))), 200);
+}
+
+// A web page whose name is pointed at 127.0.0.1 speaks to the server under that name, and a page of
+// any name may send it a plain POST: neither is answered, nor allowed to read an answer.
+TEST_F(ListenerTest, OnlyRequestsAddressedToTheServerItselfAndFromNoOtherSiteAreAnswered) {
+  Start();
+  const int port = Port();
+  const struct {
+    std::string host;
+    std::string origin;
+    int status;
+  } cases[] = {
+      {fmt::format("127.0.0.1:{}", port), "", 200},
+      {fmt::format("LocalHost:{}", port), "", 200},
+      {"127.0.0.1", "", 200},
+      {fmt::format("127.0.0.1:{}", port), fmt::format("http://localhost:{}", port), 200},
+      {fmt::format("evil.example:{}", port), fmt::format("http://evil.example:{}", port), 421},
+      {fmt::format("evil.example:{}", port), "", 421},
+      {fmt::format("127.0.0.1.evil.example:{}", port), "", 421},
+      {fmt::format("127.0.0.1:{}", port + 1), "", 421},
+      {"", "", 421},
+      {fmt::format("127.0.0.1:{}", port), fmt::format("http://evil.example:{}", port), 403},
+      {fmt::format("127.0.0.1:{}", port), "null", 403},
+      {fmt::format("127.0.0.1:{}", port), fmt::format("https://127.0.0.1:{}", port), 403},
+  };
+  for (const auto& [host, origin, status] : cases) {
+    SCOPED_TRACE(host + " from " + origin);
+    std::string headers = host.empty() ? "" : fmt::format("Host: {}\r\n", host);
+    if (!origin.empty()) headers += fmt::format("Origin: {}\r\n", origin);
+    const auto got = Ask(fmt::format("GET {} HTTP/1.1\r\n{}\r\n", kSettingsPath, headers));
+    EXPECT_EQ(StatusOf(got), status);
+    EXPECT_EQ(got.value_or("").find("Access-Control"), std::string::npos);
+
+    // An endpoint that needs no key turns a stranger away before it reads the body.
+    const std::string body = "x";
+    const auto registration =
+        Ask(fmt::format("POST /api/user/register HTTP/1.1\r\n{}Content-Type: text/plain\r\n"
+                        "Content-Length: {}\r\n\r\n{}",
+                        headers, body.size(), body));
+    EXPECT_EQ(StatusOf(registration), status == 200 ? 400 : status);
+  }
+  // Nor does a preflight find any permission.
+  const auto preflight = Ask(fmt::format(
+      "OPTIONS /api/user/register HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nOrigin: http://evil.example\r\n"
+      "Access-Control-Request-Method: POST\r\n\r\n",
+      port));
+  EXPECT_EQ(StatusOf(preflight), 403);
+  EXPECT_EQ(preflight.value_or("").find("Access-Control"), std::string::npos);
 }
 
 // A thousand silent connections left the server answering nobody for minutes.
