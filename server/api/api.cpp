@@ -102,11 +102,14 @@ HttpReply Api::Handle(std::string_view path, std::string_view wire) {
   const std::string requestHash = CryptoUtil::Sha256(AsBytes(fmt::format("{} {}", path, wire)));
   const std::scoped_lock lock(_mutex);
   if (auto reply = _database.FindReply(requestHash)) return {.body = std::move(*reply)};
+  bool isProven = false;
   try {
-    return {.body = Apply(*route, path, request, requestHash)};
+    return {.body = Apply(*route, path, request, requestHash, isProven)};
   } catch (const Refusal& refusal) {
     std::string reply = Refuse(refusal.Code(), refusal.what());
-    _database.KeepReply(requestHash, reply);
+    // Anyone may send a request that proves nothing, as often as they like: each kept answer
+    // would take room on the disk, and its resend is refused just the same.
+    if (isProven) _database.KeepReply(requestHash, reply);
     return {.body = std::move(reply)};
   } catch (const std::exception& error) {
     ReportError(fmt::format("server: {}: {}", path, error.what()));
@@ -115,11 +118,12 @@ HttpReply Api::Handle(std::string_view path, std::string_view wire) {
 }
 
 std::string Api::Apply(const Route& route, std::string_view path, const ApiRequest& request,
-                       std::string_view requestHash) {
+                       std::string_view requestHash, bool& isProven) {
   const MasterDataScope tables(*_master);
   Database::Transaction transaction(_database);
   Call call(_database, _clock(), _dice);
   Authenticate(call, route.access, path, request.common);
+  isProven = call.HasMe();
   call.servedFolder = _servedFolder;
   call.storeReceiptKey = _storeReceiptKey;
   call.guid = UnmaskGuid(request.common.maskData);
@@ -129,7 +133,9 @@ std::string Api::Apply(const Route& route, std::string_view path, const ApiReque
   std::string reply = Seal({.c = call.reply, .d = ToBase64(body)});
 
   call.Save();
-  _database.KeepReply(requestHash, reply);
+  // An answer to nobody in particular, as an empty look-up or the versions, changed nothing and is
+  // simply given again.
+  if (call.HasMe()) _database.KeepReply(requestHash, reply);
   transaction.Commit();
   return reply;
 }

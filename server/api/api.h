@@ -48,8 +48,9 @@ class Api {
   const std::string& StoreReceiptKey() const { return _storeReceiptKey; }
 
  private:
+  // Sets `isProven` once the request has shown whose it is.
   std::string Apply(const Route& route, std::string_view path, const ApiRequest& request,
-                    std::string_view requestHash);
+                    std::string_view requestHash, bool& isProven);
   std::string Seal(EncryptBaseResponseData envelope) const;
   std::string UnmaskGuid(const std::string& maskData) const;
 

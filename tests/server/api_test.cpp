@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/api/endpoints/account_endpoints.h"
 #include "data/common/appli_enum/rewards.h"
 #include "data/master/constant_tables.h"
@@ -138,6 +140,29 @@ TEST_F(ApiTest, OnlyAByteIdenticalResendIsNotAppliedAgain) {
   RestartServer();
   EXPECT_EQ(PostBytes("test/trade", bytes)->Body(), first);
   EXPECT_EQ(Coins(), coins + 2);
+}
+
+// Each refusal of a wrong key used to be kept, for a resend that proves nothing either: a stranger
+// filled the disk with them, and pushed out the answers that a player's resend needs.
+TEST_F(ApiTest, NoAnswerIsKeptForARequestThatProvesNothing) {
+  LogIn();
+  const int coins = Coins();
+  Post(kTrade, {.rewards = "4-140001001-1"});
+  const std::string bytes = Server().Requests(kTrade.path).back().bytes;
+  const Bytes first = PostBytes("test/trade", bytes)->Body();
+
+  // More than the server keeps, each of them different.
+  const std::string commonKey = LocalSavePlayerInfo::Instance().commonKey;
+  LocalSavePlayerInfo::Instance().commonKey = "wrong";
+  for (int count = 0; count < 1200; ++count) {
+    ASSERT_EQ(Post(kUserInfoEndpoint), nullptr);
+    Post(kLinkGetEndpoint, {.transferType = 1, .socialId = fmt::format("nobody-{}", count)});
+  }
+  EXPECT_EQ(apiErrors.back().resultCode, ResultCode::kBadAuthorization);
+  LocalSavePlayerInfo::Instance().commonKey = commonKey;
+
+  EXPECT_EQ(PostBytes("test/trade", bytes)->Body(), first);
+  EXPECT_EQ(Coins(), coins + 1);
 }
 
 TEST_F(ApiTest, GarbageGetsAnErrorAndTheServerGoesOn) {
