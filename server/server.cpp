@@ -251,7 +251,7 @@ HttpReply Server::Answer(const HttpRequest& request) {
   }
   const std::string prefix = fmt::format("{}/", kApiPath);
   if (!request.path.starts_with(prefix)) return HttpReply::NotFound();
-  return _api->Handle(request.path.substr(prefix.size()), request.body);
+  return _api->Handle(request.path.substr(prefix.size()), request.body, request.address);
 }
 
 }  // namespace ostrel::server

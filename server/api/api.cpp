@@ -88,7 +88,7 @@ Api::Api(const ServerOptions& options)
 
 Api::~Api() = default;
 
-HttpReply Api::Handle(std::string_view path, std::string_view wire) {
+HttpReply Api::Handle(std::string_view path, std::string_view wire, std::string address) {
   const Route* route = Route::Find(path);
   if (!route) return HttpReply::NotFound();
   ApiRequest request;
@@ -104,7 +104,7 @@ HttpReply Api::Handle(std::string_view path, std::string_view wire) {
   if (auto reply = _database.FindReply(requestHash)) return {.body = std::move(*reply)};
   bool isProven = false;
   try {
-    return {.body = Apply(*route, path, request, requestHash, isProven)};
+    return {.body = Apply(*route, path, request, requestHash, std::move(address), isProven)};
   } catch (const Refusal& refusal) {
     std::string reply = Refuse(refusal.Code(), refusal.what());
     // Anyone may send a request that proves nothing, as often as they like: each kept answer
@@ -118,7 +118,7 @@ HttpReply Api::Handle(std::string_view path, std::string_view wire) {
 }
 
 std::string Api::Apply(const Route& route, std::string_view path, const ApiRequest& request,
-                       std::string_view requestHash, bool& isProven) {
+                       std::string_view requestHash, std::string address, bool& isProven) {
   const MasterDataScope tables(*_master);
   Database::Transaction transaction(_database);
   Call call(_database, _clock(), _dice);
@@ -127,6 +127,7 @@ std::string Api::Apply(const Route& route, std::string_view path, const ApiReque
   call.servedFolder = _servedFolder;
   call.storeReceiptKey = _storeReceiptKey;
   call.guid = UnmaskGuid(request.common.maskData);
+  call.clientAddress = std::move(address);
 
   const std::string answer = route.handle(call, request.bodyJson);
   const Bytes body = HttpManager::EncryptData(AsBytes(answer), request.common.deviceId);

@@ -38,7 +38,8 @@ class Api {
   explicit Api(const ServerOptions& options);
   ~Api();
 
-  HttpReply Handle(std::string_view path, std::string_view wire);
+  // `address` is the client's.
+  HttpReply Handle(std::string_view path, std::string_view wire, std::string address = {});
   // A reply that carries only a result code.
   std::string Refuse(int code, std::string reason) const;
   // Runs `work` as if it were a request's handler.
@@ -50,7 +51,7 @@ class Api {
  private:
   // Sets `isProven` once the request has shown whose it is.
   std::string Apply(const Route& route, std::string_view path, const ApiRequest& request,
-                    std::string_view requestHash, bool& isProven);
+                    std::string_view requestHash, std::string address, bool& isProven);
   std::string Seal(EncryptBaseResponseData envelope) const;
   std::string UnmaskGuid(const std::string& maskData) const;
 

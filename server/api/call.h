@@ -45,6 +45,8 @@ class Call {
 
   // The reply's common block. Setting `r` here, unlike a Refusal, keeps the changes and the body.
   ResponseCommonData reply;
+  // The IP address that the request came from; empty when it came from no client.
+  std::string clientAddress;
   // What a user-authentication request wants its keys masked with; else empty.
   std::string guid;
   // What the content site serves.

@@ -1,5 +1,11 @@
 // From the title page to a logged-in player.
+#include <algorithm>
+#include <chrono>
+
+#include <fmt/format.h>
+
 #include "data/api/endpoints/account_endpoints.h"
+#include "data/common/appli_date_time_util.h"
 #include "server/api/key_masking.h"
 #include "server/api/route.h"
 #include "server/rules/new_player.h"
@@ -9,8 +15,48 @@
 namespace ostrel::server {
 namespace {
 
+using namespace std::chrono_literals;
+
 // The content is served under any version's name.
 constexpr const char* kContentVersion = "1";
+
+// Registrations from one address within the span. Every registration needs no key and makes a
+// player, so without a bound a stranger could fill the disk; a player who starts again now and
+// then stays well within it.
+constexpr std::size_t kMostRegistrations = 10;
+constexpr auto kRegistrationSpan = 1h;
+// Refused until the span of the oldest has passed; a close-only popup in the client.
+constexpr int kTooManyRegistrations = 100003;
+
+struct Registration {
+  std::string address;
+  std::int64_t at = 0;
+  OSTREL_FIELDS(Registration, address, at)
+};
+
+// The registrations within the last span, oldest first.
+struct RecentRegistrations : BaseModel {
+  std::vector<Registration> registrations;
+  OSTREL_DERIVED_FIELDS(RecentRegistrations, BaseModel, registrations)
+};
+
+// Refuses a registration over the bound, and counts this one. A refused request is undone, so
+// only registrations that made a player count.
+void CountRegistration(Call& call) {
+  const std::int64_t now = call.Now().time_since_epoch().count();
+  const std::int64_t span = std::chrono::milliseconds(kRegistrationSpan).count();
+  auto& recent = call.World().TableOf<RecentRegistrations>().Single().registrations;
+  std::erase_if(recent, [&](const Registration& past) { return past.at <= now - span; });
+  const auto fromThere = std::ranges::count(recent, call.clientAddress, &Registration::address);
+  if (static_cast<std::size_t>(fromThere) >= kMostRegistrations) {
+    const auto oldest = std::ranges::find(recent, call.clientAddress, &Registration::address);
+    const DateTime until{std::chrono::milliseconds(oldest->at + span)};
+    throw Refusal(kTooManyRegistrations,
+                  fmt::format("too many registrations from {}; the next is taken from {}",
+                              call.clientAddress, AppliDateTimeUtil::DateTimeTostring(until)));
+  }
+  recent.push_back({.address = call.clientAddress, .at = now});
+}
 
 ResourceVersionResponse GetVersions(Call&, const BaseAppliPostBody&) {
   return {.client_version = {{.clientVersion = DeviceUtil::AppliVersion(),
@@ -19,6 +65,7 @@ ResourceVersionResponse GetVersions(Call&, const BaseAppliPostBody&) {
 }
 
 UserRegisterResponse Register(Call& call, const UserRegisterPostData& body) {
+  CountRegistration(call);
   Player& player = CreatePlayer(call);
   UserModel& user = player.User();
   if (!body.lastName.empty()) user.lastName = body.lastName;

@@ -301,8 +301,12 @@ class Listener::Implementation : httplib::Server {
 
   void Serve(const httplib::Request& request, std::string body, httplib::Response& response) {
     Delivery delivery = {{HttpStatus::kServerError, "the server has failed"}};
-    RunGuarded(
-        [&] { delivery = _handler({request.method == "POST", request.path, std::move(body)}); });
+    RunGuarded([&] {
+      delivery = _handler({.isPost = request.method == "POST",
+                           .path = request.path,
+                           .body = std::move(body),
+                           .address = request.remote_addr});
+    });
 
     const HttpReply& reply = delivery.reply;
     response.status = reply.status;

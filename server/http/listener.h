@@ -14,6 +14,8 @@ struct HttpRequest {
   bool isPost = false;
   std::string path;
   std::string body;
+  // The client's IP address.
+  std::string address;
 };
 
 // A reply, and what befalls it after the first half of its body.

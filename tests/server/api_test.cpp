@@ -165,6 +165,29 @@ TEST_F(ApiTest, NoAnswerIsKeptForARequestThatProvesNothing) {
   EXPECT_EQ(Coins(), coins + 1);
 }
 
+// Fifty registrations in a row made fifty players.
+TEST_F(ApiTest, RegistrationsFromOneAddressAreBoundWithinAnHour) {
+  using namespace std::chrono_literals;
+  constexpr int kTooManyRegistrations = 100003;
+  const auto players = [this] {
+    std::size_t count = 0;
+    Server().Transact([&](Call& call) { count = call.AllPlayers().size(); });
+    return count;
+  };
+  for (int count = 0; count < 10; ++count) ASSERT_NO_THROW(LogIn()) << count;
+  Time::SkipWallClock(30min);
+  for (const auto wait : {0min, 29min}) {
+    Time::SkipWallClock(wait);
+    EXPECT_THROW(LogIn(), std::runtime_error);
+    EXPECT_EQ(apiErrors.back().resultCode, kTooManyRegistrations);
+    EXPECT_THAT(apiErrors.back().errorMessage, testing::HasSubstr("too many registrations"));
+    EXPECT_EQ(players(), 10);
+  }
+  Time::SkipWallClock(1min);
+  EXPECT_NO_THROW(LogIn());
+  EXPECT_EQ(players(), 11);
+}
+
 TEST_F(ApiTest, GarbageGetsAnErrorAndTheServerGoesOn) {
   for (const std::string& bytes :
        {std::string(), std::string(100, 'A'), std::string(100, '\xFF'), WireEnvelope::Seal("[1"),
