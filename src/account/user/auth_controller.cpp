@@ -4,12 +4,14 @@
 
 #include "account/user/appli_cloud_service_manager.h"
 #include "account/user/sign_in_service.h"
+#include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum/account.h"
 #include "data/master/message_id.h"
 #include "data/master/message_tables.h"
 #include "engine/core/cancellation.h"
 #include "engine/core/log.h"
 #include "engine/scene/register.h"
+#include "engine/text/format.h"
 #include "service/core/crypto_util.h"
 #include "service/core/encoding.h"
 #include "shell/overlay/appli_indicator_manager.h"
@@ -28,6 +30,7 @@ OSTREL_REGISTER(AuthController, _mailSignIn, _appleSignIn, _googleSignIn);
 namespace {
 
 constexpr char kCancelPopup[] = "common/prefabs/popup/datatransfer/register/cancelpopup_prefab";
+constexpr char kRetryTimeFormat[] = "M/d HH:mm";
 constexpr std::size_t kNonceBatch = 16;
 constexpr unsigned kNonceCharacterCount = 64;
 
@@ -231,12 +234,17 @@ std::string AuthController::CurrentUserId() const {
 }
 
 int AuthController::SearchAuthServiceException(const std::exception_ptr& error) {
+  const auto serviceError = FindServiceError(error);
+  return serviceError ? serviceError->ErrorCode() : 0;
+}
+
+std::optional<SignInError> AuthController::FindServiceError(const std::exception_ptr& error) {
   std::exception_ptr current = error;
   while (current) {
     try {
       std::rethrow_exception(current);
     } catch (const SignInError& serviceError) {
-      return serviceError.ErrorCode();
+      return serviceError;
     } catch (const std::exception& other) {
       current = nullptr;
       try {
@@ -248,7 +256,7 @@ int AuthController::SearchAuthServiceException(const std::exception_ptr& error) 
       current = nullptr;
     }
   }
-  return 0;
+  return std::nullopt;
 }
 
 int AuthController::GetErrorMessageId(int errorCode) {
@@ -272,15 +280,29 @@ int AuthController::GetErrorMessageId(int errorCode) {
   }
 }
 
-void AuthController::ShowAuthServiceError(int messageId) {
-  AppliTooltipManager::instance->ShowPopTooltip(MessageClientMasterAccessor::GetMessage(messageId),
-                                                false, AppliEnum::FontColorType::black);
+std::string AuthController::GetErrorMessage(const SignInError& error) {
+  const int messageId = GetErrorMessageId(error.ErrorCode());
+  if (messageId == MessageId::kTooManyRequests && error.RetryAt()) {
+    // In the game's zone, as every time that it shows; a minute begun counts as whole, so that
+    // the time shown is never before the end.
+    const auto until = std::chrono::ceil<std::chrono::minutes>(*error.RetryAt());
+    return Format(MessageClientMasterAccessor::GetMessage(MessageId::kTooManyRequestsUntil),
+                  AppliDateTimeUtil::DateTimeTostring(until + AppliDateTimeUtil::kZoneOffset,
+                                                      kRetryTimeFormat));
+  }
+  return messageId ? MessageClientMasterAccessor::GetMessage(messageId) : "";
+}
+
+void AuthController::ShowAuthServiceError(std::string message) {
+  AppliTooltipManager::instance->ShowPopTooltip(std::move(message), false,
+                                                AppliEnum::FontColorType::black);
 }
 
 Task<> AuthController::OnAuthServiceError(std::exception_ptr error) {
-  const int errorCode = SearchAuthServiceException(error);
-  if (const int messageId = GetErrorMessageId(errorCode)) {
-    ShowAuthServiceError(messageId);
+  const auto serviceError = FindServiceError(error);
+  const int errorCode = serviceError ? serviceError->ErrorCode() : 0;
+  if (std::string message = serviceError ? GetErrorMessage(*serviceError) : ""; !message.empty()) {
+    ShowAuthServiceError(std::move(message));
   } else {
     co_await AppliUiPopupManager::Show<BasePopup>(kCancelPopup);
   }

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/task.h"
@@ -17,6 +18,7 @@ enum class DataTransferType;
 
 namespace ostrel {
 
+class SignInError;
 class SignInService;
 
 using AuthService = std::shared_ptr<SignInService>;
@@ -114,12 +116,15 @@ class AuthController : public Component {
   static int GetErrorMessageId(int errorCode);
   // The error code of the first of the service's own errors in the chain; 0 for none.
   static int SearchAuthServiceException(const std::exception_ptr& error);
+  static std::optional<SignInError> FindServiceError(const std::exception_ptr& error);
+  // What the player is told of it; empty for the cancel popup. A lock says when it ends.
+  static std::string GetErrorMessage(const SignInError& error);
 
  private:
   AuthService auth() const;
   AuthFailedCallback ShowsErrors();
   // Stays until the player taps it.
-  static void ShowAuthServiceError(int messageId);
+  static void ShowAuthServiceError(std::string message);
 
   Ref<AuthMailSignIn> _mailSignIn;
   Ref<AuthAppleSignIn> _appleSignIn;

@@ -4,10 +4,12 @@
 // the stand-ins' journal, without addresses, passwords or user ids: a game server takes a user id
 // as proof of who is asking, and the journal is a file that anyone may come to read.
 #include <algorithm>
+#include <chrono>
 
 #include <fmt/format.h>
 
 #include "account/user/sign_in_service.h"
+#include "engine/core/time.h"
 #include "engine/core/wait.h"
 #include "engine/json/json.h"
 #include "engine/os/files.h"
@@ -29,8 +31,12 @@ constexpr char kIdTokenPrefix[] = "stand-in-id-token:";
 constexpr int kPasswordHashRounds = 20'000;
 constexpr std::size_t kSaltLength = 16;
 constexpr std::size_t kUserIdRandomLength = 10;
-// Wrong passwords in a row before the service stops answering for the address.
+// Wrong passwords in a row before the service stops answering for the address, for a while that
+// doubles with each wrong password after, up to a day. Only the right password, once the lock has
+// ended, starts the count again: a lock that ended by itself would let five more guesses in.
 constexpr int kWrongPasswordLimit = 5;
+constexpr std::chrono::milliseconds kFirstLock = std::chrono::minutes(1);
+constexpr std::chrono::milliseconds kLongestLock = std::chrono::days(1);
 
 // One way into one account; an account is all the entries with its user id.
 struct SignInEntry {
@@ -41,7 +47,10 @@ struct SignInEntry {
   std::string salt;
   std::string passwordHash;
   int wrongPasswordCount = 0;
-  OSTREL_FIELDS(SignInEntry, userId, provider, subject, salt, passwordHash, wrongPasswordCount)
+  // Universal milliseconds until which the password is not tried; 0 when it is.
+  std::int64_t lockedUntil = 0;
+  OSTREL_FIELDS(SignInEntry, userId, provider, subject, salt, passwordHash, wrongPasswordCount,
+                lockedUntil)
 };
 
 struct SignInBook {
@@ -61,6 +70,13 @@ std::string MailSubject(std::string_view email) {
 std::string PasswordHash(std::string_view password, std::string_view saltHex) {
   const Bytes salt(saltHex.begin(), saltHex.end());
   return ToHex(CryptoUtil::Pbkdf2Sha256(password, salt, kPasswordHashRounds));
+}
+
+// The lock after `wrongPasswords` in a row; none before the limit.
+std::chrono::milliseconds LockAfter(int wrongPasswords) {
+  if (wrongPasswords < kWrongPasswordLimit) return {};
+  const int doublings = std::min(wrongPasswords - kWrongPasswordLimit, 16);
+  return std::min(kFirstLock * (1 << doublings), kLongestLock);
 }
 
 class LocalSignInService : public SignInService, public Object {
@@ -92,16 +108,27 @@ class LocalSignInService : public SignInService, public Object {
     SignInBook book = Read();
     SignInEntry* entry = Find(book, kMailProvider, MailSubject(email));
     if (!entry) throw SignInError(SignInErrorCode::kUserNotFound, "no such user");
-    if (entry->wrongPasswordCount >= kWrongPasswordLimit) {
-      throw SignInError(SignInErrorCode::kTooManyRequests, "too many wrong passwords");
+    const Time::WallTime now = Time::UtcNow();
+    const Time::WallTime lockedUntil{std::chrono::milliseconds(entry->lockedUntil)};
+    // While locked, no password is tried: neither the right one nor a wrong one changes a thing.
+    if (now < lockedUntil) {
+      throw SignInError(SignInErrorCode::kTooManyRequests, "too many wrong passwords", lockedUntil);
     }
     if (PasswordHash(password, entry->salt) != entry->passwordHash) {
       ++entry->wrongPasswordCount;
+      const auto lock = LockAfter(entry->wrongPasswordCount);
+      entry->lockedUntil =
+          lock > std::chrono::milliseconds(0) ? (now + lock).time_since_epoch().count() : 0;
       Write(book);
       Record("a wrong password");
+      if (lock > std::chrono::milliseconds(0)) {
+        throw SignInError(SignInErrorCode::kTooManyRequests, "too many wrong passwords",
+                          now + lock);
+      }
       throw SignInError(SignInErrorCode::kWrongPassword, "wrong password");
     }
     entry->wrongPasswordCount = 0;
+    entry->lockedUntil = 0;
     Write(book);
     Record("signed in by mail");
     co_return SignIn(entry->userId, false);

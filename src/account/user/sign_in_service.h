@@ -12,18 +12,23 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/task.h"
+#include "engine/core/time.h"
 
 namespace ostrel {
 
 // The service's own failure, with its error code. A cancellation is `Cancelled` instead.
 class SignInError : public std::runtime_error {
  public:
-  SignInError(int errorCode, const std::string& message)
-      : std::runtime_error(message), _errorCode(errorCode) {}
+  SignInError(int errorCode, const std::string& message,
+              std::optional<Time::WallTime> retryAt = std::nullopt)
+      : std::runtime_error(message), _errorCode(errorCode), _retryAt(retryAt) {}
   int ErrorCode() const { return _errorCode; }
+  // When a refusal for too many tries ends, if the service says.
+  std::optional<Time::WallTime> RetryAt() const { return _retryAt; }
 
  private:
   int _errorCode;
+  std::optional<Time::WallTime> _retryAt;
 };
 
 // The codes of the service's published error list that the game tells apart.

@@ -20,6 +20,8 @@ inline constexpr int kEmailInUse = 2103;
 inline constexpr int kEmailRejected = 2105;
 inline constexpr int kWrongPassword = 2106;
 inline constexpr int kTooManyRequests = 2107;
+// The same, once the service says when its lock ends.
+inline constexpr int kTooManyRequestsUntil = 2109;
 inline constexpr int kUserNotFound = 2108;
 inline constexpr int kEmailMissing = 2110;
 inline constexpr int kPasswordMissing = 2111;

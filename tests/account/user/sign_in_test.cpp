@@ -1,4 +1,5 @@
 // The stand-in sign-in service, and what the game makes of its answers.
+#include <optional>
 #include <set>
 
 #include "account/user/appli_cloud_service_manager.h"
@@ -112,12 +113,8 @@ TEST_F(LocalSignInTest, MailAccountsAnswerAsTheServiceWould) {
   EXPECT_EQ(CodeOf(_service->SignInWithEmailAndPassword("rin@example.jp", "star2027")),
             kUserNotFound);
   EXPECT_EQ(Await(_service->SignInWithEmailAndPassword("mio@example.jp", "star2027")).userId, mio);
-
-  for (int attempt = 0; attempt < 5; ++attempt)
-    EXPECT_EQ(CodeOf(_service->SignInWithEmailAndPassword("mio@example.jp", "star2072")),
-              kWrongPassword);
-  EXPECT_EQ(CodeOf(_service->SignInWithEmailAndPassword("mio@example.jp", "star2027")),
-            kTooManyRequests);
+  EXPECT_EQ(CodeOf(_service->SignInWithEmailAndPassword("mio@example.jp", "star2072")),
+            kWrongPassword);
 
   const std::string book = ReadTextFile(_folder.Path() / "sign_in_book.json");
   for (const char* secret : {"mio", "example", "star2027", "star2072"})
@@ -126,6 +123,53 @@ TEST_F(LocalSignInTest, MailAccountsAnswerAsTheServiceWould) {
     EXPECT_EQ(line.find("mio@"), std::string::npos) << line;
     EXPECT_EQ(line.find("star20"), std::string::npos) << line;
   }
+}
+
+// Five wrong passwords locked the account for good: the count was cleared only by a sign-in, and
+// none was let through once it stood at five.
+TEST_F(LocalSignInTest, ALockEndsAfterATimeThatGrowsWithEachWrongPasswordAndSaysWhen) {
+  using namespace std::chrono_literals;
+  const std::string mio =
+      Await(_service->CreateUserWithEmailAndPassword("mio@example.jp", "star2027")).userId;
+  const auto signIn = [this](const char* password) {
+    return _service->SignInWithEmailAndPassword("mio@example.jp", password);
+  };
+  const auto lockOf = [&](const char* password) -> std::optional<Time::WallTime> {
+    try {
+      Await(signIn(password));
+    } catch (const SignInError& error) {
+      EXPECT_EQ(error.ErrorCode(), error.RetryAt() ? kTooManyRequests : kWrongPassword);
+      return error.RetryAt();
+    }
+    ADD_FAILURE() << "signed in with " << password;
+    return std::nullopt;
+  };
+
+  // Each sign-in takes a frame or two of the clock.
+  const auto isAbout = [](std::optional<Time::WallTime> lock, Time::WallTime expected) {
+    return lock && std::chrono::abs(*lock - expected) < 1s;
+  };
+  for (int attempt = 1; attempt < 5; ++attempt) EXPECT_EQ(lockOf("star2072"), std::nullopt);
+  const Time::WallTime fifth = Time::UtcNow();
+  const auto firstLock = lockOf("star2072");
+  EXPECT_TRUE(isAbout(firstLock, fifth + 1min));
+  // While locked, no password is tried, and none counts: a game started again finds the same.
+  _service = MakeLocalSignInService(_folder.Path());
+  EXPECT_EQ(lockOf("star2027"), firstLock);
+  Time::SkipWallClock(30s);
+  EXPECT_EQ(lockOf("star2072"), firstLock);
+
+  // A lock that has ended leaves the count: the next wrong password locks for twice as long.
+  Time::SkipWallClock(30s);
+  const auto secondLock = lockOf("star2072");
+  EXPECT_TRUE(isAbout(secondLock, *firstLock + 2min));
+  Time::SkipWallClock(2min);
+  EXPECT_TRUE(isAbout(lockOf("star2072"), *secondLock + 4min));
+
+  // The owner, three days on.
+  Time::SkipWallClock(std::chrono::days(3));
+  EXPECT_EQ(Await(signIn("star2027")).userId, mio);
+  EXPECT_EQ(lockOf("star2072"), std::nullopt) << "counted from nought again";
 }
 
 TEST_F(LocalSignInTest, ACredentialSignsInAgainOrIsLinkedToAnAnonymousUser) {
