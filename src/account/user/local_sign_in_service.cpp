@@ -1,8 +1,8 @@
 // The stand-in sign-in service. Its book of accounts lies in a folder of its own, outside any
-// install of the game, so that an account outlives the install that made it. A mail address is
-// kept only as its hash, and a password only as a salted slow hash. What it is asked is written to
-// the stand-ins' journal, without addresses, passwords or user ids: a game server takes a user id
-// as proof of who is asking, and the journal is a file that anyone may come to read.
+// install of the game, so that an account outlives the install that made it. A mail address and a
+// password are kept only as salted slow hashes. What it is asked is written to the stand-ins'
+// journal, without addresses, passwords or user ids: a game server takes a user id as proof of who
+// is asking, and the journal is a file that anyone may come to read.
 #include <algorithm>
 #include <chrono>
 
@@ -44,13 +44,15 @@ struct SignInEntry {
   std::string provider;
   // The hash of the mail address, or the provider's own id of the person.
   std::string subject;
+  // That of the address. An older book kept addresses unsalted, and left this empty.
+  std::string subjectSalt;
   std::string salt;
   std::string passwordHash;
   int wrongPasswordCount = 0;
   // Universal milliseconds until which the password is not tried; 0 when it is.
   std::int64_t lockedUntil = 0;
-  OSTREL_FIELDS(SignInEntry, userId, provider, subject, salt, passwordHash, wrongPasswordCount,
-                lockedUntil)
+  OSTREL_FIELDS(SignInEntry, userId, provider, subject, subjectSalt, salt, passwordHash,
+                wrongPasswordCount, lockedUntil)
 };
 
 struct SignInBook {
@@ -63,13 +65,29 @@ void Record(fmt::format_string<Args...> format, Args&&... args) {
   Outside().Record("sign-in: " + fmt::format(format, std::forward<Args>(args)...));
 }
 
-std::string MailSubject(std::string_view email) {
-  return CryptoUtil::Sha256(AsBytes(ToLower(email)));
-}
-
 std::string PasswordHash(std::string_view password, std::string_view saltHex) {
   const Bytes salt(saltHex.begin(), saltHex.end());
   return ToHex(CryptoUtil::Pbkdf2Sha256(password, salt, kPasswordHashRounds));
+}
+
+std::string NewSalt() {
+  return ToHex(CryptoUtil::SecureRandomBytes(kSaltLength));
+}
+
+// Addresses are the same in any case.
+std::string MailSubject(std::string_view email, std::string_view saltHex) {
+  return PasswordHash(ToLower(email), saltHex);
+}
+
+// As an older book kept it.
+std::string UnsaltedMailSubject(std::string_view email) {
+  return CryptoUtil::Sha256(AsBytes(ToLower(email)));
+}
+
+bool IsMailOf(const SignInEntry& entry, std::string_view email) {
+  if (entry.provider != kMailProvider) return false;
+  return entry.subjectSalt.empty() ? entry.subject == UnsaltedMailSubject(email)
+                                   : entry.subject == MailSubject(email, entry.subjectSalt);
 }
 
 // The lock after `wrongPasswords` in a row; none before the limit.
@@ -89,12 +107,12 @@ class LocalSignInService : public SignInService, public Object {
     co_await NextFrame();
     CheckMailForm(email, password);
     SignInBook book = Read();
-    const std::string subject = MailSubject(email);
-    if (Find(book, kMailProvider, subject)) {
+    if (FindMail(book, email)) {
       throw SignInError(SignInErrorCode::kEmailAlreadyInUse, "the address is in use");
     }
-    SignInEntry entry{.userId = NewUserId(), .provider = kMailProvider, .subject = subject};
-    entry.salt = ToHex(CryptoUtil::SecureRandomBytes(kSaltLength));
+    SignInEntry entry{.userId = NewUserId(), .provider = kMailProvider, .subjectSalt = NewSalt()};
+    entry.subject = MailSubject(email, entry.subjectSalt);
+    entry.salt = NewSalt();
     entry.passwordHash = PasswordHash(password, entry.salt);
     book.entries.push_back(entry);
     Write(book);
@@ -106,7 +124,7 @@ class LocalSignInService : public SignInService, public Object {
     co_await NextFrame();
     CheckMailForm(email, password);
     SignInBook book = Read();
-    SignInEntry* entry = Find(book, kMailProvider, MailSubject(email));
+    SignInEntry* entry = FindMail(book, email);
     if (!entry) throw SignInError(SignInErrorCode::kUserNotFound, "no such user");
     const Time::WallTime now = Time::UtcNow();
     const Time::WallTime lockedUntil{std::chrono::milliseconds(entry->lockedUntil)};
@@ -191,7 +209,7 @@ class LocalSignInService : public SignInService, public Object {
 
   void SendPasswordResetEmail(std::string email) override {
     SignInBook book = Read();
-    const bool isKnown = Find(book, kMailProvider, MailSubject(email)) != nullptr;
+    const bool isKnown = FindMail(book, email) != nullptr;
     Outside().Record(isKnown ? "sign-in: a password reset mail would go out now"
                              : "sign-in: no password reset, no such user");
   }
@@ -222,6 +240,20 @@ class LocalSignInService : public SignInService, public Object {
       throw SignInError(SignInErrorCode::kInvalidCredential, "the ID token is not ours");
     }
     return credential.idToken.substr(std::size(kIdTokenPrefix) - 1);
+  }
+
+  // The entry of that address. One that an older book holds unsalted is salted on the way, so that
+  // each address is left that way only until it is next used.
+  SignInEntry* FindMail(SignInBook& book, std::string_view email) const {
+    const auto found = std::ranges::find_if(
+        book.entries, [&](const SignInEntry& entry) { return IsMailOf(entry, email); });
+    if (found == book.entries.end()) return nullptr;
+    if (found->subjectSalt.empty()) {
+      found->subjectSalt = NewSalt();
+      found->subject = MailSubject(email, found->subjectSalt);
+      Write(book);
+    }
+    return &*found;
   }
 
   static SignInEntry* Find(SignInBook& book, std::string_view provider, std::string_view subject) {

@@ -2,6 +2,8 @@
 #include <optional>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "account/user/appli_cloud_service_manager.h"
 #include "account/user/auth_controller.h"
 #include "account/user/sign_in_service.h"
@@ -10,6 +12,8 @@
 #include "engine/core/cancellation.h"
 #include "engine/os/files.h"
 #include "engine/scene/scene.h"
+#include "service/core/crypto_util.h"
+#include "service/core/encoding.h"
 #include "shell/overlay/appli_indicator_manager.h"
 #include "shell/services/outside_services.h"
 #include "tests/fixtures/game_test.h"
@@ -116,8 +120,11 @@ TEST_F(LocalSignInTest, MailAccountsAnswerAsTheServiceWould) {
   EXPECT_EQ(CodeOf(_service->SignInWithEmailAndPassword("mio@example.jp", "star2072")),
             kWrongPassword);
 
+  // Not even the address's plain hash, which a list of addresses would find.
   const std::string book = ReadTextFile(_folder.Path() / "sign_in_book.json");
-  for (const char* secret : {"mio", "example", "star2027", "star2072"})
+  for (const std::string& secret :
+       {std::string("mio"), std::string("example"), std::string("star2027"),
+        std::string("star2072"), CryptoUtil::Sha256(AsBytes("mio@example.jp"))})
     EXPECT_EQ(book.find(secret), std::string::npos) << secret;
   for (const auto& line : Outside().journal) {
     EXPECT_EQ(line.find("mio@"), std::string::npos) << line;
@@ -170,6 +177,26 @@ TEST_F(LocalSignInTest, ALockEndsAfterATimeThatGrowsWithEachWrongPasswordAndSays
   Time::SkipWallClock(std::chrono::days(3));
   EXPECT_EQ(Await(signIn("star2027")).userId, mio);
   EXPECT_EQ(lockOf("star2072"), std::nullopt) << "counted from nought again";
+}
+
+// An older book kept the address as its plain hash.
+TEST_F(LocalSignInTest, AnAddressThatAnOlderBookKeptUnsaltedSignsInAndIsSalted) {
+  const std::string plain = CryptoUtil::Sha256(AsBytes("mio@example.jp"));
+  const std::string salt = "00112233445566778899aabbccddeeff";
+  const std::string hash = ToHex(CryptoUtil::Pbkdf2Sha256("star2027", AsBytes(salt), 20'000));
+  ReplaceFile(_folder.Path() / "sign_in_book.json",
+              AsBytes(fmt::format(R"({{"entries":[{{"userId":"u01","provider":"password",)"
+                                  R"("subject":"{}","salt":"{}","passwordHash":"{}",)"
+                                  R"("wrongPasswordCount":0}}]}})",
+                                  plain, salt, hash)));
+
+  EXPECT_EQ(CodeOf(_service->CreateUserWithEmailAndPassword("Mio@example.jp", "other123")),
+            kEmailAlreadyInUse);
+  EXPECT_EQ(ReadTextFile(_folder.Path() / "sign_in_book.json").find(plain), std::string::npos);
+  EXPECT_EQ(Await(_service->SignInWithEmailAndPassword("mio@example.jp", "star2027")).userId,
+            "u01");
+  EXPECT_EQ(CodeOf(_service->SignInWithEmailAndPassword("rin@example.jp", "star2027")),
+            kUserNotFound);
 }
 
 TEST_F(LocalSignInTest, ACredentialSignsInAgainOrIsLinkedToAnAnonymousUser) {
