@@ -20,6 +20,7 @@
 #include "server/api/route.h"
 #include "server/rules/game_day.h"
 #include "server/rules/rewards.h"
+#include "server/rules/written_texts.h"
 
 namespace ostrel::server {
 namespace {
@@ -30,6 +31,9 @@ using Code = AppliEnum::RequestErrorType;
 
 using CircleRule::kRefused;
 constexpr int kApplicationLimit = 10;
+// In UTF-16 units, as the form's fields hold them. Every player who lists circles is sent both.
+constexpr int kNameLimit = 12;
+constexpr int kDescriptionLimit = 100;
 constexpr auto kJoinBar = std::chrono::hours(24);
 constexpr auto kDecisionDelay = std::chrono::minutes(10);
 // What a new member brings the circle.
@@ -359,7 +363,8 @@ GuildCreateResponse Build(Call& call, const GuildCreatePostData& body) {
   Prepare(call);
   RequireCircle(!MyMembership(call), "in a circle already");
   if (IsBarred(call)) Refuse(Code::GUILD_REGISTER_REJOIN, "left a circle not long ago");
-  Require(!body.name.empty() && !body.description.empty(), "a circle needs a name");
+  RequireText(body.name, kNameLimit);
+  RequireText(body.description, kDescriptionLimit);
   Require(Master::guildPolicy.IsExistsId(body.policyId), "no such policy");
   Require(body.joiningId == 1 || body.joiningId == 2, "no such join type");
   auto& circle = call.World().TableOf<GuildModel>().Add();
@@ -398,6 +403,10 @@ GuildEditResponse Edit(Call& call, const GuildEditPostData& body) {
                          role->isIntroductionUpdate),
                 "may not edit");
   Require(!body.name.empty() && !body.description.empty(), "a circle needs a name");
+  // Only what the member may change is taken, and only that is judged: one who may not rename the
+  // circle sends its name back as it was.
+  if (role->isNameUpdate) RequireText(body.name, kNameLimit);
+  if (role->isIntroductionUpdate) RequireText(body.description, kDescriptionLimit);
   Require(Master::guildPolicy.IsExistsId(body.policyId), "no such policy");
   Require(body.joiningId == 1 || body.joiningId == 2, "no such join type");
   const auto circle = CircleOf(call, membership.guildId);

@@ -6,7 +6,6 @@
 
 #include "data/api/endpoints/profile_endpoints.h"
 #include "data/api/endpoints/shop_endpoints.h"
-#include "data/common/appli_string_util.h"
 #include "data/common/id_list.h"
 #include "data/master/card_tables.h"
 #include "data/master/member_tables.h"
@@ -15,19 +14,17 @@
 #include "data/rules/user_util.h"
 #include "engine/text/date_format.h"
 #include "engine/text/strings.h"
-#include "engine/text/utf.h"
 #include "server/api/route.h"
 #include "server/rules/circles.h"
 #include "server/rules/new_player.h"
 #include "server/rules/ranking_bots.h"
+#include "server/rules/written_texts.h"
 
 namespace ostrel::server {
 namespace {
 
 namespace Master = MasterDataAccessor;
 
-// A text with a refused word; the client says so with its own message, and shows no error.
-constexpr int kNgWord = 610001;
 constexpr int kNickNameLimit = 10;
 constexpr int kNameLimit = 5;
 constexpr int kIntroductionLimit = 60;
@@ -35,16 +32,6 @@ constexpr int kSocialIdLimit = 15;
 constexpr int kFavoriteSlots = 5;
 constexpr int kProfileCardSlots = 5;
 constexpr std::size_t kHistoryPageSize = 20;
-
-void RequireText(std::string_view text, int limit, bool mayBeEmpty = false) {
-  Require(mayBeEmpty || !text.empty(), "an empty text");
-  Require(Utf16Length(text) <= limit, "a text that is too long");
-  // What the client refuses while typing; it would break on older devices.
-  Require(std::ranges::none_of(ToUtf16(text),
-                               [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }),
-          "a character outside the basic plane");
-  if (StringUtil::IsNgWord(text)) throw Refusal(kNgWord, "a refused word");
-}
 
 // The story rows of a player, as one row: the profile counts the episodes of its first row.
 Rows<UserStoryMainModel> MergedStories(Player& player) {

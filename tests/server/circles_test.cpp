@@ -131,6 +131,53 @@ TEST_F(CircleServer, ALeaderRunsTheCircleAndTheAnswerNamesTheCaller) {
   EXPECT_EQ(CodeOf(kGuildDeleteEndpoint), 603000);
 }
 
+// A name of 100,000 characters was stored, and sent to every player who listed circles.
+TEST_F(CircleServer, ANameAndADescriptionAreBoundAsAPlayersNameAndIntroductionAre) {
+  const auto repeated = [](std::string_view piece, int count) {
+    std::string text;
+    for (int index = 0; index < count; ++index) text += piece;
+    return text;
+  };
+  const std::string longest = repeated("夜", 12);
+  const std::string description = repeated("よ", 100);
+  const struct {
+    std::string name;
+    std::string description;
+    int code;
+  } cases[] = {
+      {repeated("夜", 13), "よろしく", 100001},
+      {repeated("夜", 100'000), "よろしく", 100001},
+      {"夜明け", description + "よ", 100001},
+      {"夜明け\U0001F319", "よろしく", 100001},
+      {"運営公式の会", "よろしく", 610001},
+      {"夜明け", "", 100001},
+      {longest, description, 0},
+  };
+  for (const auto& [name, text, code] : cases) {
+    EXPECT_EQ(CodeOf(kGuildCreateEndpoint,
+                     {.name = name, .policyId = 1, .joiningId = 1, .description = text}),
+              code)
+        << name.substr(0, 40);
+  }
+  const std::string refusal = apiErrors.at(0).errorMessage;
+  EXPECT_EQ(CodeOf(kProfileEditNameEndpoint,
+                   {.nickName = repeated("夜", 11), .firstName = "夜", .lastName = "夜"}),
+            100001);
+  EXPECT_EQ(apiErrors.back().errorMessage, refusal) << "as a player's name is refused";
+
+  for (const auto& [name, text] :
+       {std::pair(longest + "夜", description), std::pair(longest, description + "よ")}) {
+    EXPECT_EQ(CodeOf(kGuildEditEndpoint,
+                     {.name = name, .policyId = 1, .joiningId = 1, .description = text}),
+              100001);
+  }
+  EXPECT_EQ(CodeOf(kGuildEditEndpoint,
+                   {.name = "夜明け", .policyId = 1, .joiningId = 1, .description = "ようこそ"}),
+            0);
+  ASSERT_TRUE(CircleNamed("夜明け"));
+  EXPECT_EQ(CircleNamed("夜明け")->description, "ようこそ");
+}
+
 TEST_F(CircleServer, NoticesAreToldOnceAndARankUpComesWithANewMember) {
   const auto circle = CircleNamed("星見台の夜ふかし組");
   ASSERT_TRUE(Post(kGuildApplyEndpoint, {.guildId = circle->id}));

@@ -1,0 +1,15 @@
+// What a player writes for others to read: names, introductions, a circle's name and description.
+#pragma once
+
+#include <string_view>
+
+namespace ostrel::server {
+
+// A text with a refused word; the client says so with its own message, and shows no error.
+inline constexpr int kNgWordRefusal = 610001;
+
+// Refuses a text that is empty (unless it may be), longer than `limit` UTF-16 units, holds a
+// character outside the basic plane or a refused word.
+void RequireText(std::string_view text, int limit, bool mayBeEmpty = false);
+
+}  // namespace ostrel::server
