@@ -188,6 +188,38 @@ TEST_F(CircleScreens, HomeRefusalsTellTheirMessageAndChangeNothing) {
       "wait text 「<b>夜明け</b>の会」を解散しました\nwait page guild_top_content\n");
 }
 
+// A circle's name and description that an older server took at any length open in the form cut to
+// what the fields and the server take, so that the edit goes through.
+TEST_F(CircleScreens, TheFormHoldsNoMoreOfANameOrADescriptionThanTheServerTakes) {
+  EnterCircle("guild_top_content");
+  Play(kFoundACircle);
+  const auto repeated = [](std::string_view piece, int count) {
+    std::string text;
+    for (int index = 0; index < count; ++index) text += piece;
+    return text;
+  };
+  // As another leader's edit would have left it, and the next answer that names the circle.
+  Rows<GuildModel> changed;
+  Server().Transact([&](server::Call& call) {
+    for (const auto& circle : call.World().TableOf<GuildModel>().All()) {
+      if (circle->name != "<b>夜明け</b>の会") continue;
+      const auto row = server::CircleOf(call, circle->id);
+      row->name = repeated("夜", 40);
+      row->description = repeated("よ", 300);
+      changed.push_back(std::make_shared<GuildModel>(*row));
+    }
+  });
+  ASSERT_EQ(changed.size(), 1u);
+  ServerData::userGuild->UpdateGuildInfo(changed);
+  Play(fmt::format(
+      "tap OnClickInfo\nwait open guildhomeinfopopup\ntap 編集\n"
+      "wait open guildcommoncreateeditpopup\nwait text {}\nwait text {}\nwait text (100/100)\n"
+      "tap circleNameInputField\ntype 夜\nwait text {}\n"
+      "tap 変更\nwait text サークル情報を変更しました\nwait closed guildcommoncreateeditpopup\n",
+      repeated("夜", 12), repeated("よ", 100), repeated("夜", 12)));
+  EXPECT_EQ(ServerData::userGuild->GuildInfo()->name, repeated("夜", 12));
+}
+
 // Expelled meanwhile: the home does not open on the old circle but on the plaza.
 TEST_F(CircleScreens, AHomeWhoseCircleIsRefusedLeadsToThePlaza) {
   EnterCircle("guild_top_content");

@@ -48,7 +48,15 @@ Task<> GuildCommonCreateEditPopup::OnCreate() {
   // Characters beyond the basic plane, such as emoji, cannot be typed.
   _circleNameInputField->SetValidator(StringUtil::ValidateInput);
   _introductionInputField->SetValidator(StringUtil::ValidateInput);
+  _circleNameInputField->SetCharacterLimit(kNameLimit);
+  _introductionInputField->SetCharacterLimit(kIntroductionLimit);
+  _circleNameInputField->change.Subscribe(Owner(this), Bind(this, &Self::CutToLimits));
   co_return;
+}
+
+void GuildCommonCreateEditPopup::CutToLimits() {
+  CutToLimit(*_circleNameInputField, kNameLimit);
+  CutToLimit(*_introductionInputField, kIntroductionLimit);
 }
 
 void GuildCommonCreateEditPopup::InitializeCreate(Callback onSuccess) {
@@ -108,6 +116,7 @@ void GuildCommonCreateEditPopup::SetNowInfo() {
 }
 
 void GuildCommonCreateEditPopup::OnValueChangedIntroduction(std::string) {
+  CutToLimits();
   UpdateIntroductionDescription();
 }
 

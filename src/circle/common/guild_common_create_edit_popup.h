@@ -32,6 +32,9 @@ class GuildCommonCreateEditPopup : public BasePopup {
   static constexpr char GuildNameNoInputText[] = "サークル名を入力してください";
   static constexpr char IntroductionNoInputText[] = "紹介文を入力してください";
   static constexpr char NgWordText[] = "使用できない文字が含まれています";
+  // In UTF-16 units, as the server counts and bounds them.
+  static constexpr int kNameLimit = 12;
+  static constexpr int kIntroductionLimit = 100;
 
   void InitializeCreate(Callback onSuccess);
   void InitializeEdit(Callback onSuccess);
@@ -48,6 +51,8 @@ class GuildCommonCreateEditPopup : public BasePopup {
   void SetJoinTypeList();
   void SetNowInfo();
   void UpdateIntroductionDescription();
+  // What the circle holds may be longer than a field takes, if an older server let it be.
+  void CutToLimits();
   // True when the circle was made or changed.
   Task<bool> GuildCreateOrEdit();
   Task<std::shared_ptr<GuildCreateResponse>> GuildCreateRequest(std::string name, int policyId,
