@@ -176,7 +176,9 @@ BuildSettings Server::WriteClientSettings(const std::filesystem::path& file) con
   settings.storeReceiptKey = _api->StoreReceiptKey();
   settings.supportUrl = _url + std::string(kSupportPath);
   settings.signInFolder = std::filesystem::absolute(_options.dataFolder / kSignInFolder).string();
-  CreateFolders(std::filesystem::absolute(file).parent_path());
+  // The settings lie in the game's data folder, which is the player's alone once the game has made
+  // it; before the game starts, this may be what makes it.
+  CreateFolders(std::filesystem::absolute(file).parent_path(), FileAccess::kOwnerOnly);
   settings.Write(file);
   if (!kept) KeepSeeds(seedsFile, settings, file);
   return settings;

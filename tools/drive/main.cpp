@@ -62,7 +62,8 @@ int Run(int argc, char** argv) {
     options.serverKeyFile = build / "test_key.pem";
   }
   options.dataFolder = std::filesystem::absolute(options.dataFolder);
-  CreateFolders(options.dataFolder);
+  // As the game makes it, which will find it made.
+  CreateFolders(options.dataFolder, FileAccess::kOwnerOnly);
 
   const std::string name = file == "-" ? "stdin" : file.stem().string();
   return RunScript(script, options, build / "failures" / (name + ".png"), sweep) ? EXIT_SUCCESS
