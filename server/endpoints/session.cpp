@@ -46,7 +46,9 @@ void CountRegistration(Call& call) {
   const std::int64_t now = call.Now().time_since_epoch().count();
   const std::int64_t span = std::chrono::milliseconds(kRegistrationSpan).count();
   auto& recent = call.World().TableOf<RecentRegistrations>().Single().registrations;
-  std::erase_if(recent, [&](const Registration& past) { return past.at <= now - span; });
+  // One ahead of the clock was counted before the clock was set back.
+  std::erase_if(recent,
+                [&](const Registration& past) { return past.at <= now - span || past.at > now; });
   const auto fromThere = std::ranges::count(recent, call.clientAddress, &Registration::address);
   if (static_cast<std::size_t>(fromThere) >= kMostRegistrations) {
     const auto oldest = std::ranges::find(recent, call.clientAddress, &Registration::address);

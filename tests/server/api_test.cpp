@@ -186,6 +186,12 @@ TEST_F(ApiTest, RegistrationsFromOneAddressAreBoundWithinAnHour) {
   Time::SkipWallClock(1min);
   EXPECT_NO_THROW(LogIn());
   EXPECT_EQ(players(), 11);
+
+  // Those counted ahead of a clock that was then set back count no more.
+  for (int count = 0; count < 9; ++count) ASSERT_NO_THROW(LogIn()) << count;
+  EXPECT_THROW(LogIn(), std::runtime_error);
+  Time::SkipWallClock(-2h);
+  EXPECT_NO_THROW(LogIn());
 }
 
 TEST_F(ApiTest, GarbageGetsAnErrorAndTheServerGoesOn) {
