@@ -128,8 +128,9 @@ class LocalSignInService : public SignInService, public Object {
     if (!entry) throw SignInError(SignInErrorCode::kUserNotFound, "no such user");
     const Time::WallTime now = Time::UtcNow();
     const Time::WallTime lockedUntil{std::chrono::milliseconds(entry->lockedUntil)};
-    // While locked, no password is tried: neither the right one nor a wrong one changes a thing.
-    if (now < lockedUntil) {
+    // While locked, no password is tried: neither the right one nor a wrong one changes a thing. A
+    // lock that ends later than any could was set before the clock was set back.
+    if (now < lockedUntil && lockedUntil - now <= kLongestLock) {
       throw SignInError(SignInErrorCode::kTooManyRequests, "too many wrong passwords", lockedUntil);
     }
     if (PasswordHash(password, entry->salt) != entry->passwordHash) {

@@ -177,6 +177,12 @@ TEST_F(LocalSignInTest, ALockEndsAfterATimeThatGrowsWithEachWrongPasswordAndSays
   Time::SkipWallClock(std::chrono::days(3));
   EXPECT_EQ(Await(signIn("star2027")).userId, mio);
   EXPECT_EQ(lockOf("star2072"), std::nullopt) << "counted from nought again";
+
+  // A lock that ends further off than any could, as after the clock was set back, has ended.
+  for (int attempt = 2; attempt < 5; ++attempt) EXPECT_EQ(lockOf("star2072"), std::nullopt);
+  EXPECT_TRUE(lockOf("star2072"));
+  Time::SkipWallClock(-std::chrono::days(2));
+  EXPECT_EQ(Await(signIn("star2027")).userId, mio);
 }
 
 // An older book kept the address as its plain hash.
