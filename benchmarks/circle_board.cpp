@@ -90,12 +90,10 @@ const Benchmark kBenchmark("board", [] {
   // The stand-in server in a process of its own, so that the frames count the client's work alone.
   Game game(Game::Server::Apart, WriteBoard);
   GuildUtil::ChangeSceneGuild();
-  game.Play("wait page guild_top_content\nwait idle\ntap " + std::string(kCircle) +
-            "\ntap 参加する\ntap OK\nwait page guild_home_content\n"
-            "wait open tipspopup\ntap 閉じる\nwait open guildloginbonusviewcontent\n"
-            "tap OnClickClose\nwait open guildcommonrankupviewcontent\ntap OnClickNext\n"
-            "wait open guildcommonactivitypopup\ntap OK\nwait closed guildcommonactivitypopup\n"
-            "wait idle\nwait text あゆむさんが新しくメンバーになりました");
+  // The journeys' own way in, so that it follows what the circle's first visit shows.
+  game.Play(
+      "wait page guild_top_content\nwait idle\ninclude tests/journeys/common/join_a_circle.steps\n"
+      "wait text あゆむさんが新しくメンバーになりました");
   const auto board = Scene::Find<GuildHomeBbsMessageController>();
   Require(static_cast<bool>(board), "the board is open");
 
