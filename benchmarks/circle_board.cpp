@@ -28,6 +28,10 @@ namespace ostrel::bench {
 namespace {
 
 constexpr int kPosts = 10'000;
+// Enough pages for the 10th page back and the pages after it.
+constexpr int kBriefPosts = 1'500;
+// The newest page, which the board opened again holds alone, has fewer.
+constexpr std::size_t kMostRowsOfAPage = 100;
 constexpr char kCircle[] = "星見台の夜ふかし組";
 constexpr float kUnitsPerFrame = 40;
 constexpr float kSecondsToTheStart = 0.4f;
@@ -36,6 +40,10 @@ constexpr float kSecondsToTheStart = 0.4f;
 // moved by a tenth of a millisecond from run to run on a busy machine: nine give it more to stand
 // on.
 constexpr int kPagingRounds = 9;
+
+int Posts() {
+  return Rounds(kPosts, kBriefPosts);
+}
 
 double AllocatedBytes() {
   const auto heap = mallinfo2();
@@ -51,9 +59,9 @@ void WriteBoard(server::Call& call) {
       if (circle->name == kCircle) guildId = circle->id;
     }
     const auto members = server::MembersOf(call, guildId);
-    const auto start = call.Now() - std::chrono::minutes(kPosts + 60);
+    const auto start = call.Now() - std::chrono::minutes(Posts() + 60);
     const auto table = call.World().TableOf<GuildBbsModel>();
-    for (int i = 0; i < kPosts; ++i) {
+    for (int i = 0; i < Posts(); ++i) {
       const auto at = start + std::chrono::minutes(i);
       auto& post = table.Add();
       post.guildId = guildId;
@@ -90,12 +98,10 @@ const Benchmark kBenchmark("board", [] {
   // The stand-in server in a process of its own, so that the frames count the client's work alone.
   Game game(Game::Server::Apart, WriteBoard);
   GuildUtil::ChangeSceneGuild();
-  game.Play("wait page guild_top_content\nwait idle\ntap " + std::string(kCircle) +
-            "\ntap 参加する\ntap OK\nwait page guild_home_content\n"
-            "wait open tipspopup\ntap 閉じる\nwait open guildloginbonusviewcontent\n"
-            "tap OnClickClose\nwait open guildcommonrankupviewcontent\ntap OnClickNext\n"
-            "wait open guildcommonactivitypopup\ntap OK\nwait closed guildcommonactivitypopup\n"
-            "wait idle\nwait text あゆむさんが新しくメンバーになりました");
+  // The journeys' own way in, so that it follows what the circle's first visit shows.
+  game.Play(
+      "wait page guild_top_content\nwait idle\ninclude tests/journeys/common/join_a_circle.steps\n"
+      "wait text あゆむさんが新しくメンバーになりました");
   const auto board = Scene::Find<GuildHomeBbsMessageController>();
   Require(static_cast<bool>(board), "the board is open");
 
@@ -115,7 +121,7 @@ const Benchmark kBenchmark("board", [] {
         page();
       } while (board->CellRows().size() > held);
     });
-    Require(board->CellRows().size() > kPosts, "the board is read to its first post");
+    Require(std::ssize(board->CellRows()) > Posts(), "the board is read to its first post");
     return paging;
   };
   for (int i = 0; i < 10; ++i) page();
@@ -134,23 +140,26 @@ const Benchmark kBenchmark("board", [] {
   // The board opened again holds its newest page only, and is read back once more.
   const auto parent = Scene::Find<GuildHomeBbsParent>();
   Require(static_cast<bool>(parent), "the board's tabs are found");
-  while (static_cast<int>(pagingReadings.size()) < kPagingRounds) {
+  const int pagingRounds = Rounds(kPagingRounds, 2);
+  while (std::ssize(pagingReadings) < pagingRounds) {
     parent->SwitchingMessageType(false);
     game.Play("wait idle");
-    Require(board->CellRows().size() < kPosts / 100, "the board starts again at its newest page");
+    Require(board->CellRows().size() < kMostRowsOfAPage,
+            "the board starts again at its newest page");
     for (int i = 0; i < 10; ++i) page();
     pagingReadings.push_back(Percentile(pageToTheFirstPost().milliseconds, 0.99));
   }
   const auto [least, most] = std::ranges::minmax(pagingReadings);
 
-  Report(fmt::format("board of 10,000 posts, paging back, 99th percentile, middle of {} readings",
-                     kPagingRounds),
-         Percentile(pagingReadings, 0.5), "ms", 1);
-  Report("board of 10,000 posts, paging back, 99th percentile, lowest reading", least, "ms");
-  Report("board of 10,000 posts, paging back, 99th percentile, highest reading", most, "ms");
-  Report("board of 10,000 posts, scrolling, 99th percentile",
-         Percentile(scrolling.milliseconds, 0.99), "ms", 1);
-  Report("board of 10,000 posts, most draw calls",
+  const std::string posts =
+      IsBrief() ? fmt::format("board of {} posts", Posts()) : "board of 10,000 posts";
+  Report(
+      fmt::format("{}, paging back, 99th percentile, middle of {} readings", posts, pagingRounds),
+      Percentile(pagingReadings, 0.5), "ms", 1);
+  Report(posts + ", paging back, 99th percentile, lowest reading", least, "ms");
+  Report(posts + ", paging back, 99th percentile, highest reading", most, "ms");
+  Report(posts + ", scrolling, 99th percentile", Percentile(scrolling.milliseconds, 0.99), "ms", 1);
+  Report(posts + ", most draw calls",
          std::max(Percentile(paging.drawCalls, 1), Percentile(scrolling.drawCalls, 1)), "calls",
          40);
   Report("board, memory for each post read", (lateBytes - earlyBytes) / (lateRows - earlyRows),

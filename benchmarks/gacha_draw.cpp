@@ -1,4 +1,5 @@
 // Ten draws, opened all at once: the worst frame of the reveals, and the memory over 20 of them.
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "benchmarks/support/benchmark.h"
@@ -11,6 +12,8 @@ namespace ostrel::bench {
 namespace {
 
 constexpr int kDraws = 20;
+// Enough for a reading on either side of the 2nd draw and of the last but one.
+constexpr int kBriefDraws = 5;
 constexpr int kStarsGacha = 1001, kTenDraw = 100102;
 
 double AllocatedMegabytes() {
@@ -22,7 +25,8 @@ void Measure() {
   Game game;
   game.Play("player currency 0 9000000\ntap OnClickGacha\nwait page gacha_top\nwait idle");
   std::vector<double> worst, early, late;
-  for (int draw = 1; draw <= kDraws; ++draw) {
+  const int draws = Rounds(kDraws, kBriefDraws);
+  for (int draw = 1; draw <= draws; ++draw) {
     GachaUtil::DrawGacha(kStarsGacha, kTenDraw, false);
     game.Play("wait page gacha_animation\nwait control OnClickOpenAllButton");
     const Frames frames = game.Measure(
@@ -30,11 +34,12 @@ void Measure() {
     worst.push_back(Percentile(frames.milliseconds, 1));
     game.Play("tap ガチャトップへ\nwait page gacha_top\nwait idle");
     if (std::abs(draw - 2) <= 1) early.push_back(AllocatedMegabytes());
-    if (std::abs(draw - (kDraws - 1)) <= 1) late.push_back(AllocatedMegabytes());
+    if (std::abs(draw - (draws - 1)) <= 1) late.push_back(AllocatedMegabytes());
   }
-  Report("gacha ten draw, worst frame (median of 20 draws)", Percentile(worst, 0.5), "ms", 8);
+  Report(fmt::format("gacha ten draw, worst frame (median of {} draws)", draws),
+         Percentile(worst, 0.5), "ms", 8);
   Report("gacha ten draw, worst frame of all", Percentile(worst, 1), "ms");
-  Report("memory allocated, growth from the 2nd draw to the 19th",
+  Report(fmt::format("memory allocated, growth from the 2nd draw to the {}th", draws - 1),
          (Percentile(late, 0.5) / Percentile(early, 0.5) - 1) * 100, "%", 2);
 }
 

@@ -61,7 +61,7 @@ const Benchmark kBenchmark("live-start", [] {
   const Start first = StartLive(game);
   std::vector<double> warm;
   std::vector<double> worstFrames;
-  for (int round = 0; round < kWarmStarts; ++round) {
+  for (int round = 0; round < Rounds(kWarmStarts, 1); ++round) {
     game.Play(std::string(kRetire) + "\n" + kToDeck);
     const Start start = StartLive(game);
     warm.push_back(start.milliseconds);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "benchmarks/support/benchmark.h"
@@ -16,6 +17,8 @@ namespace ostrel::bench {
 namespace {
 
 constexpr int kRounds = 20;
+// Enough for a reading on either side of the 2nd round and of the last.
+constexpr int kBriefRounds = 4;
 
 // Every feature and back, then a live to its result. It begins and ends on the music selection,
 // because the home page holds more or less by what its members happen to say.
@@ -69,17 +72,19 @@ void Measure() {
   // about a per cent with the pages that the heaps of the threads happen to keep.
   Readings early;
   Readings late;
-  for (int round = 1; round <= kRounds + 1; ++round) {
+  const int rounds = Rounds(kRounds, kBriefRounds);
+  for (int round = 1; round <= rounds + 1; ++round) {
     PlayRound(game);
     if (std::abs(round - 2) <= 1) early.Take();
-    if (std::abs(round - kRounds) <= 1) late.Take();
-    if (round == kRounds) {
-      Report("memory, the most at any time of 20 rounds", PeakResidentMegabytes(), "MB", 250);
+    if (std::abs(round - rounds) <= 1) late.Take();
+    if (round == rounds) {
+      Report(fmt::format("memory, the most at any time of {} rounds", rounds),
+             PeakResidentMegabytes(), "MB", 250);
     }
   }
-  Report("memory allocated, growth from the 2nd round to the 20th",
+  Report(fmt::format("memory allocated, growth from the 2nd round to the {}th", rounds),
          Growth(early.allocated, late.allocated), "%", 2);
-  Report("memory resident, growth from the 2nd round to the 20th",
+  Report(fmt::format("memory resident, growth from the 2nd round to the {}th", rounds),
          Growth(early.resident, late.resident), "%", 2);
 }
 

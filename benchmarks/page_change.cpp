@@ -15,7 +15,7 @@ constexpr int kVisits = 9;
 // Every visit does the same work, so what differs between them is the machine.
 double MedianWorstFrame(Game& game, const std::string& into, const std::string& back) {
   std::vector<double> worstFrames;
-  for (int visit = 0; visit < kVisits; ++visit) {
+  for (int visit = 0; visit < Rounds(kVisits, 1); ++visit) {
     worstFrames.push_back(Percentile(game.Measure(into).milliseconds, 1));
     game.Play(back);
   }

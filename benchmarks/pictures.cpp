@@ -117,7 +117,7 @@ const Benchmark kBenchmark("pictures", [] {
 
   std::vector<double> ratios;
   std::vector<double> costs;
-  for (int turn = 0; turn < kRounds; ++turn) {
+  for (int turn = 0; turn < Rounds(kRounds, 1); ++turn) {
     const Round round = MeasureRound(pictures);
     ratios.push_back(round.decoding / round.inflating);
     costs.push_back(round.decoding);

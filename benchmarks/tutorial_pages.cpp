@@ -73,7 +73,8 @@ void PlayThrough(const std::filesystem::path& results) {
 const Benchmark kBenchmark("page-tutorial", [] {
   const TemporaryFolder folder;
   std::vector<std::vector<double>> worstFrames(std::size(kOpenings));
-  for (int run = 0; run < kRuns; ++run) {
+  const int runs = Rounds(kRuns, 1);
+  for (int run = 0; run < runs; ++run) {
     const std::filesystem::path results = folder.Path() / fmt::format("run{}.txt", run);
     Require(drive::InChildProcess([&] {
               PlayThrough(results);
@@ -87,7 +88,7 @@ const Benchmark kBenchmark("page-tutorial", [] {
   }
   for (std::size_t page = 0; page < std::size(kOpenings); ++page) {
     Report(
-        fmt::format("tutorial to its {}, worst frame (median of {})", kOpenings[page].name, kRuns),
+        fmt::format("tutorial to its {}, worst frame (median of {})", kOpenings[page].name, runs),
         Percentile(worstFrames[page], 0.5), "ms", 8);
   }
 });

@@ -27,11 +27,21 @@ struct Benchmark {
   Company company;
 };
 
-// Prints one line. A figure is `ok` up to its bar; one without a bar is only told.
+// A brief run plays each benchmark on less data and fewer rounds, to see that it reaches every
+// figure; its figures are told, and their bars are left to a whole run.
+void SetBrief();
+bool IsBrief();
+// `whole` in a whole run, `brief` in a brief one.
+int Rounds(int whole, int brief);
+
+// Prints one line. A figure is `ok` up to its bar; one without a bar, or of a brief run, is only
+// told.
 void Report(std::string_view figure, double value, std::string_view unit,
             std::optional<double> bar = std::nullopt);
 // Whether this process has reported a figure that is short.
 bool HasFallenShort();
+// How many figures this process has reported.
+int ReportedCount();
 
 // Throws unless what is measured has really happened.
 void Require(bool holds, std::string_view what);

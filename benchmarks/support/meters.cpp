@@ -68,7 +68,7 @@ double CostOf(const std::function<void()>& work) {
 double CostRatio(const std::function<double()>& subject, const std::function<double()>& baseline) {
   constexpr int kPairs = 9;
   std::vector<double> ratios;
-  for (int pair = 0; pair < kPairs; ++pair) {
+  for (int pair = 0; pair < Rounds(kPairs, 1); ++pair) {
     const double base = baseline();
     ratios.push_back(subject() / base);
   }

@@ -11,6 +11,8 @@
 #include "tests/support/temporary_folder.h"
 #include "tools/drive/runner.h"
 #include "tools/drive/session.h"
+#include "tools/drive/sight.h"
+#include "widgets/button/base_button.h"
 
 namespace ostrel {
 
@@ -220,6 +222,42 @@ TEST(Sweep, APlayerThrownToTheTitleGoesOnOnlyWhereTheFaultLeadsThere) {
     if (std::string_view(fault) == "cut") ReturnToTitle();
     EXPECT_EQ(watch.GoesOn(), std::string_view(fault) != "cut") << fault;
     EXPECT_THAT(watch.Verdict(), HasSubstr(verdict));
+    session.Finish();
+  }
+}
+
+// A skill growth whose confirmation is refused: closing it takes its button away, so the 決定 that
+// opened it is pressed again and the confirmation's button has to send again. A 決定 that stays
+// dead after a refusal leaves the page deaf, though the page's other controls answer.
+TEST(Sweep, ASenderInAPopupThatClosedIsReachedAgainByTheRoadToIt) {
+  const std::pair<bool, const char*> cases[] = {
+      {false,
+       "answers on misc/prefabs/page/card/detail/card_detail_main_content_prefab: the control "
+       "that sent it, reached again by "},
+      {true,
+       "deaf: the control that sent it stays dead on "
+       "misc/prefabs/page/card/detail/card_detail_main_content_prefab: "},
+  };
+  for (const auto& [isDeciderDead, verdict] : cases) {
+    const TemporaryFolder folder;
+    Session session(OptionsIn(folder));
+    RunSteps(session,
+             "include tests/journeys/common/login.steps\n"
+             "include tests/journeys/common/music_list.steps\ntap 決定\nwait page quest_deck\n"
+             "hold slot1/cardUnit\nwait page card_detail\nwait open tipspopup\ntap 閉じる\n"
+             "wait closed tipspopup\ntap スキル\ntap omakase\ntap decision\n"
+             "wait open skill_up_confirm");
+    const SweepOptions options{.refusal = ReadRefusal("0 /api/card/skill/level/up 0 code 100001")};
+    SweepWatch watch(session, options, 0);
+    ASSERT_TRUE(IsRefusedBy(session, "tap positiveButton\nwait idle"));
+    if (isDeciderDead) {
+      for (const Ref<Node>& node : VisibleNodes()) {
+        if (node->Name() == "decision") node->GetComponent<BaseButton>()->SetEnable(false);
+      }
+    }
+    EXPECT_EQ(watch.GoesOn(), !isDeciderDead) << watch.Verdict();
+    EXPECT_THAT(watch.Verdict(), HasSubstr(verdict));
+    if (isDeciderDead) EXPECT_THAT(watch.Verdict(), HasSubstr("decision"));
     session.Finish();
   }
 }

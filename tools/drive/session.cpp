@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/game_status.h"
 #include "app/start_game.h"
 #include "engine/core/process_state.h"
 #include "engine/core/time.h"
@@ -13,6 +14,7 @@
 #include "engine/text/strings.h"
 #include "engine/ui/canvas.h"
 #include "tools/drive/script.h"
+#include "tools/drive/sight.h"
 
 namespace ostrel::drive {
 namespace {
@@ -22,6 +24,8 @@ using namespace std::chrono;
 // Noon in Japan, hours from the turn of the game's day. Every fresh install starts here.
 constexpr sys_seconds kFirstStart = sys_days(2027y / January / 15) + 3h;
 constexpr int kStageOrder = 1'000'000;
+// Enough for the road into a popup inside a popup, and the presses on the way.
+constexpr std::size_t kMostPresses = 12;
 
 sys_seconds ReadClock(const std::filesystem::path& file) {
   const auto count = FileExists(file) ? ParseLong(ReadTextFile(file)) : std::nullopt;
@@ -105,6 +109,15 @@ void Session::RunUntil(const std::function<bool()>& condition, const std::string
     }
     RunFrames();
   }
+}
+
+void Session::NotePress(Press press) {
+  press.scene = PressScene();
+  press.place = SceneOf({}, false);
+  press.popups = CurrentGameStatus().popups;
+  lastPress = press;
+  if (presses.size() == kMostPresses) presses.erase(presses.begin());
+  presses.push_back(std::move(press));
 }
 
 void Session::Finish() {

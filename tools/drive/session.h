@@ -82,8 +82,17 @@ class Session {
     bool isBackKey = false;
     std::string scene;
     double time = 0;
+    // The page, views and popups open then, as `SceneOf` gives them without controls, and the
+    // popups by their nodes' names.
+    std::string place;
+    std::vector<std::string> popups;
   };
   Press lastPress;
+  // The last few presses of this life, the last of them last: the road that led to it, which can
+  // be taken again to reach a control inside a popup that has since closed.
+  std::vector<Press> presses;
+  // Fills in what the press was made on.
+  void NotePress(Press press);
   // The lines that have run in this life.
   std::vector<std::string> history;
 

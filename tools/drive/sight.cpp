@@ -227,4 +227,13 @@ std::string SceneOf(const std::vector<Control>& controls, bool withLines) {
   return scene;
 }
 
+std::string PressScene() {
+  std::vector<Control> controls = ReachableControls(Gesture::Press);
+  std::erase_if(controls, [](const Control& control) {
+    return Contains(control.key, "/applinotificationmanager_prefab/") ||
+           Contains(control.key, "/appliheadermanager_prefab/");
+  });
+  return SceneOf(controls, false);
+}
+
 }  // namespace ostrel::drive

@@ -64,6 +64,10 @@ std::string ControlKeyAt(Vec2 point);
 // lines that its messages type, each whole: it changes when the game has answered a control or
 // the back key, and not while a line types itself out.
 std::string SceneOf(const std::vector<Control>& controls, bool withLines = true);
+// What a press is made on: the page, its views and popups and what of them can be pressed, as
+// `SceneOf` gives it without lines, but for the banners of notifications, which come and go by
+// themselves, and the header that every page shares, which a moment's cover takes out of reach.
+std::string PressScene();
 
 // Scripts and dumps count pixels as pictures do, from the top left. This converts either way.
 Vec2 FlipY(Vec2 point);

@@ -218,6 +218,64 @@ class Trial {
     return Within(_session, kAnswerSeconds, hasAnswered) ? Answer::kOther : Answer::kNone;
   }
 
+  // Where the control that sent the refused request is gone with the popup that held it: takes
+  // again the presses that led to it, from the last one made where the player stands now, and
+  // then presses it. A press is made again where its page, views and popups are open and its
+  // control is in reach: a banner that came and went meanwhile changes nothing. Each press on the
+  // road has to bring the next one's place, and the sender has to send again: opening something,
+  // as it did on its way to the request, is no answer of its own. Where no press was made where
+  // the player stands now, no road is known.
+  std::optional<Answer> TryRoad(const std::vector<Session::Press>& road, const Sender& sender,
+                                const std::string& senderPlace, std::string& answerer) {
+    const auto isAt = [](const Sender& press, const std::string& place) {
+      return SceneOf({}, false) == place && press.PointAmong(ReachableControls(Gesture::Press));
+    };
+    const auto start = std::ranges::find_if(road.rbegin(), road.rend(), [&](const auto& press) {
+      return !press.isBackKey && !press.key.empty() &&
+             isAt({.key = press.key, .point = press.point}, press.place);
+    });
+    if (start == road.rend()) return std::nullopt;
+    std::vector<Sender> presses;
+    std::vector<std::string> places;
+    for (auto press = start.base() - 1; press != road.end(); ++press) {
+      presses.push_back({.key = press->key, .point = press->point});
+      places.push_back(press->place);
+    }
+    presses.push_back(sender);
+    places.push_back(senderPlace);
+    std::vector<std::string> names;
+    for (std::size_t index = 0; index + 1 < presses.size(); ++index) {
+      const std::optional<Vec2> point =
+          presses[index].PointAmong(ReachableControls(Gesture::Press));
+      if (!point) return std::nullopt;
+      const std::string before = PressScene();
+      const std::size_t requests = ApiRequestCount(_session);
+      Tap(*point);
+      names.push_back(presses[index].Name());
+      const auto isNext = [&] { return isAt(presses[index + 1], places[index + 1]); };
+      if (Within(_session, kAnswerSeconds, isNext)) continue;
+      Settle(_session);
+      if (isNext()) continue;
+      // A game that has taken another way since, as a start that no longer asks what it asked
+      // then, has answered the press; only a press that brings nothing is dead.
+      if (PressScene() != before || ApiRequestCount(_session) > requests) {
+        answerer = fmt::format("{}, on the road to the control that sent it, which leads elsewhere",
+                               names.back());
+        return Answer::kOwn;
+      }
+      answerer = fmt::format("{} on the road to it brings nothing again", names.back());
+      return Answer::kDead;
+    }
+    const std::optional<Vec2> point = sender.PointAmong(ReachableControls(Gesture::Press));
+    if (!point) return std::nullopt;
+    const std::size_t requests = ApiRequestCount(_session);
+    Tap(*point);
+    answerer = fmt::format("the control that sent it, reached again by {}", fmt::join(names, ", "));
+    const bool isSent =
+        Within(_session, kAnswerSeconds, [&] { return ApiRequestCount(_session) > requests; });
+    return isSent ? Answer::kOwn : Answer::kDead;
+  }
+
   void PrintSteps() const {
     fmt::print("These steps followed the refusal:\n");
     for (const std::string& line : _steps) fmt::print("  {}\n", line);
@@ -391,11 +449,16 @@ void SweepWatch::LookAtRequests() {
     const bool isPressed =
         Time::Now(Clock::Real) - _session.lastPress.time <= kPressToRequestSeconds;
     const Session::Press& press = _session.lastPress;
+    std::vector<Session::Press> road = _session.presses;
+    if (!road.empty()) road.pop_back();
     _struck = {.page = page,
                .control = isPressed && !press.isBackKey ? press.key : std::string(),
                .point = press.point,
                .isBackKey = isPressed && press.isBackKey,
                .scene = press.scene,
+               .place = press.place,
+               .popups = press.popups,
+               .road = std::move(road),
                .isTutorialDone = ServerData::userInfo->IsCompleteTutorial()};
     fmt::print("sweep: refused {} on {}\n", _options.refusal->path, PageOrDash(page));
     std::fflush(stdout);
@@ -428,21 +491,36 @@ bool SweepWatch::GoesOn() {
   // changed what can be pressed, as a tab that it brought to the front, where the refusal left
   // it so.
   const bool isSentAgain = _matching > _refusedMatching;
-  const bool isUndone = SceneOf(ReachableControls(Gesture::Press), false) == _struck.scene;
+  const bool isUndone = PressScene() == _struck.scene;
+  const Sender struckSender{
+      .key = _struck.control, .point = _struck.point, .isBackKey = _struck.isBackKey};
   Sender sender;
-  if (!isSentAgain && isUndone) {
-    sender = {.key = _struck.control, .point = _struck.point, .isBackKey = _struck.isBackKey};
-  }
+  if (!isSentAgain && isUndone) sender = struckSender;
   std::string answerer;
-  const Answer answer = trial.Try(sender, answerer);
+  std::optional<Answer> roadAnswer;
+  // A sender that is gone with the popup that held it is reached again by the road that led to
+  // it, on the page where it was. A popup's frame holds its buttons, whatever it shows, so a popup
+  // open at the press that is closed now is taken for the one that held it. A player led
+  // elsewhere, as to the title, is judged by what stands there.
+  const std::vector<std::string> popups = CurrentGameStatus().popups;
+  const bool isPopupClosed = std::ranges::any_of(_struck.popups, [&](const std::string& popup) {
+    return std::ranges::find(popups, popup) == popups.end();
+  });
+  const bool isGone = !_struck.control.empty() && isPopupClosed && landing == _struck.page &&
+                      !struckSender.PointAmong(ReachableControls(Gesture::Press));
+  if (!isSentAgain && !isUndone && isGone) {
+    roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, answerer);
+    if (roadAnswer) sender = struckSender;
+  }
+  const Answer answer = roadAnswer ? *roadAnswer : trial.Try(sender, answerer);
   const std::string page = PageOrDash(CurrentGameStatus().page);
   switch (answer) {
     case Answer::kOwn:
       Judge(fmt::format("answers on {}: {}", page, answerer));
       return true;
     case Answer::kDead:
-      Judge(
-          fmt::format("deaf: the control that sent it stays dead on {}: {}", page, sender.Name()));
+      Judge(fmt::format("deaf: the control that sent it stays dead on {}: {}", page,
+                        roadAnswer ? answerer : sender.Name()));
       break;
     case Answer::kOther:
       Judge(fmt::format("deaf: only {} answers on {}", answerer, page));

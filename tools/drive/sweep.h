@@ -9,16 +9,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "tools/drive/session.h"
 
 namespace ostrel::server {
 class Server;
 }
 
 namespace ostrel::drive {
-
-class Session;
 
 struct Refusal {
   // Counted from 0 by the `restart`s before it.
@@ -62,9 +62,11 @@ class SweepWatch {
   bool IsRefusing() const;
   // After Refused: closes what the game shows and tries the page. Prints "sweep: …", keeps it as
   // the verdict, and returns whether the player can go on. The control whose request was refused
-  // has to answer again, unless the game sent the request again and it went through; where it is
-  // gone, a control of the page that the player stands on. A player thrown to the title goes on
-  // only where the fault's rule leads there.
+  // has to answer again, unless the game sent the request again and it went through. Where it is
+  // gone, as with the popup that held it, the presses that led to it are taken again from where
+  // the player stands, and it has to send again; where no road leads back, a control of the page
+  // that the player stands on has to answer. A player thrown to the title goes on only where the
+  // fault's rule leads there.
   bool GoesOn();
   const std::string& Verdict() const { return _verdict; }
   // When the script ended without its refusal: says so.
@@ -83,6 +85,10 @@ class SweepWatch {
     Vec2 point;
     bool isBackKey = false;
     std::string scene;
+    std::string place;
+    std::vector<std::string> popups;
+    // The presses before it in that life, which may lead to it again once it is gone.
+    std::vector<Session::Press> road;
     bool isTutorialDone = true;
   };
 

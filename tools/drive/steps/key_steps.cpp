@@ -5,7 +5,6 @@
 #include "engine/text/strings.h"
 #include "engine/text/utf.h"
 #include "tools/drive/session.h"
-#include "tools/drive/sight.h"
 #include "tools/drive/step.h"
 
 namespace ostrel::drive {
@@ -75,9 +74,7 @@ Action Erase(Arguments&) {
 // What the back key sends is its own, not that of the control that a finger pressed before.
 Action Back(Arguments&) {
   return [](Session& session) {
-    session.lastPress = {.isBackKey = true,
-                         .scene = SceneOf(ReachableControls(Gesture::Press), false),
-                         .time = Time::Now(Clock::Real)};
+    session.NotePress({.isBackKey = true, .time = Time::Now(Clock::Real)});
     Strike(session, {Key::Escape});
   };
 }

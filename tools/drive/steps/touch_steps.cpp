@@ -24,10 +24,7 @@ constexpr int kMostTaps = 100;
 // Before the event lands, while the control that it goes to is still the one under the finger.
 void NotePress(Session& session, TouchAction action, Vec2 point) {
   if (action != TouchAction::Down) return;
-  session.lastPress = {.key = ControlKeyAt(point),
-                       .point = point,
-                       .scene = SceneOf(ReachableControls(Gesture::Press), false),
-                       .time = Time::Now(Clock::Real)};
+  session.NotePress({.key = ControlKeyAt(point), .point = point, .time = Time::Now(Clock::Real)});
 }
 
 void Send(Session& session, TouchAction action, Vec2 point) {

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The sweep gives the sends of a path on a page to the first journey that sends it there and does
+# not refuse that path itself; a journey that does keeps only what no other journey sends there.
+set -uo pipefail
+cd "$(dirname "$0")/../.." || exit 2
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+# The first journey refuses the tutorial's clears itself, with its own faults; the second plays
+# the same tutorial as it is.
+printf '%s\n' 'turned_away tutorial/clear' 'turned_away /Android/' >"$folder/refusals"
+cat >"$folder/plan.all" <<'PLAN'
+turned_away 0 /api/tutorial/clear 0 story 0
+turned_away 0 /api/tutorial/clear 1 movie 0
+turned_away 0 /api/tutorial/clear 2 movie 1
+turned_away 0 /api/tutorial/clear 3 names 0
+turned_away 0 /api/home/get 0 home 0
+tutorial 0 /api/tutorial/clear 0 story 0
+tutorial 0 /api/tutorial/clear 1 movie 0
+tutorial 0 /api/tutorial/clear 2 movie 1
+tutorial 0 /api/home/get 0 home 0
+PLAN
+
+faults=0
+# expect WANT LINE: whether the plan holds LINE.
+expect() {
+  if grep -qxF -- "$2" "$folder/plan"; then
+    [[ $1 == holds ]] && return
+  else
+    [[ $1 == lacks ]] && return
+  fi
+  printf 'expected the plan to %s "%s"; it is:\n' "${1%s}" "$2"
+  sed 's/^/  /' "$folder/plan"
+  ((++faults))
+}
+
+awk -v refusals="$folder/refusals" -f scripts/sweep-plan.awk "$folder/plan.all" "$folder/plan.all" \
+  >"$folder/plan"
+# The clears that both send go to the journey that does not refuse them, the later send counted.
+expect holds 'tutorial 0 /api/tutorial/clear 0 story 0'
+expect holds 'tutorial 0 /api/tutorial/clear 2 movie 1'
+expect lacks 'turned_away 0 /api/tutorial/clear 1 movie 0'
+# What only the refusing journey sends stays with it, and what it does not refuse goes to the
+# first that sends it.
+expect holds 'turned_away 0 /api/tutorial/clear 3 names 0'
+expect holds 'turned_away 0 /api/home/get 0 home 0'
+expect lacks 'tutorial 0 /api/home/get 0 home 0'
+# A sweep whose journeys refuse nothing themselves plans each on the first that sends it.
+awk -v refusals=/dev/null -f scripts/sweep-plan.awk "$folder/plan.all" "$folder/plan.all" \
+  >"$folder/plan"
+expect holds 'turned_away 0 /api/tutorial/clear 1 movie 0'
+expect lacks 'tutorial 0 /api/tutorial/clear 1 movie 0'
+
+echo "$((8 - faults)) passed, $faults failed"
+((faults == 0))
