@@ -82,9 +82,8 @@ const std::vector<BotCircle>& SampleCircles() {
        610,
        {{"ちせ", "日曜日はライブの日。", 101101, 7, Position::LEADER},
         {"なぎ", "お茶を飲みながら遊んでいます。", 101102, 4, Position::MEMBER}}},
-      // Its founder wrote the name with tags, which are shown as she typed them.
       {"10000106",
-       "<b>宵</b>の天文部",
+       "宵の天文部",
        "ライブのあとに星を見に行くサークルです。\n夜空の話ならいつでもどうぞ。",
        5,
        AppliEnum::GuildJoiningType::FREE,
