@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include "app/game_status.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum/home.h"
@@ -5,6 +7,7 @@
 #include "data/stores/home_stores.h"
 #include "data/stores/story_stores.h"
 #include "data/stores/user_confirm.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -31,6 +34,28 @@ using testing::IsEmpty;
 // The home page with a context that the test fills in.
 class BareHomeScheduler : public BaseChangeSceneTaskScheduler<MypageSceneContext> {
   SceneSettingData GetSceneSettingData() const override { return {PageName::kHome}; }
+};
+
+// The warnings that name a subject, from whichever thread reports them.
+class WarningsAbout {
+ public:
+  explicit WarningsAbout(std::string subject) : _subject(std::move(subject)) {}
+
+  void Hear(Severity severity, std::string_view message) {
+    if (severity != Severity::Warning || message.find(_subject) == std::string_view::npos) return;
+    const std::scoped_lock lock(_mutex);
+    _heard.emplace_back(message);
+  }
+
+  std::vector<std::string> Taken() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_heard, {});
+  }
+
+ private:
+  std::string _subject;
+  std::mutex _mutex;
+  std::vector<std::string> _heard;
 };
 
 class HomePage : public GameTest {
@@ -113,7 +138,10 @@ TEST_F(HomePage, ALoneMemberOnTheRightGreetsAndTheEmptySideIsIgnored) {
 
 // A background that the tables lack, on a design or as the default page's: the default one, or
 // else the first of the table, stands in, and the page is built on to its end.
-TEST_F(HomePage, ABackgroundThatTheTablesLackGivesWayAndThePageIsBuilt) {
+TEST_F(HomePage, ABackgroundThatTheTablesLackGivesWayIsNamedOnceAndThePageIsBuilt) {
+  const auto log = std::make_shared<WarningsAbout>("home background");
+  const ReportListener listener(
+      [log](Severity severity, std::string_view message) { log->Hear(severity, message); });
   constexpr char kWithoutTheDefault[] = R"([
       {"id":2,"name":"レッスン室","image":"mypage_bg_02",
        "startAt":"2020-01-01 00:00:00","endAt":"2099-12-31 23:59:59"},
@@ -150,6 +178,11 @@ TEST_F(HomePage, ABackgroundThatTheTablesLackGivesWayAndThePageIsBuilt) {
       "tap OnClickMypageSetting\nwait open tipspopup\ntap 閉じる\nwait closed tipspopup\n"
       "tap OnClick1stCharaSelect\nwait open mypagesettingselectpopup\nwait idle\n"
       "tap OnClickCharaBg\nwait idle\ntap 決定\nwait closed mypagesettingselectpopup");
+  // The log names each background that is lacking, the design's and then the default page's, once
+  // for all the arrivals and the editor.
+  EXPECT_THAT(log->Taken(),
+              ElementsAre("The home background 999 is in no table; mypage_bg_01 stands in for it",
+                          "The home background 1 is in no table; mypage_bg_02 stands in for it"));
 }
 
 // The badges of each arrival agree with what the present box lists, one welcome gift being over

@@ -1,8 +1,11 @@
 #include "mypage/design/mypage_setting_chara_preview.h"
 
+#include <fmt/format.h>
+
 #include "data/master/constant_id.h"
 #include "data/master/constant_tables.h"
 #include "data/master/mypage_tables.h"
+#include "engine/core/report_once.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"
@@ -29,14 +32,8 @@ Task<> ShowFace(MemberUnit& unit, int memberId, int mypageCostumeId, const FaceC
   return unit.ChangeFace(memberId, costume->storyMemberCostumeId, code.pose, code.face);
 }
 
-}  // namespace
-
-OSTREL_REGISTER(MypageSettingCharaPreview, _bg, _memberUnitL, _memberUnitR, OnClickMemberL,
-                OnClickMemberR);
-
-DtoPtr<DTOMypageBg> MypageSettingCharaPreview::FindBg(int bgId) {
+DtoPtr<DTOMypageBg> DefaultBg() {
   namespace Master = MasterDataAccessor;
-  if (auto bg = Master::mypageBg.Find(bgId)) return bg;
   if (const auto constant = Master::constant.Find(ConstantId::kDefaultMypageBgId)) {
     if (const auto id = ParseInt(constant->value)) {
       if (auto bg = Master::mypageBg.Find(*id)) return bg;
@@ -44,6 +41,21 @@ DtoPtr<DTOMypageBg> MypageSettingCharaPreview::FindBg(int bgId) {
   }
   const auto rows = Master::mypageBg.All();
   return rows.empty() ? nullptr : rows.front();
+}
+
+}  // namespace
+
+OSTREL_REGISTER(MypageSettingCharaPreview, _bg, _memberUnitL, _memberUnitR, OnClickMemberL,
+                OnClickMemberR);
+
+DtoPtr<DTOMypageBg> MypageSettingCharaPreview::FindBg(int bgId) {
+  if (auto bg = MasterDataAccessor::mypageBg.Find(bgId)) return bg;
+  auto stand = DefaultBg();
+  // Named once, as a picture that cannot be loaded is: a design shows it on every arrival.
+  ReportWarningOnce(fmt::format("mypage bg {}", bgId),
+                    fmt::format("The home background {} is in no table; {} stands in for it", bgId,
+                                stand ? stand->image : "nothing"));
+  return stand;
 }
 
 Task<> MypageSettingCharaPreview::Initialize(MypageSettingSetChara setChara,

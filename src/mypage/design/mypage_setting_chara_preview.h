@@ -27,8 +27,8 @@ class MypageSettingCharaPreview : public Component {
   using MemberCallback = std::function<void(int memberId, MemberPosition position)>;
 
   // The row of a background. A design may name one that the tables have since dropped, and so may
-  // the constant of the default one: the default, or else the first of the table, stands in. Null
-  // only for an empty table.
+  // the constant of the default one: the default, or else the first of the table, stands in, and
+  // the log names the one that was lacking once. Null only for an empty table.
   static DtoPtr<DTOMypageBg> FindBg(int bgId);
 
   Task<> Initialize(MypageSettingSetChara setChara, MemberCallback onClickMember = {});
