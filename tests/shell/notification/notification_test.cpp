@@ -1,4 +1,5 @@
 #include "data/api/answer_effects.h"
+#include "engine/ui/text.h"
 #include "shell/notification/appli_notification_manager.h"
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/master_data.h"
@@ -15,6 +16,14 @@ using drive::VisibleNodes;
 using enum ChallengeDataUtil::ChallengeType;
 using Banners = GameTest;
 
+// The banner's text, if it shows.
+Ref<Node> BannerText(std::string_view text) {
+  for (const auto& node : VisibleNodes()) {
+    if (TextOf(*node).find(text) != std::string::npos) return node;
+  }
+  return {};
+}
+
 TEST_F(Banners, ShowInTurnWhenAllowedAndOneThatFailsIsSkipped) {
   AppliNotificationManager::instance->Pause();
   ShowChallengeBanner(DAILY, "一二三四五六七八九十壱弐");
@@ -29,7 +38,22 @@ TEST_F(Banners, ShowInTurnWhenAllowedAndOneThatFailsIsSkipped) {
   EXPECT_TRUE(IsTextVisible("一二三四五六七八九十壱弐をクリアしました"));
   Play("wait seconds 2");
   EXPECT_TRUE(IsTextVisible("初心者ミッションクリア"));
-  EXPECT_TRUE(IsTextVisible("一二三四五六七八九十壱...をクリアしました"));
+  EXPECT_TRUE(IsTextVisible("一二三四五六七八九十壱弐参をクリアしました"));
+}
+
+// A mission is named whole, the longest of the sample's and one longer still, and its line is not
+// cut off.
+TEST_F(Banners, NameTheWholeMission) {
+  for (const char* name :
+       {"ガチャでカードを10枚迎えよう", "イベントのライブを10回フルコンボでクリア"}) {
+    SCOPED_TRACE(name);
+    ShowChallengeBanner(DAILY, name);
+    Play("wait seconds 1");
+    const auto banner = BannerText(std::string(name) + "をクリアしました");
+    ASSERT_TRUE(banner);
+    EXPECT_FALSE(banner->GetComponent<Text>()->IsCutOff());
+    Play("wait seconds 6");
+  }
 }
 
 TEST_F(Banners, ATapPutsAMissionsBannerAway) {
@@ -43,14 +67,6 @@ TEST_F(Banners, ATapOnATalkThatIsNotReleasedTellsHowToReleaseIt) {
                         {"/talk/room", R"([{"id":2,"name":"楽屋"}])"}});
   AnswerEffects::ShowTalkBanner(5);
   Play("wait text 楽屋\ntap おはよう\nwait open releaseconditionpopup");
-}
-
-// The banner's text, if it shows.
-Ref<Node> BannerText(std::string_view text) {
-  for (const auto& node : VisibleNodes()) {
-    if (TextOf(*node).find(text) != std::string::npos) return node;
-  }
-  return {};
 }
 
 TEST_F(Banners, APopupStandsAboveThem) {
