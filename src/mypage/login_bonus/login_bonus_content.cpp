@@ -61,12 +61,18 @@ Task<> LoginBonusBaseContent::Create(DtoPtr<DTOLoginBonus> dtoLoginBonus, int to
   // Last, because it starts the stamp's clock: after a slow download it would have landed unseen.
   _rewards->Initialize(*dtoLoginBonus, totalLogin,
                        Bind(this, &LoginBonusBaseContent::AnimationEndStamp));
+  _rewards->SetOnClickSpace(Bind(this, &LoginBonusBaseContent::OnClickBoard));
   _canvasParent->SetAlpha(1);
 }
 
 void LoginBonusBaseContent::AnimationEndStamp() {
   _rewards->OncallbackEndStamp();
   _touchMask->SetActive(true);
+}
+
+// As a tap beside the calendar, once the stamp has landed.
+void LoginBonusBaseContent::OnClickBoard() {
+  if (_touchMask->ActiveSelf()) OnEndLoginBonus();
 }
 
 void LoginBonusBaseContent::OnEndLoginBonus() {

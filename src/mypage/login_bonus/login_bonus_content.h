@@ -33,6 +33,7 @@ class LoginBonusBaseContent : public Component {
  private:
   void OnClickNext() { OnEndLoginBonus(); }
   void OnClickSkip() { OnEndLoginBonus(); }
+  void OnClickBoard();
   void OnEndLoginBonus();
 
   Ref<CanvasGroup> _canvasParent;

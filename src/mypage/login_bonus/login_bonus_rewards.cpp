@@ -20,7 +20,8 @@ constexpr float kSlideSeconds = 0.3f;
 
 OSTREL_REGISTER(LoginBonusRewards, _type1Obj, _type2Obj, _rewards, _contentParent, _periodObj,
                 _periodText, _rewardListScroll, _rewardListLayout, _arrowLeftButtonObj,
-                _arrowRightButtonObj, _rewardCellPrefab, OnClickArrowLeft, OnClickArrowRight);
+                _arrowRightButtonObj, _rewardCellPrefab, OnClickArrowLeft, OnClickArrowRight,
+                OnClickSpace);
 
 void LoginBonusRewards::Initialize(const DTOLoginBonus& bonus, int totalLogin,
                                    std::function<void()> onAnimationEnd) {
@@ -31,6 +32,10 @@ void LoginBonusRewards::Initialize(const DTOLoginBonus& bonus, int totalLogin,
   _type2Obj->SetActive(view == View::Type2);
   if (view == View::Type1) InitializeType1(bonus);
   if (view == View::Type2) InitializeType2(bonus);
+}
+
+void LoginBonusRewards::OnClickSpace() {
+  if (_onClickSpace) _onClickSpace();
 }
 
 void LoginBonusRewards::OncallbackEndStamp() {

@@ -25,6 +25,10 @@ class LoginBonusRewards : public Component {
   void Initialize(const DTOLoginBonus& bonus, int totalLogin, std::function<void()> onAnimationEnd);
   // Until then the strip cannot be moved.
   void OncallbackEndStamp();
+  // What a tap on the calendar does where no reward lies.
+  void SetOnClickSpace(std::function<void()> onClickSpace) {
+    _onClickSpace = std::move(onClickSpace);
+  }
 
  private:
   static constexpr float DayLabelMargin = 10;
@@ -42,6 +46,7 @@ class LoginBonusRewards : public Component {
   void UpdateArrowButton();
   void OnClickArrowLeft();
   void OnClickArrowRight();
+  void OnClickSpace();
   void SlideTo(float x);
 
   Ref<Node> _type1Obj;
@@ -58,6 +63,7 @@ class LoginBonusRewards : public Component {
 
   int _totalLogin = 0;
   std::function<void()> _onAnimationEnd;
+  std::function<void()> _onClickSpace;
   RewardStrip _strip;
   bool _isStampEnd = false;
 };
