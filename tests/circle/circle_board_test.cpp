@@ -27,7 +27,7 @@ namespace {
 
 using SelectType = AppliEnum::GuildBbsSelectType;
 
-// Joins a circle of the sample world, past its first bonus and notices, and waits for its board.
+// Joins a circle of the sample world, past its rank-up and first bonus, and waits for its board.
 constexpr char kJoinACircle[] = R"(tap 星見台の夜ふかし組
 tap 参加する
 wait open guildtopjoinconfirmpopup
@@ -36,12 +36,12 @@ wait page guild_home_content
 wait open tipspopup
 tap 閉じる
 wait closed tipspopup
-wait open guildloginbonusviewcontent
-tap OnClickClose
-wait closed guildloginbonusviewcontent
 wait open guildcommonrankupviewcontent
 tap OnClickNext
 wait closed guildcommonrankupviewcontent
+wait open guildloginbonusviewcontent
+tap OnClickClose
+wait closed guildloginbonusviewcontent
 wait idle
 wait text あゆむさんが新しくメンバーになりました
 )";

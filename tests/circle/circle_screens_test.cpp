@@ -320,20 +320,30 @@ TEST_F(CircleScreens, TheMemberListOpensHoweverItsRequestEnds) {
   }
 }
 
-// However the day's bonus closes, the notices that wait come next, and once.
+// The new rank that the join brought comes before the day's bonus, which shows its shield; however
+// the bonus closes, the notices that wait come next, and once, without the rank again.
 TEST_F(CircleScreens, TheBackKeyOnTheBonusStillPlaysTheNoticesOnce) {
   EnterCircle("guild_top_content");
   Play(
       "tap 星見台の夜ふかし組\ntap 参加する\ntap OK\nwait page guild_home_content\n"
       "wait open tipspopup\ntap 閉じる\nwait closed tipspopup\n"
-      "wait open guildloginbonusviewcontent\nwait gone-part 参加しました\nwait seconds 3\nback\n"
-      "wait closed guildloginbonusviewcontent\n"
       "wait open guildcommonrankupviewcontent\n");
-  // Neither the back key nor a tap beside it skips the rest; the join, which the plaza told first,
-  // is not told again after it.
+  // Neither the back key nor a tap beside it skips the rank-up.
   Play(
       "back\nwait control OnClickNext\ntap OnClickNext\nwait closed guildcommonrankupviewcontent\n"
-      "wait idle\nwait gone-part 参加しました\n");
+      "wait open guildloginbonusviewcontent\nwait gone-part 参加しました\nwait seconds 3\n");
+  // A notice that has come meanwhile follows the bonus; the join, which the plaza told first, is
+  // not told again, and nor is the rank.
+  const auto store = ServerData::userGuildNotification.Get();
+  auto activities = store->Activities();
+  const Rows<GuildActivityModel> leaving = JsonRows{R"([{"id":"9","activityId":8,"guildId":"a"}])"};
+  activities.insert(activities.end(), leaving.begin(), leaving.end());
+  store->Update(activities);
+  store->Update(Rows<GuildModel>(JsonRows{R"([{"id":"a","name":"一番星の会"}])"}));
+  Play(
+      "back\nwait closed guildloginbonusviewcontent\n"
+      "wait open guildcommonactivitypopup\nwait text 「一番星の会」から脱退しました\ntap OK\n"
+      "wait closed guildcommonactivitypopup\nwait idle\nwait gone-part 参加しました\n");
   EXPECT_FALSE(AppliUiPopupManager::HasOpen());
   EXPECT_FALSE(AppliUiViewManager::instance->HasOpen());
 }

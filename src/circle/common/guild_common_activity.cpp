@@ -26,7 +26,6 @@ OSTREL_REGISTER(GuildCommonRankUpPrefabViewController, _rankIconImage, _rankUpAn
 
 namespace {
 
-constexpr int kRankUp = 5;
 constexpr int kTradeSuccess = 6;
 
 int DefaultMember() {
@@ -73,7 +72,7 @@ Task<> GuildCommonActivityController::PlayActivity() {
   if (index < 0 || index >= static_cast<int>(_activities.size())) co_return;
   const auto activity = _activities[index];
   const auto next = Bind(this, &GuildCommonActivityController::PlayNext);
-  if (activity->activityId == kRankUp) {
+  if (activity->activityId == GuildCommonActivityController::kRankUp) {
     auto context = std::make_shared<GuildCommonRankUpViewContext>();
     const auto circle = ServerData::userGuild->GuildInfo();
     context->guildLevel = circle ? circle->levelId : 0;

@@ -1,5 +1,7 @@
 #include "circle/home/guild_home_page.h"
 
+#include <algorithm>
+
 #include "circle/circle_doors.h"
 #include "circle/common/guild_common_activity.h"
 #include "circle/common/guild_common_member_list_popup.h"
@@ -62,7 +64,27 @@ void GuildHomePrefabsSceneController::PlayLoginBonus() {
     PlayActivities();
     return;
   }
+  if (IsRankUpWaiting()) {
+    _isRankUpTold = true;
+    TellRankUp(Bind(this, [this, rewards = *rewards] { OpenLoginBonus(rewards); }));
+    return;
+  }
   OpenLoginBonus(*rewards);
+}
+
+bool GuildHomePrefabsSceneController::IsRankUpWaiting() const {
+  const auto context = GetSceneContext<GuildHomeSceneContext>();
+  if (context && !context->hasNotices) return false;
+  return std::ranges::any_of(ServerData::userGuildNotification->Activities(), [](const auto& row) {
+    return row->activityId == GuildCommonActivityController::kRankUp;
+  });
+}
+
+Task<> GuildHomePrefabsSceneController::TellRankUp(std::function<void()> then) {
+  auto context = std::make_shared<GuildCommonRankUpViewContext>();
+  context->guildLevel = _guildInfo ? _guildInfo->levelId : 0;
+  context->onClose = std::move(then);
+  co_await OpenView(GuildCommonRankUpPrefabViewController::kPrefab, context);
 }
 
 Task<> GuildHomePrefabsSceneController::OpenLoginBonus(Rows<RewardModel> rewards) {
@@ -75,7 +97,12 @@ Task<> GuildHomePrefabsSceneController::OpenLoginBonus(Rows<RewardModel> rewards
 void GuildHomePrefabsSceneController::PlayActivities() {
   const auto context = GetSceneContext<GuildHomeSceneContext>();
   if (context && !context->hasNotices) return;
-  const auto& activities = ServerData::userGuildNotification->Activities();
+  auto activities = ServerData::userGuildNotification->Activities();
+  if (_isRankUpTold) {
+    std::erase_if(activities, [](const auto& row) {
+      return row->activityId == GuildCommonActivityController::kRankUp;
+    });
+  }
   if (!activities.empty()) _activityController->Initialize(&activities);
 }
 
