@@ -46,6 +46,8 @@ void AppliIndicatorManager::SetShown(bool isShow) {
 
 void AppliIndicatorManager::Update() {
   if (!_isShow) return;
+  // Shown before the download page came, it would lie over that page's own gauge.
+  _root->SetActive(!AppliInitialStatusManager::instance().isDownloadingView);
   UpdateDownloadProgress();
   if (_hideTime <= Time::Now(Clock::Real)) SetShown(false);
 }

@@ -46,5 +46,24 @@ TEST_F(DownloadPage, LeavesOnceItsOneFileHasArrived) {
   EXPECT_THAT(TakeEvents(), ElementsAre("task a", "create a"));
 }
 
+// The page shows its own gauge and percentage, which the indicator of the page change that brought
+// it would lie over.
+TEST_F(DownloadPage, NoIndicatorLiesOverItsGauge) {
+  OpenPage<DownloadScheduler>([](DownloadSceneContext& context) {
+    context.downloadList = {FirstSongFile()};
+    context.nextScheduler = Page("a");
+  });
+  int coveredFrames = 0;
+  StepUntil([&] {
+    if (ShownPage() == "misc/prefabs/page/download/download_content_prefab" &&
+        drive::IsTextVisible("読み込み中")) {
+      ++coveredFrames;
+    }
+    return ShownPage() == "a";
+  });
+  Settle();
+  EXPECT_EQ(coveredFrames, 0);
+}
+
 }  // namespace
 }  // namespace ostrel
