@@ -144,14 +144,14 @@ TEST_F(StoryLists, TheMapOpensAChapterWhenTheOneBeforeIsReadThrough) {
   EXPECT_EQ(map->CurrentChapterId(), 10201);
 }
 
-// The story top's キャラクター door opens the members' shelves, which list each member's stories
-// under the day that the newest of them came out.
-TEST_F(StoryLists, TheMembersShelvesListEachMembersStories) {
+// The story top's キャラクター door opens the members' shelves. Each is dated by the newest of her
+// stories: ひかり's profile story came out last, and her first main story first.
+TEST_F(StoryLists, TheMembersShelvesAreDatedByTheNewestOfTheirStories) {
   Play(
-      "player read-stories 1010101\ntap OnClickStory\nwait page story_top\ntap キャラクター\n"
-      "wait page story_member_top\nwait text 朝比奈 ひかり\nwait text 2020/01/01\n"
-      "tap 常盤 わかば\n"
-      "wait page story_member_episode_list\nwait text 十二人の新人\nwait text 十二人分の時間割");
+      "tap OnClickStory\nwait page story_top\ntap キャラクター\nwait page story_member_top\n"
+      "wait text 朝比奈 ひかり\nwait text 2026/06/18\nwait gone 2025/04/10\n"
+      "tap 朝比奈 ひかり\n"
+      "wait page story_member_episode_list\nwait text 十二人の新人\nwait text ドームの鍵");
 }
 
 }  // namespace
