@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "data/stores/user_stores.h"
 #include "engine/scene/scene.h"
@@ -152,6 +155,30 @@ TEST_F(StoryLists, TheMembersShelvesAreDatedByTheNewestOfTheirStories) {
       "wait text 朝比奈 ひかり\nwait text 2026/06/18\nwait gone 2025/04/10\n"
       "tap 朝比奈 ひかり\n"
       "wait page story_member_episode_list\nwait text 十二人の新人\nwait text ドームの鍵");
+}
+
+// A member's shelf lists her stories under the chapters that tell them, each named once by its
+// number and its name, and names each main story's part, since chapters are numbered within one.
+TEST_F(StoryLists, AMembersShelfNamesEachChapterOnceAndEachMainStorysPart) {
+  const auto shownTexts = [] { return WidgetTest::TextsOf(Scene::Find<ScrollRectView>()); };
+  const auto count = [](const std::vector<std::string>& texts, const std::string& text) {
+    return std::ranges::count(texts, text);
+  };
+  Play(
+      "tap OnClickStory\nwait page story_top\ntap キャラクター\nwait page story_member_top\n"
+      "tap 朝比奈 ひかり\nwait page story_member_episode_list\nwait idle\n"
+      "wait text メイン 1部1章1話");
+  auto texts = shownTexts();
+  EXPECT_EQ(count(texts, "1部1章"), 1) << fmt::format("{}", fmt::join(texts, " / "));
+  EXPECT_EQ(count(texts, "星のない天文館"), 1);
+  EXPECT_EQ(count(texts, "坂の上のドーム"), 1) << "the header repeats the story's title";
+
+  Play("wheel scrollRectView 60\nwait idle\nwait text メイン 4部1章1話\nwait text 提灯と法被");
+  texts = shownTexts();
+  EXPECT_EQ(count(texts, "4部1章"), 1) << fmt::format("{}", fmt::join(texts, " / "));
+  EXPECT_EQ(count(texts, "星まつり前夜"), 1);
+  EXPECT_EQ(count(texts, "提灯と法被"), 1);
+  EXPECT_EQ(count(texts, "メイン 1章1話"), 0);
 }
 
 }  // namespace
