@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "data/api/requests/talk_requests.h"
-#include "data/common/appli_date_time_util.h"
 #include "data/stores/story_stores.h"
 #include "engine/scene/scene.h"
 #include "engine/text/markup.h"
@@ -178,12 +177,9 @@ TEST_F(Talk, ACoveredTalkTellsWhatBringsItAndThenWhenItComes) {
   Play(
       "tap ひかりが思いきり走れるライブ\nwait open rewardlistpopup\ntap OK\n"
       "wait closed rewardlistpopup\nwait idle\n");
-  const auto next = ServerData::userTalk->GetByMasterId(kHikariTalk + 1);
-  ASSERT_TRUE(next);
-  Play("tap OnClickDisable\nwait text " +
-       AppliDateTimeUtil::DateTimeTostring(AppliDateTimeUtil::StringToDateTime(next->reservedAt),
-                                           TalkUnit::DATE_FORMAT) +
-       "に届きます\n");
+  // A fresh install starts at noon on 15 January, and the next talk comes half an hour after the
+  // reading, which ends within the first minute.
+  Play("tap OnClickDisable\nwait text 01/15 12:30に届きます\n");
 }
 
 // The answer to a reply comes back while another talk is being read: it ends there, and never
