@@ -5,6 +5,7 @@
 
 #include "data/stores/user_stores.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "shell/view/base_prefab_view_controller.h"
 #include "story/lists/episode_cell.h"
 #include "story/lists/story_chapter_list_page.h"
@@ -145,6 +146,20 @@ TEST_F(StoryLists, TheMapOpensAChapterWhenTheOneBeforeIsReadThrough) {
   EXPECT_FALSE(map->ChapterUnits()[3]->IsReleased());
   EXPECT_EQ(map->CurrentPartId(), 102);
   EXPECT_EQ(map->CurrentChapterId(), 10201);
+}
+
+// The side and profile stories below a main one share the list's width, so that their titles are
+// whole in every shape of the screen, the narrowest included.
+TEST_F(StoryLists, TheTitlesOfTheStoriesBelowAMainOneAreWholeInEveryShape) {
+  OpenEpisodes();
+  Play("tap 2章\nwait text 試食は三回まで");
+  for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
+    Play(fmt::format("size {}\nwait frames 2\nwait idle", size));
+    for (const Ref<Text>& text :
+         Scene::Find<ScrollRectView>()->GetNode().GetComponentsInChildren<Text>()) {
+      EXPECT_FALSE(text->IsCutOff()) << text->GetText() << " at " << size;
+    }
+  }
 }
 
 // The story top's キャラクター door opens the members' shelves. Each is dated by the newest of her
