@@ -189,6 +189,9 @@ BirthdayRegisterResponse Register(Call& call, const BirthdayRegisterPostData& bo
   Require(AppliDateTimeUtil::StringToDateTime(body.birthday + " 00:00:00") <= call.Now(),
           "a birthday to come");
   table.Add("1").birthday = body.birthday;
+  // The day is the player's birthday as the profile shows it, unless the profile was given one.
+  UserModel& user = call.Me().User();
+  if (user.birthday.empty()) user.birthday = body.birthday.substr(5);
   return {.birthday = AgeBands(call), .user_birthday = table.All()};
 }
 

@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "data/stores/user_stores.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "shell/view/base_prefab_view_controller.h"
 #include "story/lists/episode_cell.h"
 #include "story/lists/story_chapter_list_page.h"
@@ -144,14 +148,52 @@ TEST_F(StoryLists, TheMapOpensAChapterWhenTheOneBeforeIsReadThrough) {
   EXPECT_EQ(map->CurrentChapterId(), 10201);
 }
 
-// The story top's キャラクター door opens the members' shelves, which list each member's stories
-// under the day that the newest of them came out.
-TEST_F(StoryLists, TheMembersShelvesListEachMembersStories) {
+// The side and profile stories below a main one share the list's width, so that their titles are
+// whole in every shape of the screen, the narrowest included.
+TEST_F(StoryLists, TheTitlesOfTheStoriesBelowAMainOneAreWholeInEveryShape) {
+  OpenEpisodes();
+  Play("tap 2章\nwait text 試食は三回まで");
+  for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
+    Play(fmt::format("size {}\nwait frames 2\nwait idle", size));
+    for (const Ref<Text>& text :
+         Scene::Find<ScrollRectView>()->GetNode().GetComponentsInChildren<Text>()) {
+      EXPECT_FALSE(text->IsCutOff()) << text->GetText() << " at " << size;
+    }
+  }
+}
+
+// The story top's キャラクター door opens the members' shelves. Each is dated by the newest of her
+// stories: ひかり's profile story came out last, and her first main story first.
+TEST_F(StoryLists, TheMembersShelvesAreDatedByTheNewestOfTheirStories) {
   Play(
-      "player read-stories 1010101\ntap OnClickStory\nwait page story_top\ntap キャラクター\n"
-      "wait page story_member_top\nwait text 朝比奈 ひかり\nwait text 2020/01/01\n"
-      "tap 常盤 わかば\n"
-      "wait page story_member_episode_list\nwait text 十二人の新人\nwait text 十二人分の時間割");
+      "tap OnClickStory\nwait page story_top\ntap キャラクター\nwait page story_member_top\n"
+      "wait text 朝比奈 ひかり\nwait text 2026/06/18\nwait gone 2025/04/10\n"
+      "tap 朝比奈 ひかり\n"
+      "wait page story_member_episode_list\nwait text 十二人の新人\nwait text ドームの鍵");
+}
+
+// A member's shelf lists her stories under the chapters that tell them, each named once by its
+// number and its name, and names each main story's part, since chapters are numbered within one.
+TEST_F(StoryLists, AMembersShelfNamesEachChapterOnceAndEachMainStorysPart) {
+  const auto shownTexts = [] { return WidgetTest::TextsOf(Scene::Find<ScrollRectView>()); };
+  const auto count = [](const std::vector<std::string>& texts, const std::string& text) {
+    return std::ranges::count(texts, text);
+  };
+  Play(
+      "tap OnClickStory\nwait page story_top\ntap キャラクター\nwait page story_member_top\n"
+      "tap 朝比奈 ひかり\nwait page story_member_episode_list\nwait idle\n"
+      "wait text メイン 1部1章1話");
+  auto texts = shownTexts();
+  EXPECT_EQ(count(texts, "1部1章"), 1) << fmt::format("{}", fmt::join(texts, " / "));
+  EXPECT_EQ(count(texts, "星のない天文館"), 1);
+  EXPECT_EQ(count(texts, "坂の上のドーム"), 1) << "the header repeats the story's title";
+
+  Play("wheel scrollRectView 60\nwait idle\nwait text メイン 4部1章1話\nwait text 提灯と法被");
+  texts = shownTexts();
+  EXPECT_EQ(count(texts, "4部1章"), 1) << fmt::format("{}", fmt::join(texts, " / "));
+  EXPECT_EQ(count(texts, "星まつり前夜"), 1);
+  EXPECT_EQ(count(texts, "提灯と法被"), 1);
+  EXPECT_EQ(count(texts, "メイン 1章1話"), 0);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "data/api/requests/talk_requests.h"
-#include "data/common/appli_date_time_util.h"
 #include "data/stores/story_stores.h"
 #include "engine/scene/scene.h"
 #include "engine/text/markup.h"
@@ -19,6 +18,7 @@
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"
+#include "tools/drive/sight.h"
 #include "widgets/scroll/grid_view.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -170,20 +170,28 @@ TEST_F(Talk, ARoomWithoutThePlayersRowOpensWithAnEmptyConversation) {
   Play("tap OnClick\nwait text ドームの屋根、みんなでみがいたんです！ピカピカでしょ？");
 }
 
-// A covered talk tells why when tapped: first the talk whose end brings it, then, once that has
-// been read, when it comes.
+// A covered talk says what brings it on its cover, and again in a toast when tapped: first the talk
+// whose end brings it, then, once that has been read, when it comes.
 TEST_F(Talk, ACoveredTalkTellsWhatBringsItAndThenWhenItComes) {
+  const auto toldTimes = [](std::string_view text) {
+    return std::ranges::count_if(drive::VisibleNodes(), [&](const Ref<Node>& node) {
+      return drive::ReadingOf(*node) == text;
+    });
+  };
+  const auto tapTheCover = [&](const std::string& reason) {
+    Play("wait idle\nwait text " + reason);
+    EXPECT_EQ(toldTimes(reason), 1) << "the cover";
+    Play("tap OnClickDisable\nwait frames 30");
+    EXPECT_EQ(toldTimes(reason), 2) << "the cover and the toast";
+  };
   OpenRoom(kHikariRoom);
-  Play("wait idle\ntap OnClickDisable\nwait text 「はじめまして！」を読み終えると届きます\n");
+  tapTheCover("「はじめまして！」を読み終えると届きます");
   Play(
       "tap ひかりが思いきり走れるライブ\nwait open rewardlistpopup\ntap OK\n"
-      "wait closed rewardlistpopup\nwait idle\n");
-  const auto next = ServerData::userTalk->GetByMasterId(kHikariTalk + 1);
-  ASSERT_TRUE(next);
-  Play("tap OnClickDisable\nwait text " +
-       AppliDateTimeUtil::DateTimeTostring(AppliDateTimeUtil::StringToDateTime(next->reservedAt),
-                                           TalkUnit::DATE_FORMAT) +
-       "に届きます\n");
+      "wait closed rewardlistpopup\nwait idle\nwait gone 「はじめまして！」を読み終えると届きます");
+  // A fresh install starts at noon on 15 January, and the next talk comes half an hour after the
+  // reading, which ends within the first minute.
+  tapTheCover("01/15 12:30に届きます");
 }
 
 // The answer to a reply comes back while another talk is being read: it ends there, and never

@@ -121,8 +121,11 @@ void MemberCardPrefabSceneController::InitializeCardList(int memberId) {
 
 void MemberCardPrefabSceneController::UpdateList() {
   _gridView->SetPrefabCellSize();
+  // The stills of her stories are a list of their own, which the sample content leaves empty: the
+  // tab says so rather than show her cards again.
+  const bool isStill = _currentTabIndex == static_cast<int>(TabType::STILL);
   std::vector<MemberCardCellData> shown;
-  for (const auto& entry : _cardCells) {
+  for (const auto& entry : isStill ? _stillCells : _cardCells) {
     if (IsKept(entry.isRelease, entry.isFavorite)) shown.push_back(entry);
   }
   const bool isListData = !shown.empty();
@@ -135,9 +138,10 @@ void MemberCardPrefabSceneController::UpdateList() {
 }
 
 void MemberCardPrefabSceneController::UpdateNoDiscriptionText(bool isListData) {
-  UpdateNoneDescription(
-      _noneDescriptionText, isListData,
-      _currentTabIndex == static_cast<int>(TabType::STILL) ? NoneFavoriteStill : NoneFavoriteCard);
+  const bool isStill = _currentTabIndex == static_cast<int>(TabType::STILL);
+  UpdateNoneDescription(_noneDescriptionText, isListData,
+                        isStill ? NoneFavoriteStill : NoneFavoriteCard);
+  if (isStill && filterType() == FilterType::ALL) _noneDescriptionText->SetText(NoneStillText);
 }
 
 void MemberCardPrefabSceneController::OnClickTab(int index) {

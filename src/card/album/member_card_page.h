@@ -55,6 +55,7 @@ class MemberCardPrefabSceneController : public MemberBasePrefabSceneController {
   enum class TabType { CARD = 0, STILL = 1 };
   static constexpr char NoneFavoriteCard[] = "カード";
   static constexpr char NoneFavoriteStill[] = "ストーリースチル";
+  static constexpr char NoneStillText[] = "ストーリースチルはまだありません";
 
   Task<> OnClickBack() override;
   void OnClickFilter();
@@ -65,8 +66,8 @@ class MemberCardPrefabSceneController : public MemberBasePrefabSceneController {
  private:
   Task<> OnCreate() override;
   void InitializeCardList(int memberId);
-  // Story stills have no list of their own: the tab shows the cards.
-  void InitializeStillList(int) {}
+  // No story of the content has a still of its own yet, so the list stays empty.
+  void InitializeStillList(int) { _stillCells.clear(); }
   void UpdateList();
   void UpdateNoDiscriptionText(bool isListData);
   Task<> OnFavoriteCard(int index);

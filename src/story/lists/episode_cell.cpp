@@ -93,8 +93,7 @@ Task<> EpisodeUnit::UpdateContent(Data data) {
     case StoryType::ARTIST:
       _iconMain->SetActive(true);
       _btnImage->SetSprite(_spriteArtist);
-      ShowKindAndTitle(
-          "メイン", fmt::format("{0}章{1}話", _data.dtoStoryMainChapter->chapter, story.storyNo));
+      ShowKindAndTitle("メイン", ArtistNumber());
       break;
     case StoryType::PROFILE: {
       _iconProfile->SetActive(true);
@@ -168,11 +167,18 @@ void EpisodeUnit::ShowKindAndTitle(std::string_view kind, const std::string& num
   _textTitle->SetText(title.empty() ? number : title);
 }
 
+// Chapters are numbered within their part, so a main story names its part as well: a member's
+// shelf lists the stories of every part together.
+std::string EpisodeUnit::ArtistNumber() const {
+  const auto part = MasterDataAccessor::storyMainPart.Find(_data.partId);
+  return fmt::format("{0}部{1}章{2}話", part ? part->part : 0, _data.dtoStoryMainChapter->chapter,
+                     _data.storyCommonData->storyNo);
+}
+
 std::string EpisodeUnit::DetailTitle() const {
   const StoryUtil::StoryCommonData& story = *_data.storyCommonData;
   if (_data.storyType == StoryType::ARTIST) {
-    return fmt::format("「{0}章{1}話 {2}」", _data.dtoStoryMainChapter->chapter, story.storyNo,
-                       story.title);
+    return fmt::format("「{0} {1}」", ArtistNumber(), story.title);
   }
   return fmt::format("「{0}話 {1}」", story.storyNo, story.title);
 }

@@ -64,6 +64,7 @@ class EpisodeUnit : public Component {
   void GoToStoryPlay(bool isVoice);
 
  private:
+  std::string ArtistNumber() const;
   std::string DetailTitle() const;
   void SetFavorite(bool isFavorite);
   void ShowKindAndTitle(std::string_view kind, const std::string& number);

@@ -1,6 +1,7 @@
 #include "story/lists/story_member_pages.h"
 
 #include <optional>
+#include <utility>
 
 #include "data/common/appli_date_time_util.h"
 #include "data/master/member_tables.h"
@@ -79,7 +80,7 @@ std::string NewestReleaseDate(int memberId) {
 OSTREL_REGISTER(StoryMemberTopGridListCell, _releaseDateText, _storyProgressText, _nameText,
                 _memberImage, OnClick);
 OSTREL_REGISTER(StoryMemberTopPrefabSceneController, _gridView, OnClickSort);
-OSTREL_REGISTER(StoryMemberEpisodeCell, _chapterText, _storyTitleText, _episodeUnit);
+OSTREL_REGISTER(StoryMemberEpisodeCell, _chapterHead, _chapterText, _chapterNameText, _episodeUnit);
 OSTREL_REGISTER(StoryMemberEpisodeListPrefabSceneController, _scrollRectView, _memberNameText,
                 _memberImage);
 
@@ -143,8 +144,9 @@ void StoryMemberEpisodeCell::Show(const StoryMemberEpisodeCellData& data) {
   const int chapterId = StoryUtil::GetChapterId(type, data.storyId);
   const auto chapter = MasterDataAccessor::storyMainChapter.Find(partId, chapterId);
   const auto part = MasterDataAccessor::storyMainPart.Get(partId);
+  _chapterHead->SetActive(data.isChapterHead);
   _chapterText->SetFormatText("{0}部{1}章", part->part, chapter->chapter);
-  _storyTitleText->SetText(story->title);
+  _chapterNameText->SetText(chapter->title);
   // Read from the store each time: a favourite's answer replaces the row.
   const auto row = ServerData::userStoryMain->GetByPartChapter(partId, chapterId);
   _episodeUnit->UpdateContent(MakeEpisodeUnitData(partId, chapter, *row, *story,
@@ -158,7 +160,12 @@ Task<> StoryMemberEpisodeListPrefabSceneController::OnCreate() {
   _memberNameText->SetText(member ? member->name : "");
   std::vector<StoryMemberEpisodeCellData> records;
   if (member) {
-    for (const MemberStory& story : StoriesOf(memberId)) records.push_back({.storyId = story.id});
+    int shownChapterId = 0;
+    for (const MemberStory& story : StoriesOf(memberId)) {
+      const int chapterId = StoryUtil::GetChapterId(story.id);
+      records.push_back({.storyId = story.id,
+                         .isChapterHead = std::exchange(shownChapterId, chapterId) != chapterId});
+    }
     SpriteLoader::member.LoadImageThumbnail(memberId, _memberImage, DestroyToken());
   }
   _scrollRectView->SetItems(std::move(records));

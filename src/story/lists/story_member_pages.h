@@ -55,9 +55,11 @@ class StoryMemberTopPrefabSceneController : public BasePrefabSceneController {
   Ref<GridView> _gridView;
 };
 
-// One story of a member, with the chapter in which it is listed.
+// One story of a member. The first of a chapter's stories carries the chapter's number and name
+// above it, for the stories that follow it in the list too.
 struct StoryMemberEpisodeCellData {
   int storyId = 0;
+  bool isChapterHead = false;
 };
 
 class StoryMemberEpisodeCell : public ListCell<StoryMemberEpisodeCellData> {
@@ -66,8 +68,9 @@ class StoryMemberEpisodeCell : public ListCell<StoryMemberEpisodeCellData> {
  private:
   void Show(const StoryMemberEpisodeCellData& data) override;
 
+  Ref<Node> _chapterHead;
   Ref<BaseRichText> _chapterText;
-  Ref<BaseRichText> _storyTitleText;
+  Ref<BaseRichText> _chapterNameText;
   Ref<EpisodeUnit> _episodeUnit;
 };
 

@@ -1,5 +1,7 @@
 #include "story/player/bg_component.h"
 
+#include <algorithm>
+
 #include "data/rules/story_assets.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/node_tweens.h"
@@ -20,7 +22,16 @@ bool IsScroll(int bgAction) {
 
 }  // namespace
 
-OSTREL_REGISTER(BgUnit, _normalImage, _wideImage, _animator, _scrollTime);
+OSTREL_REGISTER(BgUnit, _normalImage, _wideImage, _animator, _scrollTime, _widePicture);
+
+WideBackdrop PlaceWideBackdrop(Vec2 stage, Vec2 picture) {
+  if (picture.x <= 0 || picture.y <= 0) return {.size = stage};
+  const float scale = std::max(stage.x * 2 / picture.x, stage.y / picture.y);
+  const Vec2 size{picture.x * scale, picture.y * scale};
+  const float half = size.x / 2;
+  const float sceneX = -(half - stage.x) / 2;
+  return {.size = size, .sceneX = sceneX, .mirrorX = sceneX - half};
+}
 OSTREL_REGISTER(BgComponent, _prefab);
 
 void BgUnit::SetSprite(const StoryData& line, AssetPtr<Sprite> sprite) {
@@ -33,14 +44,16 @@ void BgUnit::SetSprite(const StoryData& line, AssetPtr<Sprite> sprite) {
 
 void BgUnit::BgAction(const StoryData& line) {
   if (IsScroll(line.bgAction)) {
-    const Vec2 size = GetNode().Size();
+    // Stretched to twice the stage, a picture drawn for 16:9 would be cut or squeezed elsewhere.
+    const WideBackdrop backdrop = PlaceWideBackdrop(GetNode().Size(), _widePicture);
     const bool isLeft = line.bgAction == SCROLL_LEFT;
     Node& wide = _wideImage->GetNode();
-    wide.SetSize({size.x * 2, size.y});
-    wide.SetAnchoredPosition({isLeft ? 0 : -size.x, 0});
+    wide.SetSize(backdrop.size);
+    wide.SetAnchoredPosition({isLeft ? backdrop.sceneX : backdrop.mirrorX, 0});
     _animator->SetTrigger("fadein");
     _tween.Kill();
-    _tween = TweenAnchoredX(wide, isLeft ? -size.x : 0, _scrollTime).SetEase(Ease::Linear);
+    _tween = TweenAnchoredX(wide, isLeft ? backdrop.mirrorX : backdrop.sceneX, _scrollTime)
+                 .SetEase(Ease::Linear);
   } else if (line.bgAction == FADE_IN) {
     FadeIn();
   } else if (line.bgAction == SHAKE) {

@@ -9,6 +9,7 @@
 
 #include "data/rules/story_data.h"
 #include "engine/anim/tween.h"
+#include "engine/core/math.h"
 #include "story/player/base_story_component.h"
 #include "story/player/story_asset_loader.h"
 
@@ -18,6 +19,18 @@ class Animator;
 class Image;
 class Sprite;
 class Template;
+
+// Where a scrolling picture, a scene and its mirror image side by side, lies on a stage of
+// `stage`: scaled so that each half covers the stage without changing its shape, and moved from
+// the middle of one half to the middle of the other, so that a stage of any shape shows each
+// scene as a still picture of it would.
+struct WideBackdrop {
+  Vec2 size;
+  // The x of its left edge when the stage shows the scene, and when it shows the mirror image.
+  float sceneX = 0;
+  float mirrorX = 0;
+};
+WideBackdrop PlaceWideBackdrop(Vec2 stage, Vec2 picture);
 
 class BgUnit : public Component {
   OSTREL_COMPONENT(BgUnit, Component)
@@ -34,6 +47,8 @@ class BgUnit : public Component {
   Ref<Image> _wideImage;
   Ref<Animator> _animator;
   float _scrollTime = 6;
+  // The shape in which the scrolling pictures are drawn.
+  Vec2 _widePicture{2560, 720};
   Tween _tween;
   std::optional<std::string> _currentBg;
 };

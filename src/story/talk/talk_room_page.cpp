@@ -77,7 +77,11 @@ void TalkUnit::UpdateContent(const std::shared_ptr<ScrollRectViewItemData>& item
   const bool isOpen = userTalk && userTalk->status != static_cast<int>(Status::RESERVED);
   _contentRoot->SetActive(isOpen);
   _disable->SetActive(!isOpen);
-  if (!isOpen) return;
+  // The cover says what brings the talk, so that no tap is needed to learn it.
+  if (!isOpen) {
+    _disableMessage->SetText(LockReason());
+    return;
+  }
   _titleText->SetText(_data->dtoTalk->title);
   _previewText->SetText(_data->dtoTalk->preview);
   _dateText->SetText(ShortDate(userTalk->startAt));
@@ -91,7 +95,7 @@ void TalkUnit::OnClick() {
 }
 
 // A talk of the room's run comes once the one before it has been read, and then after its wait;
-// any other covered talk has only the cover's own words.
+// any other covered talk is only said to be locked.
 std::string TalkUnit::LockReason() const {
   const auto userTalk = ServerData::userTalk->GetByMasterId(_data->dtoTalk->id);
   if (userTalk && userTalk->status == static_cast<int>(Status::RESERVED)) {
@@ -103,7 +107,7 @@ std::string TalkUnit::LockReason() const {
   if (const int beforeId = TalkRules::TalkBeforeId(*_data->dtoTalk)) {
     return Format(AfterTalkFormat, EscapeMarkup(MasterDataAccessor::talk.Get(beforeId)->title));
   }
-  return _disableMessage->GetText();
+  return LockedText;
 }
 
 Task<> TalkUnit::OnClickDisable() {

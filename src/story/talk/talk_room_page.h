@@ -27,6 +27,7 @@ class TalkUnit : public ScrollRectViewCell {
   static constexpr char AfterTalkFormat[] = "「{0}」を読み終えると届きます";
   static constexpr char AtTimeFormat[] = "{0}に届きます";
   static constexpr char SoonText[] = "まもなく届きます";
+  static constexpr char LockedText[] = "このトークはまだ解放されていません";
 
   struct Data : ScrollRectViewItemData {
     using ScrollRectViewItemData::ScrollRectViewItemData;

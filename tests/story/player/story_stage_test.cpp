@@ -54,6 +54,26 @@ TEST_P(StoryStage, TheMenuAndTheNewWordLeaveTheNarrationInSightAndHideWithTheInt
       "tap OnClickBalloon\nwait gone-part 丸い天井に星空");
 }
 
+// The first scene scrolls from the hill to its mirror image. Stretched to twice the stage, it was
+// squeezed at 4:3 into two domes side by side with a tree through one; in any shape it keeps its
+// own and covers the stage, which ends on the middle of the mirror image as on a still picture.
+TEST_P(StoryStage, AScrollingSceneKeepsItsShapeAndCoversTheStage) {
+  Play(fmt::format("size {}\nstory play 1010101\nwait text 春。\nwait seconds 7\nwait idle",
+                   GetParam()));
+  Ref<Node> wide;
+  for (const Ref<Node>& node : drive::VisibleNodes()) {
+    if (node->Name() == "wideImage") wide = node;
+  }
+  ASSERT_TRUE(wide);
+  const Vec2 size = wide->Size();
+  EXPECT_NEAR(size.x / size.y, 2560.0f / 720.0f, 0.01f) << size.x << "x" << size.y;
+  const Vec2 stage = wide->Parent()->Size();
+  EXPECT_GE(size.y, stage.y - 0.5f);
+  EXPECT_NEAR(wide->AnchoredPosition().x + size.x * 3 / 4, stage.x / 2, 0.5f)
+      << "the stage's middle lies on the mirror image's";
+  EXPECT_EQ(drive::VisibleRect(*wide), Shown("stageMask"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, StoryStage, testing::Values("1280x720", "1024x768", "2400x1080"));
 
 }  // namespace
