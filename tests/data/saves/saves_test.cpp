@@ -198,10 +198,17 @@ TEST_F(SavesTest, ADamagedRecordOfSettingsGoesBackToItsDefaultsInBothCopies) {
   EXPECT_EQ(LocalSaveSetting::Instance().bgm, 0.8f);
   EXPECT_NO_THROW(LocalSaveUser::Load());
   EXPECT_EQ(LocalSaveUser::Instance().playerId, "");
+  // Only the settings' loss is told: the ids come again from the login.
+  EXPECT_THAT(LocalSaveFile::TakeStartedAgain(), ElementsAre(LocalSaveSetting::kFileName));
+
+  // The backup alone now holds the defaults: a record that came back from it is no loss to tell,
+  // whereas one lost again would be.
   LocalSaveSetting::Instance().bgm = 0.2f;
   damage(LocalSaveSetting::GetFilePath());
   EXPECT_NO_THROW(LocalSaveSetting::Load());
-  EXPECT_EQ(LocalSaveSetting::Instance().bgm, 0.8f) << "the backup was written again";
+  EXPECT_EQ(LocalSaveSetting::Instance().bgm, 0.8f);
+  EXPECT_THAT(LocalSaveFile::TakeStartedAgain(), testing::IsEmpty())
+      << "the backup was written again";
   EXPECT_EQ(LocalSaveFile::RemoveLost(), 0);
 }
 
