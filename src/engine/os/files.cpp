@@ -1,5 +1,6 @@
 #include "engine/os/files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -138,21 +139,32 @@ std::FILE* OpenStream(const fs::path& file) {
   return stream;
 }
 
+[[noreturn]] void RefuseTooLong(const fs::path& path, std::size_t limit) {
+  throw FileError(fmt::format("cannot read {}: it is longer than {} bytes, which no file of the "
+                              "game's reaches",
+                              path.string(), limit),
+                  path, FileError::Cause::kTooLong);
+}
+
 template <class Container>
-Container ReadWhole(const fs::path& file) {
+Container ReadWhole(const fs::path& file, std::size_t limit) {
   BeginFileOperation("read", file);
   const Stream stream(OpenStream(file), &std::fclose);
 
-  // The size is only a hint: the system's own files report none.
+  // The size is only a hint: the system's own files report none, and a file may grow meanwhile.
+  // Reading one byte past the limit tells a file that is too long from one that just fits.
   constexpr std::size_t kSlack = 512;
   struct stat found{};
   const bool isMeasured = ::fstat(::fileno(stream.get()), &found) == 0;
-  Container content((isMeasured ? static_cast<std::size_t>(found.st_size) : 0) + kSlack, 0);
+  const auto measured = isMeasured ? static_cast<std::uint64_t>(found.st_size) : 0;
+  if (measured > limit) RefuseTooLong(file, limit);
+  Container content(std::min<std::size_t>(measured + kSlack, limit + 1), 0);
   std::size_t length = 0;
   while (true) {
     length += std::fread(content.data() + length, 1, content.size() - length, stream.get());
     if (length < content.size()) break;
-    content.resize(length * 2);
+    if (length > limit) RefuseTooLong(file, limit);
+    content.resize(std::min(length * 2, limit + 1));
   }
   if (std::ferror(stream.get())) Fail("read", file);
   content.resize(length);
@@ -251,12 +263,20 @@ std::size_t FileReader::Read(std::span<std::uint8_t> piece) {
   return length;
 }
 
+Bytes ReadFile(const fs::path& file, std::size_t limit) {
+  return ReadWhole<Bytes>(file, limit);
+}
+
+std::string ReadTextFile(const fs::path& file, std::size_t limit) {
+  return ReadWhole<std::string>(file, limit);
+}
+
 Bytes ReadFile(const fs::path& file) {
-  return ReadWhole<Bytes>(file);
+  return ReadFile(file, kMostWholeFileBytes);
 }
 
 std::string ReadTextFile(const fs::path& file) {
-  return ReadWhole<std::string>(file);
+  return ReadTextFile(file, kMostWholeFileBytes);
 }
 
 void ReplaceFile(const fs::path& file, ByteView content, FileAccess access) {

@@ -26,6 +26,8 @@ class FileError : public std::runtime_error {
     // Something that the game did not make stands in the file's place: a link, a file with other
     // names, a FIFO or a device.
     kNotOwn,
+    // The file is longer than any that the game reads whole, and so is damaged.
+    kTooLong,
   };
 
   explicit FileError(const std::string& message, std::filesystem::path path = {},
@@ -50,9 +52,18 @@ std::int64_t FileSize(const std::filesystem::path& file);
 // At all depths, as paths from `folder`, in no order. A missing folder has none.
 std::vector<std::string> ListFilesBelow(const std::filesystem::path& folder);
 
+// No file that the game reads whole comes near this: the largest are downloads, which their
+// catalogue keeps far below it. A file that is longer is damaged, and holding it would take the
+// machine's memory, so it is refused before a byte of it is read.
+inline constexpr std::size_t kMostWholeFileBytes = std::size_t{256} << 20;
+
 // Only a regular file is read: a FIFO or a device in its place, or below the data folder a link at
 // any depth, is refused as damaged data, without waiting on it. A second name of a file does no
-// harm here, since every file is replaced and never written in place.
+// harm here, since every file is replaced and never written in place. A file longer than `limit`
+// is refused as damaged too (`Cause::kTooLong`), also when it grows while it is read.
+Bytes ReadFile(const std::filesystem::path& file, std::size_t limit);
+std::string ReadTextFile(const std::filesystem::path& file, std::size_t limit);
+// With kMostWholeFileBytes as the limit.
 Bytes ReadFile(const std::filesystem::path& file);
 std::string ReadTextFile(const std::filesystem::path& file);
 

@@ -1,6 +1,7 @@
 #include "service/core/crypto_util.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -54,6 +55,9 @@ enum Direction { kDecrypt = 0, kEncrypt = 1 };
 
 template <class Output>
 Output RunAes(Direction direction, ByteView input, const AesIv& iv, const AesKey& key) {
+  // The cipher counts in int: a longer input would wrap around and be read past its end.
+  constexpr std::size_t kMostInput = std::numeric_limits<int>::max() - 64;
+  Check(input.size() <= kMostInput, "cannot cipher more than 2 GiB at once");
   const Owned<EVP_CIPHER_CTX> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   Output output(input.size() + iv.size(), 0);
   auto* const out = reinterpret_cast<unsigned char*>(output.data());

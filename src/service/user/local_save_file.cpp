@@ -56,6 +56,14 @@ bool IsMarkedLost(const std::string& name) {
   return lost.names.contains(name);
 }
 
+// No record comes near this: the longest, the marks of the news read, holds a few kilobytes. A
+// longer copy is damaged, and is refused before it is read.
+constexpr std::size_t kMostRecordBytes = std::size_t{4} << 20;
+
+Bytes ReadCopy(const std::filesystem::path& file) {
+  return ReadFile(file, kMostRecordBytes);
+}
+
 std::string Decrypt(ByteView content) {
   const BuildSettings& settings = BuildSettings::Current();
   return CryptoUtil::AESDecrypt(content, settings.saveIvSeed, settings.saveKeySeed);
@@ -64,7 +72,7 @@ std::string Decrypt(ByteView content) {
 // The file's content, once `parse` has accepted it.
 std::optional<Bytes> TryRead(const std::filesystem::path& file, LocalSaveFile::Parser parse) {
   try {
-    Bytes content = ReadFile(file);
+    Bytes content = ReadCopy(file);
     parse(Decrypt(content));
     return content;
   } catch (const FileError&) {
@@ -198,7 +206,7 @@ int LocalSaveFile::RemoveLost() {
     for (const fs::directory_entry& entry : fs::directory_iterator(backUps)) {
       const std::string name = entry.path().filename();
       if (IsReadable(entry.path())) {
-        ReplaceFile(saves / name, ReadFile(entry.path()), FileAccess::kOwnerOnly);
+        ReplaceFile(saves / name, ReadCopy(entry.path()), FileAccess::kOwnerOnly);
       } else {
         RemoveFolder(entry.path());
         ++removed;
@@ -240,7 +248,7 @@ bool LocalSaveFile::SavesOpenWith(const std::filesystem::path& dataFolder, std::
       if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
       hasCopies = true;
       try {
-        if (CryptoUtil::AESDecrypt(ReadFile(entry.path()), ivSeed, keySeed).starts_with('{')) {
+        if (CryptoUtil::AESDecrypt(ReadCopy(entry.path()), ivSeed, keySeed).starts_with('{')) {
           return true;
         }
       } catch (const FileError&) {

@@ -21,6 +21,8 @@ std::string FileErrorMessage(const FileError& error) {
       return fmt::format("フォルダに書き込めません。<br>書き込みの権限をご確認ください。{}", place);
     case kNotOwn:
       return fmt::format("ゲームのものではないファイルが<br>置かれています。{}", place);
+    case kTooLong:
+      return fmt::format("ファイルが破損していて、<br>大きすぎるため読み込めません。{}", place);
     case kOther:
       break;
   }

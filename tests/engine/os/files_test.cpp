@@ -49,6 +49,36 @@ TEST(Files, ErrorsNameTheFile) {
   EXPECT_NO_THROW(RemoveFile(folder / "missing"));
 }
 
+// A huge file, sparse here so that it costs no disk, is damaged data: it is refused before any of
+// it is held, whatever limit the reader sets, and a file that just fits is read whole.
+TEST(Files, AFileLongerThanAnyOfTheGamesIsRefusedUnread) {
+  const TemporaryFolder folder;
+  const auto sparse = [&](const char* name, std::uintmax_t size) {
+    ReplaceFile(folder / name, {});
+    std::filesystem::resize_file(folder / name, size);
+    return folder / name;
+  };
+  const auto causeOf = [](auto read) {
+    try {
+      read();
+    } catch (const FileError& error) {
+      return error.GetCause();
+    }
+    return FileError::Cause::kOther;
+  };
+  for (const std::uintmax_t size : {std::uintmax_t{2} << 30, std::uintmax_t{4} << 30,
+                                    std::uintmax_t{kMostWholeFileBytes} + 1}) {
+    const auto file = sparse("huge", size);
+    EXPECT_EQ(causeOf([&] { ReadFile(file); }), FileError::Cause::kTooLong) << size;
+    EXPECT_EQ(causeOf([&] { ReadTextFile(file); }), FileError::Cause::kTooLong) << size;
+  }
+  const auto file = sparse("small", 1000);
+  EXPECT_EQ(causeOf([&] { ReadFile(file, 999); }), FileError::Cause::kTooLong);
+  EXPECT_EQ(ReadFile(file, 1000).size(), 1000u);
+  EXPECT_THAT([&] { ReadFile(file, 10); },
+              testing::ThrowsMessage<FileError>(testing::HasSubstr("small")));
+}
+
 // A data folder named by mistake holds the user's own files, and links out of it: only what the
 // caller names there is closed, and nothing inside a folder that it names, which the user may
 // have put there.

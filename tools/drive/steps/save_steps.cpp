@@ -30,16 +30,28 @@ std::string_view SaveCalled(const std::string& which) {
   throw StepError(fmt::format("no save is called {}", which));
 }
 
+// Far more than any file of the game's, and past what a signed 32-bit length can say.
+constexpr std::uintmax_t kHugeFileBytes = std::uintmax_t{2} << 30;
+
+// Sparse: it costs the disk nothing.
+void MakeHuge(const std::filesystem::path& file) {
+  if (!FileExists(file)) ReplaceFile(file, {});
+  std::filesystem::resize_file(file, kHugeFileBytes);
+}
+
 Action DamageSave(Arguments& words) {
   const std::string_view typeName = SaveCalled(words.Word());
   const bool withFolders = words.Accept("with folders");
+  const bool asHuge = !withFolders && words.Accept("huge");
   words.ExpectEnd();
-  return [typeName, withFolders](Session&) {
+  return [typeName, withFolders, asHuge](Session&) {
     const LocalSaveFile file(typeName);
     for (const auto& copy : {file.MainPath(), file.BackUpPath()}) {
       if (withFolders) {
         RemoveFile(copy);
         CreateFolders(copy);
+      } else if (asHuge) {
+        MakeHuge(copy);
       } else {
         ReplaceFile(copy, AsBytes("damaged"));
       }
@@ -47,11 +59,16 @@ Action DamageSave(Arguments& words) {
   };
 }
 
-// Its backup stays.
+// Its backup stays, unless both go.
 Action LoseSave(Arguments& words) {
   const std::string_view typeName = SaveCalled(words.Word());
+  const bool withBackUp = words.Accept("with its backup");
   words.ExpectEnd();
-  return [typeName](Session&) { RemoveFile(LocalSaveFile(typeName).MainPath()); };
+  return [typeName, withBackUp](Session&) {
+    const LocalSaveFile file(typeName);
+    RemoveFile(file.MainPath());
+    if (withBackUp) RemoveFile(file.BackUpPath());
+  };
 }
 
 Action RemovePath(Arguments& words) {
@@ -66,11 +83,14 @@ Action DamagePath(Arguments& words) {
   const std::string path = words.Word();
   const bool asFifo = words.Accept("as fifo");
   const bool asLink = !asFifo && words.Accept("as link");
+  const bool asHuge = !asFifo && !asLink && words.Accept("as huge");
   words.ExpectEnd();
-  return [path, asFifo, asLink](Session&) {
+  return [path, asFifo, asLink, asHuge](Session&) {
     namespace fs = std::filesystem;
     const fs::path place = PersistentDataFolder() / path;
-    if (asFifo) {
+    if (asHuge) {
+      MakeHuge(place);
+    } else if (asFifo) {
       RemoveFolder(place);
       if (::mkfifo(place.c_str(), 0600) != 0) throw StepError("cannot make a FIFO at " + path);
     } else if (asLink) {
@@ -115,17 +135,18 @@ Action Disk(Arguments& words) {
 }
 
 const StepFamily kSteps{
-    {"damage save", "player|device|user|live|terms [with folders]",
-     "Writes over both copies of that save, or puts a folder in the place of each, which the game "
-     "reads again after the next restart.",
+    {"damage save", "player|device|user|live|terms [with folders|huge]",
+     "Writes over both copies of that save, puts a folder in the place of each, or makes each "
+     "2 GiB long (sparse), which the game reads again after the next restart.",
      DamageSave},
-    {"damage path", "PATH [as fifo|as link]",
+    {"damage path", "PATH [as fifo|as link|as huge]",
      "Puts a file in the place of that folder of the data folder, or a folder in the place of "
-     "that file; or a FIFO there, or a link to what was there, moved out beside the data folder.",
+     "that file; or a FIFO there, or a link to what was there, moved out beside the data folder; "
+     "or makes that file 2 GiB long (sparse), making it when it is missing.",
      DamagePath},
-    {"lose save", "player|device|user|live|terms",
-     "Removes the main copy of that save and leaves its backup, which the game reads again after "
-     "the next restart.",
+    {"lose save", "player|device|user|live|terms [with its backup]",
+     "Removes the main copy of that save and leaves its backup, or removes both, which the game "
+     "notices after the next restart.",
      LoseSave},
     {"remove path", "PATH", "Removes that file or folder of the data folder, whatever it holds.",
      RemovePath},
