@@ -3,6 +3,7 @@
 #include "account/account_screens.h"
 #include "account/user/account_reset.h"
 #include "app/title/environment_util.h"
+#include "data/saves/local_save_util.h"
 #include "engine/text/markup.h"
 #include "engine/text/strings.h"
 #include "service/user/local_save_error.h"
@@ -25,7 +26,7 @@ constexpr char kStartOverMessage[] =
 
 // What cannot be read is of no use to either road, and would stop both.
 Task<> TakeOver() {
-  LocalSaveFile::RemoveLost();
+  LocalSaveUtil::RemoveLostSaves();
   try {
     co_await EnvironmentUtil::PrepareEnvironment(true);
   } catch (const std::exception&) {
@@ -41,7 +42,7 @@ Task<> TakeOver() {
 
 Task<> StartOver() {
   if (!co_await Confirm("確認", kStartOverMessage, "消去する")) co_return;
-  LocalSaveFile::RemoveLost();
+  LocalSaveUtil::RemoveLostSaves();
   // A device that has lost its player keeps nothing of them for the next one.
   if (IsBlank(LocalSavePlayerInfo::Instance().playerId)) AccountReset::ResetLocalAccount();
   // A title of its own prepares again, and its tap registers a new player.
@@ -67,9 +68,12 @@ std::string DetailOf(const std::exception_ptr& error) {
     std::rethrow_exception(error);
   } catch (const LocalSaveError& lost) {
     if (lost.Place().empty()) return {};
-    const char* what = lost.GetCause() == LocalSaveError::Cause::kFolderTaken
-                           ? "保存フォルダの場所に、ほかのものがあります。"
-                           : "読み込めないファイルがあります。";
+    const char* what = "読み込めないファイルがあります。";
+    if (lost.GetCause() == LocalSaveError::Cause::kFolderTaken) {
+      what = "保存フォルダの場所に、ほかのものがあります。";
+    } else if (lost.GetCause() == LocalSaveError::Cause::kMissing) {
+      what = "見つからないファイルがあります。";
+    }
     return std::string("<br>") + what + "<br>" + EscapeMarkup(lost.Place().string());
   } catch (...) {
     return {};

@@ -47,6 +47,8 @@ Task<> FindServers() {
   co_await AppliEnvironment::Prepare();
   HttpManager::instance().Init(AppliEnvironment::data.apiServerUrl,
                                BuildSettings::Current().serverPublicKey);
+  // Before any request, which would find no player and so lead to a new one.
+  LocalSaveUtil::CheckPlayerKept();
   LocalSaveDeviceInfo::CreateDeviceIdIfNotExists();
 
   _status = RESOURCE_VERSION;

@@ -16,6 +16,7 @@
 #include "data/saves/local_save_shop_limited.h"
 #include "data/saves/local_save_story_member.h"
 #include "data/saves/local_save_user.h"
+#include "engine/text/strings.h"
 #include "service/core/file_util.h"
 #include "service/core/vyn_file_path.h"
 #include "service/user/local_save_player_info.h"
@@ -33,9 +34,10 @@ void LoadAll() {
 }  // namespace
 
 void ResetUserLocalSave() {
+  // The title's ids go first: without the player's record they would count it as lost.
+  LocalSaveUser::Reset();
   LocalSavePlayerInfo::Reset();
   LocalSaveVersionInfo::Reset();
-  LocalSaveUser::Reset();
   LocalSaveChallenge::Reset();
   LocalSaveDownloadedJasrac::Reset();
   LocalSaveInformation::Reset();
@@ -61,6 +63,37 @@ void TruncateDataBase() {
 void LoadSettingSaves() {
   LoadAll<LocalSaveSetting, LocalSaveInGame, LocalSaveDeck, LocalSaveCardListSetting,
           LocalSaveQuest, LocalSavePresent, LocalSaveMypage, LocalSaveStoryMember>();
+}
+
+void CheckPlayerKept() {
+  const auto parsePlayer = [](std::string_view json) {
+    static_cast<void>(FromJson<LocalSavePlayerInfo>(json));
+  };
+  if (LocalSaveFile(LocalSavePlayerInfo::kFileName).Read(parsePlayer).hasRecord) return;
+  // Written right after the player's record, and only once there is a player.
+  static std::string namedPlayer;
+  namedPlayer.clear();
+  const LocalSaveFile ids(LocalSaveUser::kFileName);
+  try {
+    ids.Read([](std::string_view json) { namedPlayer = FromJson<LocalSaveUser>(json).playerId; });
+  } catch (const LocalSaveError&) {
+    // They are made again from the login, and tell nothing now.
+  }
+  if (IsBlank(namedPlayer)) return;
+  const std::filesystem::path player = LocalSaveFile(LocalSavePlayerInfo::kFileName).MainPath();
+  throw LocalSaveError(
+      player.string() + " and its backup are gone, though the saves name player " + namedPlayer,
+      player, LocalSaveError::Cause::kMissing);
+}
+
+void RemoveLostSaves() {
+  LocalSaveFile::RemoveLost();
+  const LocalSaveFile player(LocalSavePlayerInfo::kFileName);
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(player.MainPath(), error)) &&
+      !std::filesystem::exists(std::filesystem::symlink_status(player.BackUpPath(), error))) {
+    LocalSaveUser::Reset();
+  }
 }
 
 }  // namespace ostrel::LocalSaveUtil

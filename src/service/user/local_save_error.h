@@ -10,7 +10,12 @@ namespace ostrel {
 class LocalSaveError : public std::runtime_error {
  public:
   // What kept the record from being read, for the player.
-  enum class Cause { kUnreadable, kFolderTaken };
+  enum class Cause {
+    kUnreadable,
+    kFolderTaken,
+    // Both copies are gone, while other records show that it was written.
+    kMissing,
+  };
 
   LocalSaveError(const std::string& message, std::filesystem::path place = {},
                  Cause cause = Cause::kUnreadable)
