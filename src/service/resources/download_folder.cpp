@@ -29,6 +29,13 @@ StorageNames ListDownloadedFiles() {
   return {std::make_move_iterator(files.begin()), std::make_move_iterator(files.end())};
 }
 
+bool IsDownloadedFileWhole(std::string_view storageName, std::int64_t catalogueSize) {
+  if (!IsStorageName(storageName)) return false;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(DownloadedFilePath(storageName), error);
+  return !error && static_cast<std::int64_t>(size) == catalogueSize;
+}
+
 void RemoveDownloadedFile(std::string_view storageName) {
   if (IsStorageName(storageName)) RemoveFile(DownloadedFilePath(storageName));
 }

@@ -1,6 +1,7 @@
 // The files of catalogue entries in the download folder, each under its storage name.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,8 +18,11 @@ bool IsStorageName(std::string_view name);
 // Throws std::invalid_argument for anything but a storage name.
 std::filesystem::path DownloadedFilePath(std::string_view storageName);
 
-// These two are meant for a worker.
+// These three are meant for a worker.
 StorageNames ListDownloadedFiles();
+// Whether the file of that storage name is there and as long as its catalogue entry says: one cut
+// short by a lost write, or grown, is no download of that entry, and is fetched again.
+bool IsDownloadedFileWhole(std::string_view storageName, std::int64_t catalogueSize);
 // Does nothing for anything but a storage name.
 void RemoveDownloadedFile(std::string_view storageName);
 

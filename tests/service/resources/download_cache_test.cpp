@@ -22,8 +22,10 @@ using CryptoUtil::AssetBundleNameToHash;
 
 class DownloadCacheTest : public EngineTest {
  protected:
+  // Its file, as `Download` writes it, holds the hash.
   static AssetBundleData Entry(std::string_view name, std::string hash) {
-    return {AssetBundleNameToHash(name), std::move(hash), 5, 1, 1};
+    const int size = static_cast<int>(hash.size());
+    return {AssetBundleNameToHash(name), std::move(hash), size, 1, 1};
   }
 
   static void WriteCatalog(std::vector<AssetBundleData> entries) {
@@ -61,16 +63,24 @@ INSTANTIATE_TEST_SUITE_P(DownloadCache, EitherStoreTest,
                          testing::Values(DownloadCacheDBType::SQLITE, DownloadCacheDBType::JSON));
 
 TEST_P(EitherStoreTest, FollowsTheCatalogueAndTheFiles) {
-  WriteCatalog({Entry("kept", "1"), Entry("changed", "1"), Entry("lost", "1"), Entry("gone", "1")});
+  WriteCatalog({Entry("kept", "1"), Entry("changed", "1"), Entry("lost", "1"), Entry("gone", "1"),
+                Entry("emptied", "1"), Entry("halved", "1234"), Entry("grown", "1")});
   Synchronise();
-  for (const char* name : {"kept", "changed", "lost", "gone"}) Download(name);
+  for (const char* name : {"kept", "changed", "lost", "gone", "emptied", "halved", "grown"}) {
+    Download(name);
+  }
   RemoveFile(PathOf("lost"));
+  // A file that its write never reached whole, or that something else has added to.
+  std::filesystem::resize_file(PathOf("emptied"), 0);
+  std::filesystem::resize_file(PathOf("halved"), 2);
+  std::filesystem::resize_file(PathOf("grown"), 2);
 
   WriteCatalog({Entry("kept", "1"), Entry("changed", "2"), Entry("lost", "1"), Entry("new", "1"),
-                Entry("new", "later")});
+                Entry("new", "later"), Entry("emptied", "1"), Entry("halved", "1234"),
+                Entry("grown", "1")});
   Synchronise();
   EXPECT_TRUE(Row("kept").IsDownloaded());
-  for (const char* name : {"changed", "lost", "new"})
+  for (const char* name : {"changed", "lost", "new", "emptied", "halved", "grown"})
     EXPECT_FALSE(Row(name).IsDownloaded()) << name;
   EXPECT_TRUE(Cache::IsMatchHash(AssetBundleNameToHash("new"), "later"));
   EXPECT_TRUE(FileExists(PathOf("changed")));
@@ -148,7 +158,7 @@ TEST_F(DownloadCacheTest, ADamagedStoreStartsAgain) {
   Synchronise();
   EXPECT_EQ(ReadTextFile(VynFilePath::GetLocalAssetBundleVersionJsonPath()),
             R"({"data":[{"_assetBundleName":"86/f7e437faa5a7fce15d1ddcb9eaeaea377667b8",)"
-            R"("_fileContentHash":"1","_fileSize":5,"_location":1,"_streaming":1,"_status":0}]})");
+            R"("_fileContentHash":"1","_fileSize":1,"_location":1,"_streaming":1,"_status":0}]})");
 }
 
 // The cache can always be made again, whatever has taken the place of its file or of its folder.

@@ -13,6 +13,7 @@
 #include "engine/os/file_fault.h"
 #include "engine/os/files.h"
 #include "engine/os/folders.h"
+#include "service/resources/download_folder.h"
 #include "service/user/local_save_device_info.h"
 #include "service/user/local_save_file.h"
 #include "service/user/local_save_player_info.h"
@@ -109,6 +110,23 @@ Action DamagePath(Arguments& words) {
   };
 }
 
+// Every downloaded file cut to nothing, or to half its length, as a disk that lost their writes.
+Action DamageDownloads(Arguments& words) {
+  const bool toHalf = words.Accept("to half");
+  if (!toHalf && !words.Accept("to nothing")) throw StepError("cut downloads to nothing|half");
+  words.ExpectEnd();
+  return [toHalf](Session&) {
+    int cut = 0;
+    for (const std::string& name : ListDownloadedFiles()) {
+      if (!IsStorageName(name)) continue;
+      const std::filesystem::path file = DownloadedFilePath(name);
+      std::filesystem::resize_file(file, toHalf ? std::filesystem::file_size(file) / 2 : 0);
+      ++cut;
+    }
+    if (cut == 0) throw StepError("there are no downloads to cut");
+  };
+}
+
 // A disk that gives out, for the rest of this life. It runs no frame, so it can set the scene for a
 // launch.
 std::optional<DiskFault>& Fault() {
@@ -148,6 +166,10 @@ const StepFamily kSteps{
      "Removes the main copy of that save and leaves its backup, or removes both, which the game "
      "notices after the next restart.",
      LoseSave},
+    {"cut downloads", "to nothing|to half",
+     "Cuts every downloaded file of the catalogue to nothing or to half its length, which the "
+     "game notices after the next restart.",
+     DamageDownloads},
     {"remove path", "PATH", "Removes that file or folder of the data folder, whatever it holds.",
      RemovePath},
     {"disk", "full|read-only PATH|mended",

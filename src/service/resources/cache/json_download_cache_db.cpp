@@ -48,7 +48,8 @@ void Synchronise(const CatalogDataMap& catalog, VersionDataMap& versionDataMap,
   for (const auto& [name, entry] : catalog) {
     const auto [place, isNew] = rows.try_emplace(name);
     AssetBundleVersionData& row = place->second;
-    if (isNew || !present.contains(name) || row.fileContentHash != entry.fileContentHash) {
+    const bool hasFile = present.contains(name) && IsDownloadedFileWhole(name, entry.fileSize);
+    if (isNew || !hasFile || row.fileContentHash != entry.fileContentHash) {
       row = AssetBundleVersionData::From(entry);
     }
     kept.push_back(row);

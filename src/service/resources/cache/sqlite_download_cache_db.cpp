@@ -42,7 +42,8 @@ void Synchronise(const CatalogDataMap& catalog, const CancellationToken& ct) {
     const auto [place, isNew] = rows.try_emplace(name);
     AssetBundleVersionData& row = place->second;
     const bool hasFile = unclaimed.erase(name) > 0;
-    const bool hasLostFile = row.status != AssetBundleDataStatus::NONE && !hasFile;
+    const bool hasLostFile = row.status != AssetBundleDataStatus::NONE &&
+                             !(hasFile && IsDownloadedFileWhole(name, entry.fileSize));
     if (isNew || hasLostFile || row.fileContentHash != entry.fileContentHash) {
       row = AssetBundleVersionData::From(entry);
       (isNew ? inserts : updates).push_back(row);
