@@ -46,9 +46,7 @@ AVCodecID CodecOf(ByteView file) {
 // not by an extended file's canvas, so every chunk that states a size is checked.
 void CheckWebPSides(std::int64_t width, std::int64_t height, std::size_t fileSize) {
   constexpr std::size_t kMostInflation = 1032;
-  if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide) {
-    throw AssetError("the picture is too large");
-  }
+  if (!Bitmap::FitsLimits(width, height)) throw AssetError("the picture is too large");
   if (width * height * Bitmap::kChannels > static_cast<std::int64_t>(kMostInflation * fileSize)) {
     throw AssetError("the picture is damaged: it claims more pixels than its file could hold");
   }
@@ -128,7 +126,7 @@ Owned<AVFrame> DecodeFrame(ByteView file) {
   if (CodecOf(file) == AV_CODEC_ID_WEBP) CheckWebPClaim(file);
   const AVCodec* codec = avcodec_find_decoder(CodecOf(file));
   const Owned<AVCodecContext> context(avcodec_alloc_context3(codec));
-  context->max_pixels = std::int64_t{Bitmap::kMaxSide} * Bitmap::kMaxSide;
+  context->max_pixels = Bitmap::kMaxPixels;
   context->err_recognition = AV_EF_EXPLODE;
   // The exception says what is wrong; the library need not print it as well.
   context->log_level_offset = AV_LOG_TRACE;
@@ -145,7 +143,7 @@ Owned<AVFrame> DecodeFrame(ByteView file) {
       avcodec_receive_frame(context.get(), frame.get()) < 0) {
     throw AssetError("the picture is damaged");
   }
-  if (frame->width > Bitmap::kMaxSide || frame->height > Bitmap::kMaxSide) {
+  if (!Bitmap::FitsLimits(frame->width, frame->height)) {
     throw AssetError("the picture is too large");
   }
   return frame;

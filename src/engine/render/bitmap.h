@@ -18,6 +18,15 @@ struct Bitmap {
   static constexpr int kChannels = 4;
   // What every graphics driver that we run on can hold.
   static constexpr int kMaxSide = 8192;
+  // More than any picture that the game shows: its screens are drawn at 1280 by 720, and its
+  // largest pictures are backdrops of 1920 by 1080 or 2560 by 720. A picture of more pixels is
+  // refused before its memory is taken.
+  static constexpr std::int64_t kMaxPixels = std::int64_t{4096} * 4096;
+
+  // Whether a picture of these sides can be held: neither side nor their product is too large.
+  static bool FitsLimits(std::int64_t width, std::int64_t height) {
+    return width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+  }
 
   int width = 0;
   int height = 0;

@@ -202,7 +202,7 @@ Outcome Decode(png_structp png, png_infop info, Reading& reading, Scratch& scrat
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
-  if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide) return Outcome::kTooLarge;
+  if (!Bitmap::FitsLimits(width, height)) return Outcome::kTooLarge;
   // The rows as stored, each with its filter; interlacing only adds to them.
   const std::size_t stored = (png_get_rowbytes(png, info) + 1) * height;
   if (stored > kMostInflation * reading.file.size()) return Outcome::kClaimsTooMuch;

@@ -180,7 +180,7 @@ Bytes EncodeSpriteAtlas(std::span<const AtlasEntry> entries) {
     records.push_back({entry.name, {0, 0, entry.bitmap.width, entry.bitmap.height}, entry.style});
   }
   const PixelRect whole = Pack(records);
-  if (std::max(whole.width, whole.height) > Bitmap::kMaxSide) {
+  if (!Bitmap::FitsLimits(whole.width, whole.height)) {
     throw AssetError("the sprites do not fit on one atlas");
   }
   Bitmap bitmap = Bitmap::Blank(whole.width, whole.height);

@@ -28,10 +28,10 @@ std::string Le32(std::uint32_t value) {
   return bytes;
 }
 
-// The sides are 8192 by 8192, at the limit, in 42 bytes: the library would take a quarter of a
-// gigabyte for them before it found that nothing follows.
+// The sides are 4096 by 4096, as many pixels as the game takes, in 42 bytes: the library would
+// take 64 MB for them before it found that nothing follows.
 Bytes HugeClaim() {
-  return WebP("VP8L", "\x2f\xff\xdf\xff\x17", 42);
+  return WebP("VP8L", "\x2f\xff\xcf\xff\x13", 42);
 }
 
 TEST(Bitmap, RefusesAWebPThatClaimsMoreThanItsFileCouldHold) {
@@ -40,6 +40,9 @@ TEST(Bitmap, RefusesAWebPThatClaimsMoreThanItsFileCouldHold) {
       // Lossy, 16383 by 16383; extended, 8193 by 1.
       {WebP("VP8 ", std::string("\0\0\0\x9d\x01\x2a\xff\x3f\xff\x3f", 10), 64), "too large"},
       {WebP("VP8X", std::string("\0\0\0\0\x00\x20\0\0\0\0", 10), 64), "too large"},
+      // Lossless, 4097 by 4096: sides that a texture could hold, of more pixels than the game
+      // shows.
+      {WebP("VP8L", std::string("\x2f\x00\xd0\xff\x03", 5), 4 << 20), "too large"},
       // Too short for its header, a wrong signature, and a chunk that no picture starts with.
       {WebP("VP8L", "\x2f\0", 22), "damaged"},
       {WebP("VP8 ", std::string("\0\0\0\x9d\x01\x2b\x01\0\x01\0", 10), 64), "damaged"},
@@ -51,20 +54,20 @@ TEST(Bitmap, RefusesAWebPThatClaimsMoreThanItsFileCouldHold) {
   }
 }
 
-// An extended file whose canvas is one pixel, and whose picture chunk after it claims 8192 by
-// 8192: the library sizes its frame by the picture chunk.
+// An extended file whose canvas is one pixel, and whose picture chunk after it claims 4096 by
+// 4096: the library sizes its frame by the picture chunk.
 Bytes HugeClaimBehindASmallCanvas() {
   const std::string canvas = "VP8X" + Le32(10) + std::string(10, '\0');
-  const std::string picture = "VP8L" + Le32(6) + std::string("\x2f\xff\xdf\xff\x17\0", 6);
+  const std::string picture = "VP8L" + Le32(6) + std::string("\x2f\xff\xcf\xff\x13\0", 6);
   const std::string body = "WEBP" + canvas + picture;
   return ToBytes("RIFF" + Le32(static_cast<std::uint32_t>(body.size())) + body);
 }
 
 // A canvas chunk that declares `length` bytes, under the 10 of its header, yet is followed by a
-// whole header all the same, which the library reads; then a picture chunk of 8192 by 8192.
+// whole header all the same, which the library reads; then a picture chunk of 4096 by 4096.
 Bytes HugeClaimBehindAShortCanvas(std::uint32_t length) {
   const std::string canvas = "VP8X" + Le32(length) + std::string(10, '\0');
-  const std::string picture = "VP8L" + Le32(6) + std::string("\x2f\xff\xdf\xff\x17\0", 6);
+  const std::string picture = "VP8L" + Le32(6) + std::string("\x2f\xff\xcf\xff\x13\0", 6);
   const std::string body = "WEBP" + canvas + picture + std::string(8, '\0');
   return ToBytes("RIFF" + Le32(static_cast<std::uint32_t>(body.size())) + body);
 }
@@ -83,12 +86,20 @@ TEST_P(BitmapHugeClaim, IsRefusedBeforeTakingItsMemory) {
   EXPECT_EXIT(refuse(), testing::ExitedWithCode(0), GetParam().refusal);
 }
 
+// 8192 by 8192, sides that a texture could hold, in a file long enough for them: larger than any
+// picture that the game shows, it is refused all the same, where the library would take 297 MB
+// before it found the file empty.
+Bytes HugeClaimInALongFile() {
+  return WebP("VP8L", "\x2f\xff\xdf\xff\x17", 300'000);
+}
+
 constexpr const char* kTooMany = "it claims more pixels than its file";
 constexpr const char* kTooShort = "a chunk is too short for its kind";
 
 INSTANTIATE_TEST_SUITE_P(
     Bitmap, BitmapHugeClaim,
-    testing::Values(HugeClaimCase{&HugeClaim, kTooMany},
+    testing::Values(HugeClaimCase{&HugeClaimInALongFile, "the picture is too large"},
+                    HugeClaimCase{&HugeClaim, kTooMany},
                     HugeClaimCase{&HugeClaimBehindASmallCanvas, kTooMany},
                     HugeClaimCase{[] { return HugeClaimBehindAShortCanvas(0); }, kTooShort},
                     HugeClaimCase{[] { return HugeClaimBehindAShortCanvas(4); }, kTooShort},

@@ -219,9 +219,15 @@ TEST(PngReader, RefusesWhatNoSoundPictureHolds) {
   for (const auto& [name, picture] : faults) {
     EXPECT_THROW(ReadPng(picture.File()), AssetError) << name;
   }
-  const HandMade tall{.height = Bitmap::kMaxSide + 1};
-  EXPECT_THAT([&] { ReadPng(tall.File()); },
-              testing::ThrowsMessage<AssetError>(testing::StrEq("the picture is too large")));
+  // Too tall for a texture, or of more pixels than any picture that the game shows: refused
+  // before anything else is asked of them.
+  for (const HandMade& large : {HandMade{.height = Bitmap::kMaxSide + 1},
+                                HandMade{.width = Bitmap::kMaxSide, .height = Bitmap::kMaxSide},
+                                HandMade{.width = 4097, .height = 4096}}) {
+    EXPECT_THAT([&] { ReadPng(large.File()); },
+                testing::ThrowsMessage<AssetError>(testing::StrEq("the picture is too large")))
+        << large.width << " x " << large.height;
+  }
   const HandMade skipped{.before = {{"zzZz", {9}}}};
   EXPECT_EQ(ReadPng(skipped.File()).At(0, 0)[0], 200);
 }

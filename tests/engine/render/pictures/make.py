@@ -198,8 +198,9 @@ def damaged_pictures(sound):
     bad_check = (b"\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", data) +
                  chunk("IEND", b""))
     text = good.index(b"tEXt")
-    # A claim of 8192 by 8192 at 16 bits, a gigabyte of rows, in a few dozen bytes.
-    huge = png(None, COLOUR_ALPHA, 16, width=8192, height=8192, rows=b"\0" * 64)
+    # A claim of 4096 by 4096 at 16 bits, as many pixels as the game takes and 128 MB of rows, in
+    # a few dozen bytes.
+    huge = png(None, COLOUR_ALPHA, 16, width=4096, height=4096, rows=b"\0" * 64)
     return {
         "damaged-cut-in-its-data": good[:idat + 4 + length // 2],
         "damaged-cut-before-its-end": good[:good.index(b"IEND") - 4],
