@@ -71,6 +71,8 @@ std::string DetailOf(const std::exception_ptr& error) {
     const char* what = "読み込めないファイルがあります。";
     if (lost.GetCause() == LocalSaveError::Cause::kFolderTaken) {
       what = "保存フォルダの場所に、ほかのものがあります。";
+    } else if (lost.GetCause() == LocalSaveError::Cause::kFolderLinked) {
+      what = "保存フォルダの場所に、リンクがあります。";
     } else if (lost.GetCause() == LocalSaveError::Cause::kMissing) {
       what = "見つからないファイルがあります。";
     }

@@ -12,7 +12,10 @@ class LocalSaveError : public std::runtime_error {
   // What kept the record from being read, for the player.
   enum class Cause {
     kUnreadable,
+    // Something else than a folder stands in the place of a save folder.
     kFolderTaken,
+    // A link does, which may lead to a folder, but to one that is not the game's.
+    kFolderLinked,
     // Both copies are gone, while other records show that it was written.
     kMissing,
   };

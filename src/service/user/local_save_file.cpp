@@ -143,6 +143,13 @@ LocalSaveFile::Source LocalSaveFile::Read(Parser parse) const {
   for (const auto& folder :
        {VynFilePath::GetLocalSaveDataDir(), VynFilePath::GetLocalSaveBackUpDataDir()}) {
     if (IsFolderTaken(folder)) {
+      // A link may lead to a folder, but to anybody's: the game keeps saves only in its own.
+      std::error_code error;
+      if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error))) {
+        throw LocalSaveError(
+            folder.string() + " is a link, which the game does not follow to keep saves", folder,
+            LocalSaveError::Cause::kFolderLinked);
+      }
       throw LocalSaveError(folder.string() + " is not a folder, and no save can be kept in it",
                            folder, LocalSaveError::Cause::kFolderTaken);
     }
