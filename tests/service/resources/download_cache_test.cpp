@@ -1,6 +1,9 @@
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/json/json.h"
 #include "engine/os/file_fault.h"
@@ -180,6 +183,49 @@ TEST_F(DownloadCacheTest, WhatTakesThePlaceOfTheCacheGivesWayToANewOne) {
     Download("a");
     EXPECT_EQ(Row("a").status, AssetBundleDataStatus::DOWNALODED) << taken;
   }
+}
+
+// A database that may not be written is no damage that a new one would mend: the failure names
+// it and its cause, for the player to be told what to mend and where, in place of a failed
+// transfer that blames the connection. Modes stop nobody who runs as root, so the check runs as
+// nobody, in a process of its own.
+TEST_F(DownloadCacheTest, ADatabaseThatMayNotBeWrittenIsNamedWithItsCause) {
+  const std::filesystem::path database = VynFilePath::GetLocalAssetBundleVersionDBPath();
+  WriteCatalog({Entry("a", "1")});
+  Synchronise();
+  const auto causeAsNobody = [&] {
+    namespace fs = std::filesystem;
+    for (fs::path folder = database.parent_path(); folder != _install.Folder().parent_path();
+         folder = folder.parent_path()) {
+      fs::permissions(folder, fs::perms::owner_all | fs::perms::group_exec |
+                                  fs::perms::others_exec | fs::perms::group_read |
+                                  fs::perms::others_read);
+    }
+    fs::permissions(database.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      std::error_code absent;
+      fs::permissions(database.string() + suffix,
+                      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                      absent);
+    }
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) std::_Exit(3);
+    try {
+      const AssetBundleVersionData row = AssetBundleVersionData::From(Entry("a", "2"));
+      VersionDataTable(database).Update({&row, 1});
+    } catch (const FileError& error) {
+      std::fputs(error.what(), stderr);
+      std::_Exit(error.GetCause() == FileError::Cause::kDenied && error.Path() == database ? 0 : 1);
+    } catch (const std::exception& error) {
+      std::fputs(error.what(), stderr);
+      std::_Exit(2);
+    }
+    std::_Exit(4);
+  };
+  EXPECT_EXIT(causeAsNobody(), testing::ExitedWithCode(0), "assetBundleVersionData.db");
+  // So that the folder can be removed by whoever runs the tests.
+  std::filesystem::permissions(database.parent_path(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
 }
 
 std::chrono::duration<double> ProcessorTime(clockid_t clock) {

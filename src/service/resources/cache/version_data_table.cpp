@@ -1,5 +1,6 @@
 #include "service/resources/cache/version_data_table.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/core/scoped.h"
@@ -28,18 +29,43 @@ constexpr const char* kUpdate =
 using Statement =
     std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* used) { sqlite3_finalize(used); })>;
 
-int Check(sqlite3* database, int result) {
+// What keeps the database from being written, as the player can be told it: a disk that is full
+// or may not be written is no damage that a new database would mend, and no fault of the
+// connection either.
+FileError::Cause CauseOf(sqlite3* database, int result) {
+  switch (result & 0xFF) {
+    case SQLITE_FULL:
+      return FileError::Cause::kDiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return FileError::Cause::kDenied;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR: {
+      const FileError::Cause cause = FileError::CauseOf(sqlite3_system_errno(database));
+      return cause == FileError::Cause::kNotOwn ? FileError::Cause::kOther : cause;
+    }
+    default:
+      return FileError::Cause::kOther;
+  }
+}
+
+int Check(sqlite3* database, int result, const std::filesystem::path& file) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-  throw SQLiteError(std::string("download cache: ") + sqlite3_errmsg(database));
+  const std::string message = std::string("download cache: ") + sqlite3_errmsg(database);
+  const FileError::Cause cause = CauseOf(database, result);
+  if (cause != FileError::Cause::kOther) {
+    throw FileError(fmt::format("cannot write {}: {}", file.string(), message), file, cause);
+  }
+  throw SQLiteError(message);
 }
 
-void Execute(sqlite3* database, const char* sql) {
-  Check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+void Execute(sqlite3* database, const char* sql, const std::filesystem::path& file) {
+  Check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr), file);
 }
 
-Statement Prepare(sqlite3* database, const char* sql) {
+Statement Prepare(sqlite3* database, const char* sql, const std::filesystem::path& file) {
   sqlite3_stmt* statement = nullptr;
-  Check(database, sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
+  Check(database, sqlite3_prepare_v2(database, sql, -1, &statement, nullptr), file);
   return Statement(statement);
 }
 
@@ -74,8 +100,8 @@ VersionDataTable::VersionDataTable(std::filesystem::path file) : _file(std::move
   sqlite3* database = nullptr;
   const int result = sqlite3_open(_file.c_str(), &database);
   _database.reset(database);
-  Check(database, result);
-  Execute(database, kSetUp);
+  Check(database, result, _file);
+  Execute(database, kSetUp, _file);
 }
 
 void VersionDataTable::Delete(const std::filesystem::path& file) {
@@ -84,9 +110,9 @@ void VersionDataTable::Delete(const std::filesystem::path& file) {
 }
 
 VersionDataMap::Rows VersionDataTable::ReadAll() {
-  const Statement statement = Prepare(_database.get(), kSelect);
+  const Statement statement = Prepare(_database.get(), kSelect, _file);
   VersionDataMap::Rows rows;
-  while (Check(_database.get(), sqlite3_step(statement.get())) == SQLITE_ROW) {
+  while (Check(_database.get(), sqlite3_step(statement.get()), _file) == SQLITE_ROW) {
     rows.emplace(ColumnText(statement.get(), 0), ReadRow(statement.get()));
   }
   return rows;
@@ -103,17 +129,17 @@ void VersionDataTable::Update(std::span<const AssetBundleVersionData> rows) {
 void VersionDataTable::Write(const char* sql, std::span<const AssetBundleVersionData> rows) {
   if (rows.empty()) return;
   sqlite3* database = _database.get();
-  Execute(database, "BEGIN IMMEDIATE");
-  const ScopeExit rollBack([database] {
-    if (!sqlite3_get_autocommit(database)) Execute(database, "ROLLBACK");
+  Execute(database, "BEGIN IMMEDIATE", _file);
+  const ScopeExit rollBack([this, database] {
+    if (!sqlite3_get_autocommit(database)) Execute(database, "ROLLBACK", _file);
   });
-  const Statement statement = Prepare(database, sql);
+  const Statement statement = Prepare(database, sql, _file);
   for (const AssetBundleVersionData& row : rows) {
     BindRow(statement.get(), row);
-    Check(database, sqlite3_step(statement.get()));
+    Check(database, sqlite3_step(statement.get()), _file);
   }
   BeginFileOperation("commit", _file);
-  Execute(database, "COMMIT");
+  Execute(database, "COMMIT", _file);
 }
 
 }  // namespace ostrel
