@@ -108,6 +108,7 @@ Task<> AppliErrorManager::ResourceErrorCallBack(ResourceManagerErrorObject error
   const auto popup = co_await AppliUiPopupManager::ShowErrorRetryPopup(
       ConnectionErrorPopup::ErrorType::RESOURCE, isCritical);
   if (popup && errorObject.fileError) popup->SetFileError(*errorObject.fileError);
+  if (popup && !errorObject.lostFile.empty()) popup->SetLostDownload(errorObject.lostFile);
 }
 
 }  // namespace ostrel

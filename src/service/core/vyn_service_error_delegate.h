@@ -2,6 +2,7 @@
 // application installs the handlers. A report into an empty slot is dropped.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ class VynServiceErrorDelegate {
     std::string msg;
     // Why a downloaded file could not be written, when that was the error.
     std::shared_ptr<const FileError> fileError;
+    // A downloaded file that was found missing or damaged, when that was the error. It is no
+    // longer counted as downloaded, and is fetched again where it is next needed.
+    std::filesystem::path lostFile;
   };
 
   using ApiErrorDelegate = std::function<void(const ApiErrorObject&)>;

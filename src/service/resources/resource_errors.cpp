@@ -4,6 +4,7 @@
 
 #include "service/core/crypto_util.h"
 #include "service/core/vyn_service_error_delegate.h"
+#include "service/resources/download_folder.h"
 
 namespace ostrel {
 namespace {
@@ -12,6 +13,16 @@ using enum VynEnum::ResourceManagerErrorType;
 
 void Report(VynEnum::ResourceManagerErrorType type, std::string message) {
   VynServiceErrorDelegate::InvokeResourceErrorDelegate({type, std::move(message)});
+}
+
+// For a downloaded file that is missing or damaged: the player is told where, rather than to look
+// at the connection.
+void ReportLost(VynEnum::ResourceManagerErrorType type, std::string message,
+                const std::string& assetBundleName) {
+  VynServiceErrorDelegate::InvokeResourceErrorDelegate(
+      {.errorType = type,
+       .msg = std::move(message),
+       .lostFile = DownloadedFilePath(CryptoUtil::AssetBundleNameToHash(assetBundleName))});
 }
 
 std::string NameAndPath(const std::string& name) {
@@ -35,11 +46,13 @@ AssetBundleHashException ReportShippedFileMissing(const std::string& assetBundle
 }
 
 void ReportDownloadedFileMissing(const std::string& assetBundleName) {
-  Report(FILE_NOT_FOUND, fmt::format("file not exists {} ", NameAndPath(assetBundleName)));
+  ReportLost(FILE_NOT_FOUND, fmt::format("file not exists {} ", NameAndPath(assetBundleName)),
+             assetBundleName);
 }
 
 void ReportHashError(const std::string& assetBundleName) {
-  Report(HASH_ERROR, fmt::format("hash error {} ", NameAndPath(assetBundleName)));
+  ReportLost(HASH_ERROR, fmt::format("hash error {} ", NameAndPath(assetBundleName)),
+             assetBundleName);
 }
 
 }  // namespace ostrel

@@ -2,6 +2,7 @@
 
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
+#include "engine/text/markup.h"
 #include "service/resources/appli_resource_manager.h"
 #include "shell/page/shell_destinations.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -39,6 +40,14 @@ void ConnectionErrorPopup::SetFileError(const FileError& error) {
   SetTitle("保存エラー");
   _textBody->SetText("ダウンロードしたデータを保存できませんでした<br><br>" +
                      FileErrorMessage(error));
+}
+
+void ConnectionErrorPopup::SetLostDownload(const std::filesystem::path& file) {
+  SetTitle("データエラー");
+  _textBody->SetText(
+      "ダウンロードしたデータが壊れています。<br>"
+      "次に使うときに、もう一度ダウンロードします。<br>" +
+      EscapeMarkup(file.string()));
 }
 
 void ConnectionErrorPopup::SetData(ErrorType type, bool isCiritical) {

@@ -25,6 +25,9 @@ class ConnectionErrorPopup : public BasePopup {
   void SetData(ErrorType type, bool isCiritical);
   // Says what keeps a downloaded file from being written, and where, in place of the connection.
   void SetFileError(const FileError& error);
+  // Says that a downloaded file was found missing or damaged, and where, in place of the
+  // connection.
+  void SetLostDownload(const std::filesystem::path& file);
   // Whom a retry goes to. Without this, it is the request that failed last.
   void SetAnswer(Answer answer) { _answer = std::move(answer); }
 
