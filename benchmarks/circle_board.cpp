@@ -11,6 +11,7 @@
 #include "benchmarks/support/benchmark.h"
 #include "benchmarks/support/game.h"
 #include "benchmarks/support/meters.h"
+#include "circle/board/guild_home_bbs_base_drag_controller.h"
 #include "circle/board/guild_home_bbs_message_controller.h"
 #include "circle/board/guild_home_bbs_parent.h"
 #include "circle/facade/guild_util.h"

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "circle/board/guild_home_bbs_base_drag_controller.h"
+#include "circle/board/guild_home_bbs_common_refresh.h"
 #include "circle/board/guild_home_bbs_donation_controller.h"
 #include "circle/board/guild_home_bbs_message_controller.h"
 #include "circle/board/guild_home_bbs_parent.h"

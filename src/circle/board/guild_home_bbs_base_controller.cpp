@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "circle/board/guild_home_bbs_base_drag_controller.h"
 #include "circle/facade/guild_util.h"
 #include "data/api/requests/guild_board_requests.h"
 #include "data/common/appli_date_time_util.h"
@@ -12,151 +13,21 @@
 #include "engine/scene/register.h"
 #include "engine/template/template.h"
 #include "engine/ui/recycling_list.h"
-#include "widgets/animation_controller.h"
 
 namespace ostrel {
 
-OSTREL_REGISTER(GuildHomeBbsCommonRefresh, _iconObj, _loadingAnimation, _rectTransform);
-OSTREL_REGISTER(GuildHomeBbsBaseDragController, refreshBorder, _scroller, _refreshTop,
-                _refreshButtom);
 OSTREL_REGISTER(GuildHomeBbsBaseController, _dragController, _scroller, _footerMessageMode,
                 _footerDeleteMode, _footerDeleteDisable);
-OSTREL_REGISTER(GuildHomeBbsDeleteConfirmPopup);
 
 std::string BbsElapsedTimeText(DateTime now, const std::string& postedAt) {
   return GuildUtil::GetBbsElapsedTimeText(now, AppliDateTimeUtil::StringToDateTime(postedAt));
 }
-
-// --- The mark of a pull ---
-
-void GuildHomeBbsCommonRefresh::SetPosition(float position) {
-  _rectTransform->SetAnchoredPosition({_rectTransform->AnchoredPosition().x, position});
-}
-
-void GuildHomeBbsCommonRefresh::AnimationStart(bool isLoading) {
-  _iconObj->SetActive(!isLoading);
-  _loadingAnimation->SetActive(isLoading);
-  if (isLoading) _loadingAnimation->AnimationStart();
-}
-
-// --- Pulls ---
-
-void GuildHomeBbsBaseDragController::Awake() {
-  // The list takes the drags itself; its state each frame tells when one begins and ends.
-  _dragWatch = Timer::Watch(
-      this, [this] { return _scroller->IsDragging(); },
-      [this](bool isDragging) {
-        if (isDragging) {
-          OnBeginDrag();
-        } else if (_isDragging) {
-          OnEndDrag();
-        }
-      });
-  _refreshTop->SetActive(false);
-  _refreshButtom->SetActive(false);
-}
-
-Ref<GuildHomeBbsCommonRefresh> GuildHomeBbsBaseDragController::Indicator() const {
-  return _pullDirection == PullDirection::Top ? _refreshTop : _refreshButtom;
-}
-
-void GuildHomeBbsBaseDragController::OnBeginDrag() {
-  // Also during a refresh: a second release beyond the border asks again.
-  _isDragging = true;
-  _isRefresh = false;
-  _pullStep = PullStep::None;
-}
-
-void GuildHomeBbsBaseDragController::OnScrollerScrolled(RecyclingList& scroller) {
-  if (_pullStep == PullStep::Refresh) return;
-  const float y = scroller.Offset();
-  const float scrollSize = scroller.MaxOffset();
-  if (_isDragging) {
-    if (y > scrollSize) {
-      _pullDirection = PullDirection::Buttom;
-    } else if (y < 0) {
-      _pullDirection = PullDirection::Top;
-    }
-  }
-  float offset = 0;
-  if (_pullDirection == PullDirection::Buttom) {
-    offset = y - scrollSize;
-    _isRefresh = _isDragging && offset >= refreshBorder;
-  } else {
-    offset = y;
-    _isRefresh = _isDragging && offset <= -refreshBorder;
-  }
-  if (_pullStep == PullStep::Pull) {
-    OnPulling(offset);
-  } else {
-    OnPullStart(offset);
-    _pullStep = PullStep::Pull;
-  }
-}
-
-void GuildHomeBbsBaseDragController::OnPullStart(float offset) {
-  const auto indicator = Indicator();
-  indicator->SetPosition(offset);
-  indicator->SetActive(true);
-  indicator->AnimationStart(false);
-}
-
-void GuildHomeBbsBaseDragController::OnPulling(float offset) {
-  if (_pullDirection == PullDirection::Buttom) {
-    _refreshButtom->SetPosition(std::min(offset, refreshBorder));
-  } else {
-    _refreshTop->SetPosition(std::max(offset, -refreshBorder));
-  }
-}
-
-void GuildHomeBbsBaseDragController::OnEndDrag() {
-  _isDragging = false;
-  if (_pullStep == PullStep::None) return;
-  if (!_isRefresh) {
-    // The mark stays and follows the list as it springs back.
-    _pullStep = PullStep::None;
-    return;
-  }
-  OnRefreshStart();
-  _pullStep = PullStep::Refresh;
-  if (_onPullToRefreshStart) {
-    _onPullToRefreshStart(_pullDirection == PullDirection::Top,
-                          Bind(this, &GuildHomeBbsBaseDragController::OnRefreshEnd));
-  }
-}
-
-void GuildHomeBbsBaseDragController::OnRefreshStart() {
-  const auto indicator = Indicator();
-  indicator->SetPosition(_pullDirection == PullDirection::Top ? -refreshBorder : refreshBorder);
-  indicator->SetActive(true);
-  indicator->AnimationStart(true);
-}
-
-void GuildHomeBbsBaseDragController::StartRefresh(bool isTop) {
-  _pullStep = PullStep::Refresh;
-  _pullDirection = isTop ? PullDirection::Top : PullDirection::Buttom;
-  OnRefreshStart();
-  if (_onPullToRefreshStart) {
-    _onPullToRefreshStart(isTop, Bind(this, &GuildHomeBbsBaseDragController::OnRefreshEnd));
-  }
-}
-
-void GuildHomeBbsBaseDragController::OnRefreshEnd() {
-  const auto indicator = Indicator();
-  indicator->SetPosition(0);
-  indicator->SetActive(false);
-  _pullStep = PullStep::None;
-  _isRefresh = false;
-}
-
-// --- The tabs' base ---
 
 Task<> GuildHomeBbsBaseController::Initialize(Rows<GuildUserModel> guildUsers,
                                               GuildInfoUpdate onGuildInfoUpdate,
                                               bool isDeleteMode) {
   _guildUsers = std::move(guildUsers);
   _onGuildInfoUpdate = std::move(onGuildInfoUpdate);
-  MeasureCells();
   _dragController->SetOnPullToRefreshStart(
       Bind(this, [this](bool isTop, std::function<void()> onEnd) {
         OnPullToRefresh(isTop, std::move(onEnd));
@@ -259,16 +130,19 @@ void GuildHomeBbsBaseController::BindScroller() {
                                       [this] { _dragController->OnScrollerScrolled(*_scroller); });
 }
 
-float GuildHomeBbsBaseController::MeasureHeight(const AssetPtr<Template>& prefab) {
+float GuildHomeBbsBaseController::CellHeight(const AssetPtr<Template>* prefab) {
+  if (!prefab) return 0;
+  const auto [known, isNew] = _cellHeights.try_emplace(prefab->get(), 0.0f);
+  if (!isNew) return known->second;
   if (!_measureRoot) {
     // Kept inactive: these only tell the heights of their rows.
     _measureRoot = Node::Create("measure", Ref<Node>(GetNode()));
     _measureRoot->SetActive(false);
   }
-  const auto node = prefab->Instantiate(Ref<Node>(_measureRoot));
-  const float height = node->Size().y;
+  const auto node = (*prefab)->Instantiate(Ref<Node>(_measureRoot));
+  known->second = node->Size().y;
   node->Destroy();
-  return height;
+  return known->second;
 }
 
 bool GuildHomeBbsBaseController::IsScrollTop() const {
@@ -278,34 +152,6 @@ bool GuildHomeBbsBaseController::IsScrollTop() const {
 void GuildHomeBbsBaseController::SetDeleteEnable(bool enable) {
   _isDeleteEnable = enable;
   _footerDeleteDisable->SetActive(!enable);
-}
-
-// --- Deleting ---
-
-void GuildHomeBbsDeleteConfirmPopup::Initialize(std::vector<std::string> deleteIds,
-                                                Callback onSuccess) {
-  _deleteIds = std::move(deleteIds);
-  _onSuccess = std::move(onSuccess);
-}
-
-Task<std::shared_ptr<GuildBbsDeleteResponse>> GuildHomeBbsDeleteConfirmPopup::BbsDeleteRequest(
-    std::vector<std::string> bbsIds) {
-  const auto request = std::make_shared<GuildBbsDeleteRequest>();
-  request->requestBody.bbsIds = std::move(bbsIds);
-  const auto answer = co_await request->Post();
-  GuildUtil::CheckRequestError(request->GetResultCommon());
-  co_return request->ok ? answer : nullptr;
-}
-
-Task<> GuildHomeBbsDeleteConfirmPopup::OnClickPositive() {
-  if (_isSending) co_return;
-  _isSending = true;
-  std::shared_ptr<GuildBbsDeleteResponse> answer;
-  // A refusal keeps the posts on the server, so they stay on the board too; a refusal that the
-  // player could only close closes this as well.
-  const ScopeExit close([this, &answer] { Close(answer != nullptr); });
-  answer = co_await BbsDeleteRequest(_deleteIds);
-  if (answer) CallIfSet(_onSuccess);
 }
 
 }  // namespace ostrel

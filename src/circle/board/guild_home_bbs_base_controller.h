@@ -1,6 +1,5 @@
 // What the three tabs of the circle's board share: the list with its pull at either end, the
-// footers of writing and of deleting, the minute timer that renews the posts' ages, and the popup
-// that deletes the posts that the player has chosen.
+// footers of writing and of deleting, and the minute timer that renews the posts' ages.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -22,7 +22,6 @@
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "engine/ui/recycling_list.h"
-#include "shell/popup/base_popup.h"
 
 namespace ostrel {
 
@@ -72,70 +71,9 @@ void UpdateRowAge(RowData& row, const std::string* postedAt) {
   row.isUpdateTime = false;
 }
 
-class AnimationController;
+class GuildHomeBbsBaseDragController;
 class Template;
 struct ResponseCommonData;
-
-// The mark that follows a pull beyond an end of the list: an arrow, then the loading animation.
-class GuildHomeBbsCommonRefresh : public Component {
-  OSTREL_COMPONENT(GuildHomeBbsCommonRefresh, Component)
-
- public:
-  // Along the list, keeping the place across it.
-  void SetPosition(float position);
-  // The arrow while pulling, the loading animation while a refresh runs.
-  void AnimationStart(bool isLoading);
-
- private:
-  Ref<Node> _iconObj;
-  Ref<AnimationController> _loadingAnimation;
-  // The mark's own rectangle, which moves with the pull.
-  Ref<Node> _rectTransform;
-};
-
-// Watches the drags of a tab's list: a drag released at least `refreshBorder` beyond an end asks
-// the tab for more posts at that end, and the mark of that end shows the loading until it is done.
-class GuildHomeBbsBaseDragController : public Component {
-  OSTREL_COMPONENT(GuildHomeBbsBaseDragController, Component)
-
- public:
-  enum class PullStep { None, Pull, Refresh };
-  enum class PullDirection { Top, Buttom };
-  using RefreshStart = std::function<void(bool isTop, std::function<void()> onEnd)>;
-
-  void SetOnPullToRefreshStart(RefreshStart onStart) { _onPullToRefreshStart = std::move(onStart); }
-
-  // Every change of the list's position.
-  void OnScrollerScrolled(RecyclingList& scroller);
-  void OnBeginDrag();
-  void OnEndDrag();
-  // As if a pull at that end had been released.
-  void StartRefresh(bool isTop);
-  void OnRefreshEnd();
-
-  PullStep Step() const { return _pullStep; }
-  PullDirection Direction() const { return _pullDirection; }
-  bool IsRefresh() const { return _isRefresh; }
-
-  float refreshBorder = 60;
-
- private:
-  void Awake() override;
-  void OnPullStart(float offset);
-  void OnPulling(float offset);
-  void OnRefreshStart();
-  Ref<GuildHomeBbsCommonRefresh> Indicator() const;
-
-  Ref<RecyclingList> _scroller;
-  Ref<GuildHomeBbsCommonRefresh> _refreshTop;
-  Ref<GuildHomeBbsCommonRefresh> _refreshButtom;
-  PullStep _pullStep = PullStep::None;
-  PullDirection _pullDirection = PullDirection::Top;
-  bool _isDragging = false;
-  bool _isRefresh = false;
-  RefreshStart _onPullToRefreshStart;
-  Subscription _dragWatch;
-};
 
 // A tab of the board. The base opens, pages and pulls every tab alike, and does for the tabs that
 // only show posts (the trades and the donations) what they do when the player writes or deletes:
@@ -186,8 +124,6 @@ class GuildHomeBbsBaseController : public Component, public RecyclingListSource 
   static constexpr float _UpdateTimerInterval = 60.0f;
 
  protected:
-  // The heights of the tab's row templates.
-  virtual void MeasureCells() = 0;
   // The footer of writing; the message tab may open in delete mode instead.
   virtual void SetFooters(bool isDeleteMode);
   // The row that shows while an older page comes, at the start of the list.
@@ -199,8 +135,9 @@ class GuildHomeBbsBaseController : public Component, public RecyclingListSource 
   static std::string MyPlayerId();
   // The list asks the tab for its rows, and tells the drag controller of every move.
   void BindScroller();
-  // The height of a row template, measured from a copy that is never shown.
-  float MeasureHeight(const AssetPtr<Template>& prefab);
+  // The height of a row template, measured once from a copy that is never shown; a row of a kind
+  // that the tab does not know (no template) takes no room.
+  float CellHeight(const AssetPtr<Template>* prefab);
   // The request for a page beyond the posts held: older than the oldest, or from the newest on.
   template <class Request>
   std::shared_ptr<Request> PageRequest(SelectType selectType) const;
@@ -243,6 +180,8 @@ class GuildHomeBbsBaseController : public Component, public RecyclingListSource 
   bool _isDeleteEnable = false;
   bool _isBound = false;
   OptionalRef<Node> _measureRoot;
+  // The height of each row template, by template, from its first measure on.
+  std::unordered_map<const Template*, float> _cellHeights;
   std::shared_ptr<BbsAgeClock> _ageClock = std::make_shared<BbsAgeClock>();
   // Set by a tab whose older page changed how the row that was first is drawn.
   bool _isJoinedRowChanged = false;
@@ -373,28 +312,5 @@ void GuildHomeBbsBaseController::ShowLoadingRow(RowList& rows, int loadingType) 
   _scroller->PrependData(0);
   _scroller->SetOffset(0);
 }
-
-// Asks before deleting the chosen posts. Closes itself once the server has answered.
-class GuildHomeBbsDeleteConfirmPopup : public BasePopup {
-  OSTREL_COMPONENT(GuildHomeBbsDeleteConfirmPopup, BasePopup)
-
- public:
-  static constexpr char kPrefab[] =
-      "misc/prefabs/page/guild/home/popup/guildhomebbsdeleteconfirmpopup_prefab";
-
-  // `onSuccess` runs only when the server has deleted the posts.
-  void Initialize(std::vector<std::string> deleteIds, Callback onSuccess);
-  // The answer's body when the server deleted them, else null.
-  static Task<std::shared_ptr<GuildBbsDeleteResponse>> BbsDeleteRequest(
-      std::vector<std::string> bbsIds);
-
- protected:
-  Task<> OnClickPositive() override;
-
- private:
-  std::vector<std::string> _deleteIds;
-  Callback _onSuccess;
-  bool _isSending = false;
-};
 
 }  // namespace ostrel

@@ -23,10 +23,6 @@
 
 namespace ostrel {
 
-OSTREL_REGISTER(GuildHomeBbsDonationCell, _userIcon, _emptyIcon, _userName, _leaveText,
-                _systemMessage, _limitTime, _elapsedTime, _donationEnable, _donationDisable,
-                _recieveItemIcon, _recieveItemName, _recieveItemCount, OnClickDonation,
-                OnClickDetail);
 OSTREL_REGISTER(GuildHomeBbsDonationController, _donationLoadingCellPrefab,
                 _donationOtherCellPrefab, _donationOtherNoIconCellPrefab, _donationSelfCellPrefab,
                 _donationSelfNoIconCellPrefab, _donationSystemCellPrefab);
@@ -38,122 +34,7 @@ using SelectType = AppliEnum::GuildBbsSelectType;
 
 constexpr int kLoading = static_cast<int>(CellType::LOADING);
 
-bool IsMemberRow(const GuildHomeBbsDonationCellViewData& row) {
-  return row.cellType == static_cast<int>(CellType::OTHER) ||
-         row.cellType == static_cast<int>(CellType::SELF);
-}
-
 }  // namespace
-
-std::string BbsPostId(const GuildHomeBbsDonationCellViewData& row) {
-  return row.guildBbsDonation ? row.guildBbsDonation->id : std::string();
-}
-
-std::string BbsAuthorOf(const GuildHomeBbsDonationCellViewData& row) {
-  return IsMemberRow(row) ? row.guildBbsDonation->playerId : std::string();
-}
-
-// --- A row ---
-
-void GuildHomeBbsDonationCell::SetData(GuildHomeBbsDonationCellViewDataPtr data) {
-  _data = std::move(data);
-  RefreshCellView();
-}
-
-void GuildHomeBbsDonationCell::RefreshCellView() {
-  if (!_data) return;
-  UpdateElapsedTime();
-  UpdateDonationInfo();
-}
-
-void GuildHomeBbsDonationCell::UpdateElapsedTime() {
-  UpdateRowAge(*_data, _data->guildBbsDonation ? &_data->guildBbsDonation->postedAt : nullptr);
-}
-
-Task<> GuildHomeBbsDonationCell::UpdateDonationInfo() {
-  const auto data = _data;
-  switch (static_cast<CellType>(data->cellType)) {
-    case CellType::SYSTEM:
-      if (_systemMessage) _systemMessage->SetText(data->systemMessage);
-      co_return;
-    case CellType::OTHER:
-    case CellType::SELF:
-      break;
-    default:
-      co_return;
-  }
-  const GuildBbsDonationModel& post = *data->guildBbsDonation;
-  if (!data->isContiguous) {
-    // Set as it was written: a name styles nothing.
-    if (_userName) _userName->SetText(post.userInfo ? post.userInfo->nickName : std::string());
-    if (_leaveText) _leaveText->SetActive(data->isLeave);
-  }
-  if (_limitTime) _limitTime->SetText(data->limitTime);
-  if (_elapsedTime) _elapsedTime->SetText(data->elapsedTime);
-  if (_systemMessage) _systemMessage->SetText(data->systemMessage);
-  const bool isEnded = data->isClose || data->isLimitEnd;
-  if (_limitTime) _limitTime->SetActive(!isEnded);
-  if (_donationEnable) _donationEnable->SetActive(!isEnded);
-  if (_donationDisable) _donationDisable->SetActive(isEnded);
-  if (data->recieveItem) {
-    if (_recieveItemName) _recieveItemName->SetText(data->recieveItem->name);
-    if (_recieveItemCount) _recieveItemCount->SetText(data->recieveItem->donationNumber);
-  }
-  if (_recieveItemIcon) {
-    GuildUtil::SetIconUnitItem(_recieveItemIcon, data->recieveItem ? data->recieveItem->id : 0, 0,
-                               false);
-  }
-  if (!data->isContiguous && _userIcon) {
-    const auto card = UserUtil::GetUserProfileCards(post.userInfo ? post.userInfo->profileCards
-                                                                  : std::string())[0];
-    co_await GuildUtil::SetUserIcon(_userIcon, _emptyIcon ? Ref<Node>(_emptyIcon) : Ref<Node>(),
-                                    card.cardId, card.exceed);
-  }
-}
-
-Task<> GuildHomeBbsDonationCell::OnClickDonation() {
-  if (!_data || !_data->guildBbsDonation || _isOpening) co_return;
-  const auto data = _data;
-  const int itemId = data->recieveItem ? data->recieveItem->id : 0;
-  int haveCount = 0;
-  for (const auto& owned : ServerData::userItem->All()) {
-    if (owned->itemId == itemId) {
-      haveCount = owned->number;
-      break;
-    }
-  }
-  // Only the donation page and a gift fill the count of gifts left today, so it is asked for here.
-  {
-    const ScopedFlag opening(_isOpening);
-    co_await GuildUtil::DonationCheckLimitRequest();
-  }
-  const int limitCount = ServerData::userGuildDonation->LimitCount();
-  const auto popup = co_await AppliUiPopupManager::Show<GuildDonationExecOfferComfirmPopup>(
-      GuildDonationExecOfferComfirmPopup::kPrefab);
-  if (!popup) co_return;
-  popup->Initialize(
-      data->guildBbsDonation->guildDonationId, data->recieveItem, haveCount, limitCount,
-      Bind(this, [this](Rows<GuildDonationOfferModel> offers, Rows<GuildModel> guilds) {
-        if (_data && _data->onSuccessDonation) {
-          _data->onSuccessDonation(std::move(offers), std::move(guilds));
-        }
-      }));
-}
-
-void GuildHomeBbsDonationCell::OnClickDetail() {
-  if (_data && _data->onSuccessDetail) _data->onSuccessDetail();
-}
-
-// --- The tab ---
-
-void GuildHomeBbsDonationController::MeasureCells() {
-  _donationLoadingCellHeight = MeasureHeight(_donationLoadingCellPrefab);
-  _donationOtherCellHeight = MeasureHeight(_donationOtherCellPrefab);
-  _donationOtherNoIconCellHeight = MeasureHeight(_donationOtherNoIconCellPrefab);
-  _donationSelfCellHeight = MeasureHeight(_donationSelfCellPrefab);
-  _donationSelfNoIconCellHeight = MeasureHeight(_donationSelfNoIconCellPrefab);
-  _donationSystemHeight = MeasureHeight(_donationSystemCellPrefab);
-}
 
 void GuildHomeBbsDonationController::InsertLoadingRow() {
   ShowLoadingRow(_bbsCellViewData, kLoading);
@@ -175,7 +56,7 @@ Task<> GuildHomeBbsDonationController::UpdateBbsMessages(SelectType selectType, 
 
 void GuildHomeBbsDonationController::SetBbsData(SelectType selectType, bool isScrollTop) {
   SetPageRows(_bbsCellViewData, _guildBbsDonations, selectType, isScrollTop, kLoading,
-              _donationLoadingCellHeight,
+              CellHeight(&_donationLoadingCellPrefab),
               [this, selectType] { return SetBbsDonations(selectType); });
 }
 
@@ -232,23 +113,21 @@ void GuildHomeBbsDonationController::OnSuccessDetail() {
 
 // --- The list's source ---
 
-GuildHomeBbsDonationController::CellTemplate GuildHomeBbsDonationController::TemplateOf(
+const AssetPtr<Template>* GuildHomeBbsDonationController::TemplateOf(
     const GuildHomeBbsDonationCellViewData& row) const {
   const bool full = !row.isContiguous;
   switch (static_cast<CellType>(row.cellType)) {
     case CellType::OTHER:
-      return full ? CellTemplate{&_donationOtherCellPrefab, _donationOtherCellHeight}
-                  : CellTemplate{&_donationOtherNoIconCellPrefab, _donationOtherNoIconCellHeight};
+      return full ? &_donationOtherCellPrefab : &_donationOtherNoIconCellPrefab;
     case CellType::SELF:
-      return full ? CellTemplate{&_donationSelfCellPrefab, _donationSelfCellHeight}
-                  : CellTemplate{&_donationSelfNoIconCellPrefab, _donationSelfNoIconCellHeight};
+      return full ? &_donationSelfCellPrefab : &_donationSelfNoIconCellPrefab;
     case CellType::SYSTEM:
-      return {&_donationSystemCellPrefab, _donationSystemHeight};
+      return &_donationSystemCellPrefab;
     case CellType::LOADING:
-      return {&_donationLoadingCellPrefab, _donationLoadingCellHeight};
+      return &_donationLoadingCellPrefab;
   }
   // A kind that the board does not know takes no room.
-  return {&_donationLoadingCellPrefab, 0};
+  return nullptr;
 }
 
 int GuildHomeBbsDonationController::GetNumberOfCells(RecyclingList&) {
@@ -256,13 +135,15 @@ int GuildHomeBbsDonationController::GetNumberOfCells(RecyclingList&) {
 }
 
 float GuildHomeBbsDonationController::GetCellViewSize(RecyclingList&, int dataIndex) {
-  return TemplateOf(*_bbsCellViewData[dataIndex]).height;
+  return CellHeight(TemplateOf(*_bbsCellViewData[dataIndex]));
 }
 
 Ref<ScrollCell> GuildHomeBbsDonationController::GetCellView(RecyclingList& scroller, int dataIndex,
                                                             int) {
   const auto& row = _bbsCellViewData[dataIndex];
-  const auto cell = scroller.GetCellView<GuildHomeBbsDonationCell>(*TemplateOf(*row).prefab);
+  const auto* prefab = TemplateOf(*row);
+  const auto cell =
+      scroller.GetCellView<GuildHomeBbsDonationCell>(prefab ? *prefab : _donationLoadingCellPrefab);
   cell->SetData(row);
   return cell;
 }

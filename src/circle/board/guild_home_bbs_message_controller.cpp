@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "circle/board/guild_home_bbs_delete_confirm_popup.h"
 #include "circle/facade/guild_util.h"
 #include "data/api/requests/guild_board_requests.h"
 #include "data/common/appli_date_time_util.h"
@@ -24,9 +25,6 @@
 
 namespace ostrel {
 
-OSTREL_REGISTER(GuildHomeBbsMessageCell, _userIcon, _emptyIcon, _userName, _leaveText, _message,
-                _stampImage, _systemMessage, _deleteButton, _deleteSelected, _elapsedTime,
-                OnClickDeleteCheck);
 OSTREL_REGISTER(GuildHomeBbsMessageController, _messageOtherCellPrefab,
                 _messageOtherNoIconCellPrefab, _messageSelfCellPrefab, _messageSelfNoIconCellPrefab,
                 _stampOtherCellPrefab, _stampOtherNoIconCellPrefab, _stampSelfCellPrefab,
@@ -38,142 +36,7 @@ namespace {
 using CellType = AppliEnum::GuildBbsMessageCellType;
 using SelectType = AppliEnum::GuildBbsSelectType;
 
-bool IsMemberRow(const GuildHomeBbsCellViewData& row) {
-  return row.cellType >= static_cast<int>(CellType::MESSAGE_OTHER) &&
-         row.cellType <= static_cast<int>(CellType::STAMP_SELF);
-}
-
-std::string NickNameOf(const GuildBbsModel& post) {
-  return post.userInfo ? post.userInfo->nickName : std::string();
-}
-
 }  // namespace
-
-std::string BbsPostId(const GuildHomeBbsCellViewData& row) {
-  return row.guildBbsMessage ? row.guildBbsMessage->id : std::string();
-}
-
-std::string BbsAuthorOf(const GuildHomeBbsCellViewData& row) {
-  return IsMemberRow(row) ? row.guildBbsMessage->playerId : std::string();
-}
-
-// --- A row ---
-
-std::string GuildHomeBbsMessageCell::StampName(const std::string& message) {
-  const bool isId = !message.empty() && message.size() <= 9 &&
-                    std::ranges::all_of(message, [](char c) { return c >= '0' && c <= '9'; });
-  return isId ? message : std::string();
-}
-
-UserUtil::ProfileCard GuildHomeBbsMessageCell::FaceOf(const GuildBbsModel& post) {
-  return UserUtil::GetUserProfileCards(post.userInfo ? post.userInfo->profileCards
-                                                     : std::string())[0];
-}
-
-void GuildHomeBbsMessageCell::SetData(GuildHomeBbsCellViewDataPtr data) {
-  _data = std::move(data);
-  RefreshCellView();
-}
-
-void GuildHomeBbsMessageCell::RefreshCellView() {
-  if (!_data) return;
-  UpdateElapsedTime();
-  UpdateMessageInfo();
-}
-
-void GuildHomeBbsMessageCell::UpdateElapsedTime() {
-  UpdateRowAge(*_data, _data->guildBbsMessage ? &_data->guildBbsMessage->postedAt : nullptr);
-}
-
-void GuildHomeBbsMessageCell::UpdateMessageInfo() {
-  switch (static_cast<CellType>(_data->cellType)) {
-    case CellType::MESSAGE_OTHER:
-    case CellType::MESSAGE_SELF:
-      SetMessage();
-      break;
-    case CellType::STAMP_OTHER:
-    case CellType::STAMP_SELF:
-      SetStamp();
-      break;
-    case CellType::SYSTEM:
-      SetSystemMessage();
-      break;
-    default:
-      break;
-  }
-}
-
-void GuildHomeBbsMessageCell::SetPoster() {
-  if (_data->isNoIcon) return;
-  const GuildBbsModel& post = *_data->guildBbsMessage;
-  if (_userName) _userName->SetText(NickNameOf(post));
-  if (_leaveText) _leaveText->SetActive(_data->isLeave);
-  if (_userIcon) {
-    const auto card = FaceOf(post);
-    // A cell that comes back for another post of the same face keeps its picture.
-    if (_shownCard == card) return;
-    _shownCard = card;
-    GuildUtil::SetUserIcon(_userIcon, _emptyIcon ? Ref<Node>(_emptyIcon) : Ref<Node>(), card.cardId,
-                           card.exceed);
-  }
-}
-
-void GuildHomeBbsMessageCell::SetMessage() {
-  // Set as it was written: no tag in it styles anything.
-  if (_message) _message->SetText(_data->guildBbsMessage->message);
-  if (_elapsedTime) _elapsedTime->SetText(_data->elapsedTime);
-  SetPoster();
-  SetDeleteCheck();
-}
-
-void GuildHomeBbsMessageCell::SetStamp() {
-  SetPoster();
-  if (_elapsedTime) _elapsedTime->SetText(_data->elapsedTime);
-  if (_stampImage) {
-    const std::string name = StampName(_data->guildBbsMessage->message);
-    _stampImage->SetActive(!name.empty());
-    if (!name.empty()) {
-      LoaderGuild::LoadImageStamp(name, _stampImage, true, _stampLoad.Renew({DestroyToken()}));
-    }
-  }
-  SetDeleteCheck();
-}
-
-void GuildHomeBbsMessageCell::SetSystemMessage() {
-  if (_systemMessage) _systemMessage->SetText(_data->systemMessage);
-}
-
-void GuildHomeBbsMessageCell::SetDeleteCheck() {
-  if (_deleteButton) _deleteButton->SetActive(_data->isDeleteMode);
-  if (_deleteSelected) _deleteSelected->SetActive(_data->isDelete);
-}
-
-void GuildHomeBbsMessageCell::OnClickDeleteCheck() {
-  if (!_data || !_data->isDeleteMode || !_data->CheckDelete) return;
-  const auto data = _data;
-  _data->CheckDelete(!data->isDelete, Bind(this, [this, data] {
-    data->isDelete = !data->isDelete;
-    if (_data == data) SetDeleteCheck();
-  }));
-}
-
-// --- The tab ---
-
-void GuildHomeBbsMessageController::MeasureCells() {
-  const auto measure = [this](const AssetPtr<Template>& prefab, float& height) {
-    height = MeasureHeight(prefab);
-  };
-  measure(_messageOtherCellPrefab, _messageOtherCellHeight);
-  measure(_messageOtherNoIconCellPrefab, _messageOtherNoIconCellHeight);
-  measure(_messageSelfCellPrefab, _messageSelfCellHeight);
-  measure(_messageSelfNoIconCellPrefab, _messageSelfNoIconCellHeight);
-  measure(_stampOtherCellPrefab, _stampOtherCellHeight);
-  measure(_stampOtherNoIconCellPrefab, _stampOtherNoIconCellHeight);
-  measure(_stampSelfCellPrefab, _stampSelfCellHeight);
-  measure(_stampSelfNoIconCellPrefab, _stampSelfNoIconCellHeight);
-  measure(_systemRoleCellPrefab, _systemRoleCellHeight);
-  measure(_loadingCellPrefab, _loadingCellHeight);
-}
 
 void GuildHomeBbsMessageController::SetFooters(bool isDeleteMode) {
   const auto membership = ServerData::userGuild->UserGuildInfo();
@@ -218,7 +81,7 @@ Task<> GuildHomeBbsMessageController::UpdateBbsMessages(SelectType selectType, b
 
 void GuildHomeBbsMessageController::SetBbsData(SelectType selectType, bool isScrollTop) {
   SetPageRows(_bbsCellViewData, _guildBbsMessages, selectType, isScrollTop,
-              static_cast<int>(CellType::LOADING), _loadingCellHeight,
+              static_cast<int>(CellType::LOADING), CellHeight(&_loadingCellPrefab),
               [this, selectType] { return SetBbsMessages(selectType); });
 }
 
@@ -313,29 +176,25 @@ void GuildHomeBbsMessageController::OnSuccessDelete(std::vector<std::string> del
 
 // --- The list's source ---
 
-GuildHomeBbsMessageController::CellTemplate GuildHomeBbsMessageController::TemplateOf(
+const AssetPtr<Template>* GuildHomeBbsMessageController::TemplateOf(
     const GuildHomeBbsCellViewData& row) const {
   const bool full = !row.isNoIcon;
   switch (static_cast<CellType>(row.cellType)) {
     case CellType::MESSAGE_OTHER:
-      return full ? CellTemplate{&_messageOtherCellPrefab, _messageOtherCellHeight}
-                  : CellTemplate{&_messageOtherNoIconCellPrefab, _messageOtherNoIconCellHeight};
+      return full ? &_messageOtherCellPrefab : &_messageOtherNoIconCellPrefab;
     case CellType::MESSAGE_SELF:
-      return full ? CellTemplate{&_messageSelfCellPrefab, _messageSelfCellHeight}
-                  : CellTemplate{&_messageSelfNoIconCellPrefab, _messageSelfNoIconCellHeight};
+      return full ? &_messageSelfCellPrefab : &_messageSelfNoIconCellPrefab;
     case CellType::STAMP_OTHER:
-      return full ? CellTemplate{&_stampOtherCellPrefab, _stampOtherCellHeight}
-                  : CellTemplate{&_stampOtherNoIconCellPrefab, _stampOtherNoIconCellHeight};
+      return full ? &_stampOtherCellPrefab : &_stampOtherNoIconCellPrefab;
     case CellType::STAMP_SELF:
-      return full ? CellTemplate{&_stampSelfCellPrefab, _stampSelfCellHeight}
-                  : CellTemplate{&_stampSelfNoIconCellPrefab, _stampSelfNoIconCellHeight};
+      return full ? &_stampSelfCellPrefab : &_stampSelfNoIconCellPrefab;
     case CellType::SYSTEM:
-      return {&_systemRoleCellPrefab, _systemRoleCellHeight};
+      return &_systemRoleCellPrefab;
     case CellType::LOADING:
-      return {&_loadingCellPrefab, _loadingCellHeight};
+      return &_loadingCellPrefab;
   }
   // A kind that the board does not know takes no room.
-  return {&_loadingCellPrefab, 0};
+  return nullptr;
 }
 
 int GuildHomeBbsMessageController::GetNumberOfCells(RecyclingList&) {
@@ -343,13 +202,14 @@ int GuildHomeBbsMessageController::GetNumberOfCells(RecyclingList&) {
 }
 
 float GuildHomeBbsMessageController::GetCellViewSize(RecyclingList&, int dataIndex) {
-  return TemplateOf(*_bbsCellViewData[dataIndex]).height;
+  return CellHeight(TemplateOf(*_bbsCellViewData[dataIndex]));
 }
 
 Ref<ScrollCell> GuildHomeBbsMessageController::GetCellView(RecyclingList& scroller, int dataIndex,
                                                            int) {
   const auto& row = _bbsCellViewData[dataIndex];
-  const auto& prefab = *TemplateOf(*row).prefab;
+  const auto* known = TemplateOf(*row);
+  const auto& prefab = known ? *known : _loadingCellPrefab;
   // Of the free cells, one that shows the poster's face already is taken first.
   const bool hasFace = IsMemberRow(*row) && !row->isNoIcon;
   const auto cell =

@@ -1,6 +1,7 @@
 #include "circle/board/guild_home_bbs_parent.h"
 
 #include "circle/board/guild_home_stamp_list.h"
+#include "circle/board/terms_of_bbs_popup.h"
 #include "circle/circle_doors.h"
 #include "circle/facade/guild_util.h"
 #include "data/api/requests/guild_board_requests.h"

@@ -21,10 +21,6 @@
 
 namespace ostrel {
 
-OSTREL_REGISTER(GuildHomeBbsTradeCell, _userIcon, _emptyIcon, _userName, _leaveText, _systemMessage,
-                _limitTime, _elapsedTime, _tradeEnable, _tradeDisable, _tradeButton,
-                _tradeButtonDisable, _cancelButton, _giveItemIcon, _recieveItemIcon, OnClickTrade,
-                OnClickCancel, OnClickDetail, OnClickApplyDetail);
 OSTREL_REGISTER(GuildHomeBbsTradeController, _tradeOtherCellPrefab, _tradeOtherNoIconCellPrefab,
                 _tradeSelfCellPrefab, _tradeSelfNoIconCellPrefab, _tradeSystemCellPrefab,
                 _tradeSystemDetailCellPrefab, _tradeLoadingCellPrefab);
@@ -36,129 +32,7 @@ using SelectType = AppliEnum::GuildBbsSelectType;
 
 constexpr int kLoading = static_cast<int>(CellType::LOADING);
 
-bool IsMemberRow(const GuildHomeBbsTradeCellViewData& row) {
-  return row.cellType == static_cast<int>(CellType::OTHER) ||
-         row.cellType == static_cast<int>(CellType::SELF);
-}
-
 }  // namespace
-
-std::string BbsPostId(const GuildHomeBbsTradeCellViewData& row) {
-  return row.bbsTrade ? row.bbsTrade->id : std::string();
-}
-
-std::string BbsAuthorOf(const GuildHomeBbsTradeCellViewData& row) {
-  return IsMemberRow(row) ? row.bbsTrade->playerId : std::string();
-}
-
-// --- A row ---
-
-void GuildHomeBbsTradeCell::SetData(GuildHomeBbsTradeCellViewDataPtr data) {
-  _data = std::move(data);
-  RefreshCellView();
-}
-
-void GuildHomeBbsTradeCell::RefreshCellView() {
-  if (!_data) return;
-  UpdateElapsedTime();
-  UpdateTradeInfo();
-}
-
-void GuildHomeBbsTradeCell::UpdateElapsedTime() {
-  UpdateRowAge(*_data, _data->bbsTrade ? &_data->bbsTrade->postedAt : nullptr);
-}
-
-void GuildHomeBbsTradeCell::UpdateTradeInfo() {
-  const GuildHomeBbsTradeCellViewData& data = *_data;
-  switch (static_cast<CellType>(data.cellType)) {
-    case CellType::SYSTEM:
-    case CellType::SYSTEM_DETAIL:
-      if (_systemMessage) _systemMessage->SetText(data.systemMessage);
-      return;
-    case CellType::OTHER:
-    case CellType::SELF:
-      break;
-    default:
-      return;
-  }
-  const GuildBbsTradeModel& post = *data.bbsTrade;
-  if (!data.isContiguous) {
-    // Set as it was written: a name styles nothing.
-    if (_userName) _userName->SetText(post.userInfo ? post.userInfo->nickName : std::string());
-    if (_leaveText) _leaveText->SetActive(data.isLeave);
-  }
-  if (_limitTime) _limitTime->SetText(data.limitTime);
-  if (_elapsedTime) _elapsedTime->SetText(data.elapsedTime);
-  if (_systemMessage) _systemMessage->SetText(data.systemMessage);
-  const bool isClosed = data.isClose || data.isLimitEnd;
-  if (_limitTime) _limitTime->SetActive(!isClosed);
-  if (_tradeEnable) _tradeEnable->SetActive(!isClosed);
-  if (_tradeDisable) _tradeDisable->SetActive(isClosed);
-  if (!data.isSelf) {
-    const bool isApplying = post.tradeOfferApplying != nullptr;
-    if (_tradeButton) _tradeButton->SetActive(!isApplying);
-    if (_cancelButton) _cancelButton->SetActive(isApplying);
-    if (_tradeButtonDisable) _tradeButtonDisable->SetActive(!data.isTradeEnable);
-  }
-  if (post.tradeInfo) {
-    if (_recieveItemIcon)
-      GuildUtil::SetIconUnitRoom(_recieveItemIcon, post.tradeInfo->receiveItemId);
-    if (_giveItemIcon) GuildUtil::SetIconUnitRoom(_giveItemIcon, post.tradeInfo->giveItemId);
-  }
-  if (!data.isContiguous && _userIcon) {
-    const auto card = UserUtil::GetUserProfileCards(post.userInfo ? post.userInfo->profileCards
-                                                                  : std::string())[0];
-    GuildUtil::SetUserIcon(_userIcon, _emptyIcon ? Ref<Node>(_emptyIcon) : Ref<Node>(), card.cardId,
-                           card.exceed);
-  }
-}
-
-Task<> GuildHomeBbsTradeCell::OnClickTrade() {
-  if (!_data || !_data->bbsTrade || !_data->bbsTrade->tradeInfo) co_return;
-  const auto data = _data;
-  if (!data->isTradeEnable) {
-    AppliTooltipManager::instance->ShowPopTooltip(NotOwnedText, true,
-                                                  AppliEnum::FontColorType::black);
-    co_return;
-  }
-  const auto popup = co_await AppliUiPopupManager::Show<GuildTradeApplyConfirmPopup>(
-      GuildTradeApplyConfirmPopup::kPrefab);
-  if (!popup) co_return;
-  const GuildTradeModel& trade = *data->bbsTrade->tradeInfo;
-  popup->Initialize(trade.id, trade.receiveItemId, trade.giveItemId, data->onSuccessTrade);
-}
-
-Task<> GuildHomeBbsTradeCell::OnClickCancel() {
-  if (!_data || !_data->bbsTrade || !_data->bbsTrade->tradeInfo) co_return;
-  const auto data = _data;
-  const auto offer = data->bbsTrade->tradeOfferApplying;
-  if (!offer) co_return;
-  const auto popup = co_await AppliUiPopupManager::Show<GuildTradeApplyCancelConfirmPopup>(
-      GuildTradeApplyCancelConfirmPopup::kPrefab);
-  if (!popup) co_return;
-  const GuildTradeModel& trade = *data->bbsTrade->tradeInfo;
-  popup->Initialize(offer->id, trade.receiveItemId, trade.giveItemId, data->onSuccessCancel);
-}
-
-void GuildHomeBbsTradeCell::OnClickDetail() {
-  if (_data && _data->onClickDetail) _data->onClickDetail();
-}
-
-void GuildHomeBbsTradeCell::OnClickApplyDetail() {
-  if (_data && _data->onClickApplyDetail) _data->onClickApplyDetail();
-}
-
-// --- The tab ---
-
-void GuildHomeBbsTradeController::MeasureCells() {
-  _tradeOtherCellHeight = MeasureHeight(_tradeOtherCellPrefab);
-  _tradeOtherNoIconCellHeight = MeasureHeight(_tradeOtherNoIconCellPrefab);
-  _tradeSelfCellHeight = MeasureHeight(_tradeSelfCellPrefab);
-  _tradeSelfNoIconCellHeight = MeasureHeight(_tradeSelfNoIconCellPrefab);
-  _tradeSystemHeight = MeasureHeight(_tradeSystemCellPrefab);
-  _tradeSystemDetailHeight = MeasureHeight(_tradeSystemDetailCellPrefab);
-  _tradeLoadingCellHeight = MeasureHeight(_tradeLoadingCellPrefab);
-}
 
 void GuildHomeBbsTradeController::InsertLoadingRow() {
   ShowLoadingRow(_bbsCellViewData, kLoading);
@@ -179,7 +53,8 @@ Task<> GuildHomeBbsTradeController::UpdateBbsMessages(SelectType selectType, boo
 
 void GuildHomeBbsTradeController::SetBbsData(SelectType selectType, bool isScrollTop) {
   SetPageRows(_bbsCellViewData, _guildBbsTrades, selectType, isScrollTop, kLoading,
-              _tradeLoadingCellHeight, [this, selectType] { return SetBbsTrades(selectType); });
+              CellHeight(&_tradeLoadingCellPrefab),
+              [this, selectType] { return SetBbsTrades(selectType); });
 }
 
 bool GuildHomeBbsTradeController::SetBbsTrades(SelectType selectType) {
@@ -264,25 +139,23 @@ void GuildHomeBbsTradeController::OnSuccessApplyDetail() {
 
 // --- The list's source ---
 
-GuildHomeBbsTradeController::CellTemplate GuildHomeBbsTradeController::TemplateOf(
+const AssetPtr<Template>* GuildHomeBbsTradeController::TemplateOf(
     const GuildHomeBbsTradeCellViewData& row) const {
   const bool full = !row.isContiguous;
   switch (static_cast<CellType>(row.cellType)) {
     case CellType::OTHER:
-      return full ? CellTemplate{&_tradeOtherCellPrefab, _tradeOtherCellHeight}
-                  : CellTemplate{&_tradeOtherNoIconCellPrefab, _tradeOtherNoIconCellHeight};
+      return full ? &_tradeOtherCellPrefab : &_tradeOtherNoIconCellPrefab;
     case CellType::SELF:
-      return full ? CellTemplate{&_tradeSelfCellPrefab, _tradeSelfCellHeight}
-                  : CellTemplate{&_tradeSelfNoIconCellPrefab, _tradeSelfNoIconCellHeight};
+      return full ? &_tradeSelfCellPrefab : &_tradeSelfNoIconCellPrefab;
     case CellType::SYSTEM:
-      return {&_tradeSystemCellPrefab, _tradeSystemHeight};
+      return &_tradeSystemCellPrefab;
     case CellType::SYSTEM_DETAIL:
-      return {&_tradeSystemDetailCellPrefab, _tradeSystemDetailHeight};
+      return &_tradeSystemDetailCellPrefab;
     case CellType::LOADING:
-      return {&_tradeLoadingCellPrefab, _tradeLoadingCellHeight};
+      return &_tradeLoadingCellPrefab;
   }
   // A kind that the board does not know takes no room.
-  return {&_tradeLoadingCellPrefab, 0};
+  return nullptr;
 }
 
 int GuildHomeBbsTradeController::GetNumberOfCells(RecyclingList&) {
@@ -290,13 +163,15 @@ int GuildHomeBbsTradeController::GetNumberOfCells(RecyclingList&) {
 }
 
 float GuildHomeBbsTradeController::GetCellViewSize(RecyclingList&, int dataIndex) {
-  return TemplateOf(*_bbsCellViewData[dataIndex]).height;
+  return CellHeight(TemplateOf(*_bbsCellViewData[dataIndex]));
 }
 
 Ref<ScrollCell> GuildHomeBbsTradeController::GetCellView(RecyclingList& scroller, int dataIndex,
                                                          int) {
   const auto& row = _bbsCellViewData[dataIndex];
-  const auto cell = scroller.GetCellView<GuildHomeBbsTradeCell>(*TemplateOf(*row).prefab);
+  const auto* prefab = TemplateOf(*row);
+  const auto cell =
+      scroller.GetCellView<GuildHomeBbsTradeCell>(prefab ? *prefab : _tradeLoadingCellPrefab);
   cell->SetData(row);
   return cell;
 }

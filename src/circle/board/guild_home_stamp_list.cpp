@@ -19,30 +19,7 @@
 
 namespace ostrel {
 
-OSTREL_REGISTER(GuildHomeStampCell, _stampImage, _selectedImage, OnClickStamp);
 OSTREL_REGISTER(GuildHomeStampList, _gridView, OnClickOutTouchButton);
-OSTREL_REGISTER(TermsOfBbsPopup, OnClickTerms);
-
-// --- A stamp ---
-
-void GuildHomeStampCell::Show(const Data& data) {
-  _selectedImage->SetActive(data.isSelect);
-}
-
-Task<> GuildHomeStampCell::LoadPictures(Data data) {
-  co_await LoaderGuild::LoadImageStamp(data.stampId, _stampImage, true, DestroyToken());
-}
-
-void GuildHomeStampCell::OnClickStamp() {
-  const Data& data = item();
-  if (data.isSelect) {
-    if (data.onEnter) data.onEnter(data.stampId);
-  } else if (data.onSelect) {
-    data.onSelect(Index(), data.stampId);
-  }
-}
-
-// --- The grid ---
 
 void GuildHomeStampList::Initialize(std::function<void(int)> onSelect,
                                     std::function<void()> onSuccess) {
@@ -112,30 +89,6 @@ void GuildHomeStampList::OnClickOutTouchButton() {
   const auto onSelect = _onSelect;
   GetNode().Destroy();
   if (onSelect) onSelect(-1);
-}
-
-// --- The terms ---
-
-void TermsOfBbsPopup::Initialize(Callback confirmed, Callback canceled) {
-  _callBackConfirmed = std::move(confirmed);
-  _callBackCanceled = std::move(canceled);
-  SetData(NotationId::kCircleBoardTerms);
-}
-
-Task<> TermsOfBbsPopup::OnClickTerms() {
-  co_await AppliUiPopupManager::ShowBbsTermsPopup();
-}
-
-Task<> TermsOfBbsPopup::OnClose(CloseType closeType) {
-  co_await ScrollTextPopup::OnClose(closeType);
-  if (closeType == CloseType::POSITIVE) {
-    LocalSaveNotationVersion::Instance().SetVersion(
-        NotationId::kCircleBoardTerms,
-        NotationMasterAccessor::GetVersion(NotationId::kCircleBoardTerms));
-    CallIfSet(_callBackConfirmed);
-  } else {
-    CallIfSet(_callBackCanceled);
-  }
 }
 
 }  // namespace ostrel
