@@ -14,7 +14,7 @@
 #include "circle/board/guild_home_bbs_base_drag_controller.h"
 #include "circle/board/guild_home_bbs_message_controller.h"
 #include "circle/board/guild_home_bbs_parent.h"
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_scenes.h"
 #include "data/api/models/guild_models.h"
 #include "data/common/appli_date_time_util.h"
 #include "engine/os/heap.h"

@@ -10,7 +10,7 @@
 #include "card/card_top.h"
 #include "card/member_top_scheduler.h"
 #include "card/music_list/music_list_scheduler.h"
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_scenes.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
 #include "gacha/gacha_top_scheduler.h"

@@ -1,6 +1,6 @@
 #include "circle/guild_schedulers.h"
 
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_requests.h"
 #include "data/api/requests/guild_requests.h"
 #include "data/master/guild_tables.h"
 #include "data/stores/guild_stores.h"

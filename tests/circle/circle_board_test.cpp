@@ -12,7 +12,7 @@
 #include "circle/board/guild_home_bbs_message_controller.h"
 #include "circle/board/guild_home_bbs_parent.h"
 #include "circle/board/guild_home_bbs_trade_controller.h"
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_scenes.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/system_tables.h"
 #include "data/saves/local_save_notation_version.h"

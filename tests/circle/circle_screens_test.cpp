@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "circle/common/guild_common_activity.h"
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_scenes.h"
 #include "data/stores/guild_stores.h"
 #include "engine/scene/scene.h"
 #include "server/api/call.h"

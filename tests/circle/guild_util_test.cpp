@@ -1,9 +1,9 @@
-#include "circle/facade/guild_util.h"
-
 #include <chrono>
 
 #include "circle/common/guild_common_activity.h"
 #include "circle/common/guild_common_popups.h"
+#include "circle/facade/guild_requests.h"
+#include "circle/facade/guild_texts.h"
 #include "circle/home/guild_home_info_popup.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/support/engine_test.h"

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_scenes.h"
 #include "circle/trade/guild_trade_page.h"
 #include "circle/trade/guild_trade_select_item_popup.h"
 #include "data/api/models/item_models.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "circle/board/guild_home_bbs_base_drag_controller.h"
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_requests.h"
+#include "circle/facade/guild_texts.h"
 #include "data/api/requests/guild_board_requests.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/stores/user_stores.h"

@@ -1,6 +1,6 @@
 #include "circle/board/guild_home_bbs_delete_confirm_popup.h"
 
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_requests.h"
 #include "data/api/requests/guild_board_requests.h"
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"

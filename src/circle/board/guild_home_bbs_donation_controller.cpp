@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "circle/donation/guild_donation_popups.h"
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_scenes.h"
 #include "data/api/requests/guild_board_requests.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/guild_tables.h"

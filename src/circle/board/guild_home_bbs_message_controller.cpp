@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "circle/board/guild_home_bbs_delete_confirm_popup.h"
-#include "circle/facade/guild_util.h"
 #include "data/api/requests/guild_board_requests.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/guild_tables.h"

@@ -3,7 +3,7 @@
 #include "circle/board/guild_home_stamp_list.h"
 #include "circle/board/terms_of_bbs_popup.h"
 #include "circle/circle_doors.h"
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_requests.h"
 #include "data/api/requests/guild_board_requests.h"
 #include "data/common/appli_string_util.h"
 #include "data/master/system_tables.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_icons.h"
 #include "circle/trade/guild_trade_confirm_popups.h"
 #include "data/api/requests/guild_board_requests.h"
 #include "data/common/appli_date_time_util.h"

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_scenes.h"
 #include "circle/trade/guild_trade_confirm_popups.h"
 #include "data/api/requests/guild_board_requests.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/guild_tables.h"
+#include "data/rules/guild_lists.h"
 #include "data/rules/user_util.h"
 #include "data/stores/user_stores.h"
 #include "engine/scene/node.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_requests.h"
 #include "data/api/requests/guild_board_requests.h"
 #include "data/common/appli_enum/circles.h"
 #include "data/master/guild_tables.h"

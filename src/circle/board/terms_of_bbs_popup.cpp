@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "circle/facade/guild_util.h"
 #include "data/api/requests/guild_board_requests.h"
 #include "data/common/appli_enum/circles.h"
 #include "data/master/guild_tables.h"

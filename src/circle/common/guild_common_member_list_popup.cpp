@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_icons.h"
+#include "circle/facade/guild_requests.h"
+#include "circle/facade/guild_scenes.h"
+#include "circle/facade/guild_texts.h"
 #include "circle/home/guild_home_apply_list_popup.h"
 #include "circle/home/guild_home_management_popups.h"
 #include "data/common/appli_enum/circles.h"

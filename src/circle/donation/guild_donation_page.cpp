@@ -2,7 +2,8 @@
 
 #include "circle/common/guild_common_popups.h"
 #include "circle/donation/guild_donation_popups.h"
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_icons.h"
+#include "circle/facade/guild_requests.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/constant_id.h"
 #include "data/master/constant_tables.h"

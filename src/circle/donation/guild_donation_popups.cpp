@@ -1,7 +1,8 @@
 #include "circle/donation/guild_donation_popups.h"
 
 #include "circle/common/guild_common_activity.h"
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_icons.h"
+#include "circle/facade/guild_requests.h"
 #include "data/api/requests/guild_trade_requests.h"
 #include "data/stores/guild_stores.h"
 #include "engine/scene/register.h"

@@ -1,7 +1,9 @@
 #include "circle/home/guild_home_apply_list_popup.h"
 
 #include "circle/common/guild_common_popups.h"
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_icons.h"
+#include "circle/facade/guild_requests.h"
+#include "circle/facade/guild_texts.h"
 #include "data/api/requests/guild_requests.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"

@@ -1,7 +1,9 @@
 #include "circle/home/guild_home_info_popup.h"
 
 #include "circle/common/guild_common_create_edit_popup.h"
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_requests.h"
+#include "circle/facade/guild_scenes.h"
+#include "circle/facade/guild_texts.h"
 #include "circle/home/guild_home_rank_reward_popup.h"
 #include "data/api/requests/guild_requests.h"
 #include "data/master/guild_tables.h"

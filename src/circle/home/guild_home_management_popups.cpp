@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_requests.h"
+#include "circle/facade/guild_texts.h"
 #include "data/api/requests/guild_requests.h"
 #include "data/common/appli_enum/circles.h"
 #include "data/stores/guild_stores.h"

@@ -1,5 +1,6 @@
 #include "circle/plaza/guild_search_popup.h"
 
+#include "circle/facade/guild_texts.h"
 #include "data/common/appli_string_util.h"
 #include "data/master/guild_tables.h"
 #include "engine/scene/register.h"

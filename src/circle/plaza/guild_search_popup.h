@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_requests.h"
 #include "shell/popup/base_popup.h"
 
 namespace ostrel {

@@ -4,6 +4,8 @@
 #include "circle/common/guild_common_create_edit_popup.h"
 #include "circle/common/guild_common_member_list_popup.h"
 #include "circle/common/guild_common_popups.h"
+#include "circle/facade/guild_scenes.h"
+#include "circle/facade/guild_texts.h"
 #include "circle/guild_schedulers.h"
 #include "circle/plaza/guild_search_popup.h"
 #include "data/api/requests/guild_requests.h"

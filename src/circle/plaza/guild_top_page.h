@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_requests.h"
 #include "data/api/models/guild_models.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "shell/popup/base_popup.h"

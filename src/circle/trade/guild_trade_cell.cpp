@@ -1,7 +1,7 @@
 #include "circle/trade/guild_trade_cell.h"
 
 #include "circle/common/guild_common_popups.h"
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_icons.h"
 #include "circle/trade/guild_trade_confirm_popups.h"
 #include "data/master/card_tables.h"
 #include "data/rules/user_util.h"

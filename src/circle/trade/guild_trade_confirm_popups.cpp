@@ -1,6 +1,7 @@
 #include "circle/trade/guild_trade_confirm_popups.h"
 
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_icons.h"
+#include "circle/facade/guild_requests.h"
 #include "circle/trade/guild_trade_success_view.h"
 #include "data/api/requests/guild_trade_requests.h"
 #include "data/master/message_id.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "circle/facade/guild_requests.h"
 #include "circle/trade/guild_trade_cell.h"
 #include "circle/trade/guild_trade_select_item_popup.h"
 #include "data/api/requests/guild_trade_requests.h"

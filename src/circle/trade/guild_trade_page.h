@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_scenes.h"
 #include "data/api/models/guild_models.h"
 #include "shell/page/base_prefab_scene_controller.h"
 #include "shell/page/scene_scheduler.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "circle/facade/guild_util.h"
+#include "circle/facade/guild_icons.h"
+#include "circle/facade/guild_requests.h"
 #include "data/api/requests/guild_trade_requests.h"
 #include "data/stores/room_stores.h"
 #include "engine/scene/register.h"
