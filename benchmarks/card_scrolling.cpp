@@ -5,6 +5,7 @@
 #include "benchmarks/support/benchmark.h"
 #include "benchmarks/support/game.h"
 #include "benchmarks/support/meters.h"
+#include "data/common/appli_enum/card_sort_type.h"
 #include "data/common/appli_enum/controls.h"
 #include "data/master/card_tables.h"
 #include "data/stores/card_stores.h"

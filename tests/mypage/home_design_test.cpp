@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/common/appli_enum/card_sort_type.h"
 #include "data/common/appli_enum/controls.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/home_stores.h"

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/common/appli_enum/card_sort_type.h"
 #include "data/common/appli_enum/cards.h"
 #include "data/stores/home_stores.h"
 #include "data/stores/server_data.h"

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/common/appli_enum/card_sort_type.h"
 #include "data/common/appli_enum/controls.h"
 #include "data/master/message_tables.h"
 #include "data/rules/card_list_order.h"
@@ -63,7 +64,7 @@ TEST_F(CardList, EveryKeyOfTheTableHasALabelOfItsOwn) {
     EXPECT_TRUE(labels.insert(label).second) << label;
     EXPECT_EQ(Order({.sortType = static_cast<int>(key)}).size(), 4u) << label;
   }
-  EXPECT_EQ(labels.size(), 12u);
+  EXPECT_EQ(labels.size(), CardListOrder::SortTypes().size());
   EXPECT_EQ(MessageClientMasterAccessor::GetCardSortName(AppliEnum::CardSortType{0}), "");
 }
 

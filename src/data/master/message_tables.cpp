@@ -1,5 +1,6 @@
 #include "data/master/message_tables.h"
 
+#include "data/common/appli_enum/cards.h"
 #include "data/common/appli_enum/lives.h"
 #include "data/master/master_data_cache.h"
 #include "data/rules/card_list_order.h"

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "data/common/appli_enum/card_sort_type.h"
 #include "data/common/appli_enum/controls.h"
 #include "data/master/card_skill_tables.h"
+#include "data/master/card_sort_message_id.h"
 #include "data/master/card_tables.h"
 #include "data/master/message_id.h"
 #include "data/master/message_tables.h"
@@ -99,6 +101,8 @@ constexpr SortKeyRow kSortKeys[] = {
        return {{LiveSkillPriority(card), own.skillLevel, card.rarity, own.level, card.memberId}};
      }},
 };
+
+static_assert(kDefaultCardSortType == static_cast<int>(AppliEnum::CardSortType::RARITY));
 
 const SortKeyRow* RowOf(AppliEnum::CardSortType key) {
   const auto row = std::ranges::find(kSortKeys, key, &SortKeyRow::type);

@@ -3,13 +3,20 @@
 
 #include <vector>
 
-#include "data/common/appli_enum/cards.h"
 #include "engine/json/record.h"
+
+namespace ostrel::AppliEnum {
+enum class CardSortType;
+}  // namespace ostrel::AppliEnum
 
 namespace ostrel {
 
+// The key that a list is sorted by until the player chooses: by rarity. The keys' table checks it,
+// and the number stands here so that a new key recompiles only what uses the keys.
+inline constexpr int kDefaultCardSortType = 2;
+
 struct CardSortInfo {
-  int sortType = static_cast<int>(AppliEnum::CardSortType::RARITY);
+  int sortType = kDefaultCardSortType;
   bool isOrganizing = false;                      // Cards that are in a deck come first.
   std::vector<AppliEnum::CardSortType> typeList;  // The keys on offer; all when empty.
   bool isShowOrganizing = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "data/common/appli_enum/card_sort_type.h"
 #include "data/rules/card_list_order.h"
 #include "data/stores/card_stores.h"
 #include "engine/core/bind.h"

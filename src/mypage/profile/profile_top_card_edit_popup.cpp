@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/common/appli_date_time_util.h"
+#include "data/common/appli_enum/card_sort_type.h"
 #include "data/master/card_tables.h"
 #include "data/master/message_id.h"
 #include "data/master/message_tables.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/common/appli_enum/card_sort_type.h"
 #include "data/common/appli_enum/controls.h"
 #include "data/rules/card_list_order.h"
 #include "data/stores/card_stores.h"

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "data/common/appli_enum/cards.h"
 #include "data/common/appli_enum/controls.h"
 #include "data/saves/card_list_state.h"
 #include "engine/scene/component.h"

@@ -1,5 +1,6 @@
 #include "widgets/filter/card_sort_popup.h"
 
+#include "data/common/appli_enum/card_sort_type.h"
 #include "data/master/message_tables.h"
 #include "data/rules/card_list_order.h"
 #include "engine/scene/register.h"

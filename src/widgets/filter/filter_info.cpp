@@ -1,5 +1,6 @@
 #include "widgets/filter/filter_info.h"
 
+#include "data/common/appli_enum/card_sort_type.h"
 #include "data/common/appli_enum/cards.h"
 #include "data/master/member_tables.h"
 #include "data/master/message_tables.h"

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <string>
+
 #include <gmock/gmock.h>
 
+#include "data/common/appli_enum/card_sort_type.h"
 #include "data/common/appli_enum/cards.h"
 #include "data/master/card_skill_tables.h"
 #include "data/master/card_tables.h"
@@ -12,6 +16,7 @@
 #include "data/master/room_tables.h"
 #include "data/master/shop_tables.h"
 #include "data/master/story_tables.h"
+#include "data/rules/card_list_order.h"
 #include "tests/fixtures/master_data.h"
 
 namespace ostrel {
@@ -95,17 +100,25 @@ TEST(MasterQueriesTest, ConstantsAreReadByType) {
 }
 
 TEST(MasterQueriesTest, OnlyPlainMessagesGetLineBreaks) {
+  // The key of the highest number has its label, and a number past the keys has none, although the
+  // table holds a row after that label: however many keys the table lists.
+  const AppliEnum::CardSortType last = std::ranges::max(CardListOrder::SortTypes());
+  const int lastLabel = CardListOrder::LabelMessageId(last);
   LoadMasterTables({{"/message/client",
-                     R"([{"id":1,"messageId":"A","message":"a\\n{0}"},{"id":0,"message":"zero"},
-                                            {"id":3071,"message":"last"},{"id":3072,"message":"beyond"}])"}});
+                     R"([{"id":1,"messageId":"A","message":"a\\n{0}"},{"id":0,"message":"zero"},)"
+                     R"({"id":)" +
+                         std::to_string(lastLabel) +
+                         R"(,"message":"last"},)"
+                         R"({"id":)" +
+                         std::to_string(lastLabel + 1) + R"(,"message":"beyond"}])"}});
   using Messages = MessageClientMasterAccessor;
   EXPECT_EQ(Messages::GetMessage(1), "a\n{0}");
   EXPECT_EQ(Messages::GetFormatMessage(1, 5), "a\\n5");
   EXPECT_EQ(Messages::GetFormatMessage("A", 5), "a\n5");
   EXPECT_EQ(Messages::GetFormatMessage(0), "");
   EXPECT_EQ(Messages::GetMessage(2), "");
-  EXPECT_EQ(Messages::GetCardSortName(AppliEnum::CardSortType::LIVE_SKILL), "last");
-  EXPECT_EQ(Messages::GetCardSortName(AppliEnum::CardSortType{13}), "");
+  EXPECT_EQ(Messages::GetCardSortName(last), "last");
+  EXPECT_EQ(Messages::GetCardSortName(AppliEnum::CardSortType{static_cast<int>(last) + 1}), "");
 }
 
 TEST(MasterQueriesTest, TheSpendingLimitFollowsTheAgeBand) {

@@ -14,19 +14,5 @@ enum class CardSignSize { L, LL };
 enum class CardSignColor { BLACK, RAINBOW };
 // What a card overlays: level, fans, status, centre skill or live skill.
 enum class CardDisplayParamType { TYPE_1 = 1, TYPE_2, TYPE_3, TYPE_4, TYPE_5 };
-enum class CardSortType {
-  GET = 1,
-  RARITY,
-  MEMBER,
-  LEVEL,
-  FAN,
-  EXCEED,
-  ATTRIBUTE_1,
-  ATTRIBUTE_2,
-  ATTRIBUTE_3,
-  ATTRIBUTE_4,
-  CENTER_SKILL,
-  LIVE_SKILL,
-};
 
 }  // namespace ostrel::AppliEnum
