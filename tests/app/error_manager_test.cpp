@@ -16,6 +16,8 @@ struct Road {
   const char* popup;
   const char* choice;
   const char* endsOn;
+  // A choice that only this popup offers, where another popup would also end on the same page.
+  const char* alsoOffers = nullptr;
 };
 
 const Road kRoads[] = {
@@ -32,7 +34,7 @@ const Road kRoads[] = {
     {"Session", Fault::ResultCode(500002), "simpleerrorpopup_prefab", "タイトルへ",
      PageName::kTitle},
     {"UnknownPlayer", Fault::ResultCode(500001), "simpleerrorpopup_prefab", "タイトルへ",
-     PageName::kTitle},
+     PageName::kTitle, "はじめから"},
     {"ShortMaintenance", Fault::ResultCode(700001), "maintenancepopup_prefab", "閉じる", "b"},
     {"Maintenance", Fault::ResultCode(700002), "maintenancepopup_prefab", "閉じる",
      PageName::kTitle},
@@ -58,6 +60,10 @@ TEST_P(ErrorOfAPageTask, ShowsItsPopupAndLeadsOnToAWorkingGame) {
   OpenPage(page);
   StepUntil([] { return !CurrentGameStatus().popups.empty(); });
   EXPECT_THAT(CurrentGameStatus().popups, ElementsAre(road.popup));
+  if (road.alsoOffers) {
+    StepSeconds(1);
+    EXPECT_TRUE(IsReachable(road.alsoOffers)) << "no " << road.alsoOffers;
+  }
 
   Tap(road.choice);
   Settle();
