@@ -10,11 +10,12 @@
 namespace ostrel::server {
 namespace {
 
-// The cache is small: most pages hold kept replies, which are hardly ever read again.
+// The cache is small: most pages hold kept replies, which are hardly ever read again. The wait comes
+// first, so that a file that another program holds for a moment is waited for from the start.
 constexpr const char* kSchema = R"(
+  PRAGMA busy_timeout = 2000;
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
-  PRAGMA busy_timeout = 2000;
   PRAGMA cache_size = 64;
   CREATE TABLE IF NOT EXISTS rows (owner TEXT, kind TEXT, id TEXT, json TEXT, UNIQUE (owner, kind, id));
   CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER);

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Starts ostrel-server as ./run does, on a data folder whose kept seeds are a FIFO, and stops it
 while silent connections and a half-sent request are open: it must say that it listens, and stop at
-once on SIGTERM. Usage: stop_test.py PATH_OF_OSTREL_SERVER"""
+once on SIGTERM. Then starts it again while another program holds its database, which keeps it
+from being ready for a while: a SIGTERM meanwhile must end it at once, not once it has given up.
+Usage: stop_test.py PATH_OF_OSTREL_SERVER"""
 
 import os
 import pathlib
 import select
 import signal
 import socket
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -44,3 +47,24 @@ with tempfile.TemporaryDirectory() as name:
             if server.poll() is None:
                 server.kill()
     assert (folder / "server/client_save_seeds.json").is_file()
+
+    # A database in the journal mode of other programs, held by one of them: the server waits for
+    # it, and would start or fail only once its wait runs out.
+    holder = sqlite3.connect(folder / "server/players.db", isolation_level=None)
+    holder.execute("PRAGMA journal_mode = DELETE")
+    holder.execute("BEGIN EXCLUSIVE")
+    with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE) as server:
+        try:
+            time.sleep(1)
+            assert server.poll() is None, "it did not wait for the database"
+            start = time.monotonic()
+            server.send_signal(signal.SIGTERM)
+            server.wait(timeout=10)
+            took = time.monotonic() - start
+            said = server.stderr.read()
+            assert took < 0.5, f"it took {took:.1f} s to stop while it started, and said {said!r}"
+            assert b"before it was ready" in said, f"it said {said!r}"
+        finally:
+            if server.poll() is None:
+                server.kill()
+    holder.close()
