@@ -48,7 +48,7 @@ struct SaveSeeds {
 
 std::optional<SaveSeeds> ReadSaveSeeds(const std::filesystem::path& file) {
   try {
-    auto seeds = FromJson<SaveSeeds>(ReadRegularFile(file, kMostKeptFileBytes));
+    auto seeds = FromJson<SaveSeeds>(ReadRegularFile(file, kMostKeptFileBytes, Links::kRefused));
     const bool isWhole = std::ssize(seeds.saveIvSeed) == BuildSettings::kSaveIvSeedLength &&
                          std::ssize(seeds.saveKeySeed) == BuildSettings::kSaveKeySeedLength;
     if (isWhole) return seeds;
@@ -59,18 +59,10 @@ std::optional<SaveSeeds> ReadSaveSeeds(const std::filesystem::path& file) {
 
 // A kept copy that cannot be read may still be all that is left of the right seeds, to be mended
 // by hand: it goes beside its place, and is never written over.
-void SetAside(const std::filesystem::path& file) {
-  constexpr int kMostSetAside = 100;
-  for (int count = 1; count <= kMostSetAside; ++count) {
-    std::filesystem::path aside = file;
-    aside += count == 1 ? std::string(".damaged") : fmt::format(".damaged-{}", count);
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, error))) {
-      RenameFile(file, aside);
-      return;
-    }
+void SetSeedsAside(const std::filesystem::path& file) {
+  if (!SetAside(file)) {
+    throw SettingsError(fmt::format("{} cannot be read, and cannot be set aside", file.string()));
   }
-  throw SettingsError(fmt::format("{} cannot be read, and cannot be set aside", file.string()));
 }
 
 // Seeds are kept only where the saves beside the settings open with them. After a double fault,
@@ -91,7 +83,7 @@ void KeepSeeds(const std::filesystem::path& seedsFile, const BuildSettings& sett
                   : "no copy of the right ones is kept"));
     return;
   }
-  if (isDamaged) SetAside(seedsFile);
+  if (isDamaged) SetSeedsAside(seedsFile);
   const SaveSeeds seeds{.saveIvSeed = settings.saveIvSeed, .saveKeySeed = settings.saveKeySeed};
   ReplaceFile(seedsFile, AsBytes(ToJson(seeds)), FileAccess::kOwnerOnly);
 }
@@ -110,7 +102,7 @@ std::string LoggedRequest::BodyJson() const {
 Server::Server(ServerOptions options) : _options(std::move(options)) {
   // The folder holds every player's keys and the sign-in service's accounts, so what the server
   // makes in it is the owner's alone.
-  CreateFolders(_options.dataFolder, FileAccess::kOwnerOnly);
+  CreateDataFolder(_options.dataFolder);
   _api = std::make_unique<Api>(_options);
   if (_options.completesTutorial) {
     Transact([&](Call& call) { SetNewPlayersCompleteTutorial(call, *_options.completesTutorial); });

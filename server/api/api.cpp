@@ -25,15 +25,17 @@ namespace {
 // A test may serve content that has no tables.
 // Made at the first start, and handed to the clients in their settings.
 std::string ReadOrMakeStoreKey(const std::filesystem::path& file) {
-  if (FileExists(file)) {
-    std::string key = ReadRegularFile(file, kMostKeptFileBytes);
-    while (!key.empty() && (key.back() == '\n' || key.back() == ' ')) key.pop_back();
-    return key;
+  std::optional<std::string> key = ReadKeptFile(
+      file, "store receipt key",
+      [](std::string_view key) { return key.find_first_not_of(" \n") != std::string_view::npos; });
+  if (key) {
+    while (!key->empty() && (key->back() == '\n' || key->back() == ' ')) key->pop_back();
+    return *key;
   }
-  std::string key = NewCompactGuid() + NewCompactGuid();
+  std::string made = NewCompactGuid() + NewCompactGuid();
   CreateFolders(file.parent_path());
-  ReplaceFile(file, AsBytes(key), FileAccess::kOwnerOnly);
-  return key;
+  ReplaceFile(file, AsBytes(made), FileAccess::kOwnerOnly);
+  return made;
 }
 
 std::unique_ptr<const MasterDataArchive> LoadMaster(const ContentLayout& content) {

@@ -1,6 +1,8 @@
 #include "server/api/server_key.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <openssl/core_names.h>
@@ -20,10 +22,11 @@ constexpr unsigned kKeyBits = 2048;
 
 using Buffer = std::unique_ptr<BIO, void (*)(BIO*)>;
 
-EVP_PKEY* ReadPem(const std::filesystem::path& file) {
-  const std::string pem = ReadRegularFile(file, kMostKeptFileBytes);
+EVP_PKEY* ReadPem(std::string_view pem) {
   const Buffer buffer(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), BIO_free_all);
-  return PEM_read_bio_PrivateKey(buffer.get(), nullptr, nullptr, nullptr);
+  EVP_PKEY* key = PEM_read_bio_PrivateKey(buffer.get(), nullptr, nullptr, nullptr);
+  ERR_clear_error();
+  return key;
 }
 
 void WritePem(const std::filesystem::path& file, const EVP_PKEY* key) {
@@ -49,10 +52,17 @@ std::string NumberInBase64(const EVP_PKEY* key, const char* name) {
 }  // namespace
 
 ServerKey::ServerKey(const std::filesystem::path& file) : _key(nullptr, EVP_PKEY_free) {
-  const bool isNew = !FileExists(file);
-  _key.reset(isNew ? EVP_RSA_gen(kKeyBits) : ReadPem(file));
-  if (!_key) throw std::runtime_error(fmt::format("{} is not a private key", file.string()));
-  if (isNew) WritePem(file, _key.get());
+  // A key that cannot be read is kept aside, in case it can be mended and the clients that know
+  // its public half be served again.
+  const std::optional<std::string> pem =
+      ReadKeptFile(file, "private key", [&](std::string_view pem) {
+        _key.reset(ReadPem(pem));
+        return static_cast<bool>(_key);
+      });
+  if (pem) return;
+  _key.reset(EVP_RSA_gen(kKeyBits));
+  if (!_key) throw std::runtime_error("cannot make the server's key");
+  WritePem(file, _key.get());
 }
 
 std::string ServerKey::PublicXml() const {

@@ -10,8 +10,8 @@
 namespace ostrel::server {
 namespace {
 
-// The cache is small: most pages hold kept replies, which are hardly ever read again. The wait comes
-// first, so that a file that another program holds for a moment is waited for from the start.
+// The cache is small: most pages hold kept replies, which are hardly ever read again. The wait
+// comes first, so that a file that another program holds for a moment is waited for from the start.
 constexpr const char* kSchema = R"(
   PRAGMA busy_timeout = 2000;
   PRAGMA journal_mode = WAL;
@@ -42,17 +42,27 @@ void Database::Transaction::Commit() {
 }
 
 Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
-  // SQLite would wait for ever on a FIFO, and read a device until it fails.
+  // SQLite would wait for ever on a FIFO, read a device until it fails, and write through a link
+  // wherever it leads.
   for (const char* suffix : {"", "-wal", "-shm"}) {
     const std::filesystem::path part = file.string() + suffix;
     std::error_code missing;
-    if (std::filesystem::exists(part, missing) && !IsRegularFile(part)) {
+    const std::filesystem::file_status status = std::filesystem::symlink_status(part, missing);
+    if (std::filesystem::is_symlink(status)) {
+      throw std::runtime_error(
+          fmt::format("cannot open {}: it is a link, and the server keeps its players only in a "
+                      "file of its own",
+                      part.string()));
+    }
+    if (std::filesystem::exists(status) && !IsRegularFile(part)) {
       throw std::runtime_error(
           fmt::format("cannot open {}: it is not a regular file", part.string()));
     }
   }
   sqlite3* connection = nullptr;
-  const int status = sqlite3_open(file.c_str(), &connection);
+  const int status =
+      sqlite3_open_v2(file.c_str(), &connection,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   _connection.reset(connection);
   if (status != SQLITE_OK ||
       sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
