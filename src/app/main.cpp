@@ -8,6 +8,7 @@
 #include "app/start_game.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/os/folder_lock.h"
 #include "engine/os/folders.h"
 #include "engine/os/frame_loop.h"
 #include "engine/os/window.h"
@@ -35,6 +36,8 @@ int Run(int argc, char** argv) {
   if (settingsFile.empty()) settingsFile = dataFolder / "settings.json";
   BuildSettings::Use(BuildSettings::Read(settingsFile));
   SetPersistentDataFolder(dataFolder);
+  // Before anything is read from the folder, which a second game would write under this one.
+  const FolderLock inUse(PersistentDataFolder());
   Debug::OnRuntimeMethodLoad();
 
   const std::filesystem::path windowFile = dataFolder / kWindowFileName;
