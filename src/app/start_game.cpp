@@ -1,5 +1,6 @@
 #include "app/start_game.h"
 
+#include "account/user/account_reset.h"
 #include "app/startup/shipped_scenes.h"
 #include "engine/core/log.h"
 #include "engine/os/files.h"
@@ -24,6 +25,7 @@ void KeepOwnFilesToPlayer() {
       "run.lock",
       "sign_in",
       "StandInStore",
+      AccountReset::kTakeOverFile,
       VynFilePath::GetLocalSaveDataDir().lexically_relative(data),
       VynFilePath::GetLocalSaveBackUpDataDir().lexically_relative(data),
       VynFilePath::GetLocalAssetBundleDir().lexically_relative(data),

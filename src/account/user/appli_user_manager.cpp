@@ -51,8 +51,9 @@ Task<bool> AppliUserManager::Register(std::string firstName, std::string lastNam
                             request->guid, answer->user.viewId);
 }
 
-bool AppliUserManager::IsUsableAuthKey(std::string_view authKey, std::string_view apiGuid) {
-  return UnmaskCommonKey(authKey, apiGuid).has_value();
+std::optional<std::string> AppliUserManager::UsableCommonKey(std::string_view authKey,
+                                                             std::string_view apiGuid) {
+  return UnmaskCommonKey(authKey, apiGuid);
 }
 
 bool AppliUserManager::SetRegisterInfo(std::string playerId, std::string_view authKey,

@@ -1,6 +1,7 @@
 // Becoming a player of the server, and opening a session as that player.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,10 @@ class AppliUserManager : public Singleton<AppliUserManager> {
   // nothing and gives false.
   static bool SetRegisterInfo(std::string playerId, std::string_view authKey,
                               std::string_view apiGuid, std::string viewId);
-  // Whether SetRegisterInfo would take that key: to test it before the old player is forgotten.
-  static bool IsUsableAuthKey(std::string_view authKey, std::string_view apiGuid);
+  // The common key that SetRegisterInfo would save, unless that key would save nothing: to have it
+  // before the old player is forgotten.
+  static std::optional<std::string> UsableCommonKey(std::string_view authKey,
+                                                    std::string_view apiGuid);
   // Also false while there is no common key to unmask the session key with.
   static Task<bool> CrateSession();
 };

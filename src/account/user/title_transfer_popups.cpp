@@ -13,11 +13,15 @@
 #include "data/stores/user_stores.h"
 #include "engine/core/scoped.h"
 #include "engine/core/wait.h"
+#include "engine/os/files.h"
 #include "engine/scene/register.h"
 #include "engine/ui/input_field.h"
+#include "service/user/local_save_device_info.h"
 #include "shell/appli_manager.h"
 #include "shell/overlay/appli_tooltip_manager.h"
+#include "shell/page/shell_destinations.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/popup/file_error_message.h"
 #include "shell/services/appli_ad_manager.h"
 #include "widgets/card/card_unit.h"
 #include "widgets/popup/message_popup.h"
@@ -164,19 +168,38 @@ Task<> TransferConfirmPopup::OnClickPositive() {
   const auto answer = co_await request->Post();
   if (!request->ok || !answer) co_return;
   // The player on this device stays as long as the one offered cannot be signed in as.
-  const std::string& authKey = request->GetResultCommon().authorizationKey;
-  if (!AppliUserManager::IsUsableAuthKey(authKey, request->guid)) {
+  const std::optional<std::string> commonKey =
+      AppliUserManager::UsableCommonKey(request->GetResultCommon().authorizationKey, request->guid);
+  if (!commonKey) {
     co_await Tell("データ引き継ぎ",
                   "引き継ぎを完了できませんでした。\n時間をおいて、もう一度お試しください。");
     co_return;
   }
 
-  AccountReset::ForgetLocalAccount();
-  AppliUserManager::SetRegisterInfo(answer->user.playerId, authKey, request->guid,
-                                    answer->user.viewId);
+  std::optional<std::string> unwritten;
+  bool isSwitched = false;
+  try {
+    isSwitched = AccountReset::TakeOver({.playerId = answer->user.playerId,
+                                         .commonKey = *commonKey,
+                                         .viewId = answer->user.viewId,
+                                         .transferType = _type,
+                                         .deviceId = LocalSaveDeviceInfo::Instance().deviceId},
+                                        _email, _password);
+  } catch (const FileError& error) {
+    unwritten = FileErrorMessage(error);
+  }
+  // Nothing has changed on the device yet, and the player may try again once it is mended.
+  if (unwritten) {
+    co_await Tell("データ引き継ぎ", *unwritten);
+    co_return;
+  }
+  // Half the saves are the new player's: the title completes the takeover, or says what keeps it.
+  if (!isSwitched) {
+    co_await ReturnToTitle();
+    co_return;
+  }
   ServerData::userInfo->Update(answer->user);
   AppliAdManager::instance->OfferwallRequestContent();
-  LocalSaveDataTransferUserInfo::Instance().SaveData(_type, _email, _password);
   _email.clear();
   _password.clear();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "account/user/account_reset.h"
 #include "account/user/appli_cloud_service_manager.h"
 #include "app/title/damaged_data.h"
 #include "data/api/requests/account_requests.h"
@@ -91,6 +92,8 @@ Task<> LoadSound() {
 }
 
 Task<> RunSteps() {
+  // Before anything of the saves is read: they may be half those of a player being taken over.
+  AccountReset::CompleteTakeOver();
   _status = LOAD_MASTER_INIT;
   co_await MasterDataCache::LoadMasterData(true);
   co_await FindServers();

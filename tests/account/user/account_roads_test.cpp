@@ -14,6 +14,7 @@
 #include "data/stores/server_data.h"
 #include "data/stores/temp_data.h"
 #include "data/stores/user_stores.h"
+#include "engine/os/file_fault.h"
 #include "engine/os/files.h"
 #include "engine/os/folders.h"
 #include "engine/scene/scene.h"
@@ -269,6 +270,55 @@ TEST_F(AccountRoads, ATransferBringsThePlayerOfTheSignInAndKeepsOnlyTheDevice) {
       "settle home");
   EXPECT_EQ(ServerData::userInfo->user->playerId, other);
   EXPECT_EQ(ServerData::userInfo->user->nickName, "ほしのみお");
+}
+
+// A takeover killed at any of its file operations: the next start plays as the player before or as
+// the one taken over, never as nobody, which would register a third. Each round takes over the
+// other of two linked players, from the title.
+TEST_F(AccountRoads, ATakeOverKilledAnywhereLeavesOneOfItsTwoPlayers) {
+  Play(std::string(kLinkGoogle) + "wait open successpopup\ntap 閉じる\n" + kToTheTitle);
+  const std::string first = LocalSavePlayerInfo::Instance().playerId;
+  Play(
+      "tap OnClickMenuButton\ntap データ引き継ぎ\ntap 引き継ぐ\ntap Googleでログイン\n"
+      "tap テスト用アカウント2\ntap 閉じる\nwait open typeselectpopup\ntap 閉じる\n"
+      "wait closed typeselectpopup\ntap 閉じる\nwait closed topmenupopup");
+  std::string second;
+  Server().Transact([&](server::Call& call) {
+    server::Player& player = server::CreatePlayer(call);
+    auto& link = player.TableOf<UserLinkModel>().Add();
+    link.transferType = kGoogle;
+    link.socialId = SignInServiceOf().CurrentUser()->userId;
+    second = player.Id();
+  });
+
+  for (int operation = 1;; ++operation) {
+    SCOPED_TRACE(operation);
+    const std::string before = LocalSavePlayerInfo::Instance().playerId;
+    Play(std::string(
+             "tap OnClickMenuButton\ntap データ引き継ぎ\ntap 引き継ぐ\ntap Googleでログイン\n"
+             "tap テスト用アカウント") +
+         (before == first ? "2" : "1") + "\nwait open transferconfirmpopup\nwait idle");
+    bool isKilled = false;
+    {
+      const FileFault kill(operation, FileFault::kFromThenOn);
+      // Whatever the game goes on to do meets the same dead disk.
+      Play(
+          "allow error simulated fault\nallow error file not exists\ntap 引き継ぐ\nwait seconds 1");
+      isKilled = kill.HasFired();
+    }
+    if (!isKilled) {
+      Play("wait open completepopup\nwait idle");
+      EXPECT_EQ(LocalSavePlayerInfo::Instance().playerId, before == first ? second : first);
+      break;
+    }
+    Play("restart\nwait page top_main_content\nwait idle");
+    const std::string after = LocalSavePlayerInfo::Instance().playerId;
+    ASSERT_TRUE(after == first || after == second) << "plays as \"" << after << '"';
+    EXPECT_EQ(LocalSaveDeviceInfo::Instance().deviceId.size(), 40U);
+  }
+  Play(
+      "tap 閉じる\ntap 閉じる\ntap 閉じる\nwait closed topmenupopup\ntap OnClickTouchMask\n"
+      "tap 同意する\nsettle home");
 }
 
 // Ways in which the title comes to use only what the application ships, while the game's header
