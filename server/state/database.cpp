@@ -1,6 +1,8 @@
 #include "server/state/database.h"
 
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -21,6 +23,18 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER);
   CREATE TABLE IF NOT EXISTS replies (request TEXT UNIQUE, reply TEXT);
 )";
+
+// Written at every start, to learn before any player does whether the file can be written.
+constexpr const char* kWriteCheck =
+    "INSERT INTO counters VALUES ('starts', 1) ON CONFLICT DO UPDATE SET value = value + 1";
+
+// SQLite's own word, with the system's where it has one: "disk I/O error" alone does not say that
+// the disk is full.
+std::string WhyNot(sqlite3* connection) {
+  const int error = sqlite3_system_errno(connection);
+  return error == 0 ? std::string(sqlite3_errmsg(connection))
+                    : fmt::format("{} ({})", sqlite3_errmsg(connection), std::strerror(error));
+}
 
 // A resend follows its request closely, so older answers are of no use.
 constexpr std::string_view kRepliesKept = "2000";
@@ -66,8 +80,15 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
   _connection.reset(connection);
   if (status != SQLITE_OK ||
       sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    throw std::runtime_error(
-        fmt::format("cannot open {}: {}", file.string(), sqlite3_errmsg(connection)));
+    throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), WhyNot(connection)));
+  }
+  // A file that cannot be written, or a full disk, would fail every request as if the server were
+  // broken: the start says so instead, and where.
+  if (sqlite3_exec(connection, kWriteCheck, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(fmt::format(
+        "cannot write {}: {}; the server keeps its players there, and needs to write that file, "
+        "and room on its disk",
+        file.string(), WhyNot(connection)));
   }
 }
 
