@@ -34,7 +34,7 @@ int Run(int argc, char** argv) {
   }
   if (dataFolder.empty()) dataFolder = DefaultDataFolder();
   if (settingsFile.empty()) settingsFile = dataFolder / "settings.json";
-  BuildSettings::Use(BuildSettings::Read(settingsFile));
+  BuildSettings::Use(BuildSettings::Read(settingsFile), settingsFile);
   SetPersistentDataFolder(dataFolder);
   // Before anything is read from the folder, which a second game would write under this one.
   const FolderLock inUse(PersistentDataFolder());

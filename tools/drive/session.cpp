@@ -70,7 +70,7 @@ Session::Session(const SessionOptions& options)
   } else {
     StartServer();
     _serverOptions.port = _server->Port();
-    BuildSettings::Use(_server->WriteClientSettings(settingsFile));
+    BuildSettings::Use(_server->WriteClientSettings(settingsFile), settingsFile);
   }
   if (!options.deviceFolder.empty()) CreateFolders(options.deviceFolder, FileAccess::kOwnerOnly);
   SetPersistentDataFolder(options.deviceFolder.empty() ? options.dataFolder : options.deviceFolder);

@@ -4,8 +4,10 @@
 #include "account/user/account_reset.h"
 #include "app/title/environment_util.h"
 #include "data/saves/local_save_util.h"
+#include "engine/os/folders.h"
 #include "engine/text/markup.h"
 #include "engine/text/strings.h"
+#include "service/core/build_settings.h"
 #include "service/user/local_save_error.h"
 #include "service/user/local_save_file.h"
 #include "service/user/local_save_player_info.h"
@@ -20,6 +22,13 @@ constexpr char kTitle[] = "データの破損";
 constexpr char kMessage[] =
     "この端末のデータが破損しているため、<br>読み込めませんでした。<br>"
     "データ引き継ぎを設定していれば、<br>引き継ぐことで元に戻せます。";
+// The saves are sound, and the keys of the settings are not theirs: mending the settings, not
+// starting over, gets the player back.
+constexpr char kTitleOfOtherKeys[] = "データを開けません";
+constexpr char kOtherKeysMessage[] =
+    "設定ファイルの鍵<br>（saveIvSeed と "
+    "saveKeySeed）では、<br>この端末のデータをひとつも開けません。"
+    "<br>データは壊れていないかもしれません。<br>鍵を直して、ゲームを起動しなおしてください。";
 constexpr char kStartOverMessage[] =
     "読み込めないデータを消去して、<br>はじめからプレイします。<br>"
     "消去したデータは元に戻せません。<br>よろしいですか？";
@@ -82,10 +91,25 @@ std::string DetailOf(const std::exception_ptr& error) {
   }
 }
 
+// Where no save at all opens with the keys of the settings, the keys are far likelier to be wrong
+// than every save to be damaged.
+bool AreKeysOthers() {
+  const BuildSettings& settings = BuildSettings::Current();
+  return !LocalSaveFile::SavesOpenWith(PersistentDataFolder(), settings.saveIvSeed,
+                                       settings.saveKeySeed);
+}
+
 Task<> ShowDamagedDataPopup(std::exception_ptr error) {
+  const bool areKeysOthers = AreKeysOthers();
+  const std::filesystem::path& settings = BuildSettings::File();
+  const std::string message =
+      areKeysOthers
+          ? kOtherKeysMessage +
+                (settings.empty() ? std::string() : "<br>" + EscapeMarkup(settings.string()))
+          : kMessage + DetailOf(error);
   co_await AppliUiPopupManager::ShowSimpleMessagePopup(
-      kTitle, kMessage + DetailOf(error), true, true, "はじめから", "データ引き継ぎ",
-      [] { StartOver(); }, [] { TakeOver(); });
+      areKeysOthers ? kTitleOfOtherKeys : kTitle, message, true, true, "はじめから",
+      "データ引き継ぎ", [] { StartOver(); }, [] { TakeOver(); });
 }
 
 }  // namespace ostrel::DamagedData

@@ -13,6 +13,7 @@ namespace ostrel {
 namespace {
 
 std::optional<BuildSettings> current;
+std::filesystem::path currentFile;
 
 void CheckPresent(std::string_view name, const std::string& value) {
   if (value.empty()) throw SettingsError(fmt::format("\"{}\" is missing", name));
@@ -76,8 +77,13 @@ void BuildSettings::Write(const std::filesystem::path& file) const {
   ReplaceFile(file, AsBytes(ToJson(*this) + "\n"), FileAccess::kOwnerOnly);
 }
 
-void BuildSettings::Use(BuildSettings settings) {
+void BuildSettings::Use(BuildSettings settings, std::filesystem::path file) {
   current = std::move(settings);
+  currentFile = std::move(file);
+}
+
+const std::filesystem::path& BuildSettings::File() {
+  return currentFile;
 }
 
 const BuildSettings& BuildSettings::Current() {

@@ -49,9 +49,12 @@ struct BuildSettings {
   // Readable by its owner only.
   void Write(const std::filesystem::path& file) const;
 
-  static void Use(BuildSettings settings);
+  // `file` is where the settings lie, for the player to be told where to mend them.
+  static void Use(BuildSettings settings, std::filesystem::path file = {});
   // Throws SettingsError before `Use`.
   static const BuildSettings& Current();
+  // Empty when the settings came from no file that is known.
+  static const std::filesystem::path& File();
 };
 
 }  // namespace ostrel
