@@ -13,6 +13,7 @@
 #include "service/billing/store_receipt.h"
 #include "service/core/build_settings.h"
 #include "service/core/guid.h"
+#include "service/user/local_save_file.h"
 
 namespace ostrel {
 namespace StandInStore {
@@ -25,6 +26,7 @@ constexpr std::string_view kPackageName = "jp.ostrel.game";
 constexpr int kErrorUserCanceled = 1;
 constexpr int kErrorDeclined = 4;
 constexpr int kErrorBusy = 7;
+constexpr int kErrorBooksUnwritten = 8;
 
 const std::map<std::string_view, Behaviour> kBehaviours = {
     {"", Behaviour::kHonest},
@@ -94,7 +96,13 @@ void Confirm(const Billing::ProductPtr& product) {
   } else {
     transaction->isConfirmed = true;
   }
-  WriteBooks(books);
+  // The purchase has been granted, and stays open in the books: it is delivered again at the next
+  // start, and the server grants it no second time.
+  try {
+    WriteBooks(books);
+  } catch (const FileError& error) {
+    TellUnwrittenSave(error);
+  }
 }
 
 void Deliver(const Transaction& transaction) {
@@ -153,8 +161,19 @@ Task<> Purchase(Billing::ProductPtr product) {
       .price = product->metadata.localizedPrice,
       .isCharged = !isWaiting};
   books.transactions.push_back(transaction);
-  // Written before the game hears of it: a purchase that is paid for is never forgotten.
-  WriteBooks(books);
+  // Written before the game hears of it: a purchase that is paid for is never forgotten. One that
+  // cannot be written is not paid for, and fails, with what keeps it from being written.
+  std::optional<FileError> unwritten;
+  try {
+    WriteBooks(books);
+  } catch (const FileError& error) {
+    unwritten = error;
+  }
+  // Told after the failure, so that what keeps it comes above the game's word that it has failed.
+  if (unwritten) {
+    Fail(product, Billing::PurchaseFailureReason::Unknown, kErrorBooksUnwritten, unwritten->what());
+    co_return TellUnwrittenPurchase(*unwritten);
+  }
   Deliver(transaction);
 }
 

@@ -19,7 +19,15 @@
 #include "engine/json/record.h"
 #include "service/billing/billing.h"
 
+namespace ostrel {
+class FileError;
+}  // namespace ostrel
+
 namespace ostrel::StandInStore {
+
+// Tells the player that a purchase could not be written into the books, and so was not made; the
+// store fails it as well. src/app defines it.
+void TellUnwrittenPurchase(const FileError& error);
 
 enum class Behaviour { kHonest, kFail, kCancel, kPending, kRedeliver, kState4 };
 
