@@ -15,11 +15,12 @@ void LocalSaveGachaDraw::Keep(std::string playerId, int gachaId, int detailId, b
   save.skillUps = std::move(skillUps);
   save.drawCountBefore = drawCountBefore;
   save.redrawSent.reset();
+  save.drawSent.reset();
   Save();
 }
 
 void LocalSaveGachaDraw::Forget() {
-  if (Instance().gachaId == 0 && !Instance().redrawSent) return;
+  if (Instance().gachaId == 0 && !Instance().redrawSent && !Instance().drawSent) return;
   Instance() = {};
   Save();
 }
@@ -31,6 +32,16 @@ void LocalSaveGachaDraw::MarkRedrawSent(const std::string& playerId, GachaRedraw
   // gacha's page. Another player's draw is not this one's to show.
   if (save.gachaId == 0 || save.playerId != playerId) return;
   save.redrawSent = redraw;
+  Save();
+}
+
+void LocalSaveGachaDraw::MarkDrawSent(std::string playerId, GachaDrawSent draw) {
+  LocalSaveGachaDraw& save = Instance();
+  // A redraw that is still to be committed stays the one that the next start shows.
+  if (save.gachaId != 0 && save.playerId == playerId) return;
+  save = {};
+  save.playerId = std::move(playerId);
+  save.drawSent = std::move(draw);
   Save();
 }
 

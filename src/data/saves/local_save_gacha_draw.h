@@ -29,6 +29,20 @@ struct GachaRedrawSent {
   OSTREL_FIELDS(GachaRedrawSent, gachaId, detailId, isFree)
 };
 
+// A draw that went out and whose answer has not come: the server may have taken it, and the bytes
+// that it sent bring the first answer again.
+struct GachaDrawSent {
+  int gachaId = 0;
+  int detailId = 0;
+  bool isFree = false;
+  // How often the server had counted its option drawn before it: a count that has not risen since
+  // means that the draw never came.
+  int drawCountBefore = 0;
+  // In Base64.
+  std::string sentBytes;
+  OSTREL_FIELDS(GachaDrawSent, gachaId, detailId, isFree, drawCountBefore, sentBytes)
+};
+
 struct LocalSaveGachaDraw : LocalSaveSingleton<LocalSaveGachaDraw> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveGachaDraw";
 
@@ -43,11 +57,12 @@ struct LocalSaveGachaDraw : LocalSaveSingleton<LocalSaveGachaDraw> {
   // one more. -1 when not known.
   int drawCountBefore = -1;
   std::optional<GachaRedrawSent> redrawSent;
+  std::optional<GachaDrawSent> drawSent;
   OSTREL_FIELDS(LocalSaveGachaDraw, playerId, gachaId, detailId, isFree, rewards, transactionId,
-                skillUps, drawCountBefore, redrawSent)
+                skillUps, drawCountBefore, redrawSent, drawSent)
 
   bool IsPending(const std::string& forPlayerId) const {
-    return (gachaId != 0 || redrawSent) && playerId == forPlayerId;
+    return (gachaId != 0 || redrawSent || drawSent) && playerId == forPlayerId;
   }
   // Both save.
   static void Keep(std::string playerId, int gachaId, int detailId, bool isFree,
@@ -57,6 +72,9 @@ struct LocalSaveGachaDraw : LocalSaveSingleton<LocalSaveGachaDraw> {
   // Saves that a redraw goes out while a draw is kept; the draw that its answer brings is kept in
   // its place.
   static void MarkRedrawSent(const std::string& playerId, GachaRedrawSent redraw);
+  // Saves that a draw goes out, unless a draw is kept: a draw whose answer comes, or which the next
+  // start finds never taken, ends it.
+  static void MarkDrawSent(std::string playerId, GachaDrawSent draw);
 };
 
 }  // namespace ostrel

@@ -32,6 +32,7 @@
 #include "gacha/draw/gacha_draw_flow.h"
 #include "gacha/gacha_screens.h"
 #include "gacha/gacha_top_scheduler.h"
+#include "service/core/encoding.h"
 #include "service/core/string_util.h"
 #include "service/resources/appli_resource_manager.h"
 #include "service/user/local_save_player_info.h"
@@ -785,6 +786,31 @@ Task<bool> ShowAnotherRedraw(GachaRedrawSent sent) {
   co_return true;
 }
 
+// A draw whose answer never came. Where the server has counted it, it holds the answer to the
+// same bytes, and sends it again: the player sees the cards that were drawn, paid for once. Where
+// it has not, nothing was drawn, and there is nothing to show.
+Task<bool> ShowLostDraw(GachaDrawSent sent) {
+  std::shared_ptr<GachaDrawResponse> answer;
+  try {
+    if (!co_await PostRequest<GachaInfoRequest>()) co_return false;
+    if (ServerData::userGachaCount->GetDrawCount(sent.gachaId, sent.detailId) >
+        sent.drawCountBefore) {
+      const auto request = std::make_shared<GachaDrawRequest>();
+      request->requestBody = {
+          .gachaId = sent.gachaId, .gachaDetailId = sent.detailId, .isFree = sent.isFree};
+      answer = co_await request->Resend(FromBase64(sent.sentBytes));
+      if (!request->ok) answer.reset();
+    }
+  } catch (const RequestRefused&) {
+  }
+  if (!answer) {
+    LocalSaveGachaDraw::Forget();
+    co_return false;
+  }
+  ShowGachaAnimation(sent.gachaId, sent.detailId, sent.isFree, answer->reward, "");
+  co_return true;
+}
+
 }  // namespace
 
 Task<bool> GachaDoor::ResumeUnfinishedGachaDraw() {
@@ -792,6 +818,8 @@ Task<bool> GachaDoor::ResumeUnfinishedGachaDraw() {
     co_return false;
   if (const auto sent = LocalSaveGachaDraw::Instance().redrawSent)
     co_return co_await ShowAnotherRedraw(*sent);
+  if (const auto sent = LocalSaveGachaDraw::Instance().drawSent)
+    co_return co_await ShowLostDraw(*sent);
   // A kill after the server had taken the commit, and before the device forgot the redraw, would
   // offer a draw that is no longer open: the server has counted it once more.
   const int before = LocalSaveGachaDraw::Instance().drawCountBefore;

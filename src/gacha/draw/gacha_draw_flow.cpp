@@ -3,8 +3,11 @@
 #include "data/api/requests/gacha_requests.h"
 #include "data/rules/gacha_options.h"
 #include "data/saves/local_save_gacha_draw.h"
+#include "data/stores/server_data.h"
+#include "data/stores/shop_stores.h"
 #include "gacha/draw/gacha_draw_confirm_popup.h"
 #include "gacha/gacha_screens.h"
+#include "service/core/encoding.h"
 #include "service/user/local_save_player_info.h"
 #include "shell/destinations.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -47,8 +50,21 @@ Task<> DrawGacha(int gachaId, int gachaDetailId, bool isFree) {
 }
 
 Task<std::shared_ptr<GachaDrawResponse>> PostDraw(int gachaId, int gachaDetailId, bool isFree) {
-  return PostRequest<GachaDrawRequest>(
-      {.gachaId = gachaId, .gachaDetailId = gachaDetailId, .isFree = isFree});
+  const auto request = std::make_shared<GachaDrawRequest>();
+  request->requestBody = {.gachaId = gachaId, .gachaDetailId = gachaDetailId, .isFree = isFree};
+  // The server takes the draw whether or not its answer comes back. Until that answer has been
+  // kept, the next start can send the same bytes again and be shown the same cards.
+  request->onSealed = [playerId = LocalSavePlayerInfo::Instance().playerId, gachaId, gachaDetailId,
+                       isFree](ByteView sent) {
+    LocalSaveGachaDraw::MarkDrawSent(
+        playerId,
+        {.gachaId = gachaId,
+         .detailId = gachaDetailId,
+         .isFree = isFree,
+         .drawCountBefore = ServerData::userGachaCount->GetDrawCount(gachaId, gachaDetailId),
+         .sentBytes = ToBase64(sent)});
+  };
+  return request->Post();
 }
 
 Task<std::shared_ptr<GachaRetryDrawResponse>> PostRetryDraw(int gachaId, int gachaDetailId,

@@ -85,6 +85,12 @@ void AbstractBaseRequest::Prepare(RequestCommonData& common, std::string_view bo
   EncryptPostData envelope = SetCustomPostCommonData();
   envelope.d = ToBase64(HttpManager::EncryptData(AsBytes(bodyJson), _deviceId));
   _encryptedPostBytesData = ToBytes(WireEnvelope::Seal(ToJson(envelope)));
+  if (onSealed) onSealed(_encryptedPostBytesData);
+}
+
+void AbstractBaseRequest::PrepareResend(Bytes sentBytes) {
+  _deviceId = LocalSaveDeviceInfo::Instance().deviceId;
+  _encryptedPostBytesData = std::move(sentBytes);
 }
 
 std::string AbstractBaseRequest::CreateMaskData() {

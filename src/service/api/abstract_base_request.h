@@ -14,6 +14,7 @@
 // after the await: the guard's scope is left on every ending, the line is reached on two of them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,10 @@ class AbstractBaseRequest : public Object {
   // Empty when the last reply had no body.
   const std::string& GetOriginalBodyJson() const { return _originalBodyJson; }
 
+  // Hears the bytes that every exchange of this request sends, once they are made and before the
+  // first goes out: for a caller that must be able to send them again after a kill.
+  std::function<void(ByteView)> onSealed;
+
   // Both do nothing unless the request waits for the player's choice.
   void ErrorOperationCallBack(VynEnum::HttpErrorOperationType operationType);
   void Retry();
@@ -82,6 +87,10 @@ class AbstractBaseRequest : public Object {
 
   // Fills and signs `common`, and makes the bytes that every exchange of this request sends.
   void Prepare(RequestCommonData& common, std::string_view bodyJson);
+  // Takes the bytes that an earlier request of the same endpoint sent, in this run or one before,
+  // in place of new ones: the server answers such a resend with its first answer, or takes it now
+  // if it never came.
+  void PrepareResend(Bytes sentBytes);
   Task<> Exchange();
   // Makes a new `guid`, and returns it encrypted for the server.
   std::string CreateMaskData();

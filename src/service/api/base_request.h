@@ -31,6 +31,14 @@ class BaseRequest : public AbstractBaseRequest {
     co_return _response.d;
   }
 
+  // Sends again what an earlier request of this endpoint sent (`onSealed`), and ends as `Post`.
+  Task<std::shared_ptr<TResponseBody>> Resend(Bytes sentBytes) {
+    postData = {.d = requestBody};
+    PrepareResend(std::move(sentBytes));
+    co_await Exchange();
+    co_return _response.d;
+  }
+
   const std::shared_ptr<TResponseBody>& GetResultBody() const { return _response.d; }
   const ResponseCommonData& GetResultCommon() const final { return _response.c; }
 
