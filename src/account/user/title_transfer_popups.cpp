@@ -186,7 +186,8 @@ Task<> TransferConfirmPopup::OnClickPositive() {
                                          .deviceId = LocalSaveDeviceInfo::Instance().deviceId},
                                         _email, _password);
   } catch (const FileError& error) {
-    unwritten = FileErrorMessage(error);
+    unwritten = "引き継ぎできませんでした。<br>この端末のデータはそのままです。<br>" +
+                FileErrorMessage(error);
   }
   // Nothing has changed on the device yet, and the player may try again once it is mended.
   if (unwritten) {
