@@ -5,6 +5,7 @@
 // is asking, and the journal is a file that anyone may come to read.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -31,6 +32,8 @@ constexpr char kIdTokenPrefix[] = "stand-in-id-token:";
 constexpr int kPasswordHashRounds = 20'000;
 constexpr std::size_t kSaltLength = 16;
 constexpr std::size_t kUserIdRandomLength = 10;
+// Far more than the accounts of one machine fill: a longer book is damaged, and is not read.
+constexpr std::int64_t kMostBookBytes = 4 << 20;
 // Wrong passwords in a row before the service stops answering for the address, for a while that
 // doubles with each wrong password after, up to a day. Only the right password, once the lock has
 // ended, starts the count again: a lock that ended by itself would let five more guesses in.
@@ -275,7 +278,14 @@ class LocalSignInService : public SignInService, public Object {
   }
 
   SignInBook Read() const {
-    return FileExists(_book) ? FromJson<SignInBook>(ReadTextFile(_book)) : SignInBook{};
+    if (!FileExists(_book)) return {};
+    if (FileSize(_book) > kMostBookBytes) {
+      throw FileError(fmt::format("cannot read {}: it is longer than {} bytes, which no book of "
+                                  "accounts is",
+                                  _book.string(), kMostBookBytes),
+                      _book);
+    }
+    return FromJson<SignInBook>(ReadTextFile(_book));
   }
 
   void Write(const SignInBook& book) const {

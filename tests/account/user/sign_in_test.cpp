@@ -205,6 +205,16 @@ TEST_F(LocalSignInTest, AnAddressThatAnOlderBookKeptUnsaltedSignsInAndIsSalted) 
             kUserNotFound);
 }
 
+// A book far longer than any was read whole, into as much memory; it is damaged, and not read.
+TEST_F(LocalSignInTest, ABookLongerThanAnyIsDamagedAndNotRead) {
+  const std::filesystem::path book = _folder.Path() / "sign_in_book.json";
+  ReplaceFile(book, {});
+  std::filesystem::resize_file(book, std::uintmax_t{64} << 20);
+  EXPECT_THAT([&] { Await(_service->SignInWithEmailAndPassword("mio@example.jp", "star2027")); },
+              testing::ThrowsMessage<FileError>(
+                  testing::AllOf(testing::HasSubstr(book.string()), testing::HasSubstr("longer"))));
+}
+
 TEST_F(LocalSignInTest, ACredentialSignsInAgainOrIsLinkedToAnAnonymousUser) {
   const SignInCredential google{.providerId = SignInService::kGoogleProviderId,
                                 .idToken = LocalGoogleIdToken("test-account-1")};
