@@ -15,6 +15,8 @@ namespace ostrel {
 namespace {
 
 constexpr float kStampPunch = 1.5f;
+// Below C, the lowest goal's rank.
+constexpr int kNoRankReached = 0;
 
 int ValueFor(MusicChallengeType type, int combo, int score, int clearCount) {
   if (type == MusicChallengeType::Combo) return combo;
@@ -64,7 +66,8 @@ void MusicRewards::Initialize(MusicChallengeType type, int difficult, int musicI
       preData ? ValueFor(type, preData->preCombo, preData->preScore, preData->preClearCount)
               : _maxCount;
 
-  _preRank = static_cast<int>(MusicGameUtil::ScoreRank::C);
+  // Below every goal before the live, none was reached: C too is stamped as it is reached.
+  _preRank = kNoRankReached;
   for (std::size_t i = 0; i < _rankRewards.size(); ++i) {
     _rankRewards[i]->SetActive(i < _challenge.size());
     if (i >= _challenge.size()) continue;
