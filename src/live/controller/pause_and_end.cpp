@@ -156,8 +156,9 @@ void MusicGameController::StopPlay() {
 
 void MusicGameController::ShowResult() {
   const int notesCount = static_cast<int>(_songScoreData->ScoreDataList.size());
-  if (_isAuto) _combo = _maxCombo = 0;
-  _score = FinalScore(*_dtoMusicLevel, notesCount);
+  // The automatic judge's combo counts, as the display counted it, in the result and in the song's
+  // record and goals; the bonus of a full combo is left to a player's own fingers.
+  if (!_isAuto) _score = FinalScore(*_dtoMusicLevel, notesCount);
   const int clearLine = VoltageClearLine(*_songScoreData);
 
   using Outcome = IngameResultSceneContext::Result;
