@@ -101,7 +101,8 @@ Task<> UserResult::UserExpGaugeAnim() {
     if (before.level == progress.maxLevel) _expGauge->SetText("MAX");
     co_return;
   }
-  _expGauge->SetText(Format("あと{0}", progress.needExp - progress.exp));
+  _expGauge->SetText(
+      Format("あと{0}", Vyn::StringUtil::IntToAmountString(progress.needExp - progress.exp)));
   co_await RunLevelGauge(_expGauge, {.fromLevel = before.level,
                                      .toLevel = after.level,
                                      .topLevel = progress.maxLevel,

@@ -160,7 +160,7 @@ TEST_F(ResultPages, TheEventPanelLeadsFromItsRewardsToItsStory) {
   const auto panel = Make<IngameEventResultController>("<event-result/>");
   EXPECT_FALSE(panel->IsEvent);
   panel->SetData(IngameEventData::SetEventData());
-  EXPECT_THAT(TextsOf(panel), IsSupersetOf({"100", "200", "500", "7000", "32.5", "1,000"}));
+  EXPECT_THAT(TextsOf(panel), IsSupersetOf({"100", "200", "500", "7,000", "32.5", "1,000"}));
 
   StepSeconds(1);
   EXPECT_THAT(TextsOf(AppliUiPopupManager::controller()), IsSupersetOf({"0pt", "1pt", "2pt"}));
