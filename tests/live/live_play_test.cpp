@@ -269,13 +269,21 @@ TEST_F(LiveTest, ASoloPartShowsFromItsStartToItsEnd) {
   }
 }
 
-TEST_F(LiveTest, ALongFrameLosesNoNote) {
-  Add(2, 0);
-  AddLong({{2, 3}, {2.1f, 4, Kind::LongTiny}, {2.2f, 5}, {2.3f, 6}});
+// A frame that comes seconds late, as after the game stood still while the song played on, carries
+// no note past the player: the live pauses before the notes move, and goes on with the song where
+// they stand, so every note can still be played.
+TEST_F(LiveTest, ALongFrameGivesThePlayerEveryNoteStill) {
+  Add(3, 0);
+  AddLong({{3, 3}, {3.1f, 4, Kind::LongTiny}, {3.2f, 5}, {3.3f, 6}});
+  Add(4, 1);
   Start();
-  PlayTo(0.2f);
-  while (_musicCurrentTime < 4) Engine::Current().Step(0.5);
-  EXPECT_EQ(Judged(), (Counts{0, 0, 0, 0, 5}));
+  PlayTo(2);
+  Engine::Current().Step(2.5);
+  Run("wait frames 1");
+  EXPECT_EQ(Judged(), (Counts{0, 0, 0, 0, 0}));
+  Run("wait open pausepopup");
+  Run("tap 再開する\n wait closed pausepopup\n live play touches until 5");
+  EXPECT_EQ(Judged(), (Counts{6, 0, 0, 0, 0}));
 }
 
 TEST_F(LiveTest, ASampleChartForgivesWhatTheWindowsAllow) {

@@ -1,4 +1,6 @@
 // MusicGameController: pausing and resuming, and the two ways in which a live ends.
+#include <utility>
+
 #include "data/rules/quest_util.h"
 #include "engine/core/bind.h"
 #include "engine/core/wait.h"
@@ -79,6 +81,7 @@ void MusicGameController::TimeCounter(bool isCountDown) {
 void MusicGameController::Restart() {
   if (_isMV) IngameMusicVideo::instance->Pause(false);
   AppliSoundManager::instance->ResumeMusic();
+  if (std::exchange(_isSongAhead, false)) RestartMusicAtFrameClock();
   _ingameStatus = IngameStatus::Play;
   AllNotesSpeedControl(/*isPause=*/false);
 }
