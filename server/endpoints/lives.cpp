@@ -65,9 +65,11 @@ QuestEndResponse SucceedMain(Call& call, const QuestEndPostData& body) {
   return clear->answer;
 }
 
-// A failed live brings nothing but its place in the song's record, and what it cost stays spent.
+// A failed live brings nothing, not even a place in the song's record: a high score and a best
+// combo are a clear's. What it cost stays spent.
 QuestEndResponse Fail(Call& call, QuestType questType, const QuestFailureEndPostData& body) {
-  KeepFailure(call, CloseLive(call.Me(), questType), body);
+  Require(body.score >= 0 && body.combo >= 0, "no such result");
+  CloseLive(call.Me(), questType);
   return {.user_quest_status = call.Me().TableOf<UserQuestStatusModel>().All()};
 }
 

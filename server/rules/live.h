@@ -44,10 +44,6 @@ struct BestDeck : BaseModel {
 // is given up.
 void StartLive(Call& call, AppliEnum::QuestType questType, const QuestStartPostData& body);
 
-// Keeps the score and the combo of a failed live in the player's record of the song; its clear
-// count and full combos wait for a clear, and so do the rewards of the goals that it reached.
-void KeepFailure(Call& call, const StartedLive& live, const QuestFailureEndPostData& result);
-
 // Updates the records and grants everything that a clear of `live` brings.
 QuestEndResponse RewardClear(Call& call, const StartedLive& live, const QuestEndPostData& result);
 

@@ -69,15 +69,15 @@ void KeepBestDeck(Player& player, const StartedLive& live, int score) {
     best.cards.push_back(MakeRow(UserCardModel(*card)));
 }
 
-// The record of a song at one difficulty as the goals last paid for it, kept only while a failed
-// live has raised the record past that: what the failure reached is paid at the next clear, whose
-// result lists the goals' rewards.
+// The record of a song at one difficulty as the goals last paid for it, which older servers kept
+// while a failed live had raised the record past that: what the failure reached is paid at the
+// next clear, whose result lists the goals' rewards. A failure now keeps nothing, so none is added.
 struct PaidRecord : BaseModel {
   UserMusicModel record;
   OSTREL_DERIVED_FIELDS(PaidRecord, BaseModel, record)
 };
 
-// Raises the best score and combo; the same for a cleared and a failed live.
+// Raises the best score and combo.
 UserMusicModel RaiseRecord(Call& call, const StartedLive& live, UserMusicModel& record, int score,
                            int combo) {
   const UserMusicModel before = record;
@@ -198,15 +198,6 @@ void GrantEventShare(Call& call, const StartedLive& live) {
 }
 
 }  // namespace
-
-void KeepFailure(Call& call, const StartedLive& live, const QuestFailureEndPostData& result) {
-  Require(result.score >= 0 && result.combo >= 0, "no such result");
-  UserMusicModel& record = RecordOf(call.Me(), live);
-  const UserMusicModel before = RaiseRecord(call, live, record, result.score, result.combo);
-  const auto unpaid = call.Me().TableOf<PaidRecord>();
-  const std::string id = BestDeck::IdOf(live.musicId, live.difficult);
-  if (!unpaid.Find(id)) unpaid.Add(id).record = before;
-}
 
 QuestEndResponse RewardClear(Call& call, const StartedLive& live, const QuestEndPostData& result) {
   Require(result.score >= 0 && result.combo >= 0, "no such result");

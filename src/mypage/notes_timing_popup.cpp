@@ -1,7 +1,7 @@
 #include "mypage/notes_timing_popup.h"
 
 #include <cmath>
-#include <numeric>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -26,6 +26,24 @@ constexpr int MAX_COUNT = 20;
 int StepsOff(float time, float beat) {
   const int steps = std::min(static_cast<int>(std::abs(time - beat) / BPM_SPLIT), MAX_COUNT);
   return time < beat ? -steps : steps;
+}
+
+// The mean of the beats that were tapped, cut toward zero; 0 when none was.
+int MeanOfTaps(std::span<const std::optional<int>> taps) {
+  int sum = 0;
+  int tapped = 0;
+  for (const std::optional<int>& tap : taps) {
+    if (!tap) continue;
+    sum += *tap;
+    ++tapped;
+  }
+  return tapped == 0 ? 0 : sum / tapped;
+}
+
+// The text of a beat's result: its steps with their sign, or a dash for a beat without a tap.
+std::string TapText(std::optional<int> value) {
+  if (!value) return "－";
+  return *value == 0 ? "0" : fmt::format("{:+}", *value);
 }
 
 AppliSoundManager& Sound() {
@@ -88,7 +106,7 @@ void NotesTimingPopup::Update() {
 
   const float beat = _sound_split[_count];
   if (beat - DIFF < _time && _time < beat + DIFF) _isPlayTap = true;
-  if (_isPlayTap && _time >= _sound_limit_split[_count]) RecordTap(0);
+  if (_isPlayTap && _time >= _sound_limit_split[_count]) RecordTap(std::nullopt);
 }
 
 void NotesTimingPopup::TapTiming() {
@@ -98,14 +116,14 @@ void NotesTimingPopup::TapTiming() {
   RecordTap(StepsOff(_time, _sound_split[_count]));
 }
 
-void NotesTimingPopup::RecordTap(int value) {
+void NotesTimingPopup::RecordTap(std::optional<int> value) {
   _timing_list[_count] = value;
-  _tapTimingText.at(_count)->SetText(value == 0 ? "0" : fmt::format("{:+}", value));
+  _tapTimingText.at(_count)->SetText(TapText(value));
   ++_count;
 }
 
 void NotesTimingPopup::SetEnd() {
-  _timing = std::accumulate(_timing_list.begin(), _timing_list.end(), 0) / TAP_COUNT;
+  _timing = MeanOfTaps(_timing_list);
   _time = 0;
   _inputUnit->SetCurrentNumber(static_cast<float>(_timing), false);
   _inputUnit->callBackInteger = Bind(this, [this](int timing) { _timing = timing; });

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ class NotesTimingPopup : public BasePopup {
 
   Task<> PlayTimingBgm();
   Task<> StartTest();
-  void RecordTap(int value);
+  void RecordTap(std::optional<int> value);
   void SetEnd();
   void ShowRoot(TimingRoot root);
   void RestoreSound();
@@ -68,7 +69,8 @@ class NotesTimingPopup : public BasePopup {
   // The beats, and the ends of their windows.
   std::array<float, TAP_COUNT> _sound_split{};
   std::array<float, TAP_COUNT> _sound_limit_split{};
-  std::array<int, TAP_COUNT> _timing_list{};
+  // Steps off each beat; none for a beat that passed without a tap, which measures nothing.
+  std::array<std::optional<int>, TAP_COUNT> _timing_list{};
   std::function<void(int)> _onChangeCallback;
 };
 

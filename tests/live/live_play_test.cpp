@@ -7,6 +7,7 @@
 #include "live/auto_play_manager.h"
 #include "live/notes/notes_search.h"
 #include "live/notes/notes_slide_controller.h"
+#include "music/prepare/live_preparation.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "tests/fixtures/live_test.h"
 #include "tests/fixtures/master_data.h"
@@ -241,6 +242,21 @@ TEST_F(LiveTest, ChanceTimeRaisesTheScoreFromItsOwnNoteOn) {
   EXPECT_EQ(_score, 2100);
 }
 
+// The deck page's expected score is what the live makes of the chart played all Perfect: the
+// combo's steps, chance time and the all-perfect bonus.
+TEST_F(LiveTest, TheExpectedScoreIsWhatTheLiveMakesOfAnAllPerfectPlay) {
+  constexpr int kNotes = 30;
+  for (int note = 0; note < kNotes; ++note) {
+    Add(2 + 0.125f * static_cast<float>(note), note % 7).isChorusStart = note == 20;
+  }
+  Start();
+  Run("live play touches until 6");
+  ASSERT_EQ(Judged(), (Counts{kNotes, 0, 0, 0, 0}));
+  MusicIngameBase::instance->DebugResult(MusicIngameBase::eTransitionType::Result);
+  EXPECT_EQ(_score, EstimateScore(context->baseScore, *context->songScoreData, context->musicId,
+                                  context->versionId, context->difficulty));
+}
+
 TEST_F(LiveTest, ASoloPartShowsFromItsStartToItsEnd) {
   Run("live start 1003 1\n live play nothing until 9.9");
   const auto isShown = [] {
@@ -253,13 +269,21 @@ TEST_F(LiveTest, ASoloPartShowsFromItsStartToItsEnd) {
   }
 }
 
-TEST_F(LiveTest, ALongFrameLosesNoNote) {
-  Add(2, 0);
-  AddLong({{2, 3}, {2.1f, 4, Kind::LongTiny}, {2.2f, 5}, {2.3f, 6}});
+// A frame that comes seconds late, as after the game stood still while the song played on, carries
+// no note past the player: the live pauses before the notes move, and goes on with the song where
+// they stand, so every note can still be played.
+TEST_F(LiveTest, ALongFrameGivesThePlayerEveryNoteStill) {
+  Add(3, 0);
+  AddLong({{3, 3}, {3.1f, 4, Kind::LongTiny}, {3.2f, 5}, {3.3f, 6}});
+  Add(4, 1);
   Start();
-  PlayTo(0.2f);
-  while (_musicCurrentTime < 4) Engine::Current().Step(0.5);
-  EXPECT_EQ(Judged(), (Counts{0, 0, 0, 0, 5}));
+  PlayTo(2);
+  Engine::Current().Step(2.5);
+  Run("wait frames 1");
+  EXPECT_EQ(Judged(), (Counts{0, 0, 0, 0, 0}));
+  Run("wait open pausepopup");
+  Run("tap 再開する\n wait closed pausepopup\n live play touches until 5");
+  EXPECT_EQ(Judged(), (Counts{6, 0, 0, 0, 0}));
 }
 
 TEST_F(LiveTest, ASampleChartForgivesWhatTheWindowsAllow) {

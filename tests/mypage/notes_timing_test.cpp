@@ -78,17 +78,24 @@ TEST_F(NotesTiming, ProposesHowLateThePlayerIsAndSavesTheirCorrection) {
   EXPECT_FALSE(IsAnySoundPaused());
 }
 
+// A beat that passes without a tap measures nothing: it shows a dash and stays out of the mean.
 TEST_F(NotesTiming, MissedBeatsCountNothingAndLeaveNoTapBehind) {
   Play("tap スタート");
   TapAt(0.5);
   TapAt(8.2);
-  EXPECT_THAT(Result(), ElementsAre("0", "0", "0", "0", "0"));
+  EXPECT_THAT(Result(), ElementsAre("－", "－", "－", "－", "0"));
 
   // Only after a missed beat is a tap between two windows taken, and then for the next beat.
   Play("tap Restart");
   TapAt(0.5);
   TapAt(2.4);
-  EXPECT_THAT(Result(), ElementsAre("0", "-20", "0", "0", "-5"));
+  EXPECT_THAT(Result(), ElementsAre("－", "-20", "－", "－", "-20"));
+
+  // Two taps and two silent beats: the mean of the two taps alone, cut toward zero.
+  Play("tap Restart");
+  TapAt(kBeats[0] - 0.41);
+  TapAt(kBeats[1] - 0.15);
+  EXPECT_THAT(Result(), ElementsAre("-20", "-7", "－", "－", "-13"));
 
   Play("tap OnCancel");
   EXPECT_EQ(StoredTiming(), 0);

@@ -75,9 +75,9 @@ TEST_F(LiveReports, OnlyALiveUnderWayCanBeClearedAndEachGoalPaysOnce) {
   EXPECT_EQ(second->user_music.at(0)->clearCount, 2);
 }
 
-// The record that the result compares with keeps a failure's score, and the goals that the failure
-// reached wait for the next clear, whose result lists their rewards.
-TEST_F(LiveReports, AFailureKeepsItsScoreAndItsGoalsPayAtTheNextClear) {
+// A failed live keeps nothing in the song's record, and the goals that it would have reached wait
+// for a clear that reaches them.
+TEST_F(LiveReports, AFailureKeepsNothingAndEachClearPaysTheGoalsThatItReaches) {
   LogIn();
   const QuestStartPostData start = FirstStage();
 
@@ -85,24 +85,21 @@ TEST_F(LiveReports, AFailureKeepsItsScoreAndItsGoalsPayAtTheNextClear) {
   const auto failure = Post(kQuestMainFailureEndpoint, {.combo = 40, .score = 500'000});
   ASSERT_NE(failure, nullptr);
   EXPECT_FALSE(PaysAGoal(*failure));
-  ASSERT_EQ(failure->user_music.size(), 1u);
-  EXPECT_EQ(failure->user_music[0]->highScore, 500'000);
-  EXPECT_EQ(failure->user_music[0]->maxCombo, 40);
-  EXPECT_EQ(failure->user_music[0]->clearCount, 0);
-
-  // A lower failure changes nothing, and the goals still wait for what the first one reached.
-  Post(kQuestMainStartEndpoint, start);
-  EXPECT_TRUE(Post(kQuestMainFailureEndpoint, {.combo = 10, .score = 1})->user_music.empty());
+  EXPECT_TRUE(failure->user_music.empty());
 
   Post(kQuestMainStartEndpoint, start);
-  const auto clear = Post(kQuestMainSuccessEndpoint, {.combo = 0, .score = 0});
-  ASSERT_NE(clear, nullptr);
-  EXPECT_EQ(GoalsPaid(*clear), GoalsReached(start, 40, 500'000, 1));
-  EXPECT_EQ(clear->user_music.at(0)->highScore, 500'000);
-  EXPECT_EQ(clear->user_music.at(0)->clearCount, 1);
+  const auto low = Post(kQuestMainSuccessEndpoint, {.combo = 0, .score = 0});
+  ASSERT_NE(low, nullptr);
+  EXPECT_EQ(GoalsPaid(*low), GoalsReached(start, 0, 0, 1));
+  EXPECT_EQ(low->user_music.at(0)->highScore, 0);
+  EXPECT_EQ(low->user_music.at(0)->maxCombo, 0);
 
   Post(kQuestMainStartEndpoint, start);
-  EXPECT_FALSE(PaysAGoal(*Post(kQuestMainSuccessEndpoint, {.combo = 40, .score = 500'000})));
+  const auto high = Post(kQuestMainSuccessEndpoint, {.combo = 40, .score = 500'000});
+  ASSERT_NE(high, nullptr);
+  EXPECT_EQ(GoalsPaid(*high), GoalsReached(start, 40, 500'000, 2) - GoalsReached(start, 0, 0, 1));
+  EXPECT_EQ(high->user_music.at(0)->highScore, 500'000);
+  EXPECT_EQ(high->user_music.at(0)->clearCount, 2);
 }
 
 }  // namespace

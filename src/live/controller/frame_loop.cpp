@@ -17,6 +17,8 @@ namespace {
 using namespace MusicGameUtil;
 
 constexpr float kMaxDriftSeconds = 0.2f;
+// Longer than this, a frame is the game standing still rather than a slow frame.
+constexpr float kLongestFrameSeconds = 0.25f;
 
 NotesType KindOf(const ScoreData& record) {
   return static_cast<NotesType>(record.notesType);
@@ -32,6 +34,7 @@ void MusicGameController::Update() {
   const AppliSoundManager& sound = *AppliSoundManager::instance;
   if (sound.IsIOSError()) PauseMusic(/*isIosError=*/true);
   if (!IsPlaying()) return;
+  if (Time::Delta() > kLongestFrameSeconds) return StandStill();
 
   _musicCurrentTime = sound.GetMusicTimeSec();
   if (HasDrifted()) RestartMusicAtFrameClock();
@@ -43,6 +46,15 @@ void MusicGameController::Update() {
   _ingameSkillManager.ShowSkill(Time::Delta(), [this](int deckNo) { FireSkill(deckNo); });
   if (_musicCurrentTime != 0) _previousTime = _musicCurrentTime;
   if (sound.IsMusicEnd() && !_isEndGame) EndOfMusic();
+}
+
+// A frame that comes late, after the game stood still, would carry every note of the wait past
+// the line at once while the song played on: notes that the player was never given, counted as
+// missed. The live pauses as if the player had left, before the notes move, and goes on with the
+// song where the notes stand.
+void MusicGameController::StandStill() {
+  _isSongAhead = true;
+  PauseForAbsence();
 }
 
 // Notes move by frame time and are judged by the music's, so the two must not part.

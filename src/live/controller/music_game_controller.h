@@ -88,6 +88,7 @@ class MusicGameController : public MusicIngameBase {
   void Update() override;
   Task<> RestartMusicAtFrameClock();
   bool HasDrifted();
+  void StandStill();
   void UpdateNotes();
   void SpawnNotes();
   void SetUpLong(const ScoreData& start, float drawSpeed);
@@ -177,6 +178,8 @@ class MusicGameController : public MusicIngameBase {
   // The music time of the last frame in which the clock ran, and the sum of those frames.
   float _previousTime = 0;
   float _inTime = 0;
+  // The song played on while the game stood still, and goes back to the notes on the restart.
+  bool _isSongAhead = false;
   bool _isEndGame = false;
 
   // The deck.

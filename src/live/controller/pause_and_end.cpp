@@ -1,4 +1,6 @@
 // MusicGameController: pausing and resuming, and the two ways in which a live ends.
+#include <utility>
+
 #include "data/rules/quest_util.h"
 #include "engine/core/bind.h"
 #include "engine/core/wait.h"
@@ -79,6 +81,7 @@ void MusicGameController::TimeCounter(bool isCountDown) {
 void MusicGameController::Restart() {
   if (_isMV) IngameMusicVideo::instance->Pause(false);
   AppliSoundManager::instance->ResumeMusic();
+  if (std::exchange(_isSongAhead, false)) RestartMusicAtFrameClock();
   _ingameStatus = IngameStatus::Play;
   AllNotesSpeedControl(/*isPause=*/false);
 }
@@ -156,8 +159,9 @@ void MusicGameController::StopPlay() {
 
 void MusicGameController::ShowResult() {
   const int notesCount = static_cast<int>(_songScoreData->ScoreDataList.size());
-  if (_isAuto) _combo = _maxCombo = 0;
-  _score = FinalScore(*_dtoMusicLevel, notesCount);
+  // The automatic judge's combo counts, as the display counted it, in the result and in the song's
+  // record and goals; the bonus of a full combo is left to a player's own fingers.
+  if (!_isAuto) _score = FinalScore(*_dtoMusicLevel, notesCount);
   const int clearLine = VoltageClearLine(*_songScoreData);
 
   using Outcome = IngameResultSceneContext::Result;

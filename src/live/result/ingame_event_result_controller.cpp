@@ -22,10 +22,10 @@ void IngameEventResultController::SetData(const IngameEventData::ResultEventData
 }
 
 void IngameEventResultController::SetText(const IngameEventData::ResultEventData& eventData) {
-  _psylliumText->SetText(eventData._psyllium);
-  _psylliumValueText->SetText(eventData._psylliumValue);
+  _psylliumText->SetText(Vyn::StringUtil::IntToAmountString(eventData._psyllium));
+  _psylliumValueText->SetText(Vyn::StringUtil::IntToAmountString(eventData._psylliumValue));
   _eventPointText->SetText(Vyn::StringUtil::IntToAmountString(eventData._eventPoint));
-  _ScoreBonusText->SetText(eventData._scoreBonus);
+  _ScoreBonusText->SetText(Vyn::StringUtil::IntToAmountString(eventData._scoreBonus));
   _specialBonusText->SetFormatText("{0}", eventData._specialBonus);
   _totalEventPointText->SetText(Vyn::StringUtil::IntToAmountString(eventData._totalEventPoint));
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "live/music_game_util.h"
+#include "service/core/string_util.h"
 #include "shell/loaders/sprite_loader.h"
 #include "widgets/card/card_marks.h"
 #include "widgets/text/base_rich_text.h"
@@ -24,7 +25,7 @@ void ShowRank(ScoreRank rank, Node& area, const std::vector<Ref<Node>>& marks) {
 OSTREL_REGISTER(MusicResult, _musicLevel, _musicTitle, _musicDifficult, _musicHighScore,
                 _musicScore, _musicCombo, _perfect, _great, _good, _bad, _miss, _scoreRanks,
                 _comboRanks, _parentScore, _parentCombo, _comboAnimation, _fullComboImage,
-                _perfectFullCombo, _newRecord, _difficultImageColor, _jacket);
+                _perfectFullCombo, _newRecord, _notKept, _difficultImageColor, _jacket);
 
 Task<> MusicResult::Initialize(ContextPtr context, int musicId, bool /*isEvent*/) {
   const int difficulty = context->_ingameContext->difficulty;
@@ -54,10 +55,12 @@ void MusicResult::ShowFigures(const IngameResultSceneContext& result) {
   _good->SetText(result._good);
   _bad->SetText(result._bad);
   _miss->SetText(result._miss);
-  _musicScore->SetText(result._score);
-  _musicCombo->SetText(result._maxCombo);
-  _musicHighScore->SetText(result._preData.preScore);
-  _newRecord->SetActive(result._preData.preScore < result._score);
+  _musicScore->SetText(Vyn::StringUtil::IntToAmountString(result._score));
+  _musicCombo->SetText(Vyn::StringUtil::IntToAmountString(result._maxCombo));
+  _musicHighScore->SetText(Vyn::StringUtil::IntToAmountString(result._preData.preScore));
+  // A failed live keeps nothing in the song's record, and says so in place of a new high score.
+  _newRecord->SetActive(result.IsSuccess() && result._preData.preScore < result._score);
+  _notKept->SetActive(!result.IsSuccess());
 }
 
 void MusicResult::ShowBadge(const IngameResultSceneContext& result) {

@@ -42,6 +42,7 @@ class MusicResult : public ResultBase {
   Ref<Node> _fullComboImage;
   Ref<Node> _perfectFullCombo;
   Ref<Node> _newRecord;
+  Ref<Node> _notKept;
   Ref<ImageColorSetting> _difficultImageColor;
   Ref<Image> _jacket;
 };

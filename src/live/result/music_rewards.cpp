@@ -8,6 +8,7 @@
 #include "live/music_game_util.h"
 #include "live/music_pre_data.h"
 #include "live/result/reward_item_popup.h"
+#include "service/core/string_util.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -15,6 +16,8 @@ namespace ostrel {
 namespace {
 
 constexpr float kStampPunch = 1.5f;
+// Below C, the lowest goal's rank.
+constexpr int kNoRankReached = 0;
 
 int ValueFor(MusicChallengeType type, int combo, int score, int clearCount) {
   if (type == MusicChallengeType::Combo) return combo;
@@ -33,7 +36,8 @@ void RankRewardCell::SetTextInfo(const DTOMusicDetailChallenge& goal, std::strin
     _rankImages[i]->SetActive(i + 1 == goal.rank);
     if (i + 1 == goal.rank) _rankImage = _rankImages[i];
   }
-  _info->SetText(_rankImage ? Format("{0}以上", goal.from) : "-");
+  _info->SetText(_rankImage ? Format("{0}以上", Vyn::StringUtil::IntToAmountString(goal.from))
+                            : "-");
 }
 
 Task<> RankRewardCell::SetClearAnimation() {
@@ -59,12 +63,13 @@ void MusicRewards::Initialize(MusicChallengeType type, int difficult, int musicI
   });
   _hasPreData = preData != nullptr;
   _maxCount = ValueFor(type, musicData.maxCombo, musicData.highScore, musicData.clearCount);
-  _count->SetText(_maxCount);
+  _count->SetText(Vyn::StringUtil::IntToAmountString(_maxCount));
   const int preCount =
       preData ? ValueFor(type, preData->preCombo, preData->preScore, preData->preClearCount)
               : _maxCount;
 
-  _preRank = static_cast<int>(MusicGameUtil::ScoreRank::C);
+  // Below every goal before the live, none was reached: C too is stamped as it is reached.
+  _preRank = kNoRankReached;
   for (std::size_t i = 0; i < _rankRewards.size(); ++i) {
     _rankRewards[i]->SetActive(i < _challenge.size());
     if (i >= _challenge.size()) continue;

@@ -58,7 +58,7 @@ class MusicRewards : public Component {
 
   // The best value now, and the rank that was held before the live.
   int _maxCount = 0;
-  int _preRank = 1;
+  int _preRank = 0;
   bool _hasPreData = false;
   DtoVector<DTOMusicDetailChallenge> _challenge;
 };

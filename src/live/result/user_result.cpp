@@ -1,7 +1,8 @@
 #include "live/result/user_result.h"
 
+#include <algorithm>
+
 #include "data/common/appli_const.h"
-#include "data/master/quest_tables.h"
 #include "data/rules/user_util.h"
 #include "engine/core/completion_source.h"
 #include "engine/core/wait.h"
@@ -32,25 +33,10 @@ int GetQuestBonusColor(ReasonType reason) {
   return static_cast<int>(reason) - static_cast<int>(ReasonType::QUEST_GOLD);
 }
 
-// What the stage promises, whatever the player has really gained.
-int StageExperience(const InGameParameters& live) {
-  const auto experienceIn = [&](const auto& table) {
-    if (!table.IsExists(live.chapterId)) return 0;
-    const auto stage = table.All(live.chapterId).First([&](const auto& row) {
-      return row.difficult == live.difficulty;
-    });
-    return stage ? stage->userExp : 0;
-  };
-  switch (live.questType) {
-    case AppliEnum::QuestType::MAIN:
-      return experienceIn(MasterDataAccessor::questMainStage);
-    case AppliEnum::QuestType::DAILY:
-      return experienceIn(MasterDataAccessor::questDailyStage);
-    case AppliEnum::QuestType::TRY:
-      return experienceIn(MasterDataAccessor::questTryStage);
-    default:
-      return 0;
-  }
+// What the live really brought, as the server counted it, whatever the kind of live and its boost,
+// and no more than the top level holds.
+int GainedExperience(const IngameResultSceneContext& result) {
+  return std::max(result._userModel->experience - result._prevUserModel->experience, 0);
 }
 
 }  // namespace
@@ -64,7 +50,8 @@ Task<> UserResult::Initialize(ContextPtr context, int /*musicId*/, bool isEvent)
   _getRankExp->SetActive(_context->IsSuccess());
   _getCoin->SetActive(_context->IsSuccess());
   _userRank->SetText(_context->_userModel->level);
-  _getRankExp->SetFormatText("+{0}", StageExperience(*_context->_ingameContext));
+  _getRankExp->SetFormatText("+{0}",
+                             Vyn::StringUtil::IntToAmountString(GainedExperience(*_context)));
   // Until an answer says otherwise, as when the report was refused, the live brought no coins.
   _getCoin->SetFormatText("+{0}", 0);
   return {};
@@ -114,7 +101,8 @@ Task<> UserResult::UserExpGaugeAnim() {
     if (before.level == progress.maxLevel) _expGauge->SetText("MAX");
     co_return;
   }
-  _expGauge->SetText(Format("あと{0}", progress.needExp - progress.exp));
+  _expGauge->SetText(
+      Format("あと{0}", Vyn::StringUtil::IntToAmountString(progress.needExp - progress.exp)));
   co_await RunLevelGauge(_expGauge, {.fromLevel = before.level,
                                      .toLevel = after.level,
                                      .topLevel = progress.maxLevel,

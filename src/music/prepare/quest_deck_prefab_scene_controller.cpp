@@ -162,7 +162,8 @@ int QuestDeckPrefabSceneController::CalculateBaseScore(int deckTotalScore) const
 
 int QuestDeckPrefabSceneController::CalculateScore(const UserDeckModel& deck) const {
   if (!_songScoreData) return 0;
-  return EstimateScore(CalculateBaseScore(PowerOf(deck).total.total), *_songScoreData);
+  return EstimateScore(CalculateBaseScore(PowerOf(deck).total.total), *_songScoreData,
+                       _context->musicId, _context->version, Difficult());
 }
 
 // --- The boost and the cost ---

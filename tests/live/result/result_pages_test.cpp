@@ -160,7 +160,7 @@ TEST_F(ResultPages, TheEventPanelLeadsFromItsRewardsToItsStory) {
   const auto panel = Make<IngameEventResultController>("<event-result/>");
   EXPECT_FALSE(panel->IsEvent);
   panel->SetData(IngameEventData::SetEventData());
-  EXPECT_THAT(TextsOf(panel), IsSupersetOf({"100", "200", "500", "7000", "32.5", "1,000"}));
+  EXPECT_THAT(TextsOf(panel), IsSupersetOf({"100", "200", "500", "7,000", "32.5", "1,000"}));
 
   StepSeconds(1);
   EXPECT_THAT(TextsOf(AppliUiPopupManager::controller()), IsSupersetOf({"0pt", "1pt", "2pt"}));
@@ -176,12 +176,21 @@ TEST_F(ResultPages, OnlyTheGoalsThatTheLiveReachedAreStampedLater) {
   const auto block = popup->GetNode().GetComponentInChildren<MusicRewards>();
   const auto goals = MasterDataAccessor::musicDetailChallenge.All(1001).Where(
       [](const auto& row) { return row.difficult == 2 && row.type == 1; });
-  const MusicPreData before{.preCombo = goals[1]->from};
-
-  block->Initialize(MusicChallengeType::Combo, 2, 1001, {.maxCombo = goals[3]->from}, &before);
-  EXPECT_THAT(TextsOf(block), Contains("達成").Times(2));
-  Await(block->PlayGetAnimation());
-  EXPECT_THAT(TextsOf(block), Contains("達成").Times(4));
+  struct Case {
+    int preCombo, maxCombo, stampedBefore, stampedAfter;
+  };
+  // Held two goals and reached four; held a combo below the lowest goal and reached three of them.
+  const Case cases[]{
+      {goals[1]->from, goals[3]->from, 2, 4},
+      {goals[0]->from - 1, goals[2]->from, 0, 3},
+  };
+  for (const Case& each : cases) {
+    const MusicPreData before{.preCombo = each.preCombo};
+    block->Initialize(MusicChallengeType::Combo, 2, 1001, {.maxCombo = each.maxCombo}, &before);
+    EXPECT_THAT(TextsOf(block), Contains("達成").Times(each.stampedBefore)) << each.preCombo;
+    Await(block->PlayGetAnimation());
+    EXPECT_THAT(TextsOf(block), Contains("達成").Times(each.stampedAfter)) << each.preCombo;
+  }
 }
 
 }  // namespace

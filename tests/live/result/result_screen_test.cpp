@@ -1,11 +1,14 @@
 // The whole result screen, after a live that is cut short on the clear line.
 #include "card/rank_up/artist_rank_up_view_controller.h"
 #include "data/stores/card_stores.h"
+#include "data/stores/quest_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "live/result/ingame_result_scene_controller.h"
+#include "live/result/music_result.h"
 #include "live/result/result_user_card.h"
 #include "tests/fixtures/live_test.h"
 
@@ -92,6 +95,25 @@ TEST_F(LiveTest, TheArtistBadgeRisesFromItsRankBeforeTheLive) {
     return view->GetNode().Find(name)->GetComponent<Image>()->GetSprite();
   };
   EXPECT_NE(picture("beforeImage"), picture("afterImage"));
+}
+
+// The automatic judge's combo counts as the display counted it: on the result and in the song's
+// record, whose combo goals follow it.
+TEST_F(LiveTest, AnAutomaticLiveKeepsTheComboThatItShowed) {
+  context->isAutoPlay = true;
+  constexpr int kNotes = 25;
+  for (int note = 0; note < kNotes; ++note) Add(3 + 0.25f * static_cast<float>(note), note % 5 + 1);
+  Start();
+  PlayTo(10);
+  ASSERT_EQ(Judged(), (Counts{0, 0, kNotes, 0, 0}));
+  MusicIngameBase::instance->DebugResult(MusicIngameBase::eTransitionType::Result);
+  Run("wait text 最大コンボ");
+  const auto page = Scene::Find<MusicResult>();
+  EXPECT_EQ(page->GetNode().Find("musicCombo")->GetComponent<Text>()->GetText(), "25");
+  Run("wait idle");
+  const auto record = ServerData::userMusic->GetByMusicIdAndDifficult(1002, 1);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->maxCombo, kNotes);
 }
 
 }  // namespace
