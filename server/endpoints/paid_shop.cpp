@@ -11,6 +11,7 @@
 #include "data/master/shop_tables.h"
 #include "data/rules/data_convert_util.h"
 #include "server/api/route.h"
+#include "server/rules/currency_history.h"
 #include "server/rules/holdings.h"
 #include "server/rules/paid_products.h"
 #include "server/rules/rewards.h"
@@ -71,7 +72,10 @@ void GrantProduct(Call& call, const DTOShopProduct& product) {
   if (product.masterId > 0 && product.quantity > 0) {
     const auto currency = Master::currency.Get(product.masterId);
     int& paid = CurrencyOf(call.Me()).paid;
+    const int before = paid;
     paid = std::min(paid + product.quantity, currency->upperLimit);
+    // The history lists what was bought beside the free currency that came with it.
+    RecordCurrency(call, paid - before, 0, static_cast<int>(AppliEnum::ReasonType::SHOP_PRODUCT));
   }
   for (const std::string_view rewards :
        {std::string_view(product.rewards), std::string_view(product.subRewards)}) {

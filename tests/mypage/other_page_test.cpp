@@ -49,9 +49,12 @@ TEST_F(OtherPage, AChangeShowsItsSignAndNoChangeADash) {
   const auto label = page->GetNode().GetComponentInChildren<BaseRichText>();
   ASSERT_TRUE(label);
   using AppliEnum::FontColorType;
-  const std::tuple<int, const char*, FontColorType> cases[] = {{-50, "-50", FontColorType::pink2},
-                                                               {0, "-", FontColorType::black},
-                                                               {120, "120", FontColorType::black}};
+  const std::tuple<int, const char*, FontColorType> cases[] = {
+      {-50, "-50", FontColorType::pink2},
+      {0, "-", FontColorType::black},
+      {120, "120", FontColorType::black},
+      {-3000, "-3,000", FontColorType::pink2},
+      {10000, "10,000", FontColorType::black}};
   for (const auto& [count, text, color] : cases) {
     HistoryCurrencyCell::SetText(*label, count);
     EXPECT_EQ(label->GetText(), text);

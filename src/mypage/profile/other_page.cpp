@@ -11,6 +11,7 @@
 #include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
+#include "service/core/string_util.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/popup/scroll_text_popup.h"
@@ -153,7 +154,7 @@ void HistoryCurrencyCell::Show(const Data& data) {
 
 void HistoryCurrencyCell::SetText(BaseRichText& valueText, int count) {
   using AppliEnum::FontColorType;
-  valueText.SetText(count == 0 ? kNoChange : std::to_string(count));
+  valueText.SetText(count == 0 ? kNoChange : Vyn::StringUtil::IntToAmountString(count));
   valueText.SetFontColor(count < 0 ? FontColorType::pink2 : FontColorType::black);
 }
 
