@@ -1,4 +1,7 @@
 #include "data/api/endpoints/shop_endpoints.h"
+#include "data/common/appli_date_time_util.h"
+#include "data/rules/stamina_util.h"
+#include "data/stores/server_data.h"
 #include "data/stores/shop_stores.h"
 #include "data/stores/user_stores.h"
 #include "engine/core/time.h"
@@ -24,6 +27,23 @@ TEST_F(StaminaPopup, NoChoiceLeadsAboveTheCap) {
 
   ServerData::userInfo->user->stamina = 980;
   Play("tap 動画\ntap 無料で回復\nwait seconds 1\nwait control キャンセル");
+}
+
+// Stamina that returns while the popup is open moves both sides of the change, on either tab.
+TEST_F(StaminaPopup, FollowsTheStaminaThatReturnsWhileItIsOpen) {
+  const auto user = ServerData::userInfo->user;
+  const auto perPoint = std::chrono::seconds(StaminaUtil::GetAutoRecoveryStaminaPerTime());
+  const auto tickIn = [&](std::chrono::seconds wait) {
+    user->staminaRecoveredAt =
+        AppliDateTimeUtil::DateTimeTostring(ServerData::Now() - perPoint + wait);
+  };
+  user->stamina = 92;
+  tickIn(std::chrono::seconds(3));
+  Play("tap OnClickStaminaBuy\ntap アイテム\ntap +1[1]\nwait text 92\nwait text 102");
+  Play("wait seconds 4\nwait text 93\nwait text 103\nwait gone 92\nwait gone 102");
+
+  tickIn(std::chrono::seconds(3));
+  Play("tap tabController/ダイヤ\nwait text 193\nwait seconds 4\nwait text 94\nwait text 194");
 }
 
 // The answer of a recovery may carry the common keys alone; the player is told all the same.

@@ -4,6 +4,7 @@
 
 #include "data/master/constant_tables.h"
 #include "data/master/message_tables.h"
+#include "data/rules/stamina_util.h"
 #include "data/stores/user_stores.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 
@@ -18,6 +19,8 @@ std::string CurrencyName() {
 }
 
 int CurrentStamina() {
+  // What has returned by itself since the last answer counts too.
+  StaminaUtil::ExecStaminaRecovery();
   return ServerData::userInfo->user->stamina;
 }
 

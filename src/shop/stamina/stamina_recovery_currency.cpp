@@ -41,6 +41,11 @@ void StaminaRecoveryCurrency::OnChangeValue(int count) {
   UpdateView();
 }
 
+void StaminaRecoveryCurrency::ShowStamina() {
+  _currentStamina = CurrentStamina();
+  UpdateView();
+}
+
 void StaminaRecoveryCurrency::UpdateView() {
   using AppliEnum::FontColorType;
   _textStaminaCurrent->SetText(_currentStamina);

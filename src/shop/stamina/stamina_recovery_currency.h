@@ -20,6 +20,8 @@ class StaminaRecoveryCurrency : public Component {
   }
   // Not even one pack can be paid for.
   bool IsCurrencyShort() const { return _totalCurrency < _price; }
+  // Shows the stamina of now, with what the packs chosen add to it.
+  void ShowStamina();
   Task<> PostBuy();
 
   void OnClickContract();

@@ -53,6 +53,10 @@ void StaminaRecoveryItem::Initialize(EnableCallback onChangeEnable) {
   _scrollRectView->SetItems(std::move(rows));
   _scrollRectView->ScrollToTop();
 
+  ShowStamina();
+}
+
+void StaminaRecoveryItem::ShowStamina() {
   _textStaminaCurrent->SetText(CurrentStamina());
   OnChange();
 }

@@ -51,6 +51,8 @@ class StaminaRecoveryItem : public Component {
     _onRecoveredCallback = std::move(callback);
   }
   bool HasItems() const { return _scrollRectView->DataCount() > 0; }
+  // Shows the stamina of now, with what the items chosen add to it.
+  void ShowStamina();
   Task<> PostUse();
 
  private:

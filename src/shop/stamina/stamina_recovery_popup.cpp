@@ -1,6 +1,9 @@
 #include "shop/stamina/stamina_recovery_popup.h"
 
+#include <utility>
+
 #include "engine/core/bind.h"
+#include "engine/core/timer.h"
 #include "engine/scene/register.h"
 #include "shell/appli_environment.h"
 #include "shell/destinations.h"
@@ -33,6 +36,15 @@ void StaminaRecoveryPopup::Initialize(int initTabIndex) {
   _staminaRecoveryCurrency->SetCallbackOnRecovered(OnStaminaRecovered);
   _staminaRecoveryItem->SetCallbackOnRecovered(OnStaminaRecovered);
   _staminaRecoveryMovie->SetCallbackOnRecovered(OnStaminaRecovered);
+  _shownStamina = StaminaRecovery::CurrentStamina();
+  Timer::Every(this, 1, [this] { OnSecond(); }, Clock::Unscaled);
+}
+
+void StaminaRecoveryPopup::OnSecond() {
+  const int stamina = StaminaRecovery::CurrentStamina();
+  if (std::exchange(_shownStamina, stamina) == stamina) return;
+  if (_currentTabIndex == kCurrencyTab) _staminaRecoveryCurrency->ShowStamina();
+  if (_currentTabIndex == kItemTab) _staminaRecoveryItem->ShowStamina();
 }
 
 void StaminaRecoveryPopup::OnClickTab(int index) {
@@ -42,6 +54,7 @@ void StaminaRecoveryPopup::OnClickTab(int index) {
 
 void StaminaRecoveryPopup::UpdateTabContent(int tabIndex) {
   if (tabIndex < kCurrencyTab || tabIndex > kMovieTab) return;
+  _shownStamina = StaminaRecovery::CurrentStamina();
   _staminaRecoveryCurrency->SetActive(tabIndex == kCurrencyTab);
   _staminaRecoveryItem->SetActive(tabIndex == kItemTab);
   _staminaRecoveryMovie->SetActive(tabIndex == kMovieTab);

@@ -30,6 +30,8 @@ class StaminaRecoveryPopup : public BasePopup {
   void UpdateTabContent(int tabIndex);
   Ref<BadgeUnit> GetMovieBadgeUnit() const;
   static void OnStaminaRecovered();
+  // Stamina goes on returning while the popup is open, and the tab shown follows it.
+  void OnSecond();
 
   Ref<TabController> _tabController;
   // Takes the other's place during a store review.
@@ -38,6 +40,7 @@ class StaminaRecoveryPopup : public BasePopup {
   Ref<StaminaRecoveryItem> _staminaRecoveryItem;
   Ref<StaminaRecoveryMovie> _staminaRecoveryMovie;
   int _currentTabIndex = kCurrencyTab;
+  int _shownStamina = 0;
 };
 
 }  // namespace ostrel
