@@ -76,6 +76,23 @@ TEST(ShopItemDisplay, MarksFollowTheLimitsAndSoldOutSticks) {
   EXPECT_EQ(record.dispBuyCount, 2);
 }
 
+// While a free buy is left the card counts those, as the buy's popup does; once it is taken, the
+// buys that are paid for.
+TEST(ShopItemDisplay, TheCountOfBuysLeftIsTheFreeOnesWhileThereAreAny) {
+  LoadSampleMasterData();
+  const std::tuple<int, int, int, int, int, const char*> cases[] = {
+      {1, 0, 3, 0, 1, "本日の無料交換 あと1回"},
+      {2, 1, 5, 0, 0, "無料交換 あと1回"},
+      {1, 1, 3, 0, 1, "購入回数 あと3回"},
+      {1, 0, 3, 3, 1, "購入回数 あと0回"},
+  };
+  for (const auto& [freeLimit, freeCount, upperLimit, count, isDailyFree, text] : cases) {
+    ShopItemBaseCellData record;
+    Show(record, freeLimit, freeCount, upperLimit, count, 1, isDailyFree);
+    EXPECT_EQ(ShopItemBaseCell::CountText(record), text);
+  }
+}
+
 TEST(ShopItemDisplay, AnEndWithinTheDaysOfTheConstantShowsWhatIsLeft) {
   LoadSampleMasterData();
   const DateTime now = AppliDateTimeUtil::GetServerDateTime();
