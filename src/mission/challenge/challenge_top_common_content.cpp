@@ -220,8 +220,8 @@ Task<> ChallengeTopCommonContent::ReceiveReward(ChallengeType type,
           {.number = gained, .extraRewardType = ExtraRewardType::CHALLENGE_EXP_SPECIAL});
     }
   }
-  // Points alone are shown by the pass; only rewards open the list.
-  if (answer->reward.empty()) co_return;
+  // A mission that pays its points alone shows them, so that the player sees what it gave.
+  if (answer->reward.empty() && extraRewards.empty()) co_return;
   co_await RunRewardListPopup({.rewards = answer->reward, .extraRewards = std::move(extraRewards)});
 }
 
