@@ -22,6 +22,15 @@ constexpr std::array kBotNames = {
     "かなで", "ひびき", "あおば", "くるみ", "せいら", "ほのか", "みさき", "るな",
 };
 
+// Names past the first few take a family name, so that none carries a number: a number beside a
+// rank reads as the rank, and a bot below the player stands one place under the one it names.
+constexpr std::array kFamilyNames = {
+    "星野", "月島", "花守",   "水瀬", "朝霧", "夕凪", "小鳥遊", "白石", "桜庭", "雪村", "風早",
+    "天宮", "宵町", "灯野",   "森川", "藤咲", "春日", "秋月",   "夏目", "冬木", "結城", "七瀬",
+    "日向", "一条", "早乙女", "千早", "真白", "久遠", "鈴原",   "綾瀬", "瀬名", "若葉",
+};
+static_assert(kFamilyNames.size() * kBotNames.size() + kBotNames.size() >= kBotCount);
+
 constexpr std::array kIntroductions = {
     "イベント走ってます！",   "毎日コツコツがんばります。", "推しのために上位を目指します！",
     "のんびりプレイ中です。", "フルコンボ練習中…！",
@@ -36,9 +45,17 @@ constexpr std::array kOtherEmblems = {1002, 2002, 1101, 3001, 3101, 2101};
 UserModel BotUser(int place) {
   UserModel user;
   user.playerId = fmt::format("{}{:04}", kBotPrefix, place);
-  const auto& name = kBotNames[(place * 7 + place / kBotNames.size()) % kBotNames.size()];
-  user.nickName = place <= static_cast<int>(kBotNames.size()) ? std::string(name)
-                                                              : fmt::format("{}{}", name, place);
+  // Seven is prime to the count of names, so the first places take each name once.
+  const auto& name = kBotNames[place * 7 % kBotNames.size()];
+  const std::size_t later = place - kBotNames.size() - 1;
+  // Each later place has a pair of its own: the given name moves with each place, and the family
+  // name with each round of the given names.
+  user.nickName =
+      place <= static_cast<int>(kBotNames.size())
+          ? std::string(name)
+          : fmt::format("{}{}",
+                        kFamilyNames[(later + later / kBotNames.size()) % kFamilyNames.size()],
+                        kBotNames[later % kBotNames.size()]);
   // The best have climbed highest.
   user.rank = std::clamp(31 - place / 8, 1, 30);
   return user;

@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "data/api/endpoints/event_endpoints.h"
 #include "data/api/endpoints/quest_endpoints.h"
 #include "data/common/appli_enum/rewards.h"
@@ -97,7 +100,12 @@ TEST_F(Events, TheRankingAroundThePlayerAndFromARankPlaceThePlayerAmongTheBots) 
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows.front()->ranking, std::max(1, mine - 100));
   int players = 0;
+  std::set<std::string> names;
   for (std::size_t i = 0; i < rows.size(); ++i) {
+    // A bot's name holds no number, which would read as a rank, and no two share one.
+    const std::string& name = rows[i]->user.nickName;
+    EXPECT_EQ(name.find_first_of("0123456789"), std::string::npos) << name;
+    EXPECT_TRUE(names.insert(name).second) << name;
     if (i > 0) {
       EXPECT_EQ(rows[i]->ranking, rows[i - 1]->ranking + 1);
       EXPECT_LE(rows[i]->point, rows[i - 1]->point);
