@@ -1,9 +1,16 @@
 // The gacha top page as the player meets it.
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <set>
+#include <string>
 
+#include "data/master/card_tables.h"
+#include "data/master/gacha_tables.h"
+#include "data/rules/data_convert_util.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_stores.h"
+#include "engine/os/files.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/recycling_list.h"
@@ -11,7 +18,9 @@
 #include "gacha/draw/gacha_info_popup.h"
 #include "gacha/top/gacha_top_page.h"
 #include "tests/fixtures/game_test.h"
+#include "tests/fixtures/master_data.h"
 #include "tests/fixtures/widget_test.h"
+#include "tools/content/text_table.h"
 
 namespace ostrel {
 namespace {
@@ -131,6 +140,38 @@ TEST_F(GachaTop, ASpentDrawSaysSoInWordsThatReadOnItsCover) {
     ++seen;
   }
   EXPECT_EQ(seen, 1);
+}
+
+// A banner's members are among those that its odds pick up, where they pick up anyone: the
+// artwork must not promise a member whom a draw favours no more than the rest.
+TEST(GachaBanner, ShowsOnlyMembersWhomItsOddsPickUp) {
+  LoadSampleMasterData();
+  const std::string banners = ReadTextFile("content/misc/textures/gacha/_gachas.txt");
+  const auto rows = content::ParseTextTable("_gachas.txt", banners);
+  ASSERT_GT(rows.size(), 1u);
+  const auto& head = rows.front().words;
+  const auto column = [&](std::string_view name) {
+    return std::ranges::find(head, name) - head.begin();
+  };
+  for (const auto& row : rows | std::views::drop(1)) {
+    const int gachaId = std::stoi(row.words.at(column("gacha")));
+    std::set<int> pickedUp;
+    for (const auto& bundle : MasterDataAccessor::gachaBundle.All(gachaId)) {
+      if (bundle->pickUp < 1) continue;
+      for (const auto& odds : MasterDataAccessor::gachaOddsReward.All(bundle->id)) {
+        if (odds->isPickup == 0) continue;
+        for (const auto& reward : DataConvertUtil::RewardList(odds->rewards).rewardList) {
+          if (const auto card = MasterDataAccessor::card.Find(reward.masterId))
+            pickedUp.insert(card->memberId);
+        }
+      }
+    }
+    if (pickedUp.empty()) continue;
+    for (const char* member : {"member", "second"}) {
+      EXPECT_TRUE(pickedUp.contains(std::stoi(row.words.at(column(member)))))
+          << "gacha " << gachaId << " shows " << row.words.at(column(member));
+    }
+  }
 }
 
 }  // namespace
