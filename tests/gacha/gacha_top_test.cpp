@@ -15,6 +15,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
+#include "gacha/draw/gacha_draw_confirm_popup.h"
 #include "gacha/draw/gacha_info_popup.h"
 #include "gacha/top/gacha_top_page.h"
 #include "tests/fixtures/game_test.h"
@@ -140,6 +141,19 @@ TEST_F(GachaTop, ASpentDrawSaysSoInWordsThatReadOnItsCover) {
     ++seen;
   }
   EXPECT_EQ(seen, 1);
+}
+
+// A draw that costs nothing shows what is held once, with no balance after it beside it.
+TEST_F(GachaTop, TheFreeDrawShowsWhatIsHeldOnce) {
+  Play("tap OnClickGacha\nwait page gacha_top\nwait idle\nwait text 1日1回無料");
+  Play("tap OnClickButton\nwait open gachadrawconfirmpopup\nwait text 毎日無料ガチャ\nwait idle");
+  const auto popup = Scene::Find<GachaDrawConfirmPopup>();
+  ASSERT_TRUE(popup);
+  int held = 0;
+  for (const Ref<Text>& words : popup->GetNode().GetComponentsInChildren<Text>()) {
+    if (words->PlainText() == "3,000" && words->GetNode().ActiveInHierarchy()) ++held;
+  }
+  EXPECT_EQ(held, 1);
 }
 
 // A banner's members are among those that its odds pick up, where they pick up anyone: the

@@ -20,7 +20,8 @@ namespace ostrel {
 OSTREL_REGISTER(GachaDrawConfirmPopup, _messageText, _gachaNameText, _ticketRoot, _ticketIcon,
                 _ticketBeforeText, _ticketAfterText, _ticketDownGameObj, _currencyRoot,
                 _currencyIcon, _currencyIsPaidObj, _currencyBeforeText, _currencyAfterText,
-                _currencyDownObj, _cautionText, _rewardIcons, _noRewardObj, OnClickLow);
+                _currencyDownObj, _costRoot, _costText, _cautionText, _rewardIcons, _noRewardObj,
+                OnClickLow);
 
 namespace {
 using Messages = MessageClientMasterAccessor;
@@ -66,10 +67,13 @@ void GachaDrawConfirmPopup::SetData(Data data) {
     const bool enough = held >= _data.consumeCurrencyCount;
     _currencyAfterText->SetText(
         Vyn::StringUtil::IntToAmountString(costs ? held - _data.consumeCurrencyCount : held));
-    _currencyAfterText->SetFontColor(costs ? FontColorType::pink2 : FontColorType::black);
-    _currencyAfterText->GetNode().SetActive(enough);
+    _currencyAfterText->SetFontColor(FontColorType::pink2);
+    // A draw that costs nothing leaves what is held as it was, and shows it once.
+    _currencyAfterText->GetNode().SetActive(costs && enough);
     _currencyDownObj->SetActive(costs && enough);
   }
+  _costRoot->SetActive(showCurrency && _data.consumeCurrencyCount >= 1);
+  _costText->SetText(Vyn::StringUtil::IntToAmountString(_data.consumeCurrencyCount));
 
   const bool caution =
       _data.consumeCurrencyCount > 0 && (held < _data.consumeCurrencyCount || !_data.isPaid);

@@ -55,6 +55,9 @@ class GachaDrawConfirmPopup : public BasePopup {
   Ref<BaseRichText> _currencyBeforeText;
   Ref<BaseRichText> _currencyAfterText;
   Ref<Node> _currencyDownObj;
+  // What the draw costs, said also when the player is short of it.
+  Ref<Node> _costRoot;
+  Ref<BaseRichText> _costText;
   Ref<BaseRichText> _cautionText;
   std::vector<Ref<IconUnitComponent>> _rewardIcons;
   Ref<Node> _noRewardObj;
