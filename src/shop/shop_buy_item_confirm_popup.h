@@ -2,6 +2,7 @@
 // with the exchange's other popups, in shop/exchange/shop_confirm_popups.cpp.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,9 @@ class ShopBuyItemConfirmPopup : public ShopBuyBaseConfirmPopup {
   void OnClickNegativeButton();
   Task<> OnClickContentsConfirmation();
   Task<> OnClickLaw();
+  // Short of what a stock costs, the exchange says what is missing; currency leads to its shop.
+  Task<> OnClickExchangeDisabled();
+  void OnClickShop();
   // True once bought. A free buy ends as soon as its video starts, with false; the purchase
   // follows a completed video.
   Task<bool> BuyTask();
@@ -74,6 +78,7 @@ class ShopBuyItemConfirmPopup : public ShopBuyBaseConfirmPopup {
   };
 
   void InitializeNumberUnit();
+  std::string ShortageWording() const;
   void OnCallbackNumberUnit(int number);
   Order MakeOrder(int number);
   static Task<bool> Purchase(Order order);

@@ -250,7 +250,7 @@ TEST_F(ExchangeShopPage, TheCountStopsAtTheLimitAtWhatIsHeldAndAtNinetyNine) {
           tap ダイヤ交換所
           tap 虹の星砂
           wait open shopbuyitemconfirm
-          wait text 所持アイテムが不足しています
+          wait text 有償ダイヤが不足しています。ダイヤショップで購入できます
           tap 特定商取引法に基づく表示
           wait open scrolltext)");
 }

@@ -15,6 +15,7 @@
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
+#include "shell/destinations.h"
 #include "shell/notification/appli_notification_manager.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -24,6 +25,7 @@
 #include "shop/common/shop_item_base.h"
 #include "shop/exchange/shop_lottery.h"
 #include "shop/shop_util.h"
+#include "widgets/button/base_button.h"
 #include "widgets/icon/count_units.h"
 #include "widgets/number/selection_input_number_unit.h"
 #include "widgets/scroll/scroll_rect_view.h"
@@ -72,7 +74,7 @@ OSTREL_REGISTER(ShopBuyItemConfirmPopup, _questionText, _itemIcon, _itemNameText
                 _cautuonObj, _cautuonText, _numberUnit, _numberUnitObj, _possessionObj,
                 _possessionInfoUnit, _freeMovieObj, _freeCountText, _lawButtonObj, _normalButtonObj,
                 _freeButtonObj, _adMovieId, OnClickPositiveButton, OnClickNegativeButton,
-                OnClickContentsConfirmation, OnClickLaw);
+                OnClickContentsConfirmation, OnClickLaw, OnClickExchangeDisabled, OnClickShop);
 OSTREL_REGISTER(ShopBuyCardConfirmPopup, _questionText, _rewardItem, _cautuonObj, _cautuonText,
                 _possessionObj, _possessionInfoUnit, OnClickContentsConfirmation);
 OSTREL_REGISTER(ShopRewardConfirmPopup, _rewardItem, _cautuonObj, _cautuonText, _possessionObj,
@@ -130,8 +132,17 @@ void ShopBuyItemConfirmPopup::Initialize(Data value) {
     _cautuonObj->SetActive(false);
   } else {
     _cautuonObj->SetActive(isShortageItem);
-    _cautuonText->SetText(std::string(kShortageText));
+    _cautuonText->SetText(ShortageWording());
   }
+  const bool isShortOfCurrency =
+      !isFree && isShortageItem && consumeItem.rewardType == RewardType::CURRENCY;
+  // The room's purchase, which extends this popup, has buttons of its own and neither of these.
+  if (const Ref<Node> exchange = GetNode().Find("exchangeButton")) {
+    if (const auto button = exchange->GetComponent<BaseButton>())
+      button->SetEnable(isFree || !isShortageItem);
+    exchange->SetActive(!isShortOfCurrency);
+  }
+  if (const Ref<Node> shop = GetNode().Find("shopButton")) shop->SetActive(isShortOfCurrency);
 
   _numberUnitObj->SetActive(!isFree && !isLottery);
   _possessionCountObj->SetActive(!isFree);
@@ -165,6 +176,26 @@ void ShopBuyItemConfirmPopup::InitializeNumberUnit() {
   isShortageItem = max == 0;
   _numberUnit->callBackInteger = Bind(this, &Self::OnCallbackNumberUnit);
   _numberUnit->SetMinMax(max > 0 ? 1 : 0, max > 0 ? max : 0);
+  // Short of it, the price of one is still shown.
+  if (isShortageItem) _possessionInfoUnit->SetViewConsum(consumeItem.number);
+}
+
+std::string ShopBuyItemConfirmPopup::ShortageWording() const {
+  if (consumeItem.rewardType == RewardType::CURRENCY) {
+    return Format("{0}{1}が不足しています。ダイヤショップで購入できます",
+                  stock && stock->isPaid != 0 ? "有償" : "", consumeItem.name);
+  }
+  return consumeItem.name.empty() ? std::string(kShortageText)
+                                  : Format("{0}が不足しています", consumeItem.name);
+}
+
+Task<> ShopBuyItemConfirmPopup::OnClickExchangeDisabled() {
+  co_await Tooltip(ShortageWording());
+}
+
+void ShopBuyItemConfirmPopup::OnClickShop() {
+  Close(false);
+  Destination::ShopPay();
 }
 
 void ShopBuyItemConfirmPopup::OnCallbackNumberUnit(int number) {
@@ -173,6 +204,11 @@ void ShopBuyItemConfirmPopup::OnCallbackNumberUnit(int number) {
 
 Task<> ShopBuyItemConfirmPopup::OnClickPositiveButton() {
   if (_isBuying || !stock) co_return;
+  // Nothing is done, and the popup stays for the player to see what is missing.
+  if (!isFree && isShortageItem) {
+    co_await Tooltip(ShortageWording());
+    co_return;
+  }
   const ScopedFlag buying(_isBuying);
   if (isLottery) {
     if (Master::shopLotteryReward.IsExists(stock->lotteryId)) {
