@@ -25,7 +25,7 @@ class ShopLimitedSalePrefabViewController : public BasePrefabViewController {
       "misc/prefabs/page/shop/views/shoplimitedsaleviewcontent_prefab";
   static constexpr std::string_view DescriptionDia = "本パックに含まれる{0}は無償です";
   static constexpr std::string_view DescriptionShop =
-      "制限時間内であればあとからジュエルショップより購入できます";
+      "制限時間内であればあとからダイヤショップより購入できます";
   static constexpr std::string_view LimitTimeFormat = "残り{0}";
   static constexpr int kRemainingDayLimit = 3650;
 
