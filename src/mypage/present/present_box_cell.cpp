@@ -69,7 +69,7 @@ void PresentBoxCell::Show(const Data& data) {
                   .count = data.rewardNumber,
                   .eventId = data.eventId});
   _textName->SetText(Format(
-      "{0}×{1}", RewardUtil::GetRewardName(type, data.masterId, data.eventId, data.relationId),
+      "{0}×{1:#,0}", RewardUtil::GetRewardName(type, data.masterId, data.eventId, data.relationId),
       data.rewardNumber));
   _textReasonMessage->SetText(ReasonText(data));
   if (_textDateTime) _textDateTime->SetText(ShortTime(data.rewardAddedAt));

@@ -125,7 +125,7 @@ Task<> ShopLotteryCell::Initialize(Row<RewardModel> reward, Callback onAnimation
   if (!reward) co_return;
   const auto type = static_cast<RewardType>(reward->type);
   _prizeNameText->SetText(
-      Format("{0}×{1}", ShopUtil::GetGoodsName(type, reward->masterId), reward->number));
+      Format("{0}×{1:#,0}", ShopUtil::GetGoodsName(type, reward->masterId), reward->number));
   if (reward->type == static_cast<int>(RewardType::ROOMITEM)) {
     auto sprite = co_await LoaderRoom::GetRoomItemSprite(reward->masterId, true, DestroyToken());
     _rewardImage->SetSprite(std::move(sprite));

@@ -16,7 +16,7 @@ namespace {
 using AppliEnum::ExtraRewardType;
 
 std::string CountText(int count, ExtraRewardType extra) {
-  if (extra == ExtraRewardType::NONE) return Format("×{0}", count);
+  if (extra == ExtraRewardType::NONE) return Format("×{0:#,0}", count);
   const bool isExperience = extra >= ExtraRewardType::CHALLENGE_EXP_COLLECTION &&
                             extra <= ExtraRewardType::CHALLENGE_EXP_SPECIAL;
   return isExperience ? std::to_string(count) : "";
