@@ -131,6 +131,8 @@ Font::Font(const std::string& path) : _faces(std::make_unique<Faces>()) {
   _faces->buffer.reset(hb_buffer_create());
   Shape(U"0123456789", _digits);
   if (_digits.size() != 10) _digits.clear();
+  Shape(U",", _separator);
+  if (_separator.size() != 1) _separator.clear();
 }
 
 Font::~Font() = default;
@@ -177,6 +179,10 @@ void Font::Shape(std::u32string_view run, std::vector<FontGlyph>& glyphs) const 
 
 const FontGlyph* Font::Digit(int digit) const {
   return _digits.empty() || digit < 0 || digit > 9 ? nullptr : &_digits[digit];
+}
+
+const FontGlyph* Font::Separator() const {
+  return _separator.empty() ? nullptr : &_separator.front();
 }
 
 const GlyphBitmap& Font::Rasterise(std::uint32_t glyph, float pixelSize, float outline) const {

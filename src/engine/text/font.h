@@ -47,6 +47,8 @@ class Font {
   void Shape(std::u32string_view run, std::vector<FontGlyph>& glyphs) const;
   // The glyph of the digit 0 to 9 as it is shaped on its own, or none if it takes more than one.
   const FontGlyph* Digit(int digit) const;
+  // The same for the comma that groups an amount's digits in threes.
+  const FontGlyph* Separator() const;
   // `outline` grows the shape by that many pixels all round. The bitmap is the font's own, valid
   // until its next glyph: it keeps its storage, so that a glyph first drawn in a frame of a live
   // takes nothing from the heap.
@@ -57,6 +59,7 @@ class Font {
   std::unique_ptr<Faces> _faces;
   // Shaped once, for a number that counts up in a live.
   std::vector<FontGlyph> _digits;
+  std::vector<FontGlyph> _separator;
   mutable GlyphBitmap _fill;
   mutable GlyphBitmap _grown;
 };

@@ -62,10 +62,15 @@ AtlasGlyph GlyphAtlas::Find(const Font& font, std::uint32_t glyph, float size, f
   if (const Slot& slot = SlotFor(key); slot.isUsed) return slot.glyph;
   const AtlasGlyph found = Add(key);
   if (!IsDigit(font, glyph)) return found;
-  // A number that counts shows every digit sooner or later. Rasterising takes from the heap, so
-  // all ten come at once, and a score in a live draws its later digits without it.
+  // A number that counts shows every digit sooner or later, and the comma of its thousands once it
+  // reaches them. Rasterising takes from the heap, so all come at once, and a score in a live
+  // draws its later digits and its first comma without it.
   for (int digit = 0; digit <= 9; ++digit) {
     const Key sibling{&font, font.Digit(digit)->id, key.sizeSteps, key.outlineSteps};
+    if (!SlotFor(sibling).isUsed) Add(sibling);
+  }
+  if (const FontGlyph* const separator = font.Separator()) {
+    const Key sibling{&font, separator->id, key.sizeSteps, key.outlineSteps};
     if (!SlotFor(sibling).isUsed) Add(sibling);
   }
   return found;

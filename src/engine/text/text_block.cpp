@@ -5,8 +5,8 @@
 namespace ostrel {
 namespace {
 
-// Of a number that counts: the digits of the largest int.
-constexpr std::size_t kLongestNumber = 10;
+// Of a number that counts: the digits of the largest int, with the commas of its thousands.
+constexpr std::size_t kLongestNumber = 13;
 
 bool IsNumber(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/text/number_format.h"
 #include "service/core/date_time_util.h"
 #include "service/core/string_util.h"
 
@@ -14,6 +15,24 @@ TEST(ServiceHelpers, SizesTakeTheLargestUnitThatTheyReach) {
                                                         {INT64_MAX, "8.00EB"}};
   for (const auto& [size, text] : cases) {
     EXPECT_EQ(Vyn::StringUtil::GetBytesReadable(size, "F2"), text);
+  }
+}
+
+// Written by hand so that a live's score takes nothing from the heap, amounts still read as the
+// general formatter writes them, at the edges of every group and of the type.
+TEST(ServiceHelpers, AmountsReadAsTheGeneralFormatterWritesThem) {
+  const std::pair<std::int64_t, const char*> cases[] = {{0, "0"},
+                                                        {7, "7"},
+                                                        {999, "999"},
+                                                        {1000, "1,000"},
+                                                        {-3000, "-3,000"},
+                                                        {122287, "122,287"},
+                                                        {-999999, "-999,999"},
+                                                        {INT64_MAX, "9,223,372,036,854,775,807"},
+                                                        {INT64_MIN, "-9,223,372,036,854,775,808"}};
+  for (const auto& [amount, text] : cases) {
+    EXPECT_EQ(Vyn::StringUtil::IntToAmountString(amount), text);
+    EXPECT_EQ(FormatNumber(amount, "n0"), text);
   }
 }
 
