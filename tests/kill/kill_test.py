@@ -411,13 +411,14 @@ class Draw(Road):
     def resume(self, records, before):
         """A draw that the server has shown, but that the game was killed before it kept, costs
         nothing and is never seen: the road begins again, and the next draw takes its place. Its
-        save is kept once the main file is there, whatever the backup holds."""
+        save is kept once either copy is there, since the game reads the backup of a lost main
+        file."""
         start, done = super().resume(records, before)
         return (start, 0) if self.moments(records)["shown and not kept"] else (start, done)
 
     def moments(self, records):
         shown = count(records.rows("OpenRedraw"), lambda row: row["transactionId"])
-        kept = (records.folder / SAVES[0] / DRAW_SAVE).exists()
+        kept = any((records.folder / folder / DRAW_SAVE).exists() for folder in SAVES)
         return {"shown and not kept": int(shown and not kept)}
 
     def ledger(self, records):
