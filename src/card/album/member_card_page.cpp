@@ -121,8 +121,8 @@ void MemberCardPrefabSceneController::InitializeCardList(int memberId) {
 
 void MemberCardPrefabSceneController::UpdateList() {
   _gridView->SetPrefabCellSize();
-  // The stills of her stories are a list of their own, which the sample content leaves empty: the
-  // tab says so rather than show her cards again.
+  // The stills are a list of their own, and an empty one: the tab says so rather than show her
+  // cards again.
   const bool isStill = _currentTabIndex == static_cast<int>(TabType::STILL);
   std::vector<MemberCardCellData> shown;
   for (const auto& entry : isStill ? _stillCells : _cardCells) {

@@ -66,7 +66,8 @@ class MemberCardPrefabSceneController : public MemberBasePrefabSceneController {
  private:
   Task<> OnCreate() override;
   void InitializeCardList(int memberId);
-  // No story of the content has a still of its own yet, so the list stays empty.
+  // A story shows its scenes, its cast and its movies, but no picture of its own that an album
+  // could keep, so there is no still to list: the tab says so.
   void InitializeStillList(int) { _stillCells.clear(); }
   void UpdateList();
   void UpdateNoDiscriptionText(bool isListData);
