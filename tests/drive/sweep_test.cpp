@@ -262,6 +262,26 @@ TEST(Sweep, ASenderInAPopupThatClosedIsReachedAgainByTheRoadToIt) {
   }
 }
 
+// A mail address set for a transfer whose confirmation is refused: the form that led to it is
+// filled again on the road, as a player fills it again, where its 次へ stays off while empty.
+TEST(SweepInAKeyring, ARoadThatFilledAFormFillsItAgain) {
+  const TemporaryFolder folder;
+  Session session(OptionsIn(folder));
+  RunSteps(session,
+           "include tests/journeys/common/login.steps\n"
+           "tap OnClickMenu\ntap データ引き継ぎ\nwait page data_transfer_content\n"
+           "tap OnClickMail\nwait open mailpasswordinputpopup\n"
+           "tap inputFieldMail\ntype mio@example.jp\ntap inputFieldPassword\ntype star2027\n"
+           "tap inputFieldPasswordConfirm\ntype star2027\ntap 次へ\n"
+           "wait open mailpasswordconfirmpopup");
+  const SweepOptions options{.refusal = ReadRefusal("0 /api/link/connect 0 code 100001")};
+  SweepWatch watch(session, options, 0);
+  ASSERT_TRUE(IsRefusedBy(session, "tap 設定する\nwait idle"));
+  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
+  EXPECT_THAT(watch.Verdict(), HasSubstr("the control that sent it, reached again by "));
+  session.Finish();
+}
+
 TEST(Sweep, TheTitleIsTheRuleForTheRangesWhosePopupsLeadThere) {
   constexpr int kCloseOnlyMaintenance = 700001;
   const std::tuple<const char*, bool, bool> cases[] = {

@@ -86,6 +86,9 @@ class Session {
     // popups by their nodes' names.
     std::string place;
     std::vector<std::string> popups;
+    // What was typed into the field that it opened or chose, before the next press: a road taken
+    // again types it again, as a player fills a form again.
+    std::string typed;
   };
   Press lastPress;
   // The last few presses of this life, the last of them last: the road that led to it, which can

@@ -223,8 +223,8 @@ class Trial {
   // then presses it. A press is made again where its page, views and popups are open and its
   // control is in reach: a banner that came and went meanwhile changes nothing. Each press on the
   // road has to bring the next one's place, and the sender has to send again: opening something,
-  // as it did on its way to the request, is no answer of its own. Where no press was made where
-  // the player stands now, no road is known.
+  // as it did on its way to the request, is no answer of its own. What was typed after a press is
+  // typed again. Where no press was made where the player stands now, no road is known.
   std::optional<Answer> TryRoad(const std::vector<Session::Press>& road, const Sender& sender,
                                 const std::string& senderPlace, std::string& answerer) {
     const auto isAt = [](const Sender& press, const std::string& place) {
@@ -237,9 +237,11 @@ class Trial {
     if (start == road.rend()) return std::nullopt;
     std::vector<Sender> presses;
     std::vector<std::string> places;
+    std::vector<std::string> typed;
     for (auto press = start.base() - 1; press != road.end(); ++press) {
       presses.push_back({.key = press->key, .point = press->point});
       places.push_back(press->place);
+      typed.push_back(press->typed);
     }
     presses.push_back(sender);
     places.push_back(senderPlace);
@@ -251,6 +253,7 @@ class Trial {
       const std::string before = PressScene();
       const std::size_t requests = ApiRequestCount(_session);
       Tap(*point);
+      if (!typed[index].empty()) Do("type {}", typed[index]);
       names.push_back(presses[index].Name());
       const auto isNext = [&] { return isAt(presses[index + 1], places[index + 1]); };
       if (Within(_session, kAnswerSeconds, isNext)) continue;

@@ -42,6 +42,7 @@ Action Type(Arguments& words) {
   return [text = words.Text()](Session& session) {
     AwaitField(session);
     Input::Push(TextEvent{text});
+    if (!session.presses.empty()) session.presses.back().typed += text;
     session.RunFrames();
   };
 }
@@ -59,6 +60,7 @@ Action Commit(Arguments& words) {
   return [text = words.Text()](Session& session) {
     AwaitField(session);
     WindowInput::SendCommit(text);
+    if (!session.presses.empty()) session.presses.back().typed += text;
     session.RunFrames();
   };
 }
@@ -68,6 +70,7 @@ Action Erase(Arguments&) {
     AwaitField(session);
     Strike(session, {.key = Key{'A'}, .control = true});
     Strike(session, {Key::Backspace});
+    if (!session.presses.empty()) session.presses.back().typed.clear();
   };
 }
 
