@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The sweep gives the sends of a path on a page to the first journey that sends it there and does
-# not refuse that path itself; a journey that does keeps only what no other journey sends there.
+# not refuse that path itself, nor spoil the game's files; a journey that does keeps only what no
+# other journey sends there.
 set -uo pipefail
 cd "$(dirname "$0")/../.." || exit 2
 
@@ -51,5 +52,29 @@ awk -v refusals=/dev/null -f scripts/sweep-plan.awk "$folder/plan.all" "$folder/
 expect holds 'turned_away 0 /api/tutorial/clear 1 movie 0'
 expect lacks 'tutorial 0 /api/tutorial/clear 1 movie 0'
 
-echo "$((8 - faults)) passed, $faults failed"
+# A journey that spoils the game's own files, here in what it includes, goes its own way after it:
+# what another journey sends goes to that one.
+mkdir -p "$folder/journeys/common"
+printf '%s\n' 'include common/spoil.steps' 'tap ガチャ' >"$folder/journeys/spoiler.steps"
+printf '%s\n' 'remove path Local/Download/87' >"$folder/journeys/common/spoil.steps"
+printf '%s\n' 'server fail gacha/draw code 100001' 'tap ガチャ' >"$folder/journeys/plain.steps"
+for name in spoiler plain; do
+  scripts/sweep-fails "$folder/journeys/$name.steps" | sed "s|^|$name |"
+done >"$folder/refusals"
+cat >"$folder/plan.all" <<'PLAN'
+spoiler 0 /api/gacha/info 0 home 0
+spoiler 0 /api/gacha/draw 0 gacha 0
+spoiler 0 /api/present/list 0 home 0
+plain 0 /api/gacha/info 0 home 0
+plain 0 /api/gacha/draw 0 gacha 0
+PLAN
+awk -v refusals="$folder/refusals" -f scripts/sweep-plan.awk "$folder/plan.all" "$folder/plan.all" \
+  >"$folder/plan"
+expect holds 'plain 0 /api/gacha/info 0 home 0'
+expect lacks 'spoiler 0 /api/gacha/info 0 home 0'
+# Where both give way, the first keeps it; what only the spoiler sends stays with it.
+expect holds 'spoiler 0 /api/gacha/draw 0 gacha 0'
+expect holds 'spoiler 0 /api/present/list 0 home 0'
+
+echo "$((12 - faults)) passed, $faults failed"
 ((faults == 0))
