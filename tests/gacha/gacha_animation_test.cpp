@@ -2,22 +2,29 @@
 // way back working; a draw resumed after a kill marks the same cards new, and a redraw comes back
 // only while it is open.
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <ranges>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "data/api/models/shop_models.h"
 #include "data/master/card_tables.h"
 #include "data/saves/local_save_gacha_draw.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/cue_sheet.h"
+#include "engine/os/file_fault.h"
+#include "engine/os/files.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "gacha/animation/gacha_animation_page.h"
+#include "server/api/call.h"
+#include "server/state/row_owner.h"
+#include "service/user/local_save_player_info.h"
 #include "shell/doors/gacha_doors.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "tests/fixtures/game_test.h"
@@ -285,6 +292,62 @@ TEST_F(GameTest, ARedrawLostOnItsWayThatTheNextStartCannotDrawAgainIsForgotten) 
   EXPECT_FALSE(LocalSaveGachaDraw::Instance().IsPending(kept.playerId));
   EXPECT_FALSE(GachaDoor::ResumeUnfinishedGachaDraw().Result());
   Play("expect requests 2 gacha/retry/draw");
+}
+
+// A redraw killed at each file operation from its confirmation until both copies of its save are
+// written. Once either copy holds it, the next start shows it, and its commit takes the draw that
+// the server holds open; before that it shows nothing, and the player draws again. Nor does a start
+// with the copies as that kill left them show the draw again once the server has taken its commit.
+// The kill between the two copies of the first save, which leaves the backup alone, is among them.
+TEST_F(GameTest, ARedrawKilledWhileItIsSavedComesBackOnceEitherCopyHoldsIt) {
+  const std::filesystem::path main = LocalSaveGachaDraw::GetFilePath();
+  const std::filesystem::path backUp = LocalSaveGachaDraw::GetBackUpFilePath();
+  // The redraw gacha's ten draw (its count is named by the gacha and the option) is committed once
+  // at most: the server forgets each commit, so that it can be drawn again.
+  const auto takeCommitted = [this] {
+    int count = 0;
+    Server().Transact([&](server::Call& call) {
+      server::Player* player = call.FindPlayer(LocalSavePlayerInfo::Instance().playerId);
+      ASSERT_TRUE(player);
+      if (auto row = player->TableOf<UserGachaCountModel>().Find("1007-100701")) {
+        count = std::exchange(row->drawCount, 0);
+      }
+    });
+    return count;
+  };
+  Play("player currency 0 1000000\nrestart\ntap OnClickTouchMask\nsettle home");
+  int backUpAlone = 0;
+  for (int operation = 1;; ++operation) {
+    SCOPED_TRACE(operation);
+    Play("tap OnClickGacha\nwait page gacha_top\nwait idle\nwheel focusOnScroll 6\nwait idle");
+    Play("tap OnClickButton\nwait open gachadrawconfirmpopup");
+    bool isKilled = false;
+    {
+      const FileFault kill(operation, FileFault::kFromThenOn);
+      Play("allow error simulated fault\nallow error file not exists\ntap OK\nwait seconds 1");
+      isKilled = kill.HasFired();
+    }
+    std::map<std::filesystem::path, Bytes> left;
+    for (const auto& copy : {main, backUp}) {
+      if (FileExists(copy)) left.emplace(copy, ReadFile(copy));
+    }
+    if (left.size() == 1 && left.contains(backUp)) ++backUpAlone;
+    Play("restart\ntap OnClickTouchMask");
+    if (!left.empty()) {
+      Play("wait page gacha_animation\nwait control OnClickOpenAllButton\ntap OnClickSkipButton");
+      Play("tap この結果で確定\nwait open gacharedrawconfirmpopup\ntap OnClickPositive");
+      Play("wait page gacha_top");
+      // As a kill after the commit's answer, before the draw was forgotten, leaves them.
+      LocalSaveGachaDraw::Reset();
+      for (const auto& [copy, content] : left) ReplaceFile(copy, content, FileAccess::kOwnerOnly);
+      Play("restart\ntap OnClickTouchMask");
+    }
+    Play("settle home");
+    EXPECT_EQ(takeCommitted(), left.empty() ? 0 : 1);
+    LocalSaveGachaDraw::Reset();
+    if (!isKilled || left.contains(main)) break;
+  }
+  EXPECT_GT(backUpAlone, 0);
 }
 
 }  // namespace
