@@ -418,8 +418,9 @@ class Draw(Road):
 
     def moments(self, records):
         shown = count(records.rows("OpenRedraw"), lambda row: row["transactionId"])
-        kept = any((records.folder / folder / DRAW_SAVE).exists() for folder in SAVES)
-        return {"shown and not kept": int(shown and not kept)}
+        main, backup = ((records.folder / folder / DRAW_SAVE).exists() for folder in SAVES)
+        return {"shown and not kept": int(shown and not (main or backup)),
+                "kept in the backup alone": int(backup and not main)}
 
     def ledger(self, records):
         # The cards are drawn at random, so what counts is how many there are; the copies also come
