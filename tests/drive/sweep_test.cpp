@@ -262,6 +262,23 @@ TEST(Sweep, ASenderInAPopupThatClosedIsReachedAgainByTheRoadToIt) {
   }
 }
 
+// Stamina restored with an item whose reward was described by a long press on the way: the road
+// presses it long again, where a tap would bring nothing.
+TEST(Sweep, ARoadMakesALongPressLongAgain) {
+  const TemporaryFolder folder;
+  Session session(OptionsIn(folder));
+  RunSteps(session,
+           "include tests/journeys/common/login.steps\n"
+           "tap OnClickStaminaBuy\ntap アイテム\ntap OnClick(true)[1]\ntap 最大[2]\n"
+           "hold iconUnit[1]\nwait open itemdetailtype1\ntap 閉じる\nwait closed itemdetailtype1");
+  const SweepOptions options{.refusal = ReadRefusal("0 /api/stamina/recovery 0 code 100001")};
+  SweepWatch watch(session, options, 0);
+  ASSERT_TRUE(IsRefusedBy(session, "tap OK\nwait idle"));
+  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
+  EXPECT_THAT(watch.Verdict(), HasSubstr("the control that sent it, reached again by "));
+  session.Finish();
+}
+
 // A mail address set for a transfer whose confirmation is refused: the form that led to it is
 // filled again on the road, as a player fills it again, where its 次へ stays off while empty.
 TEST(SweepInAKeyring, ARoadThatFilledAFormFillsItAgain) {

@@ -89,6 +89,8 @@ class Session {
     // What was typed into the field that it opened or chose, before the next press: a road taken
     // again types it again, as a player fills a form again.
     std::string typed;
+    // A long press, as one that describes a reward, which a road takes again as long.
+    bool isHold = false;
   };
   Press lastPress;
   // The last few presses of this life, the last of them last: the road that led to it, which can

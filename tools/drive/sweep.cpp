@@ -45,6 +45,8 @@ constexpr int kMostArrivals = 4;
 constexpr std::size_t kMostControls = 24;
 // Buttons ignore a press so soon after the last.
 constexpr double kPressGuardSeconds = 0.25;
+// As long as the drive's own long press.
+constexpr double kHoldSeconds = 0.6;
 // A request that goes out so soon after a finger went down was sent by the control under it.
 constexpr double kPressToRequestSeconds = 2;
 // The result codes of a range share their first digit.
@@ -224,7 +226,8 @@ class Trial {
   // control is in reach: a banner that came and went meanwhile changes nothing. Each press on the
   // road has to bring the next one's place, and the sender has to send again: opening something,
   // as it did on its way to the request, is no answer of its own. What was typed after a press is
-  // typed again. Where no press was made where the player stands now, no road is known.
+  // typed again, and a long press is made long again. Where no press was made where the player
+  // stands now, no road is known.
   std::optional<Answer> TryRoad(const std::vector<Session::Press>& road, const Sender& sender,
                                 const std::string& senderPlace, std::string& answerer) {
     const auto isAt = [](const Sender& press, const std::string& place) {
@@ -238,8 +241,10 @@ class Trial {
     std::vector<Sender> presses;
     std::vector<std::string> places;
     std::vector<std::string> typed;
+    std::vector<bool> isHold;
     for (auto press = start.base() - 1; press != road.end(); ++press) {
       presses.push_back({.key = press->key, .point = press->point});
+      isHold.push_back(press->isHold);
       places.push_back(press->place);
       typed.push_back(press->typed);
     }
@@ -252,7 +257,7 @@ class Trial {
       if (!point) return std::nullopt;
       const std::string before = PressScene();
       const std::size_t requests = ApiRequestCount(_session);
-      Tap(*point);
+      Tap(*point, isHold[index] ? kHoldSeconds : 0);
       if (!typed[index].empty()) Do("type {}", typed[index]);
       names.push_back(presses[index].Name());
       const auto isNext = [&] { return isAt(presses[index + 1], places[index + 1]); };
@@ -291,9 +296,11 @@ class Trial {
     RunSteps(_session, _steps.back());
   }
 
-  void Tap(Vec2 point) {
+  // A tap, or a long press where `heldSeconds` says so.
+  void Tap(Vec2 point, double heldSeconds = 0) {
     Do("wait seconds {}", kPressGuardSeconds);
     Do("touch 0 down {:.1f} {:.1f}", point.x, FlipY(point).y);
+    if (heldSeconds > 0) Do("wait seconds {}", heldSeconds);
     Do("wait frames 2");
     Do("touch 0 up {:.1f} {:.1f}", point.x, FlipY(point).y);
     Do("wait frames 1");

@@ -38,6 +38,7 @@ Action Press(Arguments& words, double seconds) {
   return [name = words.Text(), seconds](Session& session) {
     const Vec2 point = AwaitTarget(session, name, Gesture::Press).point;
     Send(session, TouchAction::Down, point);
+    if (seconds >= kHoldSeconds && !session.presses.empty()) session.presses.back().isHold = true;
     session.RunSeconds(seconds);
     Send(session, TouchAction::Up, point);
   };
