@@ -330,6 +330,24 @@ TEST_F(LiveTest, APauseInTheMiddleOfALongNoteLosesNothing) {
   EXPECT_EQ(Judged(), (Counts{4, 0, 0, 0, 0}));
 }
 
+// A window that another takes the keyboard from, while its banner is up or while the song plays,
+// waits for the player as a minimised one does, and gives every note when it goes on.
+TEST_F(LiveTest, AWindowThatLosesTheKeyboardWaitsForThePlayer) {
+  Add(3, 0);
+  Add(5, 3);
+  Start();
+
+  Run("unfocus");
+  while (_ingameStatus == IngameStatus::Wait) Engine::Current().Step();
+  EXPECT_EQ(_ingameStatus, IngameStatus::Pause) << "the song began without the player";
+  Run("resume\n tap 再開する\n live play touches until 4");
+
+  Run("unfocus\n wait open pausepopup\n wait seconds 5");
+  EXPECT_EQ(Judged(), (Counts{1, 0, 0, 0, 0}));
+  Run("resume\n tap 再開する\n live play touches until 6");
+  EXPECT_EQ(Judged(), (Counts{2, 0, 0, 0, 0}));
+}
+
 TEST_F(LiveTest, AFingerPutBackDuringTheCountDownCanFlickTheEndOfItsLongNote) {
   AddLong({{2, 1}, {3, 1}}).longFlickType = kUpFlickEnd;
   AddLong({{2, 5}, {3, 5}}).longFlickType = kUpFlickEnd;

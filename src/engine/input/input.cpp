@@ -19,7 +19,10 @@ class InputSystem : public System {
   InputSystem() { _pending.reserve(kPendingRoom); }
 
   void Push(InputEvent event) {
+    // At once, in the order of the window's events, as a pause is.
+    if (std::holds_alternative<FocusLostEvent>(event)) hasFocus = false;
     if (const auto* pause = std::get_if<PauseEvent>(&event)) {
+      hasFocus = !pause->isPaused;
       if (pause->isPaused) _pending.emplace_back(FocusLostEvent{});
       Engine::Current().SetPaused(pause->isPaused);
     } else {
@@ -46,10 +49,12 @@ class InputSystem : public System {
   WheelEvent wheel;
   std::set<Key> heldKeys;
   bool wasBackReleased = false;
+  bool hasFocus = true;
   std::optional<Rect> textEntryArea;
   Signal<KeyEvent> onKey;
   Signal<TextEvent> onText;
   Signal<CompositionEvent> onComposition;
+  Signal<> onFocusLost;
 
  private:
   void Take(const TouchEvent& event) { tracker.Push(event); }
@@ -75,6 +80,7 @@ class InputSystem : public System {
     tracker.CancelAll();
     _isBackPressed = false;
     for (const Key key : std::exchange(heldKeys, {})) onKey.Emit({.key = key, .isDown = false});
+    onFocusLost.Emit();
   }
 
   std::vector<InputEvent> _pending;
@@ -126,6 +132,14 @@ Signal<TextEvent>& Input::OnText() {
 
 Signal<CompositionEvent>& Input::OnComposition() {
   return State().onComposition;
+}
+
+Signal<>& Input::OnFocusLost() {
+  return State().onFocusLost;
+}
+
+bool Input::HasFocus() {
+  return State().hasFocus;
 }
 
 void Input::BeginTextEntry(Rect area) {

@@ -24,6 +24,8 @@ float WheelNotches();
 void CancelTouches();
 
 bool IsKeyHeld(Key key);
+// False from the moment another window takes the keyboard until this one is given it back.
+bool HasFocus();
 // True for the one frame in which the back key (Escape) came up.
 bool WasBackReleased();
 
@@ -32,6 +34,8 @@ bool WasBackReleased();
 Signal<KeyEvent>& OnKey();
 Signal<TextEvent>& OnText();
 Signal<CompositionEvent>& OnComposition();
+// After the touches and keys that another window took have been let go.
+Signal<>& OnFocusLost();
 
 // While a field takes text the input method is on, with its candidates beside `area` (in screen
 // pixels), and Escape belongs to the field.

@@ -139,6 +139,7 @@ class MusicGameController : public MusicIngameBase {
   void SetBrightness(int bgBrightness);
 
   // --- pause_and_end.cpp ---
+  void OnAwake() override;
   void OnApplicationPause(bool isPaused) override;
   void PauseForAbsence();
   Task<> Pause();

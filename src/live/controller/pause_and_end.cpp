@@ -29,6 +29,13 @@ void MusicGameController::ClickPause() {
   if (IsPlaying()) Pause();
 }
 
+// Another window that takes the keyboard and the mouse leaves the live as a minimised one does:
+// the notes of the time away could not be played, and would all be counted as missed.
+void MusicGameController::OnAwake() {
+  MusicIngameBase::OnAwake();
+  Input::OnFocusLost().Subscribe(this, [this] { OnApplicationPause(/*isPaused=*/true); });
+}
+
 // Before the song has begun there is nothing to pause; GameStart asks again.
 void MusicGameController::OnApplicationPause(bool isPaused) {
   using enum IngameStatus;

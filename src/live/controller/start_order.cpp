@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/wait.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
@@ -222,7 +223,7 @@ Task<> MusicGameController::GameStart() {
   sound.SetStartMusicTime(0);
   co_await sound.PlayMusic(_playedVersionId);
   _ingameStatus = IngameStatus::Play;
-  if (Engine::Current().IsPaused()) PauseForAbsence();
+  if (Engine::Current().IsPaused() || !Input::HasFocus()) PauseForAbsence();
 }
 
 }  // namespace ostrel

@@ -65,7 +65,15 @@ const StepFamily kSteps{
        };
      }},
     {"pause", "", "Minimises the window.", [](Arguments&) { return SetPaused(true); }},
-    {"resume", "", "Restores it.", [](Arguments&) { return SetPaused(false); }},
+    {"resume", "", "Restores it, or gives it the keyboard back.",
+     [](Arguments&) { return SetPaused(false); }},
+    {"unfocus", "", "Another window takes the keyboard and the mouse.",
+     [](Arguments&) -> Action {
+       return [](Session& session) {
+         session.RunFrames();
+         Input::Push(FocusLostEvent{});
+       };
+     }},
     {"skip", "N seconds|minutes|hours|days", "Moves the date on, for client and server.", Skip},
     {"allow error", "TEXT", "Such errors may come until the end or the next restart.",
      [](Arguments& words) -> Action {
