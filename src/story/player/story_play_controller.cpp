@@ -327,12 +327,16 @@ void StoryPlayController::OnClickLog() {
 
 void StoryPlayController::EndStory() {
   if (_isStoryEnd) return;
+  EndUnplayed();
+  if (_onStoryEndCallback) _onStoryEndCallback();
+}
+
+void StoryPlayController::EndUnplayed() {
   _isStoryEnd = true;
   StopAutoTimer();
   _menuController->Hide();
   _messageBoxComponent->Hide();
   _backButtonComponent->SetShown(false);
-  if (_onStoryEndCallback) _onStoryEndCallback();
 }
 
 void StoryPlayController::TearDown() {

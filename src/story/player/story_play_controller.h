@@ -54,6 +54,9 @@ class StoryPlayController : public Component {
   void Next(bool isCheckGoToId);
   void GoToId(int id);
   void EndStory();
+  // Ends an episode that could not start, without the end's callback: nothing of it plays, and a
+  // tap on the stage is the tap after the end.
+  void EndUnplayed();
   // Takes the stage's camera out of the main camera's stack; a second call does nothing.
   void TearDown();
 
