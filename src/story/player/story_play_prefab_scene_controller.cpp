@@ -165,6 +165,7 @@ bool StoryPlayPrefabSceneController::IsStillHere() {
 
 Task<> StoryPlayPrefabSceneController::NextScene() {
   _isLeaving = true;
+  HintWhenKeptHere();
   const auto pages = AppliUiChangeSceneManager::instance;
   if (const SchedulerPtr next = _context->_nextScheduler) {
     pages->ProcessScene(next, false, next->forceChangeScene);
@@ -173,6 +174,13 @@ Task<> StoryPlayPrefabSceneController::NextScene() {
   } else {
     co_await pages->BackScene();
   }
+}
+
+Task<> StoryPlayPrefabSceneController::HintWhenKeptHere() {
+  const CancellationToken token = DestroyToken();
+  co_await WaitUntil([] { return !IsStillHere(); }, token);
+  co_await WaitUntil([] { return IsStillHere(); }, token);
+  if (_storyPlayController) _storyPlayController->ShowLeaveHint();
 }
 
 void StoryPlayPrefabSceneController::NextStory(std::shared_ptr<StoryPlaySceneContext> info) {
