@@ -74,6 +74,11 @@ Task<> ChallengeBeginnerUnit::UpdateData(Data data) {
 
 Task<> ChallengeBeginnerUnit::OnClick() {
   if (!_data || _data->isCleared) co_return;
+  // Reached but not received, as when the receive was turned away: there is nowhere to go to do it.
+  if (_data->challengeData.CanReceive() && _onClickReached) {
+    _onClickReached();
+    co_return;
+  }
   co_await AppliUiPopupManager::Show<ChallengeBeginnerTransitionPopup>(
       ChallengeBeginnerTransitionPopup::kPrefab,
       [data = *_data](ChallengeBeginnerTransitionPopup& popup) {
@@ -154,6 +159,9 @@ Task<> ChallengeBeginnerPrefabSceneController::OnCreate() {
       {.tabButtonNameList = std::move(names),
        .initIndex = _currentTabIndex,
        .onClickTab = Bind(this, [this](int index) { OnClickTab(index, false); })});
+  for (const Ref<ChallengeBeginnerUnit>& unit : _challengeUnitList) {
+    unit->SetOnClickReached(Bind(this, [this] { CheckReceiveCurrentGroupReward(); }));
+  }
   ShowCurrentGroup(false);
 }
 

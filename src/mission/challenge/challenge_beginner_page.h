@@ -2,6 +2,7 @@
 // mission that is reached, completes once all are, and opens the next.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ class ChallengeBeginnerUnit : public Component {
 
   int ChallengeId() const { return _data ? _data->challengeData.id : 0; }
   bool IsCleared() const { return _data && _data->isCleared; }
+  // What a tap on a mission that is reached but not received does in place of the way to it.
+  void SetOnClickReached(std::function<void()> onClickReached) {
+    _onClickReached = std::move(onClickReached);
+  }
   Task<> UpdateData(Data data);
   Task<> OnClick();
 
@@ -49,6 +54,7 @@ class ChallengeBeginnerUnit : public Component {
   Ref<Node> _disable;
   Ref<AnimationController> _clear;
   std::optional<Data> _data;
+  std::function<void()> _onClickReached;
 };
 
 // Offers the way to where an open mission can be done.

@@ -34,7 +34,7 @@
 namespace ostrel {
 
 OSTREL_REGISTER(StoryPlayController, _frontCamera, _frontCanvas, _blurImage, _menuController,
-                _uiShowMask, _storyTitleComponent, _bgComponent, _memberComponent,
+                _uiShowMask, _leaveHint, _storyTitleComponent, _bgComponent, _memberComponent,
                 _messageBoxComponent, _backButtonComponent, _bgEffectBackComponent,
                 _bgEffectFrontComponent, _newWordComponent, _choiceComponent, _sceneChangeComponent,
                 _movieComponent, _soundComponent, OnClickNextMask, OnClickBack, OnClickUIShowMask);
@@ -327,12 +327,20 @@ void StoryPlayController::OnClickLog() {
 
 void StoryPlayController::EndStory() {
   if (_isStoryEnd) return;
+  EndUnplayed();
+  if (_onStoryEndCallback) _onStoryEndCallback();
+}
+
+void StoryPlayController::EndUnplayed() {
   _isStoryEnd = true;
   StopAutoTimer();
   _menuController->Hide();
   _messageBoxComponent->Hide();
   _backButtonComponent->SetShown(false);
-  if (_onStoryEndCallback) _onStoryEndCallback();
+}
+
+void StoryPlayController::ShowLeaveHint() {
+  if (_isStoryEnd) _leaveHint->SetActive(true);
 }
 
 void StoryPlayController::TearDown() {

@@ -54,6 +54,11 @@ class StoryPlayController : public Component {
   void Next(bool isCheckGoToId);
   void GoToId(int id);
   void EndStory();
+  // Ends an episode that could not start, without the end's callback: nothing of it plays, and a
+  // tap on the stage is the tap after the end.
+  void EndUnplayed();
+  // Says that a tap on the ended stage leaves, when the page that it led to was turned away.
+  void ShowLeaveHint();
   // Takes the stage's camera out of the main camera's stack; a second call does nothing.
   void TearDown();
 
@@ -99,6 +104,7 @@ class StoryPlayController : public Component {
   Ref<Blur> _blurImage;
   Ref<MenuController> _menuController;
   Ref<Node> _uiShowMask;
+  Ref<Node> _leaveHint;
   Ref<StoryTitleComponent> _storyTitleComponent;
   Ref<BgComponent> _bgComponent;
   Ref<MemberComponent> _memberComponent;

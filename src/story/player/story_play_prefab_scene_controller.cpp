@@ -35,14 +35,15 @@ Task<> StoryPlayPrefabSceneController::OnCreate() {
   UserStoryData::ClearReadInfo();
   _storyPlayController = _storyPlayPrefab->Instantiate<StoryPlayController>(GetNode());
 
+  // A tap on the ended story, or on one that could not be played, leaves again when a refusal has
+  // kept the player here.
+  _storyPlayController->SetOnTapAfterEnd(Bind(this, [this] {
+    if (_isLeaving && IsStillHere()) NextScene();
+  }));
   std::string failure;
   try {
     co_await _storyPlayController->Initialize(
         _context, Bind(this, &StoryPlayPrefabSceneController::OnStoryEnd));
-    // A tap on the ended story leaves again when a refusal has kept the player here.
-    _storyPlayController->SetOnTapAfterEnd(Bind(this, [this] {
-      if (_isLeaving && IsStillHere()) NextScene();
-    }));
   } catch (const StoryScriptError& error) {
     failure = error.what();
   } catch (const ParseFailedException&) {
@@ -51,6 +52,7 @@ Task<> StoryPlayPrefabSceneController::OnCreate() {
     failure = "台本が見つかりません";
   }
   if (!failure.empty()) {
+    _storyPlayController->EndUnplayed();
     EndWithError(std::move(failure));
     co_return;
   }
@@ -163,6 +165,7 @@ bool StoryPlayPrefabSceneController::IsStillHere() {
 
 Task<> StoryPlayPrefabSceneController::NextScene() {
   _isLeaving = true;
+  HintWhenKeptHere();
   const auto pages = AppliUiChangeSceneManager::instance;
   if (const SchedulerPtr next = _context->_nextScheduler) {
     pages->ProcessScene(next, false, next->forceChangeScene);
@@ -171,6 +174,13 @@ Task<> StoryPlayPrefabSceneController::NextScene() {
   } else {
     co_await pages->BackScene();
   }
+}
+
+Task<> StoryPlayPrefabSceneController::HintWhenKeptHere() {
+  const CancellationToken token = DestroyToken();
+  co_await WaitUntil([] { return !IsStillHere(); }, token);
+  co_await WaitUntil([] { return IsStillHere(); }, token);
+  if (_storyPlayController) _storyPlayController->ShowLeaveHint();
 }
 
 void StoryPlayPrefabSceneController::NextStory(std::shared_ptr<StoryPlaySceneContext> info) {

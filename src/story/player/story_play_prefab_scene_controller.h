@@ -39,6 +39,8 @@ class StoryPlayPrefabSceneController : public BasePrefabSceneController {
   Task<> RunStoryEnd();
   Task<std::shared_ptr<StoryMainReadResponse>> PostStoryRead();
   Task<> NextScene();
+  // The page change that was asked for begins, and, when it is turned away, this page stays.
+  Task<> HintWhenKeptHere();
   // No other page is on its way, and this one is still on screen.
   static bool IsStillHere();
   void NextStory(std::shared_ptr<StoryPlaySceneContext> nextStoryInfo);
