@@ -202,6 +202,57 @@ TEST(Sweep, WhatSentTheRefusedRequestIsTriedAgainByItsPlaceOrItsKey) {
   }
 }
 
+// A live's OK closes the view of the notes' speed as the live is asked for: once the refusal is
+// closed, the start opens the view again, and the OK has to ask again. A start that stays dead
+// after a refusal leaves the page deaf, though the page's other controls answer.
+TEST(Sweep, ASenderInAViewThatItsPressClosedIsReachedAgainByTheRoadToIt) {
+  struct Case {
+    const char* steps;
+    const char* refusal;
+    const char* press;
+    // A control that the fault leaves dead after the refusal, if any.
+    const char* deadHandler;
+    const char* page;
+    // How the verdict goes on after the page.
+    const char* verdict;
+  };
+  constexpr const char* kDeck = "misc/prefabs/page/quest/deck/quest_deck_content_prefab";
+  constexpr const char* kToTheDeck =
+      "include tests/journeys/common/music_list.steps\ntap 宵闇カーテンコール\ntap EASY\n"
+      "tap ダウンロード\ntap 決定\nwait page quest_deck\ntap OnClickStart\n"
+      "wait open notesspeedsetting";
+  const Case cases[] = {
+      {kToTheDeck, "0 /api/quest/main/start 0 code 100001", "tap OnClickOk", nullptr, kDeck,
+       "the control that sent it, reached again by "
+       "mainscene/appliPrefabsSceneController/root/contentRoot/quest_deck_content_prefab/node/"
+       "node/node/startButton 1 OnClickStart"},
+      {kToTheDeck, "0 /api/quest/main/start 0 code 100001", "tap OnClickOk", "OnClickStart", kDeck,
+       "/startButton 1 OnClickStart at 938.0 668.0 on the road to it brings nothing again"},
+  };
+  for (const Case& test : cases) {
+    const TemporaryFolder folder;
+    Session session(OptionsIn(folder));
+    RunSteps(session, fmt::format("include tests/journeys/common/login.steps\n{}", test.steps));
+    const SweepOptions options{.refusal = ReadRefusal(test.refusal)};
+    SweepWatch watch(session, options, 0);
+    ASSERT_TRUE(IsRefusedBy(session, fmt::format("{}\nwait idle", test.press))) << test.verdict;
+    if (test.deadHandler) {
+      for (const Ref<Node>& node : VisibleNodes()) {
+        const std::vector<std::string> handlers = HandlersOf(*node);
+        if (std::ranges::find(handlers, test.deadHandler) != handlers.end()) {
+          node->GetComponent<BaseButton>()->SetEnable(false);
+        }
+      }
+    }
+    EXPECT_EQ(watch.GoesOn(), !test.deadHandler) << watch.Verdict();
+    const std::string_view judged =
+        test.deadHandler ? "deaf: the control that sent it stays dead on" : "answers on";
+    EXPECT_THAT(watch.Verdict(), HasSubstr(fmt::format("{} {}: ", judged, test.page)));
+    EXPECT_THAT(watch.Verdict(), HasSubstr(test.verdict));
+    session.Finish();
+  }
+}
+
 // A present box whose list is refused on the home page: the title is where a code of its range
 // leads, and no place for a lost connection to leave the player.
 TEST(Sweep, APlayerThrownToTheTitleGoesOnOnlyWhereTheFaultLeadsThere) {

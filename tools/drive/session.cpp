@@ -114,7 +114,9 @@ void Session::RunUntil(const std::function<bool()>& condition, const std::string
 void Session::NotePress(Press press) {
   press.scene = PressScene();
   press.place = SceneOf({}, false);
-  press.popups = CurrentGameStatus().popups;
+  const GameStatus status = CurrentGameStatus();
+  press.views = status.views;
+  press.popups = status.popups;
   lastPress = press;
   if (presses.size() == kMostPresses) presses.erase(presses.begin());
   presses.push_back(std::move(press));

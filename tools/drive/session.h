@@ -83,8 +83,9 @@ class Session {
     std::string scene;
     double time = 0;
     // The page, views and popups open then, as `SceneOf` gives them without controls, and the
-    // popups by their nodes' names.
+    // views and popups by their names.
     std::string place;
+    std::vector<std::string> views;
     std::vector<std::string> popups;
     // What was typed into the field that it opened or chose, before the next press: a road taken
     // again types it again, as a player fills a form again.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -94,6 +95,16 @@ std::size_t ApiRequestCount(Session& session) {
   const std::vector<std::string> paths = session.Server().RequestPaths();
   return std::ranges::count_if(paths,
                                [](const std::string& path) { return path.starts_with("/api/"); });
+}
+
+// The names that are not among the others: the views or popups that have opened, or closed.
+std::vector<std::string> Missing(const std::vector<std::string>& names,
+                                 const std::vector<std::string>& among) {
+  std::vector<std::string> missing;
+  std::ranges::copy_if(names, std::back_inserter(missing), [&](const std::string& name) {
+    return std::ranges::find(among, name) == among.end();
+  });
+  return missing;
 }
 
 enum class Answer { kNone, kOther, kOwn, kDead };
@@ -261,7 +272,8 @@ class Trial {
       if (!typed[index].empty()) Do("type {}", typed[index]);
       names.push_back(presses[index].Name());
       const auto isNext = [&] { return isAt(presses[index + 1], places[index + 1]); };
-      if (Within(_session, kAnswerSeconds, isNext)) continue;
+      // The next press lands on a control at rest, not on one that an opening still carries.
+      Within(_session, kAnswerSeconds, isNext);
       Settle(_session);
       if (isNext()) continue;
       // A game that has taken another way since, as a start that no longer asks what it asked
@@ -274,14 +286,10 @@ class Trial {
       answerer = fmt::format("{} on the road to it brings nothing again", names.back());
       return Answer::kDead;
     }
-    const std::optional<Vec2> point = sender.PointAmong(ReachableControls(Gesture::Press));
-    if (!point) return std::nullopt;
-    const std::size_t requests = ApiRequestCount(_session);
-    Tap(*point);
+    const std::optional<bool> isSent = SendsAgain(sender);
+    if (!isSent) return std::nullopt;
     answerer = fmt::format("the control that sent it, reached again by {}", fmt::join(names, ", "));
-    const bool isSent =
-        Within(_session, kAnswerSeconds, [&] { return ApiRequestCount(_session) > requests; });
-    return isSent ? Answer::kOwn : Answer::kDead;
+    return *isSent ? Answer::kOwn : Answer::kDead;
   }
 
   void PrintSteps() const {
@@ -304,6 +312,16 @@ class Trial {
     Do("wait frames 2");
     Do("touch 0 up {:.1f} {:.1f}", point.x, FlipY(point).y);
     Do("wait frames 1");
+  }
+
+  // Presses the control that sent the refused request, where it is in reach, and tells whether it
+  // sent a request again.
+  std::optional<bool> SendsAgain(const Sender& sender) {
+    const std::optional<Vec2> point = sender.PointAmong(ReachableControls(Gesture::Press));
+    if (!point) return std::nullopt;
+    const std::size_t requests = ApiRequestCount(_session);
+    Tap(*point);
+    return Within(_session, kAnswerSeconds, [&] { return ApiRequestCount(_session) > requests; });
   }
 
   // Until the page has come in, and returns which it is.
@@ -467,6 +485,7 @@ void SweepWatch::LookAtRequests() {
                .isBackKey = isPressed && press.isBackKey,
                .scene = press.scene,
                .place = press.place,
+               .views = press.views,
                .popups = press.popups,
                .road = std::move(road),
                .isTutorialDone = ServerData::userInfo->IsCompleteTutorial()};
@@ -508,17 +527,19 @@ bool SweepWatch::GoesOn() {
   if (!isSentAgain && isUndone) sender = struckSender;
   std::string answerer;
   std::optional<Answer> roadAnswer;
-  // A sender that is gone with the popup that held it is reached again by the road that led to
-  // it, on the page where it was. A popup's frame holds its buttons, whatever it shows, so a popup
-  // open at the press that is closed now is taken for the one that held it. A player led
-  // elsewhere, as to the title, is judged by what stands there.
-  const std::vector<std::string> popups = CurrentGameStatus().popups;
-  const bool isPopupClosed = std::ranges::any_of(_struck.popups, [&](const std::string& popup) {
-    return std::ranges::find(popups, popup) == popups.end();
-  });
-  const bool isGone = !_struck.control.empty() && isPopupClosed && landing == _struck.page &&
+  // A sender that is gone with the popup or view that held it, which the closing or its own press
+  // took away, is reached again by the road that led to it, on the page where it was. A popup's
+  // frame holds its buttons, whatever it shows, so a popup open at the press that is closed now is
+  // taken for the one that held it. A player led elsewhere, as to the title, is judged by what
+  // stands there.
+  const GameStatus status = CurrentGameStatus();
+  const bool isGone = !_struck.control.empty() && landing == _struck.page &&
                       !struckSender.PointAmong(ReachableControls(Gesture::Press));
-  if (!isSentAgain && !isUndone && isGone) {
+  const bool isViewClosed = !Missing(_struck.views, status.views).empty();
+  const bool isViewOpened = !Missing(status.views, _struck.views).empty();
+  const bool isClosed =
+      !Missing(_struck.popups, status.popups).empty() || (isViewClosed && !isViewOpened);
+  if (!isSentAgain && !isUndone && isGone && isClosed) {
     roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, answerer);
     if (roadAnswer) sender = struckSender;
   }
