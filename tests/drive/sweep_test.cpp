@@ -18,7 +18,8 @@ namespace ostrel {
 
 // A reply that goes to the server, and a gear that opens a panel. What the reply does once its
 // first has been sent is the desk's fault to show: it sends again, does nothing, or only fetches
-// a voice under a download's cover.
+// a voice under a download's cover. A share goes to the server too, and opens a sheet over the
+// desk as it sends, which a close takes away where the sheet has one.
 class ReplyDesk : public Component {
   OSTREL_COMPONENT(ReplyDesk, Component)
 
@@ -44,8 +45,17 @@ class ReplyDesk : public Component {
     co_await WebRequest::Post(serverUrl + "/api/talk/update")->Send();
   }
 
+  Task<> OnShare() {
+    GetNode().Find("sheet")->SetActive(true);
+    GetNode().Find("close")->SetActive(isSheetClosable);
+    if (std::exchange(_isSent, true) && later != Later::kSends) co_return;
+    co_await WebRequest::Post(serverUrl + "/api/talk/update")->Send();
+  }
+  void OnCloseSheet() { GetNode().Find("sheet")->SetActive(false); }
+
   std::string serverUrl;
   Later later = Later::kSends;
+  bool isSheetClosable = true;
 
  private:
   Node& Cover() const { return *GetNode().Find("cover"); }
@@ -53,7 +63,7 @@ class ReplyDesk : public Component {
   bool _isSent = false;
 };
 
-OSTREL_REGISTER(ReplyDesk, OnReply, OnGear, OnTab);
+OSTREL_REGISTER(ReplyDesk, OnReply, OnGear, OnTab, OnShare, OnCloseSheet);
 
 // A desk whose back key sends, as a page does that says where the player leaves it.
 class BackDesk : public ReplyDesk {
@@ -202,10 +212,58 @@ TEST(Sweep, WhatSentTheRefusedRequestIsTriedAgainByItsPlaceOrItsKey) {
   }
 }
 
-// A live's OK closes the view of the notes' speed as the live is asked for: once the refusal is
-// closed, the start opens the view again, and the OK has to ask again. A start that stays dead
-// after a refusal leaves the page deaf, though the page's other controls answer.
-TEST(Sweep, ASenderInAViewThatItsPressClosedIsReachedAgainByTheRoadToIt) {
+// A share whose sheet the refusal leaves over the desk: the sheet's close leads back to the share,
+// which has to send again. Where it only opens the sheet again, or where the sheet cannot be
+// closed, the page is deaf, though the sheet's gear answers.
+TEST(Sweep, ASenderUnderWhatItsPressOpenedIsReachedAgainByLeavingIt) {
+  constexpr const char* kSheet = R"xml(
+<template path="test/sheet" controller="ReplyDesk" inset="0">
+  <define name="key" controller="BaseButton" with="TouchArea" size="100 60"/>
+  <key name="share" onClick="OnShare"/>
+  <node name="sheet" controller="TouchArea" inset="0" active="false">
+    <key name="gear" x="-300" onClick="OnGear"/>
+    <key name="close" x="300" onClick="OnCloseSheet"/>
+    <key name="panel" y="200" active="false"/>
+  </node>
+</template>)xml";
+  struct Case {
+    ReplyDesk::Later later;
+    bool isSheetClosable;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {ReplyDesk::Later::kSends, true,
+       "answers on -: the control that sent it, reached again by leaving the next part of the page "
+       "by stage/sheet/sheet/close"},
+      {ReplyDesk::Later::kNothing, true,
+       "deaf: the control that sent it stays dead on -: stage/sheet/share 0 OnShare at 640.0 "
+       "360.0, reached again by leaving the next part of the page by stage/sheet/sheet/close"},
+      {ReplyDesk::Later::kSends, false,
+       "deaf: the control that sent it cannot be reached again on -: stage/sheet/share"},
+  };
+  for (const Case& test : cases) {
+    const TemporaryFolder folder;
+    Session session(OptionsIn(folder));
+    const Ref<ReplyDesk> desk = CompileInline(kSheet)->Instantiate<ReplyDesk>(session.ClearStage());
+    desk->serverUrl = session.Server().Url();
+    desk->later = test.later;
+    desk->isSheetClosable = test.isSheetClosable;
+    const SweepOptions options{.refusal = ReadRefusal("0 /api/talk/update 0 code 100001")};
+    SweepWatch watch(session, options, 0);
+    ASSERT_TRUE(IsRefusedBy(session, "wait frames 1\ntap share\nwait frames 10"));
+    EXPECT_EQ(watch.GoesOn(), test.later == ReplyDesk::Later::kSends && test.isSheetClosable)
+        << watch.Verdict();
+    EXPECT_THAT(watch.Verdict(), HasSubstr(test.verdict));
+    session.Finish();
+  }
+}
+
+// Presses that change the views as they send. The home page's present box opens its view as its
+// list is asked for: once the refusal is closed, the back key leaves the view, and the present box
+// has to ask again. A live's OK closes the view of the notes' speed as the live is asked for: the
+// start opens the view again, and the OK has to ask again. A present box or a start that stays
+// dead after a refusal leaves the page deaf, though other controls answer.
+TEST(Sweep, ASenderWhosePressChangedTheViewsIsReachedAgainByLeavingOrReopeningThem) {
   struct Case {
     const char* steps;
     const char* refusal;
@@ -216,12 +274,19 @@ TEST(Sweep, ASenderInAViewThatItsPressClosedIsReachedAgainByTheRoadToIt) {
     // How the verdict goes on after the page.
     const char* verdict;
   };
+  constexpr const char* kHome = "misc/prefabs/page/mypage/mypage_main_content_prefab";
   constexpr const char* kDeck = "misc/prefabs/page/quest/deck/quest_deck_content_prefab";
   constexpr const char* kToTheDeck =
       "include tests/journeys/common/music_list.steps\ntap 宵闇カーテンコール\ntap EASY\n"
       "tap ダウンロード\ntap 決定\nwait page quest_deck\ntap OnClickStart\n"
       "wait open notesspeedsetting";
   const Case cases[] = {
+      {"", "0 /api/present/list 0 code 100001", "tap OnClickPresentBox", nullptr, kHome,
+       "the control that sent it, reached again by leaving presentboxviewcontent_prefab by the "
+       "back key"},
+      {"", "0 /api/present/list 0 code 100001", "tap OnClickPresentBox", "OnClickPresentBox", kHome,
+       "/errand 1 OnClickPresentBox at 64.0 246.0, reached again by leaving "
+       "presentboxviewcontent_prefab by the back key"},
       {kToTheDeck, "0 /api/quest/main/start 0 code 100001", "tap OnClickOk", nullptr, kDeck,
        "the control that sent it, reached again by "
        "mainscene/appliPrefabsSceneController/root/contentRoot/quest_deck_content_prefab/node/"

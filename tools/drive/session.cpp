@@ -115,6 +115,7 @@ void Session::NotePress(Press press) {
   press.scene = PressScene();
   press.place = SceneOf({}, false);
   const GameStatus status = CurrentGameStatus();
+  press.page = status.page;
   press.views = status.views;
   press.popups = status.popups;
   lastPress = press;

@@ -83,8 +83,9 @@ class Session {
     std::string scene;
     double time = 0;
     // The page, views and popups open then, as `SceneOf` gives them without controls, and the
-    // views and popups by their names.
+    // page, views and popups by their names.
     std::string place;
+    std::string page;
     std::vector<std::string> views;
     std::vector<std::string> popups;
     // What was typed into the field that it opened or chose, before the next press: a road taken

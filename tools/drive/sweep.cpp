@@ -292,6 +292,52 @@ class Trial {
     return *isSent ? Answer::kOwn : Answer::kDead;
   }
 
+  // Where the press that sent the refused request opened something as it sent, as a view over the
+  // page or the next part of the page, and the refusal left it so: leaves it as a player would,
+  // by the back key while a view is open that was not open at the press, or else by a control that
+  // came with it and closes it or goes back, until the press's place (`senderPlace`) is back with
+  // the control in reach. That control then has to send again: opening the same once more is no
+  // answer, since it did that on its way to the request. Nothing, where no way out leads back
+  // there, as where the only way out leaves the page.
+  std::optional<Answer> TryLeaving(const Sender& sender, const std::string& senderPlace,
+                                   const std::vector<std::string>& senderViews,
+                                   const std::string& senderScene, const std::string& opened,
+                                   std::string& answerer) {
+    const std::string page = CurrentGameStatus().page;
+    const auto isBack = [&] {
+      return SceneOf({}, false) == senderPlace &&
+             sender.PointAmong(ReachableControls(Gesture::Press));
+    };
+    std::vector<std::string> ways;
+    for (int leaving = 0; leaving < kMostClosings && !isBack(); ++leaving) {
+      const std::string before = PressScene();
+      const auto hasLeft = [&] { return PressScene() != before; };
+      bool hasMoved = false;
+      if (!Missing(CurrentGameStatus().views, senderViews).empty()) {
+        Do("back");
+        ways.emplace_back("the back key");
+        hasMoved = Within(_session, kCloseSeconds, hasLeft);
+      }
+      if (!hasMoved) {
+        const std::optional<Control> way = WayOut(senderScene);
+        if (!way) break;
+        Tap(way->point);
+        ways.push_back(way->key);
+        if (!Within(_session, kCloseSeconds, hasLeft)) break;
+      }
+      Settle(_session);
+      if (CurrentGameStatus().page != page) return std::nullopt;
+    }
+    const std::optional<bool> isSent = isBack() ? SendsAgain(sender) : std::nullopt;
+    if (!isSent) return std::nullopt;
+    const std::string how = ways.empty() ? std::string("in reach again")
+                                         : fmt::format("reached again by leaving {} by {}", opened,
+                                                       fmt::join(ways, ", "));
+    answerer = fmt::format("{}, {}",
+                           *isSent ? std::string("the control that sent it") : sender.Name(), how);
+    return *isSent ? Answer::kOwn : Answer::kDead;
+  }
+
   void PrintSteps() const {
     fmt::print("These steps followed the refusal:\n");
     for (const std::string& line : _steps) fmt::print("  {}\n", line);
@@ -368,6 +414,20 @@ class Trial {
   // Whether it lies in the page or in one of its views or popups, rather than in the header that
   // every page shares.
   static bool IsOwn(const Control& control) { return !Contains(control.key, kHeader); }
+
+  // A control in reach that was not at the press whose scene was `scene`, and whose handler closes
+  // something or goes back: the way out of what that press opened.
+  static std::optional<Control> WayOut(const std::string& scene) {
+    for (const Control& control : ReachableControls(Gesture::Press)) {
+      if (!IsOwn(control) || Contains(scene, control.key)) continue;
+      for (const std::string& word : Split(control.key, " ")) {
+        if (word.starts_with("On") && (Contains(word, "Close") || Contains(word, "Back"))) {
+          return control;
+        }
+      }
+    }
+    return std::nullopt;
+  }
 
   static bool HoldsNothingToPress() {
     const GameStatus status = CurrentGameStatus();
@@ -485,6 +545,7 @@ void SweepWatch::LookAtRequests() {
                .isBackKey = isPressed && press.isBackKey,
                .scene = press.scene,
                .place = press.place,
+               .pressPage = press.page,
                .views = press.views,
                .popups = press.popups,
                .road = std::move(road),
@@ -530,18 +591,44 @@ bool SweepWatch::GoesOn() {
   // A sender that is gone with the popup or view that held it, which the closing or its own press
   // took away, is reached again by the road that led to it, on the page where it was. A popup's
   // frame holds its buttons, whatever it shows, so a popup open at the press that is closed now is
-  // taken for the one that held it. A player led elsewhere, as to the title, is judged by what
-  // stands there.
+  // taken for the one that held it. A sender that is gone under what its own press opened as it
+  // sent, as a view over the page or the next part of the page, is reached again by leaving that,
+  // and where nothing leads back to it, the page is deaf: the player can never press it again. One
+  // that is still in reach, as a tab that its press brought to the front, has had its answer, and
+  // so has a press that led to another page, whose coming in sent the request. A player led
+  // elsewhere, as to the title, is judged by what stands there.
   const GameStatus status = CurrentGameStatus();
   const bool isGone = !_struck.control.empty() && landing == _struck.page &&
                       !struckSender.PointAmong(ReachableControls(Gesture::Press));
+  const std::vector<std::string> opened = Missing(status.views, _struck.views);
   const bool isViewClosed = !Missing(_struck.views, status.views).empty();
-  const bool isViewOpened = !Missing(status.views, _struck.views).empty();
-  const bool isClosed =
-      !Missing(_struck.popups, status.popups).empty() || (isViewClosed && !isViewOpened);
-  if (!isSentAgain && !isUndone && isGone && isClosed) {
-    roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, answerer);
+  bool isOutOfReach = false;
+  if (!isSentAgain && !isUndone && isGone) {
+    if (!Missing(_struck.popups, status.popups).empty() || (isViewClosed && opened.empty())) {
+      roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, answerer);
+    } else if (_struck.pressPage == _struck.page) {
+      const std::string what = opened.empty() ? std::string("the next part of the page")
+                                              : fmt::to_string(fmt::join(opened, ", "));
+      fmt::print("sweep: the control that sent it is gone under {}: {}\n", what,
+                 struckSender.Name());
+      roadAnswer = trial.TryLeaving(struckSender, _struck.place, _struck.views, _struck.scene, what,
+                                    answerer);
+      // A view that it replaced with the one that it opened is opened again by the road to it.
+      if (!roadAnswer && isViewClosed) {
+        roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, answerer);
+      }
+      if (!roadAnswer) {
+        isOutOfReach = true;
+        answerer = fmt::format("{}, under {}", struckSender.Name(), what);
+      }
+    }
     if (roadAnswer) sender = struckSender;
+  }
+  if (isOutOfReach) {
+    Judge(fmt::format("deaf: the control that sent it cannot be reached again on {}: {}",
+                      PageOrDash(CurrentGameStatus().page), answerer));
+    trial.PrintSteps();
+    return false;
   }
   const Answer answer = roadAnswer ? *roadAnswer : trial.Try(sender, answerer);
   const std::string page = PageOrDash(CurrentGameStatus().page);

@@ -63,10 +63,12 @@ class SweepWatch {
   // After Refused: closes what the game shows and tries the page. Prints "sweep: …", keeps it as
   // the verdict, and returns whether the player can go on. The control whose request was refused
   // has to answer again, unless the game sent the request again and it went through. Where it is
-  // gone, as with the popup or view that held it, the presses that led to it are taken again from
-  // where the player stands, and it has to send again; where no road leads back, a control of the
-  // page that the player stands on has to answer. A player thrown to the title goes on only where
-  // the fault's rule leads there.
+  // gone, as with the popup that held it, the presses that led to it are taken again from where
+  // the player stands, and it has to send again; where no road leads back, a control of the page
+  // that the player stands on has to answer. Where it is gone under what its own press opened, as
+  // a view over the page, that is left as a player would leave it, and it has to send again; where
+  // nothing leads back to it, the page is deaf. A player thrown to the title goes on only where the
+  // fault's rule leads there.
   bool GoesOn();
   const std::string& Verdict() const { return _verdict; }
   // When the script ended without its refusal: says so.
@@ -86,6 +88,8 @@ class SweepWatch {
     bool isBackKey = false;
     std::string scene;
     std::string place;
+    // The page that the press was made on, which it may have left for the page of the request.
+    std::string pressPage;
     std::vector<std::string> views;
     std::vector<std::string> popups;
     // The presses before it in that life, which may lead to it again once it is gone.
