@@ -19,7 +19,8 @@ namespace ostrel {
 // A reply that goes to the server, and a gear that opens a panel. What the reply does once its
 // first has been sent is the desk's fault to show: it sends again, does nothing, or only fetches
 // a voice under a download's cover. A share goes to the server too, and opens a sheet over the
-// desk as it sends, which a close takes away where the sheet has one.
+// desk as it sends, which a close takes away where the sheet has one; so does a post, which closes
+// the panel that held it.
 class ReplyDesk : public Component {
   OSTREL_COMPONENT(ReplyDesk, Component)
 
@@ -52,6 +53,12 @@ class ReplyDesk : public Component {
     co_await WebRequest::Post(serverUrl + "/api/talk/update")->Send();
   }
   void OnCloseSheet() { GetNode().Find("sheet")->SetActive(false); }
+  // A post from the panel that the gear opens, which it closes as it sends.
+  Task<> OnPost() {
+    GetNode().Find("panel")->SetActive(false);
+    if (std::exchange(_isSent, true) && later != Later::kSends) co_return;
+    co_await WebRequest::Post(serverUrl + "/api/talk/update")->Send();
+  }
 
   std::string serverUrl;
   Later later = Later::kSends;
@@ -63,7 +70,7 @@ class ReplyDesk : public Component {
   bool _isSent = false;
 };
 
-OSTREL_REGISTER(ReplyDesk, OnReply, OnGear, OnTab, OnShare, OnCloseSheet);
+OSTREL_REGISTER(ReplyDesk, OnReply, OnGear, OnTab, OnShare, OnCloseSheet, OnPost);
 
 // A desk whose back key sends, as a page does that says where the player leaves it.
 class BackDesk : public ReplyDesk {
@@ -214,8 +221,9 @@ TEST(Sweep, WhatSentTheRefusedRequestIsTriedAgainByItsPlaceOrItsKey) {
 
 // A share whose sheet the refusal leaves over the desk: the sheet's close leads back to the share,
 // which has to send again. Where it only opens the sheet again, or where the sheet cannot be
-// closed, the page is deaf, though the sheet's gear answers.
-TEST(Sweep, ASenderUnderWhatItsPressOpenedIsReachedAgainByLeavingIt) {
+// closed, the page is deaf, though the sheet's gear answers. A post that closes the panel that held
+// it is reached again by the gear that opens the panel, and has to send again.
+TEST(Sweep, ASenderUnderWhatItsPressChangedIsReachedAgainByLeavingItOrByTheRoadToIt) {
   constexpr const char* kSheet = R"xml(
 <template path="test/sheet" controller="ReplyDesk" inset="0">
   <define name="key" controller="BaseButton" with="TouchArea" size="100 60"/>
@@ -226,31 +234,48 @@ TEST(Sweep, ASenderUnderWhatItsPressOpenedIsReachedAgainByLeavingIt) {
     <key name="panel" y="200" active="false"/>
   </node>
 </template>)xml";
+  constexpr const char* kTray = R"xml(
+<template path="test/tray" controller="ReplyDesk" inset="0">
+  <define name="key" controller="BaseButton" with="TouchArea" size="100 60"/>
+  <key name="gear" x="-300" onClick="OnGear"/>
+  <key name="reply" x="300" onClick="OnReply"/>
+  <node name="panel" inset="0" active="false">
+    <key name="post" y="200" onClick="OnPost"/>
+  </node>
+</template>)xml";
   struct Case {
+    const char* desk;
+    const char* steps;
     ReplyDesk::Later later;
     bool isSheetClosable;
     const char* verdict;
   };
   const Case cases[] = {
-      {ReplyDesk::Later::kSends, true,
+      {kSheet, "tap share", ReplyDesk::Later::kSends, true,
        "answers on -: the control that sent it, reached again by leaving the next part of the page "
        "by stage/sheet/sheet/close"},
-      {ReplyDesk::Later::kNothing, true,
+      {kSheet, "tap share", ReplyDesk::Later::kNothing, true,
        "deaf: the control that sent it stays dead on -: stage/sheet/share 0 OnShare at 640.0 "
        "360.0, reached again by leaving the next part of the page by stage/sheet/sheet/close"},
-      {ReplyDesk::Later::kSends, false,
+      {kSheet, "tap share", ReplyDesk::Later::kSends, false,
        "deaf: the control that sent it cannot be reached again on -: stage/sheet/share"},
+      {kTray, "tap gear\ntap post", ReplyDesk::Later::kSends, true,
+       "answers on -: the control that sent it, reached again by stage/tray/gear"},
+      {kTray, "tap gear\ntap post", ReplyDesk::Later::kNothing, true,
+       "deaf: the control that sent it stays dead on -: the control that sent it, reached again by "
+       "stage/tray/gear"},
   };
   for (const Case& test : cases) {
     const TemporaryFolder folder;
     Session session(OptionsIn(folder));
-    const Ref<ReplyDesk> desk = CompileInline(kSheet)->Instantiate<ReplyDesk>(session.ClearStage());
+    const Ref<ReplyDesk> desk =
+        CompileInline(test.desk)->Instantiate<ReplyDesk>(session.ClearStage());
     desk->serverUrl = session.Server().Url();
     desk->later = test.later;
     desk->isSheetClosable = test.isSheetClosable;
     const SweepOptions options{.refusal = ReadRefusal("0 /api/talk/update 0 code 100001")};
     SweepWatch watch(session, options, 0);
-    ASSERT_TRUE(IsRefusedBy(session, "wait frames 1\ntap share\nwait frames 10"));
+    ASSERT_TRUE(IsRefusedBy(session, fmt::format("wait frames 1\n{}\nwait frames 10", test.steps)));
     EXPECT_EQ(watch.GoesOn(), test.later == ReplyDesk::Later::kSends && test.isSheetClosable)
         << watch.Verdict();
     EXPECT_THAT(watch.Verdict(), HasSubstr(test.verdict));

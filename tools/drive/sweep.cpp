@@ -592,8 +592,9 @@ bool SweepWatch::GoesOn() {
   // took away, is reached again by the road that led to it, on the page where it was. A popup's
   // frame holds its buttons, whatever it shows, so a popup open at the press that is closed now is
   // taken for the one that held it. A sender that is gone under what its own press opened as it
-  // sent, as a view over the page or the next part of the page, is reached again by leaving that,
-  // and where nothing leads back to it, the page is deaf: the player can never press it again. One
+  // sent, as a view over the page or the next part of the page, is reached again by leaving that
+  // or else by the road to it, and where neither leads back, the page is deaf: the player can never
+  // press it again. One
   // that is still in reach, as a tab that its press brought to the front, has had its answer, and
   // so has a press that led to another page, whose coming in sent the request. A player led
   // elsewhere, as to the title, is judged by what stands there.
@@ -613,8 +614,9 @@ bool SweepWatch::GoesOn() {
                  struckSender.Name());
       roadAnswer = trial.TryLeaving(struckSender, _struck.place, _struck.views, _struck.scene, what,
                                     answerer);
-      // A view that it replaced with the one that it opened is opened again by the road to it.
-      if (!roadAnswer && isViewClosed) {
+      // What it took away as it went, as the list of stamps that a post closes, or the view that
+      // it replaced with the one that it opened, is opened again by the road to it.
+      if (!roadAnswer) {
         roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, answerer);
       }
       if (!roadAnswer) {
