@@ -53,6 +53,14 @@ class ReplyDesk : public Component {
     co_await WebRequest::Post(serverUrl + "/api/talk/update")->Send();
   }
   void OnCloseSheet() { GetNode().Find("sheet")->SetActive(false); }
+  // A finish that leaves the sheet over the desk for good, says so to the server, and then asks for
+  // the next talk.
+  Task<> OnFinish() {
+    GetNode().Find("sheet")->SetActive(true);
+    GetNode().Find("close")->SetActive(false);
+    co_await WebRequest::Post(serverUrl + "/api/talk/theme/update")->Send();
+    co_await WebRequest::Post(serverUrl + "/api/talk/update")->Send();
+  }
   // A post from the panel that the gear opens, which it closes as it sends.
   Task<> OnPost() {
     GetNode().Find("panel")->SetActive(false);
@@ -70,7 +78,7 @@ class ReplyDesk : public Component {
   bool _isSent = false;
 };
 
-OSTREL_REGISTER(ReplyDesk, OnReply, OnGear, OnTab, OnShare, OnCloseSheet, OnPost);
+OSTREL_REGISTER(ReplyDesk, OnReply, OnGear, OnTab, OnShare, OnCloseSheet, OnFinish, OnPost);
 
 // A desk whose back key sends, as a page does that says where the player leaves it.
 class BackDesk : public ReplyDesk {
@@ -222,12 +230,14 @@ TEST(Sweep, WhatSentTheRefusedRequestIsTriedAgainByItsPlaceOrItsKey) {
 // A share whose sheet the refusal leaves over the desk: the sheet's close leads back to the share,
 // which has to send again. Where it only opens the sheet again, or where the sheet cannot be
 // closed, the page is deaf, though the sheet's gear answers. A post that closes the panel that held
-// it is reached again by the gear that opens the panel, and has to send again.
+// it is reached again by the gear that opens the panel, and has to send again. A finish whose own
+// request went through has had its answer, and the sheet's gear answers for what followed.
 TEST(Sweep, ASenderUnderWhatItsPressChangedIsReachedAgainByLeavingItOrByTheRoadToIt) {
   constexpr const char* kSheet = R"xml(
 <template path="test/sheet" controller="ReplyDesk" inset="0">
   <define name="key" controller="BaseButton" with="TouchArea" size="100 60"/>
   <key name="share" onClick="OnShare"/>
+  <key name="finish" y="-200" onClick="OnFinish"/>
   <node name="sheet" controller="TouchArea" inset="0" active="false">
     <key name="gear" x="-300" onClick="OnGear"/>
     <key name="close" x="300" onClick="OnCloseSheet"/>
@@ -259,6 +269,8 @@ TEST(Sweep, ASenderUnderWhatItsPressChangedIsReachedAgainByLeavingItOrByTheRoadT
        "360.0, reached again by leaving the next part of the page by stage/sheet/sheet/close"},
       {kSheet, "tap share", ReplyDesk::Later::kSends, false,
        "deaf: the control that sent it cannot be reached again on -: stage/sheet/share"},
+      {kSheet, "tap finish", ReplyDesk::Later::kSends, false,
+       "answers on -: stage/sheet/sheet/gear"},
       {kTray, "tap gear\ntap post", ReplyDesk::Later::kSends, true,
        "answers on -: the control that sent it, reached again by stage/tray/gear"},
       {kTray, "tap gear\ntap post", ReplyDesk::Later::kNothing, true,
@@ -276,7 +288,7 @@ TEST(Sweep, ASenderUnderWhatItsPressChangedIsReachedAgainByLeavingItOrByTheRoadT
     const SweepOptions options{.refusal = ReadRefusal("0 /api/talk/update 0 code 100001")};
     SweepWatch watch(session, options, 0);
     ASSERT_TRUE(IsRefusedBy(session, fmt::format("wait frames 1\n{}\nwait frames 10", test.steps)));
-    EXPECT_EQ(watch.GoesOn(), test.later == ReplyDesk::Later::kSends && test.isSheetClosable)
+    EXPECT_EQ(watch.GoesOn(), std::string_view(test.verdict).starts_with("answers"))
         << watch.Verdict();
     EXPECT_THAT(watch.Verdict(), HasSubstr(test.verdict));
     session.Finish();

@@ -525,11 +525,19 @@ void SweepWatch::LookAtRequests() {
   if (paths.empty()) return;
   _seen += paths.size();
   const std::string page = CurrentGameStatus().page;
+  if (_session.lastPress.time != _countedPressTime) {
+    _countedPressTime = _session.lastPress.time;
+    _sincePress = 0;
+  }
   for (const std::string& path : paths) {
     if (!_options.requestsFile.empty()) {
       _listing += fmt::format("{} {} {}\n", _life, PageOrDash(page), path);
     }
-    if (IsRefusing() && path.find(_options.refusal->path) != std::string::npos) ++_matching;
+    if (IsRefusing() && path.find(_options.refusal->path) != std::string::npos &&
+        ++_matching == _options.refusal->passes + 1) {
+      _refusedSincePress = _sincePress;
+    }
+    if (path.starts_with("/api/")) ++_sincePress;
   }
   if (IsRefusing() && !_isRefused && _matching > _options.refusal->passes) {
     _isRefused = true;
@@ -549,6 +557,7 @@ void SweepWatch::LookAtRequests() {
                .views = press.views,
                .popups = press.popups,
                .road = std::move(road),
+               .isFirstSincePress = _refusedSincePress == 0,
                .isTutorialDone = ServerData::userInfo->IsCompleteTutorial()};
     fmt::print("sweep: refused {} on {}\n", _options.refusal->path, PageOrDash(page));
     std::fflush(stdout);
@@ -596,8 +605,9 @@ bool SweepWatch::GoesOn() {
   // or else by the road to it, and where neither leads back, the page is deaf: the player can never
   // press it again. One
   // that is still in reach, as a tab that its press brought to the front, has had its answer, and
-  // so has a press that led to another page, whose coming in sent the request. A player led
-  // elsewhere, as to the title, is judged by what stands there.
+  // so has a press that led to another page, whose coming in sent the request, or whose own
+  // request went through before the refused one, as the last step of the tutorial before the home
+  // page's check. A player led elsewhere, as to the title, is judged by what stands there.
   const GameStatus status = CurrentGameStatus();
   const bool isGone = !_struck.control.empty() && landing == _struck.page &&
                       !struckSender.PointAmong(ReachableControls(Gesture::Press));
@@ -607,7 +617,7 @@ bool SweepWatch::GoesOn() {
   if (!isSentAgain && !isUndone && isGone) {
     if (!Missing(_struck.popups, status.popups).empty() || (isViewClosed && opened.empty())) {
       roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, answerer);
-    } else if (_struck.pressPage == _struck.page) {
+    } else if (_struck.pressPage == _struck.page && _struck.isFirstSincePress) {
       const std::string what = opened.empty() ? std::string("the next part of the page")
                                               : fmt::to_string(fmt::join(opened, ", "));
       fmt::print("sweep: the control that sent it is gone under {}: {}\n", what,

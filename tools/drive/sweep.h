@@ -94,6 +94,9 @@ class SweepWatch {
     std::vector<std::string> popups;
     // The presses before it in that life, which may lead to it again once it is gone.
     std::vector<Session::Press> road;
+    // Whether it was the first request to the API since the press: a press whose own request
+    // went through before it has had its answer, and what follows is the page's.
+    bool isFirstSincePress = true;
     bool isTutorialDone = true;
   };
 
@@ -106,6 +109,11 @@ class SweepWatch {
   int _matching = 0;
   // How many had matched when the refusal struck: any more were sent again.
   int _refusedMatching = 0;
+  // The requests to the API since the press of that time, and how many had gone out before the
+  // refused one.
+  double _countedPressTime = -1;
+  int _sincePress = 0;
+  int _refusedSincePress = 0;
   Struck _struck;
   std::string _listing;
   std::string _verdict;
