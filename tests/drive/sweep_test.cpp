@@ -141,6 +141,21 @@ bool IsRefusedBy(Session& session, const std::string& steps) {
   return false;
 }
 
+// Logs in and plays `steps`; `press` then sends what `refusal` turns away from inside a popup that
+// the closing takes away, and the road that led to it has to bring it to send again.
+void ExpectTheRoadToReachTheSenderAgain(const std::string& steps, const char* refusal,
+                                        const std::string& press) {
+  const TemporaryFolder folder;
+  Session session(OptionsIn(folder));
+  RunSteps(session, "include tests/journeys/common/login.steps\n" + steps);
+  const SweepOptions options{.refusal = ReadRefusal(refusal)};
+  SweepWatch watch(session, options, 0);
+  ASSERT_TRUE(IsRefusedBy(session, press + "\nwait idle"));
+  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
+  EXPECT_THAT(watch.Verdict(), HasSubstr("the control that sent it, reached again by "));
+  session.Finish();
+}
+
 // The gear answers whatever the reply does; only the reply's own answer lets the player go on. A
 // tab that the refusal left at the front has had its answer, and the page's way on is judged.
 TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
@@ -418,38 +433,21 @@ TEST(Sweep, ASenderInAPopupThatClosedIsReachedAgainByTheRoadToIt) {
 // Stamina restored with an item whose reward was described by a long press on the way: the road
 // presses it long again, where a tap would bring nothing.
 TEST(Sweep, ARoadMakesALongPressLongAgain) {
-  const TemporaryFolder folder;
-  Session session(OptionsIn(folder));
-  RunSteps(session,
-           "include tests/journeys/common/login.steps\n"
-           "tap OnClickStaminaBuy\ntap アイテム\ntap OnClick(true)[1]\ntap 最大[2]\n"
-           "hold iconUnit[1]\nwait open itemdetailtype1\ntap 閉じる\nwait closed itemdetailtype1");
-  const SweepOptions options{.refusal = ReadRefusal("0 /api/stamina/recovery 0 code 100001")};
-  SweepWatch watch(session, options, 0);
-  ASSERT_TRUE(IsRefusedBy(session, "tap OK\nwait idle"));
-  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
-  EXPECT_THAT(watch.Verdict(), HasSubstr("the control that sent it, reached again by "));
-  session.Finish();
+  ExpectTheRoadToReachTheSenderAgain(
+      "tap OnClickStaminaBuy\ntap アイテム\ntap OnClick(true)[1]\ntap 最大[2]\n"
+      "hold iconUnit[1]\nwait open itemdetailtype1\ntap 閉じる\nwait closed itemdetailtype1",
+      "0 /api/stamina/recovery 0 code 100001", "tap OK");
 }
 
 // A mail address set for a transfer whose confirmation is refused: the form that led to it is
 // filled again on the road, as a player fills it again, where its 次へ stays off while empty.
 TEST(SweepInAKeyring, ARoadThatFilledAFormFillsItAgain) {
-  const TemporaryFolder folder;
-  Session session(OptionsIn(folder));
-  RunSteps(session,
-           "include tests/journeys/common/login.steps\n"
-           "tap OnClickMenu\ntap データ引き継ぎ\nwait page data_transfer_content\n"
-           "tap OnClickMail\nwait open mailpasswordinputpopup\n"
-           "tap inputFieldMail\ntype mio@example.jp\ntap inputFieldPassword\ntype star2027\n"
-           "tap inputFieldPasswordConfirm\ntype star2027\ntap 次へ\n"
-           "wait open mailpasswordconfirmpopup");
-  const SweepOptions options{.refusal = ReadRefusal("0 /api/link/connect 0 code 100001")};
-  SweepWatch watch(session, options, 0);
-  ASSERT_TRUE(IsRefusedBy(session, "tap 設定する\nwait idle"));
-  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
-  EXPECT_THAT(watch.Verdict(), HasSubstr("the control that sent it, reached again by "));
-  session.Finish();
+  ExpectTheRoadToReachTheSenderAgain(
+      "tap OnClickMenu\ntap データ引き継ぎ\nwait page data_transfer_content\n"
+      "tap OnClickMail\nwait open mailpasswordinputpopup\n"
+      "tap inputFieldMail\ntype mio@example.jp\ntap inputFieldPassword\ntype star2027\n"
+      "tap inputFieldPasswordConfirm\ntype star2027\ntap 次へ\nwait open mailpasswordconfirmpopup",
+      "0 /api/link/connect 0 code 100001", "tap 設定する");
 }
 
 TEST(Sweep, TheTitleIsTheRuleForTheRangesWhosePopupsLeadThere) {
