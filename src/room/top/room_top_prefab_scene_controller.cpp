@@ -150,7 +150,8 @@ Task<bool> RoomTopPrefabSceneController::SaveFormation() {
 }
 
 Task<> RoomTopPrefabSceneController::SaveThen(std::function<Task<>()> afterAction) {
-  if (co_await SaveFormation()) ShowToast("ルームを保存しました");
+  if (!co_await SaveFormation()) co_return;
+  ShowToast("ルームを保存しました");
   co_await afterAction();
 }
 
@@ -187,8 +188,11 @@ Task<> RoomTopPrefabSceneController::ConfirmSave(std::function<Task<>()> afterAc
                   .onClickNotSave = [this, afterAction] { ReloadThen(afterAction); }});
 }
 
+// A save that the server turned away keeps the page in EDIT with its changes, which the player
+// can save again: in VIEW they would look saved, and leaving would lose them without a word.
 Task<> RoomTopPrefabSceneController::OnClickSaveButton() {
-  if (co_await SaveFormation()) ShowToast("ルームを保存しました");
+  if (!co_await SaveFormation()) co_return;
+  ShowToast("ルームを保存しました");
   co_await _roomTopUIController->ChangeUiType(UiType::VIEW, false);
 }
 
