@@ -47,13 +47,14 @@ TEST_F(RoomTop, APlacedGoodFollowsADragThatBeginsOnIt) {
   EXPECT_EQ(FirstInteriorCell(), placed);
 }
 
-// A refused save says nothing of a save, and leaves the edit mode for the view as the answered one
-// does; the next save is told.
+// A save that the server passes over says nothing of a save and keeps the edit mode with its
+// changes, which would look saved in the view; the next save is told and leaves for the view.
 TEST_F(RoomTop, OnlyASaveThatTheServerTookIsTold) {
   Play(
       "server fail room/home/save_formations code 600001\ntap 保存\n"
-      "wait text 訪問\nwait gone ルームを保存しました\n"
-      "tap 編集\ntap 保存\nwait text ルームを保存しました\nwait text 訪問");
+      "wait request room/home/save_formations\nwait idle\nwait gone ルームを保存しました\n"
+      "wait text 一括収納\ntap 保存\nwait text ルームを保存しました\nwait text 訪問\n"
+      "expect requests 2 room/home/save_formations");
 }
 
 }  // namespace
