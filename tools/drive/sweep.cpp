@@ -603,11 +603,11 @@ bool SweepWatch::GoesOn() {
   // taken for the one that held it. A sender that is gone under what its own press opened as it
   // sent, as a view over the page or the next part of the page, is reached again by leaving that
   // or else by the road to it, and where neither leads back, the page is deaf: the player can never
-  // press it again. One
-  // that is still in reach, as a tab that its press brought to the front, has had its answer, and
-  // so has a press that led to another page, whose coming in sent the request, or whose own
-  // request went through before the refused one, as the last step of the tutorial before the home
-  // page's check. A player led elsewhere, as to the title, is judged by what stands there.
+  // press it again. One that is still in reach, as a tab that its press brought to the front, has
+  // had its answer, and so has a press that led to another page, whose coming in sent the request,
+  // or whose own request went through before the refused one, as the last step of the tutorial
+  // before the home page's check. A player led elsewhere, as to the title, is judged by what
+  // stands there.
   const GameStatus status = CurrentGameStatus();
   const bool isGone = !_struck.control.empty() && landing == _struck.page &&
                       !struckSender.PointAmong(ReachableControls(Gesture::Press));
