@@ -567,15 +567,20 @@ void SweepWatch::LookAtRequests() {
   }
   const std::vector<std::string> paths = server.RequestPaths(_seen);
   if (paths.empty()) return;
+  // The log only grows, so this covers every path taken.
+  const std::vector<bool> struck = server.FaultsStruck(_seen);
   _seen += paths.size();
   const std::string page = CurrentGameStatus().page;
   if (_session.lastPress.time != _countedPressTime) {
     _countedPressTime = _session.lastPress.time;
     _sincePress = 0;
   }
-  for (const std::string& path : paths) {
+  for (std::size_t index = 0; index < paths.size(); ++index) {
+    const std::string& path = paths[index];
     if (!_options.requestsFile.empty()) {
-      _listing += fmt::format("{} {} {}\n", _life, PageOrDash(page), path);
+      // A request that a fault of the script's own struck is marked, for the sweep's plan.
+      _listing += fmt::format("{} {} {}{}\n", _life, PageOrDash(page), path,
+                              struck[index] ? " refused" : "");
     }
     if (IsRefusing() && path.find(_options.refusal->path) != std::string::npos &&
         ++_matching == _options.refusal->passes + 1) {
