@@ -1,6 +1,6 @@
 #include "data/saves/local_save_in_game.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
 #include "engine/os/desktop.h"

@@ -1,4 +1,4 @@
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/screen.h"
 #include "tests/fixtures/widget_test.h"
 #include "widgets/aspect_scaler.h"

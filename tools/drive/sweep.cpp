@@ -15,7 +15,7 @@
 #include "data/master/constant_id.h"
 #include "data/master/constant_tables.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/text/strings.h"

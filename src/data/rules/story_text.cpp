@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/text/markup.h"
 #include "engine/text/strings.h"
 

@@ -16,7 +16,7 @@
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/shop_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/anim/tween.h"
 #include "engine/audio/audio_source.h"

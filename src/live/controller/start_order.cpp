@@ -7,7 +7,7 @@
 #include "data/rules/deck_util.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/anim/animator.h"
 #include "engine/core/bind.h"
 #include "engine/core/engine.h"

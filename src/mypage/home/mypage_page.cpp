@@ -9,7 +9,7 @@
 #include "data/stores/challenge_stores.h"
 #include "data/stores/home_stores.h"
 #include "data/stores/item_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/bind.h"
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"

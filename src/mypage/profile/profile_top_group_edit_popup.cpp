@@ -4,7 +4,7 @@
 #include "data/common/appli_date_time_util.h"
 #include "data/master/member_tables.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "mypage/profile/profile_rules.h"
 #include "mypage/profile/profile_slots.h"

@@ -7,7 +7,7 @@
 #include "data/master/music_tables.h"
 #include "data/rules/music_util.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "mypage/profile/profile_rules.h"
 #include "mypage/profile/profile_slots.h"

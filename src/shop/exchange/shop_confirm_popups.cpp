@@ -11,7 +11,6 @@
 #include "data/rules/reward_util.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/shop_stores.h"
-#include "data/stores/user_stores.h"
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"

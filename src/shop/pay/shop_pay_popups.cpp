@@ -7,7 +7,7 @@
 #include "data/master/message_tables.h"
 #include "data/master/shop_tables.h"
 #include "data/master/system_tables.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
 #include "engine/core/bind.h"
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"

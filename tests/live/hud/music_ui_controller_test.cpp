@@ -1,7 +1,7 @@
 #include "live/hud/music_ui_controller.h"
 
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/template/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

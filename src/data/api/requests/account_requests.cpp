@@ -9,7 +9,8 @@
 #include "data/stores/quest_stores.h"
 #include "data/stores/shop_stores.h"
 #include "data/stores/story_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
+#include "data/stores/user_link.h"
 #include "engine/core/message_broker.h"
 #include "service/user/local_save_version_info.h"
 
@@ -35,14 +36,6 @@ void UserInfoRequest::OnAppliReceiveData(const Answer& answer) {
       answer.user_challenge_achieve_beginner_complete);
 }
 
-void UserSettingGetRequest::OnAppliReceiveData(const Answer& answer) {
-  ServerData::userSetting->Update(answer.user_setting);
-}
-
-void UserSettingSaveRequest::OnAppliReceiveData(const Answer& answer) {
-  ServerData::userSetting->Update(answer.user_setting);
-}
-
 void LinkConnectRequest::OnAppliReceiveData(const Answer& answer) {
   ServerData::userLink->Replace(answer.user_link);
 }
@@ -65,10 +58,6 @@ void TutorialClearRequest::OnAppliReceiveData(const Answer& answer) {
       ConstantMasterAccessor::GetIntValue(ConstantId::kAttributedTutorialNo)) {
     AnswerEffects::LogAttributionEvent("TUTORIAL", 0);
   }
-}
-
-void UserSettingSaveRequest::SetPostData(const LiveSettingData& liveSettingData) {
-  requestBody = {.data = ToJson(UserSettingData{liveSettingData})};
 }
 
 }  // namespace ostrel
