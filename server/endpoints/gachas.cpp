@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 
 #include "data/api/endpoints/gacha_endpoints.h"
+#include "data/api/models/card_models.h"
+#include "data/api/models/item_models.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum/rewards.h"
 #include "data/master/card_skill_tables.h"

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "data/api/endpoints/gacha_endpoints.h"
+#include "data/api/models/common_key_models.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/card_tables.h"
 #include "data/master/gacha_tables.h"

@@ -1,5 +1,9 @@
 #include "live/hud/music_ui_controller.h"
 
+#include "data/api/models/card_models.h"
+#include "data/api/models/home_models.h"
+#include "data/api/models/room_models.h"
+#include "data/api/models/user_models.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_info.h"
 #include "engine/template/template.h"
