@@ -14,6 +14,7 @@
 #include "engine/os/window.h"
 #include "engine/os/window_size.h"
 #include "engine/ui/canvas.h"
+#include "live/judgement_log.h"
 #include "service/core/build_settings.h"
 #include "service/core/debug.h"
 
@@ -27,11 +28,16 @@ int Run(int argc, char** argv) {
   app.add_option("--data-dir", dataFolder, "The folder for player data (default: the XDG one)");
   app.add_option("--settings", settingsFile,
                  "The file that names the server (default: settings.json in the data folder)");
+  bool judgementLog = false;
+  app.add_flag("--judgement-log", judgementLog,
+               "Lets the key 0 show, during a live, a log of each note's judgement over the lanes, "
+               "for checking charts");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
     return app.exit(help);
   }
+  if (judgementLog) JudgementLog::Allow();
   if (dataFolder.empty()) dataFolder = DefaultDataFolder();
   if (settingsFile.empty()) settingsFile = dataFolder / "settings.json";
   BuildSettings::Use(BuildSettings::Read(settingsFile), settingsFile);
