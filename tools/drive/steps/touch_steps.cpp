@@ -127,7 +127,8 @@ const StepFamily kSteps{
     {"fling", "X DX DY", "Drags, and lifts the finger while it moves.",
      [](Arguments& words) { return Drag(words, 0); }},
     {"wheel", "X NOTCHES", "Turns the mouse wheel over the control, toward the end.", Wheel},
-    {"touch", "ID down|move|up X Y", "One event for the next frame; it runs none.", SingleTouch},
+    {"touch", "ID down|move|up X Y", "One event for the next frame, on the screen; it runs none.",
+     SingleTouch},
 };
 
 }  // namespace
