@@ -29,7 +29,7 @@ int Run(int argc, char** argv) {
   std::filesystem::path file;
   CLI::App app("Plays the game by script against an embedded server, without a display.");
   app.add_option("--data-dir", options.dataFolder, "Player data (default: a fresh install)");
-  app.add_option("--size", size, "The screen, as WxH")->capture_default_str();
+  app.add_option("--size", size, "The window, as WxH")->capture_default_str();
   app.add_option("--gallery", options.galleryFolder,
                  "Leaves in this folder a picture of each page, view and popup that comes to the "
                  "front, unless one is there");

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
+#include "engine/core/timer.h"
 #include "engine/core/wait.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -128,7 +129,9 @@ Task<> MusicGameController::InitGameOrder() {
 void MusicGameController::Initialize() {
   StatusInitialize();
   AppliSoundManager::instance->StopBgm();
-  _camera3D->SetFieldOfView(FieldOfViewFor(Screen::Aspect()));
+  // Watched, as a window can change its shape in the middle of a song.
+  Timer::Watch(this, Screen::Aspect,
+               [this](float aspect) { _camera3D->SetFieldOfView(FieldOfViewFor(aspect)); });
   const int bgType = _isMV ? static_cast<int>(BG_Type::Other) : _context->bgType;
   _musicBGController->SetBackground(bgType, _context->cardImageFile);
 }
