@@ -1,6 +1,7 @@
 #include "widgets/icon/count_units.h"
 
 #include "data/common/appli_enum/controls.h"
+#include "data/master/event_tables.h"
 #include "data/rules/reward_util.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
@@ -13,8 +14,14 @@ using AppliEnum::FontColorType;
 
 namespace {
 
-// The reward's own name where it has one, as a ticket's, and else the name of its kind.
+// The reward's own name where it has one, as a ticket's or an event's item's, and else the name of
+// its kind.
 std::string RewardName(RewardType rewardType, int masterId, int eventId) {
+  const auto& eventItems = MasterDataAccessor::eventBasicItem;
+  if (rewardType == RewardType::EVENTITEM && eventItems.IsExists(eventId) &&
+      eventItems.IsExistsId(eventId, masterId)) {
+    return eventItems.Find(eventId, masterId)->name;
+  }
   std::string name = RewardUtil::GetItemNameAndDescription(rewardType, masterId).first;
   return name.empty() ? RewardUtil::GetRewardName(rewardType, masterId, eventId) : name;
 }
