@@ -113,7 +113,7 @@ void ShopBuyItemConfirmPopup::Initialize(Data value) {
     beforeConsumeItemCount = ShopUtil::GetUserItemCount(consumeItem, isPaid);
     ShopUtil::SetPossessionInfoUnit(*_possessionInfoUnit, consumeItem.rewardType,
                                     consumeItem.masterId, beforeConsumeItemCount,
-                                    consumeItem.number, -1);
+                                    consumeItem.number, -1, isPaid);
   }
 
   if (stock->thumbnail.empty()) {
@@ -409,7 +409,8 @@ void ShopRewardConfirmPopup::Initialize(const DataConvertUtil::RewardData& consu
   _possessionObj->SetActive(consumeItem.masterId != 0);
   if (consumeItem.masterId != 0) {
     ShopUtil::SetPossessionInfoUnit(*_possessionInfoUnit, consumeItem.rewardType,
-                                    consumeItem.masterId, beforeItemCount, -1, afterItemCount);
+                                    consumeItem.masterId, beforeItemCount, -1, afterItemCount,
+                                    isPaid);
   }
   _paidObj->SetActive(isPaid);
 }
