@@ -4,7 +4,7 @@
 #include "data/rules/story_text.h"
 #include "data/rules/story_util.h"
 #include "data/stores/story_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"
 #include "tests/support/engine_test.h"
