@@ -1,11 +1,13 @@
 // ostrel: the game, in a window.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "app/start_game.h"
+#include "app/startup/folder_in_use_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/os/folder_lock.h"
@@ -43,7 +45,15 @@ int Run(int argc, char** argv) {
   BuildSettings::Use(BuildSettings::Read(settingsFile), settingsFile);
   SetPersistentDataFolder(dataFolder);
   // Before anything is read from the folder, which a second game would write under this one.
-  const FolderLock inUse(PersistentDataFolder());
+  std::optional<FolderLock> inUse;
+  std::optional<FolderInUse> heldByAnother;
+  try {
+    inUse.emplace(PersistentDataFolder());
+  } catch (const FolderInUse& error) {
+    // Told in the window too: a game started from the desktop has no terminal.
+    fmt::print(stderr, "ostrel: {}\n", error.what());
+    heldByAnother = error;
+  }
   Debug::OnRuntimeMethodLoad();
 
   const std::filesystem::path windowFile = dataFolder / kWindowFileName;
@@ -52,8 +62,13 @@ int Run(int argc, char** argv) {
                  .height = static_cast<int>(kDesignSize.y),
                  .chosen = ReadChosenWindow(windowFile)});
   Engine engine({.screenSize = window.PixelSize()});
-  StartGame();
+  if (heldByAnother) {
+    ShowFolderInUse(*heldByAnother);
+  } else {
+    StartGame();
+  }
   RunFrames(engine, window);
+  if (heldByAnother) return EXIT_FAILURE;
   if (const auto chosen = window.Chosen()) {
     RunGuarded([&] { WriteChosenWindow(windowFile, *chosen); });
   }

@@ -19,6 +19,7 @@ A script has one step a line; a line that starts with # is a comment.
 {}  include FILE                       Runs another script, found from this one's folder.
   restart                            Starts a new client and server on the same data.
   restart as a new device            The same, but the client starts as a fresh install.
+  restart as device N                The same, on the data of the Nth device to start, from 1.
 
 X is a control's bound handler, node name or label. "A/X" looks below the node A, and "X[2]" takes
 the second in reading order. Places are pixels from the top left, as in a screenshot.)";

@@ -130,6 +130,11 @@ void Session::Finish() {
   _errors.Check();
 }
 
+void Session::StartInstead(const std::function<void()>& start) {
+  if (std::exchange(_isStarted, true)) throw StepError("the game has started already");
+  start();
+}
+
 Ref<Node> Session::ClearStage() {
   _isStarted = true;
   if (_stage) _stage->DestroyNow();

@@ -59,6 +59,8 @@ class Session {
   // An empty canvas over everything, for a template on its own. Asked for before the first frame,
   // it takes the game's place.
   Ref<Node> ClearStage();
+  // Before the first frame: starts this in place of the game.
+  void StartInstead(const std::function<void()>& start);
 
   // Throws StepError while it is stopped, and where it is apart.
   server::Server& Server();
