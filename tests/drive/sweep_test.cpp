@@ -490,6 +490,27 @@ TEST(Sweep, APageThatTheRefusalEmptiedIsDeaf) {
   session.Finish();
 }
 
+// The birthday that the paid shop asks first, refused as it is registered: closing its popups
+// leaves the shop for the home page, and the road from there, the currency's button and the
+// birthday's OK, has to bring the 登録する to send again; no control of the home page stands in
+// for it.
+TEST(Sweep, ASenderOnAPageThatTheRefusalLeftIsReachedAgainByTheRoadFromWhereThePlayerStands) {
+  const TemporaryFolder folder;
+  Session session(OptionsIn(folder));
+  RunSteps(session,
+           "include tests/journeys/common/login.steps\ntap OnClickCurrency\n"
+           "wait open birthdayregister\ntap OK\nwait open birthdayconfirm");
+  const SweepOptions options{.refusal = ReadRefusal("0 /api/birthday/register 0 code 100001")};
+  SweepWatch watch(session, options, 0);
+  ASSERT_TRUE(IsRefusedBy(session, "tap 登録する\nwait idle"));
+  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
+  EXPECT_THAT(watch.Verdict(), HasSubstr("the control that sent it, reached again by "));
+  EXPECT_THAT(watch.Verdict(), HasSubstr("OnClickCurrency"));
+  EXPECT_THAT(watch.Verdict(),
+              testing::EndsWith("[by the road from the page that the refusal led to]"));
+  session.Finish();
+}
+
 // Stamina restored with an item whose reward was described by a long press on the way: the road
 // presses it long again, where a tap would bring nothing.
 TEST(Sweep, ARoadMakesALongPressLongAgain) {
