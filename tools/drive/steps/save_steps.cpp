@@ -78,18 +78,22 @@ Action RemovePath(Arguments& words) {
   return [path](Session&) { RemoveFolder(PersistentDataFolder() / path); };
 }
 
-// A folder in the place of a file, or a file in the place of a folder; or a FIFO, or a link to
-// what stood there, moved out beside the data folder.
+// A folder in the place of a file, or a file in the place of a folder; or a FIFO, a link to what
+// stood there, moved out beside the data folder, or a link to the device of endless zeros.
 Action DamagePath(Arguments& words) {
   const std::string path = words.Word();
   const bool asFifo = words.Accept("as fifo");
-  const bool asLink = !asFifo && words.Accept("as link");
-  const bool asHuge = !asFifo && !asLink && words.Accept("as huge");
+  const bool asZero = !asFifo && words.Accept("as link to zero");
+  const bool asLink = !asFifo && !asZero && words.Accept("as link");
+  const bool asHuge = !asFifo && !asLink && !asZero && words.Accept("as huge");
   words.ExpectEnd();
-  return [path, asFifo, asLink, asHuge](Session&) {
+  return [path, asFifo, asZero, asLink, asHuge](Session&) {
     namespace fs = std::filesystem;
     const fs::path place = PersistentDataFolder() / path;
-    if (asHuge) {
+    if (asZero) {
+      RemoveFolder(place);
+      fs::create_symlink("/dev/zero", place);
+    } else if (asHuge) {
       MakeHuge(place);
     } else if (asFifo) {
       RemoveFolder(place);
@@ -157,10 +161,10 @@ const StepFamily kSteps{
      "Writes over both copies of that save, puts a folder in the place of each, or makes each "
      "2 GiB long (sparse), which the game reads again after the next restart.",
      DamageSave},
-    {"damage path", "PATH [as fifo|as link|as huge]",
+    {"damage path", "PATH [as fifo|as link|as link to zero|as huge]",
      "Puts a file in the place of that folder of the data folder, or a folder in the place of "
-     "that file; or a FIFO there, or a link to what was there, moved out beside the data folder; "
-     "or makes that file 2 GiB long (sparse), making it when it is missing.",
+     "that file; or a FIFO there, a link to what was there, moved out beside the data folder, or "
+     "a link to /dev/zero; or makes that file 2 GiB long (sparse), making it when it is missing.",
      DamagePath},
     {"lose save", "player|device|user|live|terms [with its backup]",
      "Removes the main copy of that save and leaves its backup, or removes both, which the game "
