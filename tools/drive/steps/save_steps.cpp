@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "data/saves/local_save_in_game.h"
+#include "data/saves/local_save_information.h"
 #include "data/saves/local_save_notation_version.h"
 #include "data/saves/local_save_user.h"
 #include "engine/os/file_fault.h"
@@ -17,6 +18,7 @@
 #include "service/user/local_save_device_info.h"
 #include "service/user/local_save_file.h"
 #include "service/user/local_save_player_info.h"
+#include "service/user/local_save_version_info.h"
 #include "tools/drive/step.h"
 
 namespace ostrel::drive {
@@ -28,6 +30,8 @@ std::string_view SaveCalled(const std::string& which) {
   if (which == "user") return LocalSaveUser::kFileName;
   if (which == "live") return LocalSaveInGame::kFileName;
   if (which == "terms") return LocalSaveNotationVersion::kFileName;
+  if (which == "news") return LocalSaveInformation::kFileName;
+  if (which == "versions") return LocalSaveVersionInfo::kFileName;
   throw StepError(fmt::format("no save is called {}", which));
 }
 
@@ -157,7 +161,7 @@ Action Disk(Arguments& words) {
 }
 
 const StepFamily kSteps{
-    {"damage save", "player|device|user|live|terms [with folders|huge]",
+    {"damage save", "player|device|user|live|terms|news|versions [with folders|huge]",
      "Writes over both copies of that save, puts a folder in the place of each, or makes each "
      "2 GiB long (sparse), which the game reads again after the next restart.",
      DamageSave},
@@ -166,7 +170,7 @@ const StepFamily kSteps{
      "that file; or a FIFO there, a link to what was there, moved out beside the data folder, or "
      "a link to /dev/zero; or makes that file 2 GiB long (sparse), making it when it is missing.",
      DamagePath},
-    {"lose save", "player|device|user|live|terms [with its backup]",
+    {"lose save", "player|device|user|live|terms|news|versions [with its backup]",
      "Removes the main copy of that save and leaves its backup, or removes both, which the game "
      "notices after the next restart.",
      LoseSave},
