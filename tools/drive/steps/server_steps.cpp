@@ -37,6 +37,7 @@ Fault ReadKind(Arguments& words) {
   if (words.Accept("status")) return Fault::HttpStatus(words.Integer());
   if (words.Accept("answer")) return Fault::Answer(words.Word());
   if (words.Accept("bomb")) return Fault::Answer(GZipBomb(words.Integer()));
+  if (words.Accept("redirect")) return Fault::Redirect(words.Word());
   if (words.Accept("delay")) return Fault::Delay(words.Number());
   if (words.Accept("stall")) return Fault::Stall();
   if (words.Accept("trickle")) return Fault::Trickle(words.Number());
@@ -101,7 +102,7 @@ Action WaitForRequest(Arguments& words) {
 const StepFamily kSteps{
     {"server fail", "PATH FAULT",
      "Fails the next request whose path contains PATH. FAULT is code N [\"TEXT\"], status N, "
-     "answer TEXT, bomb GIB (gzip of that many GiB of zeros), delay SECONDS, stall, trickle SECONDS (for each byte), cut or damage, then "
+     "answer TEXT, bomb GIB (gzip of that many GiB of zeros), redirect URL, delay SECONDS, stall, trickle SECONDS (for each byte), cut or damage, then "
      "[after N] [times N|always].",
      Fail},
     {"server mend", "", "Drops the faults that are still to strike.",
