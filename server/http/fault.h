@@ -15,16 +15,7 @@
 namespace ostrel::server {
 
 struct Fault {
-  enum class Kind {
-    kResultCode,
-    kHttpStatus,
-    kAnswer,
-    kRedirect,
-    kDelay,
-    kTrickle,
-    kCut,
-    kDamage
-  };
+  enum class Kind { kResultCode, kHttpStatus, kAnswer, kRedirect, kDelay, kTrickle, kCut, kDamage };
 
   // These three answer in place of the handler, so the request is not applied.
   static Fault ResultCode(int code, std::string text = {}) {

@@ -114,7 +114,8 @@ Bytes Decompress(ByteView compressed, std::size_t limit) {
     }
     if (status == Z_STREAM_END) {
       // A stream may be several members in a row.
-      if (stream.avail_in == 0 || *stream.next_in != kFirstMagicByte) return std::move(plain).Join();
+      if (stream.avail_in == 0 || *stream.next_in != kFirstMagicByte)
+        return std::move(plain).Join();
       inflateReset(&stream);
     }
   }

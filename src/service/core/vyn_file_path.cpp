@@ -30,7 +30,8 @@ bool IsTaken(const std::filesystem::path& folder) {
 
 bool HoldsAnything(const std::filesystem::path& folder) {
   std::error_code error;
-  return std::filesystem::directory_iterator(folder, error) != std::filesystem::directory_iterator();
+  return std::filesystem::directory_iterator(folder, error) !=
+         std::filesystem::directory_iterator();
 }
 
 // Moves what stands there to a name beside it that nothing has, so that nothing of it is lost, and
@@ -60,9 +61,10 @@ void SetTakenFolderAside(const std::filesystem::path& folder, const std::filesys
   if (!IsTaken(folder) || !IsFolder(twin) || !HoldsAnything(twin)) return;
   const std::filesystem::path aside = SetAside(folder);
   if (aside.empty()) return;
-  ReportWarning(fmt::format("{} was not a folder of saves, and is set aside as {}; the saves are "
-                            "read from their copies in {}",
-                            folder.string(), aside.string(), twin.string()));
+  ReportWarning(
+      fmt::format("{} was not a folder of saves, and is set aside as {}; the saves are "
+                  "read from their copies in {}",
+                  folder.string(), aside.string(), twin.string()));
   CreateFolders(folder);
 }
 

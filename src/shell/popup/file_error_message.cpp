@@ -16,7 +16,7 @@ namespace {
 // A file of the game's that is there and may not be written: it is mended at the file, whatever
 // its folder allows.
 bool IsClosedFile(const std::filesystem::path& path) {
-  struct stat status {};
+  struct stat status{};
   return !path.empty() && ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
          ::access(path.c_str(), W_OK) != 0 && errno == EACCES;
 }

@@ -27,10 +27,10 @@ TEST(FileErrorMessage, NamesTheFileOrTheFolderThatMayNotBeWritten) {
     CreateFolders(file.parent_path());
     ReplaceFile(file, AsBytes("rows"));
   }
-  constexpr fs::perms kReadable = fs::perms::owner_read | fs::perms::group_read |
-                                  fs::perms::others_read;
-  constexpr fs::perms kEnterable = fs::perms::owner_exec | fs::perms::group_exec |
-                                   fs::perms::others_exec;
+  constexpr fs::perms kReadable =
+      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  constexpr fs::perms kEnterable =
+      fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   fs::permissions(temporary.Path(), kReadable | kEnterable | fs::perms::owner_write);
   fs::permissions(closedFolder, kReadable | kEnterable);
   fs::permissions(openFolder, fs::perms::all);

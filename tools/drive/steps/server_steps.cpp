@@ -102,7 +102,8 @@ Action WaitForRequest(Arguments& words) {
 const StepFamily kSteps{
     {"server fail", "PATH FAULT",
      "Fails the next request whose path contains PATH. FAULT is code N [\"TEXT\"], status N, "
-     "answer TEXT, bomb GIB (gzip of that many GiB of zeros), redirect URL, delay SECONDS, stall, trickle SECONDS (for each byte), cut or damage, then "
+     "answer TEXT, bomb GIB (gzip of that many GiB of zeros), redirect URL, delay SECONDS, stall, "
+     "trickle SECONDS (for each byte), cut or damage, then "
      "[after N] [times N|always].",
      Fail},
     {"server mend", "", "Drops the faults that are still to strike.",

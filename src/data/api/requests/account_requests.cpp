@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 #include "data/api/answer_effects.h"
 #include "data/master/constant_tables.h"
 #include "data/stores/card_stores.h"

@@ -106,7 +106,7 @@ VersionDataTable::VersionDataTable(std::filesystem::path file) : _file(std::move
   // file with no other name goes, and SQLite never follows a link.
   for (const char* suffix : kFiles) {
     const std::string place = _file.string() + suffix;
-    struct stat status {};
+    struct stat status{};
     if (::lstat(place.c_str(), &status) != 0) continue;
     if (!S_ISREG(status.st_mode) || status.st_nlink != 1) RemoveFolder(place);
   }
