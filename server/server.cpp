@@ -228,6 +228,8 @@ Delivery Server::Deliver(const HttpRequest& request) {
       return {{.status = fault->code}};
     case Fault::Kind::kAnswer:
       return {{.body = fault->text}};
+    case Fault::Kind::kRedirect:
+      return {{.status = HttpStatus::kFound, .location = fault->text}};
     case Fault::Kind::kDelay:
       return {.reply = Answer(request), .pauseSeconds = fault->seconds};
     case Fault::Kind::kTrickle:

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/os/files.h"
+#include "engine/os/folder_lock.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/drive/runner.h"
 #include "tools/drive/step.h"
@@ -54,8 +55,6 @@ int Run(int argc, char** argv) {
   }
   options.screenSize = Arguments(size).Size();
   if (!refusal.empty()) sweep.refusal = ReadRefusal(refusal);
-  const Script script = file == "-" ? ReadScript(std::cin, "stdin") : ReadScript(file);
-
   const std::filesystem::path build = ContentLayout::OfThisBuild().root.parent_path();
   std::optional<TemporaryFolder> freshInstall;
   if (options.dataFolder.empty()) {
@@ -65,6 +64,10 @@ int Run(int argc, char** argv) {
   options.dataFolder = std::filesystem::absolute(options.dataFolder);
   // As the game makes it, which will find it made.
   CreateFolders(options.dataFolder, FileAccess::kOwnerOnly);
+  // Held as the game holds it, before anything is read from the folder: a second drive, or a
+  // game, on the same folder would write the same saves and the same server's records.
+  const FolderLock inUse(options.dataFolder);
+  const Script script = file == "-" ? ReadScript(std::cin, "stdin") : ReadScript(file);
 
   const std::string name = file == "-" ? "stdin" : file.stem().string();
   return RunScript(script, options, build / "failures" / (name + ".png"), sweep) ? EXIT_SUCCESS

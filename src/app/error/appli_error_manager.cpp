@@ -111,6 +111,7 @@ Task<> AppliErrorManager::ResourceErrorCallBack(ResourceManagerErrorObject error
       ConnectionErrorPopup::ErrorType::RESOURCE, isCritical);
   if (popup && errorObject.fileError) popup->SetFileError(*errorObject.fileError);
   if (popup && !errorObject.lostFile.empty()) popup->SetLostDownload(errorObject.lostFile);
+  if (popup && errorObject.isServerFault && !errorObject.fileError) popup->SetServerFault();
 }
 
 }  // namespace ostrel

@@ -372,10 +372,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "wait closed cacheclearpopup\n",
                     "tap OnClickTouchMask\ntap ダウンロード\nwait page top_main_content\n"
                     "tap OnClickTouchMask\nsettle home"},
-        ShippedOnly{"AfterTheCatalogueCameDamaged", "server fail catalog.bytes damage\n",
-                    "wait text 初期化に失敗しましたERROR CODE : 106\ntap 閉じる\nwait idle\ntap "
-                    "OnClickMenuButton\n",
-                    "tap OnClickTouchMask\nsettle home"}),
+        ShippedOnly{
+            "AfterTheCatalogueCameDamaged", "server fail catalog.bytes damage\n",
+            "wait text-part 初期化に失敗しましたERROR CODE : 106\ntap 閉じる\nwait idle\ntap "
+            "OnClickMenuButton\n",
+            "tap OnClickTouchMask\nsettle home"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

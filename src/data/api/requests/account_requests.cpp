@@ -1,5 +1,7 @@
 #include "data/api/requests/account_requests.h"
 
+#include <fmt/format.h>
+
 #include "data/api/answer_effects.h"
 #include "data/master/constant_tables.h"
 #include "data/stores/card_stores.h"
@@ -12,6 +14,8 @@
 #include "data/stores/user_info.h"
 #include "data/stores/user_link.h"
 #include "engine/core/message_broker.h"
+#include "service/core/server_data_error.h"
+#include "service/resources/download_folder.h"
 #include "service/user/local_save_version_info.h"
 
 namespace ostrel {
@@ -48,6 +52,12 @@ void ResourceVersionRequest::OnReceiveData() {
   const auto& answer = GetResultBody();
   if (!answer || answer->client_version.empty()) return;
   const ResourceVersionModel& version = answer->client_version.front();
+  // They become parts of the addresses of the downloads.
+  for (const std::string& name : {version.masterVersion, version.resourceVersion}) {
+    if (!IsVersionName(name)) {
+      throw ServerDataError(fmt::format("the server's version \"{}\" is not a name", name));
+    }
+  }
   LocalSaveVersionInfo::SetVersion(version.masterVersion, version.resourceVersion);
   MessageBroker::Publish(ResourceGetEndEvent());
 }
