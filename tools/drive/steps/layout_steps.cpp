@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/geometry.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "tools/drive/session.h"
@@ -34,8 +35,15 @@ bool Answers(const Node& node, std::string_view name) {
   return std::ranges::find(handlers, name) != handlers.end();
 }
 
-// Where a text stands, its words count, not the node that holds them.
+// Where a text stands, its words count, not the node that holds them; and where sparks fly, all
+// that they can reach in their lives, as far as the masks above them let them show.
 Rect ShownRect(const Node& node) {
+  if (const Ref<ParticleSystem> sparks = node.GetComponent<ParticleSystem>()) {
+    if (!sparks->IsActiveAndEnabled() || !sparks->IsPlaying()) return {};
+    const Rect reach =
+        BoundsOf(sparks->Reach(), [&](Vec2 corner) { return LocalToScreen(node, corner); });
+    return reach.Intersection(ClipOf(node));
+  }
   const Ref<Text> text = node.GetComponent<Text>();
   if (!text) return VisibleRect(node);
   const Rect ink =
@@ -108,7 +116,8 @@ Action Near(Arguments& words) {
 const StepFamily kSteps{
     {"expect apart", "A B [GAP]",
      "That no visible A lies over a visible B, nor within GAP pixels of one. Each is a node's "
-     "name, a whole text or a handler, as `tap` names them; a text counts where its words stand.",
+     "name, a whole text or a handler, as `tap` names them; a text counts where its words stand, "
+     "and sparks all that they can reach.",
      Apart},
     {"expect near", "A B GAP",
      "That each visible A lies within GAP pixels of a visible B, as a badge beside what it marks. "
