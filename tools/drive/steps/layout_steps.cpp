@@ -53,7 +53,7 @@ Rect ShownRect(const Node& node) {
 
 // Each visible node that a script's name stands for, as `tap` reads it: a node's name, a whole
 // text or a bound handler, and "scope/name" only below a node named "scope".
-std::vector<Footprint> FootprintsOf(std::string_view name) {
+std::vector<Footprint> FindFootprints(std::string_view name) {
   const size_t slash = name.find('/');
   const std::string_view scope = slash == std::string_view::npos ? "" : name.substr(0, slash);
   const std::string_view leaf = slash == std::string_view::npos ? name : name.substr(slash + 1);
@@ -63,6 +63,11 @@ std::vector<Footprint> FootprintsOf(std::string_view name) {
     const Rect rect = ShownRect(*node);
     if (!rect.IsEmpty()) found.push_back({std::string(name), rect});
   }
+  return found;
+}
+
+std::vector<Footprint> FootprintsOf(std::string_view name) {
+  std::vector<Footprint> found = FindFootprints(name);
   if (found.empty()) throw StepError(fmt::format("nothing visible is called {}", name));
   return found;
 }
@@ -113,12 +118,28 @@ Action Near(Arguments& words) {
   };
 }
 
+Action Hidden(Arguments& words) {
+  const std::string name = words.Word();
+  words.ExpectEnd();
+  return [=](Session& session) {
+    session.RunFrames();
+    const std::vector<Footprint> found = FindFootprints(name);
+    if (!found.empty()) {
+      throw StepError(fmt::format("{} shows at {}", name, Describe(found.front().rect)));
+    }
+  };
+}
+
 const StepFamily kSteps{
     {"expect apart", "A B [GAP]",
      "That no visible A lies over a visible B, nor within GAP pixels of one. Each is a node's "
      "name, a whole text or a handler, as `tap` names them; a text counts where its words stand, "
      "and sparks all that they can reach.",
      Apart},
+    {"expect hidden", "X",
+     "That nothing visible is called X, covered or not: what a page must not show even beneath "
+     "its own. It is named as for `expect apart`.",
+     Hidden},
     {"expect near", "A B GAP",
      "That each visible A lies within GAP pixels of a visible B, as a badge beside what it marks. "
      "They are named as for `expect apart`.",
