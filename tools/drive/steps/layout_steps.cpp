@@ -1,11 +1,15 @@
 // Checking how what the screen shows stands against each other: a badge over a word, a pill over
 // an icon, a name run into a button.
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/core/engine.h"
 #include "engine/render/geometry.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +24,7 @@ namespace {
 struct Footprint {
   std::string what;
   Rect rect;
+  const Node* node = nullptr;
 };
 
 bool LiesBelow(const Node& node, std::string_view scope) {
@@ -61,7 +66,7 @@ std::vector<Footprint> FindFootprints(std::string_view name) {
   for (const Ref<Node>& node : VisibleNodes()) {
     if (!Answers(*node, leaf) || (!scope.empty() && !LiesBelow(*node, scope))) continue;
     const Rect rect = ShownRect(*node);
-    if (!rect.IsEmpty()) found.push_back({std::string(name), rect});
+    if (!rect.IsEmpty()) found.push_back({std::string(name), rect, node.Get()});
   }
   return found;
 }
@@ -130,6 +135,47 @@ Action Hidden(Arguments& words) {
   };
 }
 
+// A mark that is stamped stays: none that has shown goes, or shrinks to less than half the length
+// that it had when it first showed, as one that a swing takes through nothing would.
+Action Kept(Arguments& words) {
+  const std::string name = words.Word();
+  const double seconds = words.Number();
+  words.ExpectEnd();
+  return [=](Session& session) {
+    std::map<const Node*, float> firstLengths;
+    const int frames = static_cast<int>(std::lround(seconds / Engine::kFrameSeconds));
+    for (int frame = 0; frame <= frames; ++frame) {
+      session.RunFrames();
+      std::map<const Node*, float> lengths;
+      for (const Footprint& shown : FindFootprints(name)) {
+        lengths[shown.node] = std::max(shown.rect.Width(), shown.rect.Height());
+        firstLengths.try_emplace(shown.node, lengths[shown.node]);
+      }
+      for (const auto& [node, first] : firstLengths) {
+        const auto now = lengths.find(node);
+        if (now == lengths.end() || now->second < first / 2) {
+          throw StepError(fmt::format("a {} that had shown {} after {:.2f} s", name,
+                                      now == lengths.end() ? "went" : "shrank to less than half",
+                                      frame * Engine::kFrameSeconds));
+        }
+      }
+    }
+  };
+}
+
+Action Count(Arguments& words) {
+  const std::string name = words.Word();
+  const int count = words.Integer();
+  words.ExpectEnd();
+  return [=](Session& session) {
+    session.RunFrames();
+    const size_t found = FindFootprints(name).size();
+    if (std::cmp_not_equal(found, count)) {
+      throw StepError(fmt::format("{} visible {} in place of {}", found, name, count));
+    }
+  };
+}
+
 const StepFamily kSteps{
     {"expect apart", "A B [GAP]",
      "That no visible A lies over a visible B, nor within GAP pixels of one. Each is a node's "
@@ -140,6 +186,12 @@ const StepFamily kSteps{
      "That nothing visible is called X, covered or not: what a page must not show even beneath "
      "its own. It is named as for `expect apart`.",
      Hidden},
+    {"expect kept", "X SECONDS",
+     "That for SECONDS no visible X that has shown goes again, or shrinks to less than half its "
+     "size: a mark that is stamped stays. X is named as for `expect apart`.",
+     Kept},
+    {"expect count", "X N", "That exactly N visible things are called X, named as for `expect apart`.",
+     Count},
     {"expect near", "A B GAP",
      "That each visible A lies within GAP pixels of a visible B, as a badge beside what it marks. "
      "They are named as for `expect apart`.",
