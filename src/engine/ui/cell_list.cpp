@@ -87,8 +87,8 @@ void CellGrid::PlaceCell(ScrollCell& cell, int slot) {
   // A cell that grows with the line takes the line's size, whatever its own, and keeps taking it
   // when the line narrows again.
   const bool isFitted = _fillLine && _columns > 0;
-  node.SetSizeDelta({own.x > 0 && !isFitted ? own.x : cellSize.x,
-                     own.y > 0 && !isFitted ? own.y : cellSize.y});
+  node.SetSizeDelta(
+      {own.x > 0 && !isFitted ? own.x : cellSize.x, own.y > 0 && !isFitted ? own.y : cellSize.y});
   CellLines::PlaceCell(cell, slot);
   PlaceInSlot(node, across, margin + (slot % cellsPerLine) * pitch, cellSize[across]);
 }

@@ -84,7 +84,8 @@ void MusicRewards::Initialize(MusicChallengeType type, int difficult, int musicI
   // best is the live's own, so that no row is marked until it is stamped.
   for (std::size_t i = 0; i < std::min(_challenge.size(), _rankRewards.size()); ++i) {
     const DTOMusicDetailChallenge& goal = *_challenge[i];
-    const bool isStamped = _hasPreData && MusicGameUtil::IsChallengeClear(goal, _preRank, _maxCount);
+    const bool isStamped =
+        _hasPreData && MusicGameUtil::IsChallengeClear(goal, _preRank, _maxCount);
     _rankRewards[i]->SetClear(!isStamped && (preCount != 0 ? preCount : _maxCount) >= goal.from);
   }
 }

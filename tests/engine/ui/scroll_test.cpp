@@ -171,7 +171,8 @@ TEST_F(ScrollTest, AGridThatFillsItsLinesGrowsItsCellsToTheViewport) {
     bool isFilling;
     float viewWidth;
     Vec2 cell;
-  } cases[] = {{false, 600, {100, 50}}, {true, 600, {560.0f / 3, 280.0f / 3}}, {true, 200, {100, 50}}};
+  } cases[] = {
+      {false, 600, {100, 50}}, {true, 600, {560.0f / 3, 280.0f / 3}}, {true, 200, {100, 50}}};
   for (const auto& [isFilling, viewWidth, cell] : cases) {
     grid->SetFillLine(isFilling);
     grid->GetNode().SetSizeDelta({viewWidth, 400});

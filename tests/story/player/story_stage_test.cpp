@@ -100,7 +100,8 @@ TEST(StoryBackdrop, AWideSceneGoesOnPastItsMiddleRatherThanMirroringIt) {
       for (int x = 1; x <= 160; ++x) {
         const auto left = picture.At(middle - x, y);
         const auto right = picture.At(middle + x - 1, y);
-        for (int channel = 0; channel < 3; ++channel) difference += std::abs(left[channel] - right[channel]);
+        for (int channel = 0; channel < 3; ++channel)
+          difference += std::abs(left[channel] - right[channel]);
         ++count;
       }
     }

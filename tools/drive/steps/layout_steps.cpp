@@ -190,8 +190,8 @@ const StepFamily kSteps{
      "That for SECONDS no visible X that has shown goes again, or shrinks to less than half its "
      "size: a mark that is stamped stays. X is named as for `expect apart`.",
      Kept},
-    {"expect count", "X N", "That exactly N visible things are called X, named as for `expect apart`.",
-     Count},
+    {"expect count", "X N",
+     "That exactly N visible things are called X, named as for `expect apart`.", Count},
     {"expect near", "A B GAP",
      "That each visible A lies within GAP pixels of a visible B, as a badge beside what it marks. "
      "They are named as for `expect apart`.",
