@@ -40,13 +40,6 @@ Rect ClipBelow(const Node& node, Rect clip) {
   return Running<Mask>(node) ? clip.Intersection(ScreenRect(node)) : clip;
 }
 
-Rect ClipOf(const Node& node) {
-  const Node* parent = node.ParentPointer();
-  const Canvas* canvas = node.GetComponent<Canvas>().Get();
-  if (!parent || (canvas && canvas->StandsAlone())) return {{}, Screen::Size()};
-  return ClipBelow(*parent, ClipOf(*parent));
-}
-
 void CollectVisible(Node& node, std::optional<Rect> clip, std::vector<Ref<Node>>& nodes) {
   if (!node.ActiveSelf()) return;
   if (const Ref<Canvas> canvas = node.GetComponent<Canvas>()) {
@@ -71,6 +64,13 @@ std::vector<Ref<Node>> VisibleNodes() {
   std::vector<Ref<Node>> nodes;
   for (const auto& root : Scene::Roots()) CollectVisible(*root, std::nullopt, nodes);
   return nodes;
+}
+
+Rect ClipOf(const Node& node) {
+  const Node* parent = node.ParentPointer();
+  const Canvas* canvas = node.GetComponent<Canvas>().Get();
+  if (!parent || (canvas && canvas->StandsAlone())) return {{}, Screen::Size()};
+  return ClipBelow(*parent, ClipOf(*parent));
 }
 
 Rect VisibleRect(const Node& node) {

@@ -16,6 +16,8 @@ enum class Gesture { Press, Drag };
 std::vector<Ref<Node>> VisibleNodes();
 // The part of the node's rectangle that shows, in screen pixels.
 Rect VisibleRect(const Node& node);
+// The part of the screen that the masks above the node leave to it, in screen pixels.
+Rect ClipOf(const Node& node);
 
 // What the node's own text or input field reads; empty without one.
 std::string TextOf(const Node& node);

@@ -75,12 +75,14 @@ std::string ReplaceBreak(std::string_view text) {
   return Replace(text, "<br>", "\n");
 }
 
-std::string ReplaceNewWordKeyCode(std::string_view text) {
-  return Replace(Replace(text, "《", "<color=#175AEB>"), "》", "</color>");
+std::string ReplaceNewWordKeyCode(std::string_view text, TextGround ground) {
+  const char* colour = ground == TextGround::DARK ? "<color=#9CDCFF>" : "<color=#175AEB>";
+  return Replace(Replace(text, "《", colour), "》", "</color>");
 }
 
-std::string ReplaceImportantKeyCode(std::string_view text) {
-  return Replace(Replace(text, "{", "<color=#F72F77>"), "}", "</color>");
+std::string ReplaceImportantKeyCode(std::string_view text, TextGround ground) {
+  const char* colour = ground == TextGround::DARK ? "<color=#FFC4E1>" : "<color=#F72F77>";
+  return Replace(Replace(text, "{", colour), "}", "</color>");
 }
 
 float GetMessageSpeed(int percent) {

@@ -23,9 +23,12 @@ bool HasChosenNames(const UserModel& user);
 // stand-ins before there is a player.
 std::string ReplaceUserName(std::string_view text);
 std::string ReplaceBreak(std::string_view text);
-// These colour "《a new word》" and "{an important word}".
-std::string ReplaceNewWordKeyCode(std::string_view text);
-std::string ReplaceImportantKeyCode(std::string_view text);
+// What a text is read on. The narration's band is dark, where the colours for a white box would
+// sink into it.
+enum class TextGround { LIGHT, DARK };
+// These colour "《a new word》" and "{an important word}" for the ground that they lie on.
+std::string ReplaceNewWordKeyCode(std::string_view text, TextGround ground = TextGround::LIGHT);
+std::string ReplaceImportantKeyCode(std::string_view text, TextGround ground = TextGround::LIGHT);
 
 // Seconds per typed character.
 float GetMessageSpeed(int percent);

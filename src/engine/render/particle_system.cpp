@@ -158,6 +158,22 @@ void ParticleSystem::Emit(float age) {
   _particles.push_back(particle);
 }
 
+Rect ParticleSystem::Reach() const {
+  const Rect rect = GetNode().LocalRect();
+  const bool hasArea = _area != Vec3{};
+  const Vec2 half = hasArea ? Vec2{_area.x, _area.y} / 2 : rect.Size() / 2;
+  const Vec2 centre = hasArea ? Vec2{} : rect.Center();
+  const float age = std::max(_life.x, _life.y);
+  const float coasted = _drag > 0 ? (1 - std::exp(-_drag * age)) / _drag : age;
+  const float fallen = _drag > 0 ? (age - coasted) / _drag : age * age / 2;
+  const float radius = std::max(_diameter.x, _diameter.y) * std::max(1.0f, _endScale) / 2;
+  const float travel = std::max(std::abs(_speed.x), std::abs(_speed.y)) * coasted + radius;
+  const Vec2 fall = Vec2{_gravity.x, _gravity.y} * fallen;
+  const Vec2 grow{travel, travel};
+  return {{centre - half - grow + Vec2{std::min(fall.x, 0.0f), std::min(fall.y, 0.0f)}},
+          {centre + half + grow + Vec2{std::max(fall.x, 0.0f), std::max(fall.y, 0.0f)}}};
+}
+
 // A closed form, so that a path does not depend on the frame rate and a trail can look back.
 Vec3 ParticleSystem::WorldPlace(const Particle& particle, float age) const {
   const float coasted = _drag > 0 ? (1 - std::exp(-_drag * age)) / _drag : age;

@@ -23,6 +23,9 @@ class ParticleSystem : public MaterialDrawable {
 
   bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
+  // The box in the node's space that its particles can reach over their longest life, whatever
+  // their heading; a mask above them may cut it. For particles left behind, where they start.
+  Rect Reach() const;
   const AssetPtr<Material>& TrailMaterial() const { return _trailMaterial; }
   void SetTrailMaterial(AssetPtr<Material> material) { _trailMaterial = std::move(material); }
 

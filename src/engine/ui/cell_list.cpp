@@ -10,7 +10,7 @@ namespace ostrel {
 
 OSTREL_REGISTER(CellLines, _paddingHead, _paddingTail);
 OSTREL_REGISTER(CellList, _cellSize, _spacing);
-OSTREL_REGISTER(CellGrid, _cellSize, _spacing, _columns, _justify);
+OSTREL_REGISTER(CellGrid, _cellSize, _spacing, _columns, _justify, _fillLine);
 
 void CellLines::ScrollToItem(int index, float seconds, Ease ease, float alignment) {
   SettleLayout();
@@ -56,27 +56,41 @@ void CellLines::PlaceCell(ScrollCell& cell, int slot) {
   PlaceInSlot(cell.GetNode(), Axis(), LineStart(slot) - Offset(), Geometry().length);
 }
 
+Vec2 CellGrid::LaidCellSize() const {
+  const int across = 1 - Axis();
+  if (!_fillLine || _columns <= 0 || _cellSize[across] <= 0) return _cellSize;
+  const float room = GetNode().Size()[across] - static_cast<float>(_columns - 1) * _spacing[across];
+  const float scale = room / (static_cast<float>(_columns) * _cellSize[across]);
+  return scale > 1 ? _cellSize * scale : _cellSize;
+}
+
 CellLines::Lines CellGrid::Geometry() const {
   const int across = 1 - Axis();
+  const Vec2 cellSize = LaidCellSize();
   const int cellsPerLine =
       _columns > 0 ? _columns
-                   : CountThatFits(_cellSize[across], _spacing[across], GetNode().Size()[across]);
-  return {_cellSize[Axis()], _spacing[Axis()], cellsPerLine};
+                   : CountThatFits(cellSize[across], _spacing[across], GetNode().Size()[across]);
+  return {cellSize[Axis()], _spacing[Axis()], cellsPerLine};
 }
 
 void CellGrid::PlaceCell(ScrollCell& cell, int slot) {
   const int across = 1 - Axis();
   const int cellsPerLine = CellsPerLine();
-  const float pitch = _cellSize[across] + _spacing[across];
+  const Vec2 cellSize = LaidCellSize();
+  const float pitch = cellSize[across] + _spacing[across];
   const int inLine = std::min(cellsPerLine, ItemCount() - slot / cellsPerLine * cellsPerLine);
   const float margin = (GetNode().Size()[across] - cellsPerLine * pitch + _spacing[across]) / 2 +
                        PlacementOffset(_justify, (cellsPerLine - inLine) * pitch);
 
   Node& node = cell.GetNode();
   const Vec2 own = node.SizeDelta();
-  node.SetSizeDelta({own.x > 0 ? own.x : _cellSize.x, own.y > 0 ? own.y : _cellSize.y});
+  // A cell that grows with the line takes the line's size, whatever its own, and keeps taking it
+  // when the line narrows again.
+  const bool isFitted = _fillLine && _columns > 0;
+  node.SetSizeDelta(
+      {own.x > 0 && !isFitted ? own.x : cellSize.x, own.y > 0 && !isFitted ? own.y : cellSize.y});
   CellLines::PlaceCell(cell, slot);
-  PlaceInSlot(node, across, margin + (slot % cellsPerLine) * pitch, _cellSize[across]);
+  PlaceInSlot(node, across, margin + (slot % cellsPerLine) * pitch, cellSize[across]);
 }
 
 }  // namespace ostrel

@@ -81,16 +81,22 @@ class CellGrid : public CellLines {
   // With 0, as many as fit.
   void SetCellsPerLine(int count) { Set(_columns, count); }
   void SetJustify(Placement justify) { Set(_justify, justify); }
+  // With a number to a line, the cells grow to fill the line, keeping their shape, so that a wider
+  // screen shows them larger rather than beside empty bands: <grid-view fill-line="true">.
+  void SetFillLine(bool isFilling) { Set(_fillLine, isFilling); }
 
  private:
   Lines Geometry() const final;
   void PlaceCell(ScrollCell& cell, int slot) final;
+  // `_cellSize`, or what it grows to.
+  Vec2 LaidCellSize() const;
 
   Vec2 _cellSize{100, 100};
   Vec2 _spacing;
   int _columns = 0;
   // Where a line lies that is not full.
   Placement _justify = Placement::Start;
+  bool _fillLine = false;
 };
 
 }  // namespace ostrel

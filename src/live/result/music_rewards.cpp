@@ -15,6 +15,7 @@
 namespace ostrel {
 namespace {
 
+// The size that a stamp lands from.
 constexpr float kStampPunch = 1.5f;
 // Below C, the lowest goal's rank.
 constexpr int kNoRankReached = 0;
@@ -42,9 +43,11 @@ void RankRewardCell::SetTextInfo(const DTOMusicDetailChallenge& goal, std::strin
 
 Task<> RankRewardCell::SetClearAnimation() {
   SetClear(true);
-  // A stamp that still swings would otherwise take its swollen size for its own.
-  _stamping.Complete();
-  _stamping = PunchScale(_clear, Vec3::All(kStampPunch), ANIMATION_SECONDS);
+  // It lands from above its size. A swing about its size would take it through nothing, so that
+  // the mark would seem to go and come again.
+  _stamping.Kill();
+  _clear->SetLocalScale(Vec3::All(kStampPunch));
+  _stamping = TweenScale(_clear, 1, ANIMATION_SECONDS).SetEase(Ease::OutBack);
   return Delay(ANIMATION_SECONDS / 2);
 }
 
@@ -76,7 +79,14 @@ void MusicRewards::Initialize(MusicChallengeType type, int difficult, int musicI
     const DTOMusicDetailChallenge& goal = *_challenge[i];
     if (preCount >= goal.from && preCount <= goal.to) _preRank = goal.rank;
     _rankRewards[i]->SetTextInfo(goal, _title->GetText());
-    _rankRewards[i]->SetClear((preCount != 0 ? preCount : _maxCount) >= goal.from);
+  }
+  // A row that the live has reached waits for its stamp, unmarked; with no record before it, the
+  // best is the live's own, so that no row is marked until it is stamped.
+  for (std::size_t i = 0; i < std::min(_challenge.size(), _rankRewards.size()); ++i) {
+    const DTOMusicDetailChallenge& goal = *_challenge[i];
+    const bool isStamped =
+        _hasPreData && MusicGameUtil::IsChallengeClear(goal, _preRank, _maxCount);
+    _rankRewards[i]->SetClear(!isStamped && (preCount != 0 ? preCount : _maxCount) >= goal.from);
   }
 }
 

@@ -81,7 +81,9 @@ void AppliHeader::SetHelpButton(bool isShow, std::function<void()> callback) {
 }
 
 void AppliHeader::SetBackButton(bool isShow, std::function<void()> callback) {
-  _backButton->SetActive(isShow);
+  // A page that wears no header, as the room with its own back button, keeps only the back key:
+  // the button would stand alone beneath the page's own.
+  _backButton->SetActive(isShow && _currentHeaderType != AppliEnum::HeaderType::NONE);
   _onClickBackCallback = std::move(callback);
 }
 

@@ -70,8 +70,9 @@ void MessageBoxComponent::PlayMessage(const Ref<MessageComponent>& messageCompon
                                       const std::string& message) {
   // The colours come first, as a name's brackets would be taken for theirs; the typewriter fills
   // in the names.
+  const auto ground = _isMessageBox ? StoryUtil::TextGround::LIGHT : StoryUtil::TextGround::DARK;
   const std::string text =
-      StoryUtil::ReplaceImportantKeyCode(StoryUtil::ReplaceNewWordKeyCode(message));
+      StoryUtil::ReplaceImportantKeyCode(StoryUtil::ReplaceNewWordKeyCode(message, ground), ground);
   const int count = _messageCount;
   messageComponent->Play(text, Bind(this, [this, count] {
                            if (count != _messageCount || _isMessageComplete) return;

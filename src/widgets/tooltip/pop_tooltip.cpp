@@ -29,9 +29,10 @@ void PopTooltip::SetData(std::string desc, bool autoClose, AppliEnum::FontColorT
   _onCloseCallback = std::move(onCloseCallback);
 
   Node& toast = _canvasGroup->GetNode();
-  toast.SetAnchoredPosition({toast.AnchoredPosition().x, -kSlideDistance});
+  _restY = toast.AnchoredPosition().y;
+  toast.SetAnchoredPosition({toast.AnchoredPosition().x, _restY - kSlideDistance});
   _canvasGroup->SetAlpha(0);
-  Slide(1, 0, kSlideSeconds);
+  Slide(1, _restY, kSlideSeconds);
   if (autoClose) Leave(kSlideSeconds + _messageWaitTime, kSlideSeconds);
 }
 
@@ -59,7 +60,7 @@ Sequence PopTooltip::Slide(float alpha, float y, float seconds) {
 }
 
 void PopTooltip::Leave(float delay, float seconds) {
-  _leave = Slide(0, kSlideDistance, seconds).SetDelay(delay).OnComplete([this] {
+  _leave = Slide(0, _restY + kSlideDistance, seconds).SetDelay(delay).OnComplete([this] {
     GetNode().Destroy();
     if (_onCloseCallback) _onCloseCallback();
   });

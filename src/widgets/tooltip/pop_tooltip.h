@@ -40,6 +40,8 @@ class PopTooltip : public Component {
   Ref<Node> _blockButton;
   // How long it stays, and how long it ignores taps.
   float _messageWaitTime = 0.5f;
+  // Where the template stands it; it slides in from below that and out above it.
+  float _restY = 0;
   bool _processingClose = false;
   bool _autoClose = true;
   double _openedTime = 0;

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "data/rules/csv_parser.h"
 #include "data/rules/story_assets.h"
 #include "data/rules/story_data.h"
@@ -91,6 +96,43 @@ TEST(StoryScriptTest, TagsAndSpeeds) {
   EXPECT_EQ(GetMessageSpeed(-1), 0.1f);
   EXPECT_NEAR(GetMessageSpeed(150), 0.02f, 1e-6);
   EXPECT_NEAR(GetPaginationTime(50), 1.55f, 1e-6);
+}
+
+// The contrast of two colours, "#RRGGBB", as the accessibility guidelines measure it.
+double Contrast(std::string_view one, std::string_view other) {
+  const auto luminance = [](std::string_view hex) {
+    double sum = 0;
+    for (const auto& [at, weight] : {std::pair{1, 0.2126}, {3, 0.7152}, {5, 0.0722}}) {
+      const double c = std::stoi(std::string(hex.substr(at, 2)), nullptr, 16) / 255.0;
+      sum += weight * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+  };
+  const double a = luminance(one);
+  const double b = luminance(other);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::string ColourOf(const std::string& tagged) {
+  const size_t at = tagged.find('#');
+  return at == std::string::npos ? "" : tagged.substr(at, 7);
+}
+
+TEST(StoryScriptTest, HighlightedWordsStandOutFromTheirGround) {
+  // The narration's band is the night at 0.6 over the scene, at its palest over white and at its
+  // darkest over black; the message box is white.
+  const struct {
+    TextGround ground;
+    std::vector<std::string> grounds;
+  } kCases[] = {{TextGround::LIGHT, {"#FFFFFF"}}, {TextGround::DARK, {"#777291", "#110C2B"}}};
+  for (const auto& [ground, behind] : kCases) {
+    for (const std::string& word :
+         {ReplaceNewWordKeyCode("《a》", ground), ReplaceImportantKeyCode("{a}", ground)}) {
+      for (const std::string& colour : behind) {
+        EXPECT_GE(Contrast(ColourOf(word), colour), 3) << word << " on " << colour;
+      }
+    }
+  }
 }
 
 class StoryStateTest : public EngineTest {

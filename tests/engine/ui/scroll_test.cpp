@@ -160,6 +160,36 @@ TEST_F(ScrollTest, AGridPlacesALineThatIsNotFullAsItsJustifySays) {
   }
 }
 
+// A set number to a line grows to the viewport's width, keeping its shape, and never shrinks.
+TEST_F(ScrollTest, AGridThatFillsItsLinesGrowsItsCellsToTheViewport) {
+  const auto grid = AddView<Counting<CellGrid>>();
+  grid->SetCellSize({100, 50});
+  grid->SetSpacing({20, 10});
+  grid->SetCellsPerLine(3);
+  grid->SetItemCount(9);
+  const struct {
+    bool isFilling;
+    float viewWidth;
+    Vec2 cell;
+  } cases[] = {
+      {false, 600, {100, 50}}, {true, 600, {560.0f / 3, 280.0f / 3}}, {true, 200, {100, 50}}};
+  for (const auto& [isFilling, viewWidth, cell] : cases) {
+    grid->SetFillLine(isFilling);
+    grid->GetNode().SetSizeDelta({viewWidth, 400});
+    Step();
+    const std::map<int, Rect> shown = Shown();
+    EXPECT_NEAR(shown.at(0).Width(), cell.x, 0.01) << isFilling << " " << viewWidth;
+    EXPECT_NEAR(shown.at(0).Height(), cell.y, 0.01) << isFilling << " " << viewWidth;
+    EXPECT_NEAR(shown.at(3).max.y, shown.at(0).min.y - 10, 0.01) << isFilling << " " << viewWidth;
+  }
+  // Filled, the line reaches both sides.
+  grid->SetFillLine(true);
+  grid->GetNode().SetSizeDelta({600, 400});
+  Step();
+  EXPECT_NEAR(Shown().at(0).min.x, 340, 0.01);
+  EXPECT_NEAR(Shown().at(2).max.x, 940, 0.01);
+}
+
 TEST_F(ScrollTest, APagerSnapsAndLoopsTheShortWayRound) {
   const auto pager = AddView<Counting<CellPager>>();
   std::vector<int> snaps;

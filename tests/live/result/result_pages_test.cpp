@@ -179,10 +179,13 @@ TEST_F(ResultPages, OnlyTheGoalsThatTheLiveReachedAreStampedLater) {
   struct Case {
     int preCombo, maxCombo, stampedBefore, stampedAfter;
   };
-  // Held two goals and reached four; held a combo below the lowest goal and reached three of them.
+  // Held two goals and reached four; held a combo below the lowest goal and reached three of them;
+  // played for the first time, with no record before, and reached three, none marked before its
+  // stamp.
   const Case cases[]{
       {goals[1]->from, goals[3]->from, 2, 4},
       {goals[0]->from - 1, goals[2]->from, 0, 3},
+      {0, goals[2]->from, 0, 3},
   };
   for (const Case& each : cases) {
     const MusicPreData before{.preCombo = each.preCombo};

@@ -1,6 +1,13 @@
 // What lies over what on the stage of a story, as a player reads it.
+#include <cstdlib>
+#include <string_view>
+
 #include <fmt/format.h>
 
+#include "data/rules/story_assets.h"
+#include "engine/asset/content_folder.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/sprite.h"
 #include "tests/fixtures/game_test.h"
 #include "tools/drive/sight.h"
 
@@ -75,6 +82,32 @@ TEST_P(StoryStage, AScrollingSceneKeepsItsShapeAndCoversTheStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StoryStage, testing::Values("1280x720", "1024x768", "2400x1080"));
+
+// A wide scene was the scene beside its mirror image, whose join the scroll passed: two domes and
+// a tree through the second building. Mirrored, each column beside the middle has its twin on the
+// other side.
+TEST(StoryBackdrop, AWideSceneGoesOnPastItsMiddleRatherThanMirroringIt) {
+  const ContentFolder content;
+  for (const std::string_view bg : {"hill_day_wide", "dome_night_wide"}) {
+    const auto sprite = content.Resolve<Sprite>(StoryUtil::GetBgAssetPath(bg, true));
+    ASSERT_TRUE(sprite) << bg;
+    const Bitmap picture = sprite->GetTexture()->ToBitmap();
+    const PixelRect area = sprite->Area();
+    const int middle = area.x + area.width / 2;
+    double difference = 0;
+    int count = 0;
+    for (int y = area.y; y < area.y + area.height; y += 4) {
+      for (int x = 1; x <= 160; ++x) {
+        const auto left = picture.At(middle - x, y);
+        const auto right = picture.At(middle + x - 1, y);
+        for (int channel = 0; channel < 3; ++channel)
+          difference += std::abs(left[channel] - right[channel]);
+        ++count;
+      }
+    }
+    EXPECT_GT(difference / count, 24) << bg << " mirrors itself at its middle";
+  }
+}
 
 }  // namespace
 }  // namespace ostrel
