@@ -222,12 +222,13 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& request,
 
 class Listener::Implementation : httplib::Server {
  public:
-  Implementation(int port, std::chrono::milliseconds idleTime)
-      : _waitingRoom(idleTime, kMaxBodyBytes, [this](int socket, std::string request) {
-          _pool.load()->enqueue([this, socket, request = std::move(request)]() mutable {
-            ServeConnection(socket, std::move(request));
-          });
-        }) {
+  Implementation(int port, std::string proofKey, std::chrono::milliseconds idleTime)
+      : _waitingRoom(
+            idleTime, kMaxBodyBytes, std::move(proofKey), [this](int socket, std::string request) {
+              _pool.load()->enqueue([this, socket, request = std::move(request)]() mutable {
+                ServeConnection(socket, std::move(request));
+              });
+            }) {
     new_task_queue = [this] {
       auto* pool = new httplib::ThreadPool(kThreads);
       _pool = pool;
@@ -388,8 +389,8 @@ class Listener::Implementation : httplib::Server {
   std::thread _thread;
 };
 
-Listener::Listener(int port, std::chrono::milliseconds idleTime)
-    : _implementation(std::make_unique<Implementation>(port, idleTime)) {}
+Listener::Listener(int port, std::string proofKey, std::chrono::milliseconds idleTime)
+    : _implementation(std::make_unique<Implementation>(port, std::move(proofKey), idleTime)) {}
 
 Listener::~Listener() = default;
 

@@ -25,6 +25,7 @@ class GatheredRequest {
   // Of a whole head: at most how many bytes its body has, for the time that it may take.
   std::size_t BodyBytes() const { return _bodyBytes; }
   std::size_t Size() const { return _bytes.size(); }
+  std::string_view Bytes() const { return _bytes; }
   std::string Take() { return std::move(_bytes); }
 
  private:

@@ -7,17 +7,31 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <netinet/in.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "server/http/request_shape.h"
+#include "service/api/server_proof.h"
 
 namespace ostrel::server {
 namespace {
 
 constexpr std::size_t kReadBytes = 64 * 1024;
+
+// The port that the client reached, which the proof names: a proof that another server gave
+// would not do for this one.
+int LocalPortOf(int socket) {
+  sockaddr_in address{};
+  socklen_t length = sizeof address;
+  if (::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+      address.sin_family != AF_INET) {
+    return 0;
+  }
+  return ntohs(address.sin_port);
+}
 
 }  // namespace
 
@@ -25,11 +39,15 @@ struct WaitingRoom::Guest {
   std::uint64_t ticket = 0;
   Clock::time_point until;
   GatheredRequest request;
+  // Until the first bytes show whether the client opens with a challenge.
+  bool mayBeAsking = true;
 };
 
-WaitingRoom::WaitingRoom(Clock::duration idleTime, std::size_t mostBodyBytes, Ready ready)
+WaitingRoom::WaitingRoom(Clock::duration idleTime, std::size_t mostBodyBytes, std::string proofKey,
+                         Ready ready)
     : _idleTime(idleTime),
       _mostBodyBytes(mostBodyBytes),
+      _proofKey(std::move(proofKey)),
       _ready(std::move(ready)),
       _epoll(::epoll_create1(EPOLL_CLOEXEC)),
       _wakeUp(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
@@ -159,6 +177,11 @@ WaitingRoom::Progress WaitingRoom::Gather(int socket, Guest& guest) {
   _gatheredBytes += bytes;
   const bool wasHeadWhole = guest.request.IsHeadWhole();
   guest.request.Add(std::string_view(buffer.data(), bytes));
+  if (guest.mayBeAsking) {
+    if (const Progress progress = Prove(socket, guest); progress != Progress::kWhole) {
+      return progress;
+    }
+  }
   if (guest.request.IsWhole()) return Progress::kWhole;
   if (!wasHeadWhole && guest.request.IsHeadWhole()) {
     // The body's time begins with the end of the head.
@@ -166,6 +189,39 @@ WaitingRoom::Progress WaitingRoom::Gather(int socket, Guest& guest) {
         static_cast<double>(guest.request.BodyBytes()) / kLeastBodyBytesPerSecond));
     SetDeadline(socket, guest, Clock::now() + _idleTime + bodyTime);
   }
+  return Progress::kWaiting;
+}
+
+// The challenge comes alone, before the request: the client sends nothing else until it has
+// seen the proof. kWhole here means only that the request may be read on.
+WaitingRoom::Progress WaitingRoom::Prove(int socket, Guest& guest) {
+  const std::string_view bytes = guest.request.Bytes();
+  const std::string_view ask = ServerProof::kAsk;
+  if (!bytes.starts_with(ask.substr(0, std::min(ask.size(), bytes.size())))) {
+    guest.mayBeAsking = false;
+    return Progress::kWhole;
+  }
+  const std::size_t end = bytes.find('\n');
+  if (end == std::string_view::npos) {
+    return bytes.size() > ask.size() + ServerProof::kChallengeDigits + 2 ? Progress::kGone
+                                                                         : Progress::kWaiting;
+  }
+  std::string_view challenge = bytes.substr(ask.size(), end - ask.size());
+  if (challenge.ends_with('\r')) challenge.remove_suffix(1);
+  if (challenge.size() != ServerProof::kChallengeDigits || end + 1 != bytes.size() ||
+      _proofKey.empty()) {
+    return Progress::kGone;
+  }
+  const std::string answer = fmt::format(
+      "{}{}\r\n", ServerProof::kAnswer, ServerProof::Of(_proofKey, challenge, LocalPortOf(socket)));
+  // A few bytes on a connection that has sent nothing to read: they fit its buffer.
+  if (::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT) !=
+      static_cast<ssize_t>(answer.size())) {
+    return Progress::kGone;
+  }
+  _gatheredBytes -= guest.request.Size();
+  guest.request = GatheredRequest(kMostHeadBytes, _mostBodyBytes);
+  guest.mayBeAsking = false;
   return Progress::kWaiting;
 }
 

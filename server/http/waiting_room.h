@@ -33,7 +33,9 @@ class WaitingRoom {
   // What all those waiting may have sent, together.
   static constexpr std::size_t kMostGatheredBytes = 64 * 1024 * 1024;
 
-  WaitingRoom(Clock::duration idleTime, std::size_t mostBodyBytes, Ready ready);
+  // A client that opens with a challenge is shown the proof of `proofKey` before its request.
+  WaitingRoom(Clock::duration idleTime, std::size_t mostBodyBytes, std::string proofKey,
+              Ready ready);
   WaitingRoom(const WaitingRoom&) = delete;
   WaitingRoom& operator=(const WaitingRoom&) = delete;
   ~WaitingRoom();
@@ -60,6 +62,8 @@ class WaitingRoom {
   void Run();
   // With the lock held: reads what the socket has.
   Progress Gather(int socket, Guest& guest);
+  // With the lock held: answers the challenge that the request opens with, if it does.
+  Progress Prove(int socket, Guest& guest);
   // With the lock held.
   bool IsWaiting(int socket, std::uint64_t ticket) const;
   bool IsDue(const Deadline& deadline) const;
@@ -69,6 +73,7 @@ class WaitingRoom {
 
   Clock::duration _idleTime;
   std::size_t _mostBodyBytes;
+  std::string _proofKey;
   Ready _ready;
   int _epoll;
   int _wakeUp;

@@ -60,6 +60,7 @@ Task<Ref<BasePopup>> AppliErrorManager::ShowPopupFor(ApiErrorObject error) {
     const auto popup = co_await AppliUiPopupManager::ShowErrorRetryPopup(
         ConnectionErrorPopup::ErrorType::API, false);
     popup->SetAnswer(error.answer);
+    if (error.webRequest && error.webRequest->IsUnprovenPeer()) popup->SetUnprovenServer();
     co_return popup;
   }
 
@@ -109,6 +110,7 @@ Task<> AppliErrorManager::ResourceErrorCallBack(ResourceManagerErrorObject error
       ConnectionErrorPopup::ErrorType::RESOURCE, isCritical);
   if (popup && errorObject.fileError) popup->SetFileError(*errorObject.fileError);
   if (popup && !errorObject.lostFile.empty()) popup->SetLostDownload(errorObject.lostFile);
+  if (popup && errorObject.isUnprovenServer) popup->SetUnprovenServer();
 }
 
 }  // namespace ostrel

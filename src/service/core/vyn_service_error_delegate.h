@@ -38,6 +38,8 @@ class VynServiceErrorDelegate {
     // A downloaded file that was found missing or damaged, when that was the error. It is no
     // longer counted as downloaded, and is fetched again where it is next needed.
     std::filesystem::path lostFile;
+    // What answered the download could not show that it was the game's server.
+    bool isUnprovenServer = false;
   };
 
   using ApiErrorDelegate = std::function<void(const ApiErrorObject&)>;

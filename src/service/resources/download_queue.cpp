@@ -154,7 +154,7 @@ Task<> DownloadQueue::StartDownload(Entry entry) {
     StartTransfers();
     co_await FileDownloaded(entry);
   } else {
-    Fail(entry, request->FileFailure());
+    Fail(entry, request->FileFailure(), request->IsUnprovenPeer());
   }
 }
 
@@ -178,13 +178,17 @@ Task<> DownloadQueue::FileDownloaded(Entry entry) {
   CheckFinishDownloadAndNotify();
 }
 
-void DownloadQueue::Fail(const Entry& entry, std::shared_ptr<const FileError> fileError) {
+void DownloadQueue::Fail(const Entry& entry, std::shared_ptr<const FileError> fileError,
+                         bool isUnprovenServer) {
   Discard(entry);
   _downloadErrorInfoList.push_back(entry);
   if (std::exchange(_runningStatus, RunningStatus::ERROR) == RunningStatus::ERROR) return;
   VynServiceConnectingDelegate::Invoke(DownloadStatus::DOWNLOAD_ERROR);
   VynServiceErrorDelegate::InvokeResourceErrorDelegate(
-      {VynEnum::ResourceManagerErrorType::DOWNLOAD_ERROR, "download error", std::move(fileError)});
+      {.errorType = VynEnum::ResourceManagerErrorType::DOWNLOAD_ERROR,
+       .msg = "download error",
+       .fileError = std::move(fileError),
+       .isUnprovenServer = isUnprovenServer});
 }
 
 void DownloadQueue::Abort(const Entry& entry) {

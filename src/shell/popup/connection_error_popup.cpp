@@ -50,6 +50,14 @@ void ConnectionErrorPopup::SetLostDownload(const std::filesystem::path& file) {
       EscapeMarkup(file.string()));
 }
 
+void ConnectionErrorPopup::SetUnprovenServer() {
+  SetTitle("接続エラー");
+  _textBody->SetText(
+      "応答したプログラムは、このゲームの<br>サーバーであることを示せませんでした。<br>"
+      "そのため、何も送っていません。<br>"
+      "サーバーとゲームを起動し直してください。");
+}
+
 void ConnectionErrorPopup::SetData(ErrorType type, bool isCiritical) {
   _textBody->SetText(BodyOf(type));
   _isDownloadPaused = type == ErrorType::RESOURCE && !isCiritical;
