@@ -84,14 +84,17 @@ void WaitingRoom::Admit(int socket) {
     ::close(socket);
     return;
   }
-  const bool wasEmpty = _guests.empty();
-  const auto [guest, isNew] = _guests.try_emplace(
+  const auto guest = _guests.try_emplace(
       socket,
       std::make_unique<Guest>(Guest{.ticket = ++_lastTicket,
                                     .request = GatheredRequest(kMostHeadBytes, _mostBodyBytes)}));
   _arrivals.push_back({socket, _lastTicket});
-  SetDeadline(socket, *guest->second, Clock::now() + _idleTime);
-  if (wasEmpty) WakeUp();
+  const auto until = Clock::now() + _idleTime;
+  // Otherwise the thread already wakes up sooner: for a body that takes its time, a guest of
+  // later arrival may come first.
+  const bool isSooner = _deadlines.empty() || until < _deadlines.top().until;
+  SetDeadline(socket, *guest.first->second, until);
+  if (isSooner) WakeUp();
 }
 
 void WaitingRoom::Stop() {
@@ -157,6 +160,9 @@ void WaitingRoom::Run() {
       while (!_deadlines.empty() && _deadlines.top().until <= now) {
         if (IsDue(_deadlines.top())) Close(_deadlines.top().socket);
         _deadlines.pop();
+      }
+      while (!_arrivals.empty() && !IsWaiting(_arrivals.front().socket, _arrivals.front().ticket)) {
+        _arrivals.pop_front();
       }
     }
     for (auto& [socket, request] : ready) _ready(socket, std::move(request));
