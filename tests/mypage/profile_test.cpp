@@ -242,7 +242,8 @@ wait idle)");
 TEST_F(Profile, ANameThatShowsNothingIsNotSentAndAControlCharacterIsNotTyped) {
   OpenOwnProfile();
   Play("tap OnClickNameEditButton\nwait open profiletopnameeditpopup");
-  for (const std::string name : {"\u200B\u200B\u200B", "\u3000\u3000\u3000", "\u3164"}) {
+  // A script's line loses the blanks at its ends, so those stand between fillers.
+  for (const std::string name : {"\u200B\u200B\u200B", "\u3164\u3000\u3000\u3164", "\u3164"}) {
     SCOPED_TRACE(name);
     Play("tap nickNameInputField\nerase\ntype " + name + "\ntap 変更する\nwait frames 5");
     Play("expect requests 0 profile/edit/name\nwait open profiletopnameeditpopup");
