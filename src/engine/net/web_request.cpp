@@ -35,6 +35,7 @@ const WebRequest::PeerCheck* PeerCheckFor(std::string_view url) {
 }
 
 void WebRequest::CheckPeersOf(std::string origin, PeerCheck check) {
+  while (origin.ends_with('/')) origin.pop_back();
   Checked() = {.origin = std::move(origin), .check = std::move(check)};
 }
 
