@@ -28,8 +28,9 @@ constexpr const char* kSignInFolder = "sign_in";
 
 // What the server makes in its data folder.
 const std::filesystem::path kOwnPlaces[] = {
-    kSaveSeedsFile, kSignInFolder,    "public_key.xml", "private_key.pem",
-    "players.db",   "players.db-wal", "players.db-shm", "store_receipt_key.txt",
+    kSaveSeedsFile,         kSignInFolder,    "public_key.xml", "private_key.pem",
+    "players.db",           "players.db-wal", "players.db-shm", "store_receipt_key.txt",
+    "server_proof_key.txt",
 };
 
 BuildSettings NewClientSettings() {
@@ -112,7 +113,7 @@ Server::Server(ServerOptions options) : _options(std::move(options)) {
   // made the rest for everyone. The user's own files in the folder stay as they are.
   KeepToOwner(_options.dataFolder, kOwnPlaces);
 
-  _listener = std::make_unique<Listener>(_options.port, _options.idleTime);
+  _listener = std::make_unique<Listener>(_options.port, _api->ServerProofKey(), _options.idleTime);
   _url = fmt::format("http://127.0.0.1:{}", Port());
   _listener->Start([this](const HttpRequest& request) { return Deliver(request); });
 }
@@ -166,6 +167,7 @@ BuildSettings Server::WriteClientSettings(const std::filesystem::path& file) con
   settings.staticServerUrl = _url;
   settings.serverPublicKey = PublicKey();
   settings.storeReceiptKey = _api->StoreReceiptKey();
+  settings.serverProofKey = _api->ServerProofKey();
   settings.supportUrl = _url + std::string(kSupportPath);
   settings.signInFolder = std::filesystem::absolute(_options.dataFolder / kSignInFolder).string();
   // The settings lie in the game's data folder, which is the player's alone once the game has made

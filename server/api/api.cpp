@@ -26,10 +26,10 @@ namespace {
 
 // A test may serve content that has no tables.
 // Made at the first start, and handed to the clients in their settings.
-std::string ReadOrMakeStoreKey(const std::filesystem::path& file) {
-  std::optional<std::string> key = ReadKeptFile(
-      file, "store receipt key",
-      [](std::string_view key) { return key.find_first_not_of(" \n") != std::string_view::npos; });
+std::string ReadOrMakeKey(const std::filesystem::path& file, std::string_view what) {
+  std::optional<std::string> key = ReadKeptFile(file, what, [](std::string_view key) {
+    return key.find_first_not_of(" \n") != std::string_view::npos;
+  });
   if (key) {
     while (!key->empty() && (key->back() == '\n' || key->back() == ' ')) key->pop_back();
     return *key;
@@ -95,7 +95,10 @@ Api::Api(const ServerOptions& options)
       _servedFolder(options.content.Served()),
       _key(options.privateKeyFile.empty() ? options.dataFolder / "private_key.pem"
                                           : options.privateKeyFile),
-      _storeReceiptKey(ReadOrMakeStoreKey(options.dataFolder / "store_receipt_key.txt")),
+      _storeReceiptKey(
+          ReadOrMakeKey(options.dataFolder / "store_receipt_key.txt", "store receipt key")),
+      _serverProofKey(
+          ReadOrMakeKey(options.dataFolder / "server_proof_key.txt", "server proof key")),
       _master(LoadMaster(options.content)),
       _database(options.dataFolder / "players.db"),
       _dice(options.seed) {}

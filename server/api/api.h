@@ -47,6 +47,8 @@ class Api {
 
   std::string PublicKey() const { return _key.PublicXml(); }
   const std::string& StoreReceiptKey() const { return _storeReceiptKey; }
+  // With which the listener shows a client that it is the game's server.
+  const std::string& ServerProofKey() const { return _serverProofKey; }
 
  private:
   // Sets `isProven` once the request has shown whose it is.
@@ -59,6 +61,7 @@ class Api {
   std::filesystem::path _servedFolder;
   ServerKey _key;
   std::string _storeReceiptKey;
+  std::string _serverProofKey;
   std::unique_ptr<const MasterDataArchive> _master;
   std::mutex _mutex;
   Database _database;

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "data/api/endpoints/guild_board_endpoints.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum/circles.h"
@@ -40,6 +42,19 @@ constexpr int kCircleStampType = 1;
 constexpr auto kAnswerDelay = std::chrono::seconds(20);
 // What a member's first post of the day brings the circle.
 constexpr int kDailyPostExp = 10;
+
+// Posts of one player within the span. A member who chats stays well within it; a program that
+// posts without end is refused, as registrations are, until the oldest post has left the span.
+constexpr std::size_t kMostPosts = 30;
+constexpr auto kPostSpan = std::chrono::minutes(10);
+// A close-only popup in the client.
+constexpr int kTooManyPosts = 100004;
+
+// The player's posts within the last span, oldest first, in milliseconds since the epoch.
+struct RecentPosts : BaseModel {
+  std::vector<std::int64_t> postedAt;
+  OSTREL_DERIVED_FIELDS(RecentPosts, BaseModel, postedAt)
+};
 
 struct BoardWorld : BaseModel {
   std::vector<std::string> writtenGuildIds;
@@ -222,6 +237,22 @@ void CountDailyPost(Call& call, GuildUserModel& membership) {
   }
 }
 
+// Refuses a post over the bound, and counts this one. A refused request is undone, so only posts
+// that were made count.
+void CountPost(Call& call) {
+  const std::int64_t now = call.Now().time_since_epoch().count();
+  const std::int64_t span = std::chrono::milliseconds(kPostSpan).count();
+  auto& recent = call.Me().TableOf<RecentPosts>().Single().postedAt;
+  // One ahead of the clock was counted before the clock was set back.
+  std::erase_if(recent, [&](std::int64_t at) { return at <= now - span || at > now; });
+  if (recent.size() >= kMostPosts) {
+    const DateTime until{std::chrono::milliseconds(recent.front() + span)};
+    throw Refusal(kTooManyPosts, fmt::format("too many posts; the next is taken from {}",
+                                             AppliDateTimeUtil::DateTimeTostring(until)));
+  }
+  recent.push_back(now);
+}
+
 GuildBbsTalkResponse Post(Call& call, const GuildBbsTalkPostData& body) {
   EnsureCircles(call);
   GuildUserModel& membership = RequireMembership(call);
@@ -240,6 +271,7 @@ GuildBbsTalkResponse Post(Call& call, const GuildBbsTalkPostData& body) {
     default:
       throw Refusal(kRefused, "no such kind of post");
   }
+  CountPost(call);
   AddText(call, membership.guildId, membership.playerId, call.Now(),
           static_cast<BbsType>(body.bbsType), body.message);
   CountDailyPost(call, membership);

@@ -363,7 +363,7 @@ GuildCreateResponse Build(Call& call, const GuildCreatePostData& body) {
   Prepare(call);
   RequireCircle(!MyMembership(call), "in a circle already");
   if (IsBarred(call)) Refuse(Code::GUILD_REGISTER_REJOIN, "left a circle not long ago");
-  RequireText(body.name, kNameLimit);
+  RequireName(body.name, kNameLimit);
   RequireText(body.description, kDescriptionLimit);
   Require(Master::guildPolicy.IsExistsId(body.policyId), "no such policy");
   Require(body.joiningId == 1 || body.joiningId == 2, "no such join type");
@@ -405,7 +405,7 @@ GuildEditResponse Edit(Call& call, const GuildEditPostData& body) {
   Require(!body.name.empty() && !body.description.empty(), "a circle needs a name");
   // Only what the member may change is taken, and only that is judged: one who may not rename the
   // circle sends its name back as it was.
-  if (role->isNameUpdate) RequireText(body.name, kNameLimit);
+  if (role->isNameUpdate) RequireName(body.name, kNameLimit);
   if (role->isIntroductionUpdate) RequireText(body.description, kDescriptionLimit);
   Require(Master::guildPolicy.IsExistsId(body.policyId), "no such policy");
   Require(body.joiningId == 1 || body.joiningId == 2, "no such join type");

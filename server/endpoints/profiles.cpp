@@ -26,8 +26,6 @@ namespace {
 
 namespace Master = MasterDataAccessor;
 
-constexpr int kNickNameLimit = 10;
-constexpr int kNameLimit = 5;
 constexpr int kIntroductionLimit = 60;
 constexpr int kSocialIdLimit = 15;
 constexpr int kFavoriteSlots = 5;
@@ -76,9 +74,9 @@ ProfileInfoResponse Info(Call& call, const ProfileInfoPost& body) {
 }
 
 BaseAppliResponse EditName(Call& call, const ProfileEditNamePostData& body) {
-  RequireText(body.nickName, kNickNameLimit);
-  RequireText(body.lastName, kNameLimit);
-  RequireText(body.firstName, kNameLimit);
+  RequireName(body.nickName, kNickNameLength);
+  RequireName(body.lastName, kPersonalNameLength);
+  RequireName(body.firstName, kPersonalNameLength);
   UserModel& user = call.Me().User();
   user.nickName = body.nickName;
   user.lastName = body.lastName;

@@ -10,6 +10,7 @@
 #include "server/api/route.h"
 #include "server/rules/new_player.h"
 #include "server/rules/videos.h"
+#include "server/rules/written_texts.h"
 #include "service/core/device_util.h"
 
 namespace ostrel::server {
@@ -67,6 +68,10 @@ ResourceVersionResponse GetVersions(Call&, const BaseAppliPostBody&) {
 }
 
 UserRegisterResponse Register(Call& call, const UserRegisterPostData& body) {
+  // Names that are given are bound as an edit binds them: others read them.
+  if (!body.nickName.empty()) RequireName(body.nickName, kNickNameLength);
+  if (!body.lastName.empty()) RequireName(body.lastName, kPersonalNameLength);
+  if (!body.firstName.empty()) RequireName(body.firstName, kPersonalNameLength);
   CountRegistration(call);
   Player& player = CreatePlayer(call);
   UserModel& user = player.User();

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -33,9 +34,10 @@ constexpr std::string_view kOwnNames[] = {kLoopback, "localhost"};
 constexpr std::size_t kThreads = 16;
 constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
 constexpr std::size_t kMaxPathLength = 512;
-// How long a client that has begun a request may leave the server waiting for its next bytes, or
-// for room to send it the answer.
-constexpr auto kReadTimeout = 5s;
+// A request reaches a thread only once it has come whole, so the parser waits for no more bytes;
+// this is for one that it reads otherwise than the waiting room. And how long a client may leave
+// the server waiting for room to send it the answer.
+constexpr auto kReadTimeout = 1s;
 constexpr auto kWriteTimeout = 5s;
 // How often a wait looks whether the server is stopping.
 constexpr auto kStopCheck = 50ms;
@@ -84,15 +86,17 @@ void AddressOf(int socket, bool isPeer, std::string& ip, int& port) {
   port = ntohs(address.sin_port);
 }
 
-// One connection, read through a small buffer. Every wait ends at its time-out, and at once when
-// the server stops, so that no client can keep it from stopping.
+// One connection, whose request the waiting room has read, and then read through a small buffer.
+// Every wait ends at its time-out, and at once when the server stops, so that no client can keep
+// it from stopping.
 class ConnectionStream final : public httplib::Stream {
  public:
-  ConnectionStream(int socket, const std::atomic<bool>& isStopping)
-      : _socket(socket), _isStopping(isStopping) {}
+  ConnectionStream(int socket, std::string request, const std::atomic<bool>& isStopping)
+      : _socket(socket), _request(std::move(request)), _isStopping(isStopping) {}
 
   bool is_readable() const override {
-    return _begin < _end || Await(_socket, POLLIN, kReadTimeout, _isStopping);
+    return _requestAt < _request.size() || _begin < _end ||
+           Await(_socket, POLLIN, kReadTimeout, _isStopping);
   }
 
   // As a content provider asks between pieces: also false once the client has left.
@@ -101,6 +105,12 @@ class ConnectionStream final : public httplib::Stream {
   }
 
   ssize_t read(char* bytes, std::size_t size) override {
+    if (_requestAt < _request.size()) {
+      const std::size_t taken = std::min(size, _request.size() - _requestAt);
+      std::memcpy(bytes, _request.data() + _requestAt, taken);
+      _requestAt += taken;
+      return static_cast<ssize_t>(taken);
+    }
     if (_begin == _end) {
       if (!is_readable()) return -1;
       const ssize_t received = ::recv(_socket, _buffer.data(), _buffer.size(), 0);
@@ -129,6 +139,8 @@ class ConnectionStream final : public httplib::Stream {
 
  private:
   int _socket;
+  std::string _request;
+  std::size_t _requestAt = 0;
   const std::atomic<bool>& _isStopping;
   std::array<char, 4096> _buffer{};
   std::size_t _begin = 0;
@@ -148,34 +160,50 @@ bool SaysItIsTooLong(const httplib::Request& request) {
   return error == std::errc::result_out_of_range || (error == std::errc() && bytes > kMaxBodyBytes);
 }
 
-// Whether `text`, in any case, is one of the server's own names, bare or with its port.
-bool IsOwnName(std::string_view text, int port) {
+// Whether `text`, in any case, is one of the server's own names, with its port or, where the
+// port may go unsaid, bare.
+bool IsOwnName(std::string_view text, int port, bool mayBeBare) {
   const std::string lower = ToLower(text);
   return std::ranges::any_of(kOwnNames, [&](std::string_view name) {
-    return lower == name || lower == fmt::format("{}:{}", name, port);
+    return (mayBeBare && lower == name) || lower == fmt::format("{}:{}", name, port);
+  });
+}
+
+// A header that comes twice, or whose value holds a control character, is read one way by the
+// server and another by whatever stands between: a request that has one is answered with 400.
+bool IsAmbiguous(const httplib::Request& request, const char* name) {
+  const auto [first, end] = request.headers.equal_range(name);
+  if (first == end) return false;
+  if (std::next(first) != end) return true;
+  return std::ranges::any_of(first->second, [](char byte) {
+    const auto unit = static_cast<unsigned char>(byte);
+    return unit < 0x20 || unit == 0x7F;
   });
 }
 
 // A web page whose name has been pointed at this machine reaches the server with that name as its
 // host, and would be answered as the game is: only requests addressed to the server itself are.
 bool IsAddressedHere(const httplib::Request& request, int port) {
-  return IsOwnName(request.get_header_value("Host"), port);
+  return IsOwnName(request.get_header_value("Host"), port, true);
 }
 
 // A browser sends a page's request to any address, and a plain POST without asking first; it only
-// keeps the answer from the page. The game sends no origin, and no page of another is served here.
+// keeps the answer from the page. The game sends no origin, and no page of another is served here:
+// a page on another port of this machine is another site too, so the port must be the server's.
 bool IsFromAnotherSite(const httplib::Request& request, int port) {
   constexpr std::string_view kScheme = "http://";
   if (!request.has_header("Origin")) return false;
   const std::string origin = request.get_header_value("Origin");
-  return !origin.starts_with(kScheme) || !IsOwnName(origin.substr(kScheme.size()), port);
+  return !origin.starts_with(kScheme) || !IsOwnName(origin.substr(kScheme.size()), port, false);
 }
 
 httplib::Server::HandlerResponse Screen(const httplib::Request& request,
                                         httplib::Response& response, int port) {
   // No client asks for ranges, and the library throws on some that lie outside the body.
   const_cast<httplib::Request&>(request).ranges.clear();
-  if (!IsAddressedHere(request, port)) {
+  if (IsAmbiguous(request, "Host") || IsAmbiguous(request, "Origin")) {
+    response.status = HttpStatus::kBadRequest;
+  } else if (!IsAddressedHere(request, port)) {
     response.status = HttpStatus::kMisdirected;
   } else if (IsFromAnotherSite(request, port)) {
     response.status = HttpStatus::kForbidden;
@@ -194,10 +222,13 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& request,
 
 class Listener::Implementation : httplib::Server {
  public:
-  Implementation(int port, std::chrono::milliseconds idleTime)
-      : _waitingRoom(idleTime, [this](int socket) {
-          _pool.load()->enqueue([this, socket] { ServeConnection(socket); });
-        }) {
+  Implementation(int port, std::string proofKey, std::chrono::milliseconds idleTime)
+      : _waitingRoom(
+            idleTime, kMaxBodyBytes, std::move(proofKey), [this](int socket, std::string request) {
+              _pool.load()->enqueue([this, socket, request = std::move(request)]() mutable {
+                ServeConnection(socket, std::move(request));
+              });
+            }) {
     new_task_queue = [this] {
       auto* pool = new httplib::ThreadPool(kThreads);
       _pool = pool;
@@ -259,12 +290,11 @@ class Listener::Implementation : httplib::Server {
 
  private:
   // The library's way hands each connection to a thread of the pool at once, where it waits for
-  // its request: silent ones would hold them all. Here only a connection with something to read
-  // takes a thread.
+  // its request: silent or slow ones would hold them all. Here only a whole request takes a
+  // thread.
   bool process_and_close_socket(socket_t socket) override {
-    pollfd entry{.fd = socket, .events = POLLIN, .revents = 0};
-    if (_isStopping || ::poll(&entry, 1, 0) != 0) {
-      ServeConnection(socket);
+    if (_isStopping) {
+      ::close(socket);
     } else {
       _waitingRoom.Admit(socket);
     }
@@ -272,9 +302,9 @@ class Listener::Implementation : httplib::Server {
   }
 
   // One request a connection: a connection kept open would only wait here for the next.
-  void ServeConnection(int socket) {
+  void ServeConnection(int socket, std::string request) {
     if (!_isStopping) {
-      ConnectionStream stream(socket, _isStopping);
+      ConnectionStream stream(socket, std::move(request), _isStopping);
       bool isClosed = false;
       process_request(stream, true, isClosed, nullptr);
       Drain(socket);
@@ -360,8 +390,8 @@ class Listener::Implementation : httplib::Server {
   std::thread _thread;
 };
 
-Listener::Listener(int port, std::chrono::milliseconds idleTime)
-    : _implementation(std::make_unique<Implementation>(port, idleTime)) {}
+Listener::Listener(int port, std::string proofKey, std::chrono::milliseconds idleTime)
+    : _implementation(std::make_unique<Implementation>(port, std::move(proofKey), idleTime)) {}
 
 Listener::~Listener() = default;
 

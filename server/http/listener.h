@@ -35,9 +35,11 @@ class Listener {
  public:
   using Handler = std::function<Delivery(const HttpRequest&)>;
 
-  // Takes the port, or any free one for 0; throws when it cannot. A connection that sends nothing
-  // for `idleTime` is closed.
-  explicit Listener(int port, std::chrono::milliseconds idleTime = kIdleTime);
+  // Takes the port, or any free one for 0; throws when it cannot. A connection whose request has
+  // not come whole within `idleTime`, and a body's time at the least rate, is closed. A client
+  // that asks is shown the proof of `proofKey`, when there is one, before it sends its request.
+  explicit Listener(int port, std::string proofKey = {},
+                    std::chrono::milliseconds idleTime = kIdleTime);
   // Waits for the requests under way.
   ~Listener();
 

@@ -18,4 +18,10 @@ void RequireText(std::string_view text, int limit, bool mayBeEmpty) {
   if (StringUtil::IsNgWord(text)) throw Refusal(kNgWordRefusal, "a refused word");
 }
 
+void RequireName(std::string_view name, int limit) {
+  RequireText(name, limit);
+  Require(StringUtil::IsFitName(name),
+          "a name that shows nothing, or that holds a control, format or direction character");
+}
+
 }  // namespace ostrel::server

@@ -5,11 +5,18 @@
 
 namespace ostrel::server {
 
+// The longest names of a player, in UTF-16 units: the nickname, and the family and given names.
+inline constexpr int kNickNameLength = 10;
+inline constexpr int kPersonalNameLength = 5;
+
 // A text with a refused word; the client says so with its own message, and shows no error.
 inline constexpr int kNgWordRefusal = 610001;
 
 // Refuses a text that is empty (unless it may be), longer than `limit` UTF-16 units, holds a
 // character outside the basic plane or a refused word.
 void RequireText(std::string_view text, int limit, bool mayBeEmpty = false);
+// Refuses a name, which others read, as RequireText does, and one that shows nothing or holds a
+// control, format or direction character.
+void RequireName(std::string_view name, int limit);
 
 }  // namespace ostrel::server

@@ -21,7 +21,8 @@ constexpr const char* kSchema = R"(
   PRAGMA cache_size = 64;
   CREATE TABLE IF NOT EXISTS rows (owner TEXT, kind TEXT, id TEXT, json TEXT, UNIQUE (owner, kind, id));
   CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER);
-  CREATE TABLE IF NOT EXISTS replies (request TEXT UNIQUE, reply TEXT);
+  DROP TABLE IF EXISTS replies;
+  CREATE TABLE IF NOT EXISTS kept_replies (request TEXT UNIQUE, bytes INTEGER, reply TEXT);
 )";
 
 // Written at every start, to learn before any player does whether the file can be written.
@@ -36,7 +37,8 @@ std::string WhyNot(sqlite3* connection) {
                     : fmt::format("{} ({})", sqlite3_errmsg(connection), std::strerror(error));
 }
 
-// A resend follows its request closely, so older answers are of no use.
+// A resend follows its request closely, so older answers are of no use. The kept ones are
+// bound in number and in bytes, since one answer may be large.
 constexpr std::string_view kRepliesKept = "2000";
 
 }  // namespace
@@ -122,14 +124,22 @@ std::int64_t Database::NextNumber(std::string_view counter) {
 }
 
 std::optional<std::string> Database::FindReply(std::string_view requestHash) {
-  auto replies = Run("SELECT reply FROM replies WHERE request = ?", {requestHash});
+  auto replies = Run("SELECT reply FROM kept_replies WHERE request = ?", {requestHash});
   if (replies.empty()) return std::nullopt;
   return std::move(replies.front());
 }
 
 void Database::KeepReply(std::string_view requestHash, std::string_view reply) {
-  Run("INSERT INTO replies VALUES (?, ?)", {requestHash, reply});
-  Run("DELETE FROM replies WHERE rowid <= last_insert_rowid() - ?", {kRepliesKept});
+  Run("INSERT INTO kept_replies VALUES (?, ?, ?)",
+      {requestHash, std::to_string(reply.size()), reply});
+  Run("DELETE FROM kept_replies WHERE rowid <= last_insert_rowid() - ?", {kRepliesKept});
+  // The newest are kept while they fit; the newest of all is kept whatever its size. The size
+  // comes before the reply in each row, so this reads no reply.
+  Run("DELETE FROM kept_replies WHERE rowid < coalesce((SELECT min(rowid) FROM (SELECT rowid, "
+      "sum(bytes) OVER (ORDER BY rowid DESC) AS newer FROM kept_replies) WHERE newer <= CAST(? AS "
+      "INTEGER)), "
+      "last_insert_rowid())",
+      {std::to_string(kMostKeptReplyBytes)});
 }
 
 std::vector<std::string> Database::Run(const char* sql,

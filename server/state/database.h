@@ -45,7 +45,11 @@ class Database {
   // Counts from 1, separately for each name.
   std::int64_t NextNumber(std::string_view counter);
 
+  // At most this many bytes of replies are kept, save the newest, which is kept whatever its size.
+  static constexpr std::size_t kMostKeptReplyBytes = 32 * 1024 * 1024;
+
   std::optional<std::string> FindReply(std::string_view requestHash);
+  // Forgets the oldest once 2000 are kept, or more than kMostKeptReplyBytes.
   void KeepReply(std::string_view requestHash, std::string_view reply);
 
  private:

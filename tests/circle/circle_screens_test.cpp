@@ -116,6 +116,19 @@ TEST_F(CircleScreens, PlazaRefusalsTellTheirMessageAndChangeNothing) {
       "wait open guildcommoncreateeditpopup\nwait text 朝の会\nwait page guild_top_content\n");
 }
 
+// A name of fillers and ideographic spaces was founded as a circle, and shown to everyone as
+// nothing; a direction character turned the names after it.
+TEST_F(CircleScreens, ANameThatShowsNothingIsAskedForAndAControlCharacterIsNotTyped) {
+  EnterCircle("guild_top_content");
+  Play(
+      "tap サークルを設立する\nwait open guildcommoncreateeditpopup\ntap introductionInputField\n"
+      "type よろしく\ntap circleNameInputField\ntype \u3164\u3000\u3000\u3164\ntap 設立\n"
+      "wait text サークル名を入力してください\nexpect requests 0 guild/plaza/build\n");
+  Play(
+      "tap circleNameInputField\nerase\ntype 朝\u202Eの会\ntap 設立\n"
+      "wait text 朝の会を設立しました\nwait page guild_home_content\n");
+}
+
 // The plaza's list, refused as the page opens and on a refresh: its circles can still be tapped.
 TEST_F(CircleScreens, ARefusedPlazaListLeavesThePlazaWithinReach) {
   Play("server fail guild/plaza/list code 100001 after 1");

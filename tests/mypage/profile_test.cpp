@@ -238,6 +238,21 @@ wait idle)");
   EXPECT_EQ(ServerData::userInfo->user->introduction, "");
 }
 
+// Ten zero-width spaces, ten ideographic spaces, a turn of direction: the popup sent them as names.
+TEST_F(Profile, ANameThatShowsNothingIsNotSentAndAControlCharacterIsNotTyped) {
+  OpenOwnProfile();
+  Play("tap OnClickNameEditButton\nwait open profiletopnameeditpopup");
+  // A script's line loses the blanks at its ends, so those stand between fillers.
+  for (const std::string name : {"\u200B\u200B\u200B", "\u3164\u3000\u3000\u3164", "\u3164"}) {
+    SCOPED_TRACE(name);
+    Play("tap nickNameInputField\nerase\ntype " + name + "\ntap 変更する\nwait frames 5");
+    Play("expect requests 0 profile/edit/name\nwait open profiletopnameeditpopup");
+  }
+  Play("tap nickNameInputField\nerase\ntype \u202Eほ\u200Fし\ntap 変更する");
+  Play("wait closed profiletopnameeditpopup\nwait request profile/edit/name\nwait idle");
+  EXPECT_EQ(ServerData::userInfo->user->nickName, "ほし");
+}
+
 // A change that the server refuses says why, and changes nothing.
 TEST_F(Profile, ARefusedChangeSaysWhyAndChangesNothing) {
   OpenOwnProfile();

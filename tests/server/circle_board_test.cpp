@@ -2,6 +2,8 @@
 #include <chrono>
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "data/api/endpoints/guild_board_endpoints.h"
 #include "data/api/endpoints/guild_endpoints.h"
 #include "data/common/appli_enum/circles.h"
@@ -111,6 +113,34 @@ TEST_F(CircleBoardServer, PostsAreCheckedAndOnlyOwnOnesDeleted) {
   const auto after = Page(Select::LATEST, 0);
   EXPECT_EQ(std::ranges::count(after, (*mine)->id, &GuildBbsModel::id), 0);
   EXPECT_EQ(std::ranges::count(after, (*others)->id, &GuildBbsModel::id), 1);
+}
+
+// One player's script posted 4012 times in 77 s.
+TEST_F(CircleBoardServer, OnePlayersPostsAreBoundWithinASpan) {
+  using namespace std::chrono_literals;
+  constexpr int kTooManyPosts = 100004;
+  const auto posts = [this] {
+    std::size_t count = 0;
+    for (auto page = Page(Select::LATEST, 0); !page.empty();
+         page = Page(Select::OLD_RANGE, page.back()->postedTime)) {
+      count += std::ranges::count(page, me, &GuildBbsModel::playerId);
+    }
+    return count;
+  };
+  // The note that the player has joined is hers too.
+  const std::size_t before = posts();
+  for (int count = 0; count < 30; ++count) ASSERT_EQ(CodeOfPost(1, "またね"), 0) << count;
+  Time::SkipWallClock(5min);
+  for (const auto wait : {0min, 4min}) {
+    Time::SkipWallClock(wait);
+    EXPECT_EQ(CodeOfPost(1, "もう一度"), kTooManyPosts);
+    EXPECT_THAT(apiErrors.back().errorMessage, testing::HasSubstr("the next is taken from"));
+    EXPECT_EQ(CodeOfPost(2, "1"), kTooManyPosts) << "a stamp is a post too";
+  }
+  EXPECT_EQ(posts(), before + 30);
+  Time::SkipWallClock(1min);
+  EXPECT_EQ(CodeOfPost(1, "もう一度"), 0);
+  EXPECT_EQ(posts(), before + 31);
 }
 
 TEST_F(CircleBoardServer, AMemberOfTheSampleWorldAnswersThePlayerLater) {

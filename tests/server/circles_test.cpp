@@ -151,6 +151,11 @@ TEST_F(CircleServer, ANameAndADescriptionAreBoundAsAPlayersNameAndIntroductionAr
       {"夜明け\U0001F319", "よろしく", 100001},
       {"運営公式の会", "よろしく", 610001},
       {"夜明け", "", 100001},
+      // Names that show nothing, or show other than they are.
+      {repeated("\u200B", 10), "よろしく", 100001},
+      {repeated("\u3000", 10), "よろしく", 100001},
+      {std::string("夜\0明け", 8), "よろしく", 100001},
+      {"夜明け\u202E", "よろしく", 100001},
       {longest, description, 0},
   };
   for (const auto& [name, text, code] : cases) {
@@ -166,7 +171,9 @@ TEST_F(CircleServer, ANameAndADescriptionAreBoundAsAPlayersNameAndIntroductionAr
   EXPECT_EQ(apiErrors.back().errorMessage, refusal) << "as a player's name is refused";
 
   for (const auto& [name, text] :
-       {std::pair(longest + "夜", description), std::pair(longest, description + "よ")}) {
+       {std::pair(longest + "夜", description), std::pair(longest, description + "よ"),
+        std::pair(repeated("\u3000", 3), description),
+        std::pair(std::string("夜\u200F明け"), description)}) {
     EXPECT_EQ(CodeOf(kGuildEditEndpoint,
                      {.name = name, .policyId = 1, .joiningId = 1, .description = text}),
               100001);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -167,6 +168,10 @@ TEST_F(ListenerTest, OnlyRequestsAddressedToTheServerItselfAndFromNoOtherSiteAre
       {fmt::format("127.0.0.1:{}", port), fmt::format("http://evil.example:{}", port), 403},
       {fmt::format("127.0.0.1:{}", port), "null", 403},
       {fmt::format("127.0.0.1:{}", port), fmt::format("https://127.0.0.1:{}", port), 403},
+      // Pages on other ports of this machine.
+      {fmt::format("127.0.0.1:{}", port), "http://127.0.0.1", 403},
+      {fmt::format("127.0.0.1:{}", port), "http://localhost", 403},
+      {fmt::format("127.0.0.1:{}", port), fmt::format("http://127.0.0.1:{}", port + 1), 403},
   };
   for (const auto& [host, origin, status] : cases) {
     SCOPED_TRACE(host + " from " + origin);
@@ -183,6 +188,17 @@ TEST_F(ListenerTest, OnlyRequestsAddressedToTheServerItselfAndFromNoOtherSiteAre
                         "Content-Length: {}\r\n\r\n{}",
                         headers, body.size(), body));
     EXPECT_EQ(StatusOf(registration), status == 200 ? 400 : status);
+  }
+  // What a proxy and the server could read two ways, even with the server's own name first.
+  const std::string own = fmt::format("127.0.0.1:{}", port);
+  const std::string ambiguous[] = {
+      fmt::format("Host: {}\r\nHost: evil.example\r\n", own),
+      fmt::format("Host: {}\r\nOrigin: http://{}\r\nOrigin: http://evil.example\r\n", own, own),
+      fmt::format("Host: {}", own) + std::string("\0evil.example\r\n", 15),
+  };
+  for (const std::string& headers : ambiguous) {
+    SCOPED_TRACE(headers);
+    EXPECT_EQ(StatusOf(Ask(fmt::format("GET {} HTTP/1.1\r\n{}\r\n", kSettingsPath, headers))), 400);
   }
   // Nor does a preflight find any permission.
   const auto preflight = Ask(fmt::format(
@@ -210,6 +226,41 @@ TEST_F(ListenerTest, SilentConnectionsHoldUpNoOneAndAreClosedAfterTheIdleTime) {
   EXPECT_LT(Clock::now() - start, 1s);
 
   for (const auto& connection : silent) EXPECT_EQ(connection->ReceiveAll(2s), "");
+}
+
+// Sixteen clients that sent a header line, or a body byte, every few seconds held every thread of
+// the pool, and nobody else was answered for as long as they went on.
+TEST_F(ListenerTest, SlowClientsHoldUpNoOneAndAreClosedWhenTheirRequestTakesTooLong) {
+  constexpr auto kIdleTime = 1500ms;
+  Start(kIdleTime);
+  constexpr int kSlowClients = 500;
+  std::vector<std::unique_ptr<Connection>> slow;
+  for (int count = 0; count < kSlowClients; ++count) {
+    slow.push_back(std::make_unique<Connection>(Port()));
+    // Half of them have sent their head and send the body a byte at a time.
+    slow.back()->Send(count % 2 == 0 ? "GET /api/user/info HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                     : "POST /api/user/info HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                       "Content-Length: 100\r\n\r\n");
+  }
+  const auto start = Clock::now();
+  int served = 0;
+  while (Clock::now() - start < kIdleTime + 500ms) {
+    for (int index = 0; index < kSlowClients; ++index) {
+      try {
+        slow[index]->Send(index % 2 == 0 ? "X-Slow: 1\r\n" : "x");
+      } catch (const std::runtime_error&) {
+        // Closed already.
+      }
+    }
+    const auto asked = Clock::now();
+    EXPECT_EQ(StatusOf(Ask(Get(kSettingsPath), 1s)), 200);
+    EXPECT_LT(Clock::now() - asked, 1s);
+    ++served;
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_GT(served, 5);
+  // Each has been closed unanswered, at the end of its time.
+  for (const auto& connection : slow) EXPECT_EQ(connection->ReceiveAll(1s), "");
 }
 
 TEST_F(ListenerTest, TheServerStopsAtOnceWhateverItsClientsAreDoing) {

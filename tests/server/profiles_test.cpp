@@ -1,3 +1,4 @@
+#include "data/api/endpoints/account_endpoints.h"
 #include "data/api/endpoints/profile_endpoints.h"
 #include "data/api/endpoints/shop_endpoints.h"
 #include "data/common/appli_enum/rewards.h"
@@ -37,6 +38,43 @@ TEST_F(Profiles, TextsAreRefusedWhenEmptyTooLongOrHoldingARefusedWord) {
                       {.nickName = "あいうえおかきくけこ", .firstName = "光", .lastName = "星見"}),
             0);
   EXPECT_EQ(ServerUser().nickName, "あいうえおかきくけこ");
+}
+
+// Ten zero-width spaces, ten ideographic spaces, a NUL or a turn of direction were taken as names,
+// shown to every member of a circle; a registration took names of any length.
+TEST_F(Profiles, ANameThatShowsNothingOrHoldsAControlCharacterIsRefusedAtRegistrationAndEdit) {
+  const auto registration = [this](UserRegisterPostData body) {
+    apiErrors.clear();
+    const auto request = std::make_shared<
+        PlainRequest<UserRegisterPostData, UserRegisterResponse, BaseUserAuthRequest>>(
+        kUserAuthRegisterEndpoint);
+    request->requestBody = std::move(body);
+    Await(request->Post());
+    return request->ok ? 0 : apiErrors.at(0).resultCode;
+  };
+  std::string zeroWidth;
+  std::string ideographic;
+  for (int count = 0; count < 10; ++count) {
+    zeroWidth += "\u200B";
+    ideographic += "\u3000";
+  }
+  for (const std::string& name :
+       {zeroWidth, ideographic, std::string("ほ\0し", 7), std::string("ほし\u202E"),
+        std::string("\u3164"), std::string(500'000, 'x'), std::string("ほし\n")}) {
+    SCOPED_TRACE(name.substr(0, 20));
+    EXPECT_EQ(RefusalOf(kProfileEditNameEndpoint,
+                        {.nickName = name, .firstName = "光", .lastName = "星見"}),
+              kBadRequest);
+    EXPECT_EQ(RefusalOf(kProfileEditNameEndpoint,
+                        {.nickName = "ほし", .firstName = name.substr(0, 15), .lastName = "星見"}),
+              kBadRequest);
+    EXPECT_EQ(registration({.nickName = name}), kBadRequest);
+    EXPECT_EQ(registration({.lastName = name.substr(0, 15)}), kBadRequest);
+  }
+  EXPECT_EQ(registration({.firstName = "光", .lastName = "星見", .nickName = "ほし"}), 0);
+  EXPECT_EQ(RefusalOf(kProfileEditNameEndpoint,
+                      {.nickName = "ほ し", .firstName = "光", .lastName = "星見"}),
+            0);
 }
 
 TEST_F(Profiles, TheBirthdayIsSetOnceAndFebruaryHasA29th) {

@@ -36,7 +36,7 @@ Task<> TutorialProfileRegisterPrefabSceneController::OnCreate() {
   _inputFieldLastName->SetText(name->lastName);
   _inputFieldFirstName->SetText(name->firstName);
   for (const auto& field : {_inputFieldNickname, _inputFieldLastName, _inputFieldFirstName}) {
-    field->SetValidator(StringUtil::ValidateInput);
+    field->SetValidator(StringUtil::ValidateNameInput);
     field->change.Subscribe(Owner(this), Bind(this, &Self::OnChangeInputValue));
   }
   co_await _memberUnit->ChangeFace(_memberId, _costumeId, _poseId, _face);
@@ -53,9 +53,10 @@ Task<> TutorialProfileRegisterPrefabSceneController::PlayGreeting() {
 }
 
 void TutorialProfileRegisterPrefabSceneController::OnChangeInputValue() {
-  const bool filled = !_inputFieldNickname->GetText().empty() &&
-                      !_inputFieldLastName->GetText().empty() &&
-                      !_inputFieldFirstName->GetText().empty();
+  // A name that shows nothing counts as an empty one.
+  const bool filled = StringUtil::IsFitName(_inputFieldNickname->GetText()) &&
+                      StringUtil::IsFitName(_inputFieldLastName->GetText()) &&
+                      StringUtil::IsFitName(_inputFieldFirstName->GetText());
   _buttonOk->SetEnable(filled);
   CutToLimit(*_inputFieldNickname, kNicknameLimit);
   CutToLimit(*_inputFieldLastName, kNameLimit);

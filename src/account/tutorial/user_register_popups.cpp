@@ -26,20 +26,7 @@ std::string OrSuggestion(const std::optional<std::string>& text, const std::stri
 }  // namespace
 
 bool IsBlankName(const std::optional<std::string>& text) {
-  if (!text) return true;
-  // White space is ASCII's, and the ideographic space that a Japanese keyboard types.
-  constexpr std::string_view kIdeographicSpace = "\u3000";
-  std::string_view rest = *text;
-  while (!rest.empty()) {
-    if (rest.starts_with(kIdeographicSpace)) {
-      rest.remove_prefix(kIdeographicSpace.size());
-    } else if (std::string_view(" \t\n\r\v\f").find(rest.front()) != std::string_view::npos) {
-      rest.remove_prefix(1);
-    } else {
-      return false;
-    }
-  }
-  return true;
+  return !text || !StringUtil::IsFitName(*text);
 }
 
 OSTREL_REGISTER(UserRegisterConfirmPopup, _nicknameText, _lastNameText, _firstNameText);
@@ -77,7 +64,7 @@ Task<> UserRegisterPopup::OnOpen() {
                                                     {_inputFieldFirstName, _inputFullNameLimit},
                                                     {_inputFieldNickname, _inputNicknameLimit}};
   for (const auto& [field, limit] : fields) {
-    field->SetValidator(StringUtil::ValidateInput);
+    field->SetValidator(StringUtil::ValidateNameInput);
     field->change.Subscribe(Owner(this), Bind(this, &Self::OnValueChangeWrap));
     field->endEdit.Subscribe(Owner(this), Bind(this, [field, limit] {
                                if (field) CheckLimit(*field, limit);

@@ -70,7 +70,8 @@ class UserRegisterPopup : public BasePopup {
   Data _data;
 };
 
-// Blank: nothing, or only white space.
+// Blank: nothing, or nothing that shows, or a name that holds a control, format or direction
+// character, which counts as none.
 bool IsBlankName(const std::optional<std::string>& text);
 
 }  // namespace ostrel

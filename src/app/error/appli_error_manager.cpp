@@ -60,6 +60,7 @@ Task<Ref<BasePopup>> AppliErrorManager::ShowPopupFor(ApiErrorObject error) {
     const auto popup = co_await AppliUiPopupManager::ShowErrorRetryPopup(
         ConnectionErrorPopup::ErrorType::API, false);
     popup->SetAnswer(error.answer);
+    if (error.webRequest && error.webRequest->IsUnprovenPeer()) popup->SetUnprovenServer();
     co_return popup;
   }
 
@@ -112,6 +113,7 @@ Task<> AppliErrorManager::ResourceErrorCallBack(ResourceManagerErrorObject error
   if (popup && errorObject.fileError) popup->SetFileError(*errorObject.fileError);
   if (popup && !errorObject.lostFile.empty()) popup->SetLostDownload(errorObject.lostFile);
   if (popup && errorObject.isServerFault && !errorObject.fileError) popup->SetServerFault();
+  if (popup && errorObject.isUnprovenServer) popup->SetUnprovenServer();
 }
 
 }  // namespace ostrel

@@ -46,8 +46,9 @@ std::string Selected(const Dropdown& dropdown) {
 }  // namespace
 
 Task<> GuildCommonCreateEditPopup::OnCreate() {
-  // Characters beyond the basic plane, such as emoji, cannot be typed.
-  _circleNameInputField->SetValidator(StringUtil::ValidateInput);
+  // Characters beyond the basic plane, such as emoji, cannot be typed; nor can control, format and
+  // direction characters in the name.
+  _circleNameInputField->SetValidator(StringUtil::ValidateNameInput);
   _introductionInputField->SetValidator(StringUtil::ValidateInput);
   _circleNameInputField->SetCharacterLimit(kNameLimit);
   _introductionInputField->SetCharacterLimit(kIntroductionLimit);
@@ -134,10 +135,10 @@ Task<> GuildCommonCreateEditPopup::ShowPopTooltip(std::string message) {
 Task<> GuildCommonCreateEditPopup::OnClickPositive() {
   if (_isSending) co_return;
   const ScopedFlag sending(_isSending);
-  // Blanks count as content: nothing is trimmed.
+  // Nothing is trimmed; a name that shows nothing counts as none, as the server has it.
   const std::string name = _circleNameInputField->GetText();
   const std::string introduction = _introductionInputField->GetText();
-  if (name.empty()) co_return co_await ShowPopTooltip(GuildNameNoInputText);
+  if (!StringUtil::IsFitName(name)) co_return co_await ShowPopTooltip(GuildNameNoInputText);
   if (introduction.empty()) co_return co_await ShowPopTooltip(IntroductionNoInputText);
   if (StringUtil::IsNgWord(name) || StringUtil::IsNgWord(introduction)) {
     co_return co_await ShowPopTooltip(NgWordText);

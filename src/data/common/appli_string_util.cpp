@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "data/master/system_tables.h"
+#include "engine/text/characters.h"
 #include "engine/text/idna.h"
 #include "engine/text/regex.h"
 #include "engine/text/strings.h"
@@ -110,6 +111,17 @@ bool IsHiragana(std::string_view text, std::string_view allowdStr) {
 
 char32_t ValidateInput(std::string_view /*text*/, int /*charIndex*/, char32_t addedChar) {
   return IsSurrogate(addedChar) || Utf16Length(addedChar) > 1 ? U'\0' : addedChar;
+}
+
+char32_t ValidateNameInput(std::string_view text, int charIndex, char32_t addedChar) {
+  return IsControlCharacter(addedChar) ? U'\0' : ValidateInput(text, charIndex, addedChar);
+}
+
+bool IsFitName(std::string_view name) {
+  for (std::size_t offset = 0; offset < name.size();) {
+    if (IsControlCharacter(NextCodePoint(name, offset))) return false;
+  }
+  return !ShowsNothing(name);
 }
 
 bool IsValidEmail(std::string_view email) {

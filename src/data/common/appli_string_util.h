@@ -61,6 +61,12 @@ std::vector<std::string> SplitCount(std::string_view text, int count);
 bool IsHiragana(std::string_view text, std::string_view allowdStr);
 // The filter of input fields: 0 for a character that takes two UTF-16 units, such as an emoji.
 char32_t ValidateInput(std::string_view text, int charIndex, char32_t addedChar);
+// The filter of the fields of names: as ValidateInput, and 0 for a control, format or direction
+// character too.
+char32_t ValidateNameInput(std::string_view text, int charIndex, char32_t addedChar);
+// Whether `name` may stand as a name that others read: it shows something, and holds no control,
+// format or direction character. A name that shows nothing counts as an empty one.
+bool IsFitName(std::string_view name);
 bool IsValidEmail(std::string_view email);
 // Whether the table of refused words catches `word`. A broken expression there throws RegexError.
 bool IsNgWord(std::string_view word);

@@ -16,6 +16,16 @@ constexpr long kBufferSize = 256 * 1024;
 // A virtual frame waits in real time, so a peer that never answers must not hold it for good.
 constexpr long kVirtualFramePatienceSeconds = 60;
 
+int OnSocket(void* transfer, curl_socket_t socket, curlsocktype) {
+  static_cast<Transfer*>(transfer)->NoteSocket(socket);
+  return CURL_SOCKOPT_OK;
+}
+
+int OnConnected(void* transfer, char*, char*, int port, int) {
+  return static_cast<Transfer*>(transfer)->MaySend(port) ? CURL_PREREQFUNC_OK
+                                                         : CURL_PREREQFUNC_ABORT;
+}
+
 bool IsLoopback(std::string_view url) {
   return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
 }
@@ -57,6 +67,12 @@ void Transfer::Configure() {
   curl_easy_setopt(_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_setup.sizeLimit));
   // The user's proxy cannot reach a server on this machine.
   if (IsLoopback(_setup.url)) curl_easy_setopt(_handle, CURLOPT_PROXY, "");
+  if (PeerCheckFor(_setup.url)) {
+    curl_easy_setopt(_handle, CURLOPT_SOCKOPTFUNCTION, &OnSocket);
+    curl_easy_setopt(_handle, CURLOPT_SOCKOPTDATA, this);
+    curl_easy_setopt(_handle, CURLOPT_PREREQFUNCTION, &OnConnected);
+    curl_easy_setopt(_handle, CURLOPT_PREREQDATA, this);
+  }
   if (Time::IsVirtual()) curl_easy_setopt(_handle, CURLOPT_TIMEOUT, kVirtualFramePatienceSeconds);
 
   if (_setup.isPost) {
@@ -107,6 +123,15 @@ std::size_t Transfer::OnData(char* data, std::size_t, std::size_t length, void* 
   }
 }
 
+// Only a new connection can be checked, and the server keeps none open after its answer.
+bool Transfer::MaySend(int port) {
+  const WebRequest::PeerCheck* check = PeerCheckFor(_setup.url);
+  const int socket = std::exchange(_newSocket, -1);
+  if (check && socket >= 0 && (*check)(socket, port)) return true;
+  _isUnprovenPeer = true;
+  return false;
+}
+
 void Transfer::Receive(ByteView data) {
   if (_setup.downloadFile.empty() || Status() >= kFirstErrorStatus) {
     _outcome.body.insert(_outcome.body.end(), data.begin(), data.end());
@@ -137,6 +162,13 @@ void Transfer::Finish(int curlCode) {
                 fmt::format("the answer is longer than {} bytes", _setup.sizeLimit));
   }
   if (_fileError) return FailToWrite(_fileError);
+  if (_isUnprovenPeer) {
+    _outcome.isUnprovenPeer = true;
+    return Fail(WebResult::kConnectionError,
+                fmt::format("the program that answered at {} could not show that it is the "
+                            "game's server, so nothing was sent to it",
+                            _setup.url));
+  }
   if (curlCode != CURLE_OK) {
     return Fail(WebResult::kConnectionError, curl_easy_strerror(static_cast<CURLcode>(curlCode)));
   }

@@ -33,6 +33,11 @@ class Transfer {
   void FailToWrite(std::shared_ptr<const FileError> error);
   void Close();
 
+  // Of a new connection's socket, once made.
+  void NoteSocket(int socket) { _newSocket = socket; }
+  // Once connected, before the request goes: false when it must not.
+  bool MaySend(int port);
+
  private:
   static std::size_t OnData(char* data, std::size_t, std::size_t length, void* self);
 
@@ -53,6 +58,12 @@ class Transfer {
   std::shared_ptr<const FileError> _fileError;
   std::size_t _received = 0;
   bool _isOverLimit = false;
+  bool _isUnprovenPeer = false;
+  // The connection's socket, from its making until it is checked.
+  int _newSocket = -1;
 };
+
+// The check that `CheckPeersOf` set for `url`, or none.
+const WebRequest::PeerCheck* PeerCheckFor(std::string_view url);
 
 }  // namespace ostrel

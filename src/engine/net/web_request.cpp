@@ -13,6 +13,32 @@
 
 namespace ostrel {
 
+namespace {
+
+struct CheckedPeers {
+  std::string origin;
+  WebRequest::PeerCheck check;
+};
+
+CheckedPeers& Checked() {
+  static CheckedPeers checked;
+  return checked;
+}
+
+}  // namespace
+
+const WebRequest::PeerCheck* PeerCheckFor(std::string_view url) {
+  const CheckedPeers& checked = Checked();
+  if (checked.origin.empty() || !checked.check || !url.starts_with(checked.origin)) return nullptr;
+  const std::string_view rest = url.substr(checked.origin.size());
+  return rest.empty() || rest.starts_with('/') || rest.starts_with('?') ? &checked.check : nullptr;
+}
+
+void WebRequest::CheckPeersOf(std::string origin, PeerCheck check) {
+  while (origin.ends_with('/')) origin.pop_back();
+  Checked() = {.origin = std::move(origin), .check = std::move(check)};
+}
+
 double WebRequest::VirtualWaitMilliseconds() {
   return NetworkSystem::VirtualWaitMilliseconds();
 }

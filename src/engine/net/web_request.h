@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,7 +59,16 @@ class WebRequest : public Object {
     std::shared_ptr<const FileError> fileError;
     float progress = 0;
     Bytes body;
+    // The connection led to a program that could not show that it was the server looked for.
+    bool isUnprovenPeer = false;
   };
+
+  // Whether a new connection, to `port`, leads to the server looked for; it may speak on `socket`
+  // before the request. False ends the exchange before a byte of the request has gone.
+  using PeerCheck = std::function<bool(int socket, int port)>;
+  // Checks every connection to `origin` (such as "http://127.0.0.1:8080") from now on; an empty
+  // origin checks none.
+  static void CheckPeersOf(std::string origin, PeerCheck check);
 
   // Only http and https addresses work, and certificates are verified.
   static std::shared_ptr<WebRequest> Get(std::string url);
@@ -93,6 +103,7 @@ class WebRequest : public Object {
   // 0 when none came.
   int Status() const { return _outcome.status; }
   const std::string& Error() const { return _outcome.error; }
+  bool IsUnprovenPeer() const { return _outcome.isUnprovenPeer; }
   const std::shared_ptr<const FileError>& FileFailure() const { return _outcome.fileError; }
   // From 0 to 1; it stays 0 while the length is unknown.
   float Progress() const { return _outcome.progress; }

@@ -39,8 +39,9 @@ Task<> PostEdit(typename Request::Body body) {
   }
 }
 
-void Watch(InputField& field, Component* owner, std::function<void()> check) {
-  field.SetValidator(StringUtil::ValidateInput);
+void Watch(InputField& field, Component* owner, std::function<void()> check,
+           InputValidator validator = StringUtil::ValidateInput) {
+  field.SetValidator(std::move(validator));
   field.change.Subscribe(Owner(owner), std::move(check));
 }
 
@@ -77,7 +78,7 @@ void ProfileTopNameEditPopup::SetData(std::string nickName, std::string lastName
   _originalLastName = lastName;
   _originalFirstName = firstName;
   for (const auto& field : {_nickNameInputField, _lastNameInputField, _firstNameInputField}) {
-    Watch(*field, this, Bind(this, &Self::OnChangeInputValue));
+    Watch(*field, this, Bind(this, &Self::OnChangeInputValue), StringUtil::ValidateNameInput);
   }
   _nickNameInputField->SetText(std::move(nickName));
   _lastNameInputField->SetText(std::move(lastName));
@@ -88,7 +89,9 @@ void ProfileTopNameEditPopup::OnChangeInputValue() {
   const std::string& nick = _nickNameInputField->GetText();
   const std::string& last = _lastNameInputField->GetText();
   const std::string& first = _firstNameInputField->GetText();
-  const bool filled = !nick.empty() && !last.empty() && !first.empty();
+  // A name that shows nothing counts as an empty one.
+  const bool filled =
+      StringUtil::IsFitName(nick) && StringUtil::IsFitName(last) && StringUtil::IsFitName(first);
   const bool changed =
       nick != _originalNickname || last != _originalLastName || first != _originalFirstName;
   SetPositiveButtonEnable(filled && changed);

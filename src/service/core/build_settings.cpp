@@ -1,12 +1,14 @@
 #include "service/core/build_settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include <fmt/format.h>
 
 #include "engine/json/json.h"
 #include "engine/os/files.h"
+#include "service/api/server_proof.h"
 #include "service/core/crypto_util.h"
 
 namespace ostrel {
@@ -43,6 +45,13 @@ void CheckPublicKey(std::string_view name, const std::string& value) {
   }
 }
 
+void CheckHex(std::string_view name, const std::string& value) {
+  if (!std::ranges::all_of(
+          value, [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); })) {
+    throw SettingsError(fmt::format("\"{}\" must be hex digits", name));
+  }
+}
+
 void CheckStoreBehaviour(std::string_view name, const std::string& value) {
   static constexpr std::string_view kBehaviours[] = {"",        "fail",      "cancel",
                                                      "pending", "redeliver", "state4"};
@@ -64,6 +73,7 @@ BuildSettings BuildSettings::Read(const std::filesystem::path& file) {
     CheckSeed("saveKeySeed", settings.saveKeySeed, kSaveKeySeedLength);
     CheckAddress("supportUrl", settings.supportUrl);
     CheckPresent("supportServiceCode", settings.supportServiceCode);
+    CheckHex("serverProofKey", settings.serverProofKey);
     CheckStoreBehaviour("storeBehaviour", settings.storeBehaviour);
     return settings;
   } catch (const FileError& error) {
@@ -78,6 +88,7 @@ void BuildSettings::Write(const std::filesystem::path& file) const {
 }
 
 void BuildSettings::Use(BuildSettings settings, std::filesystem::path file) {
+  ServerProof::Require(settings.staticServerUrl, settings.serverProofKey);
   current = std::move(settings);
   currentFile = std::move(file);
 }

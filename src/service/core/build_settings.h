@@ -31,6 +31,9 @@ struct BuildSettings {
   std::string adAppKey;
   // With which the stand-in store signs its receipts, and the server checks them: hex digits.
   std::string storeReceiptKey;
+  // With which the stand-in server at staticServerUrl shows, on each connection, that it is the
+  // game's own, before anything is sent to it: hex digits. Empty: no server is asked.
+  std::string serverProofKey;
   // How the stand-in store behaves: empty for an honest store, or "fail", "cancel", "pending",
   // "redeliver" or "state4" (see service/billing/stand_in_store.h).
   std::string storeBehaviour;
@@ -41,15 +44,16 @@ struct BuildSettings {
   // 21, for trying the list out. Players never see it.
   bool showTestRanking = false;
   OSTREL_FIELDS(BuildSettings, staticServerUrl, serverPublicKey, saveIvSeed, saveKeySeed,
-                supportUrl, supportServiceCode, adAppKey, storeReceiptKey, storeBehaviour,
-                signInFolder, showTestRanking)
+                supportUrl, supportServiceCode, adAppKey, storeReceiptKey, serverProofKey,
+                storeBehaviour, signInFolder, showTestRanking)
 
   // Reads the file and checks every setting; throws SettingsError.
   static BuildSettings Read(const std::filesystem::path& file);
   // Readable by its owner only.
   void Write(const std::filesystem::path& file) const;
 
-  // `file` is where the settings lie, for the player to be told where to mend them.
+  // `file` is where the settings lie, for the player to be told where to mend them. From now on
+  // only a server that shows the proof key may take the game's requests to staticServerUrl.
   static void Use(BuildSettings settings, std::filesystem::path file = {});
   // Throws SettingsError before `Use`.
   static const BuildSettings& Current();

@@ -41,6 +41,8 @@ class VynServiceErrorDelegate {
     // The server answered, but not with the file: an error status, a redirect that no transfer
     // may follow, or an address that no transfer can use. Only the server can mend it.
     bool isServerFault = false;
+    // What answered the download could not show that it was the game's server.
+    bool isUnprovenServer = false;
   };
 
   using ApiErrorDelegate = std::function<void(const ApiErrorObject&)>;

@@ -167,7 +167,7 @@ Task<> DownloadQueue::StartDownload(Entry entry) {
     StartTransfers();
     co_await FileDownloaded(entry);
   } else {
-    Fail(entry, request->FileFailure(), IsServerFault(*request));
+    Fail(entry, request->FileFailure(), IsServerFault(*request), request->IsUnprovenPeer());
   }
 }
 
@@ -192,7 +192,7 @@ Task<> DownloadQueue::FileDownloaded(Entry entry) {
 }
 
 void DownloadQueue::Fail(const Entry& entry, std::shared_ptr<const FileError> fileError,
-                         bool isServerFault) {
+                         bool isServerFault, bool isUnprovenServer) {
   Discard(entry);
   _downloadErrorInfoList.push_back(entry);
   if (std::exchange(_runningStatus, RunningStatus::ERROR) == RunningStatus::ERROR) return;
@@ -201,7 +201,8 @@ void DownloadQueue::Fail(const Entry& entry, std::shared_ptr<const FileError> fi
       {.errorType = VynEnum::ResourceManagerErrorType::DOWNLOAD_ERROR,
        .msg = "download error",
        .fileError = std::move(fileError),
-       .isServerFault = isServerFault});
+       .isServerFault = isServerFault,
+       .isUnprovenServer = isUnprovenServer});
 }
 
 void DownloadQueue::Abort(const Entry& entry) {

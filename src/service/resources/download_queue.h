@@ -65,7 +65,7 @@ class DownloadQueue : public System {
   Task<> FileDownloaded(Entry entry);
   // `fileError` says why the file could not be written, when that was the failure.
   void Fail(const Entry& entry, std::shared_ptr<const FileError> fileError = nullptr,
-            bool isServerFault = false);
+            bool isServerFault = false, bool isUnprovenServer = false);
   void Abort(const Entry& entry);
   void Discard(const Entry& entry);
 

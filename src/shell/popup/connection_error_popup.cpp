@@ -57,6 +57,14 @@ void ConnectionErrorPopup::SetServerFault() {
       "時間をおいて、再度お試しください");
 }
 
+void ConnectionErrorPopup::SetUnprovenServer() {
+  SetTitle("接続エラー");
+  _textBody->SetText(
+      "応答したプログラムは、このゲームの<br>サーバーであることを示せませんでした。<br>"
+      "そのため、何も送っていません。<br>"
+      "サーバーとゲームを起動し直してください。");
+}
+
 void ConnectionErrorPopup::SetData(ErrorType type, bool isCiritical) {
   _textBody->SetText(BodyOf(type));
   _isDownloadPaused = type == ErrorType::RESOURCE && !isCiritical;

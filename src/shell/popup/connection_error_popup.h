@@ -30,6 +30,9 @@ class ConnectionErrorPopup : public BasePopup {
   void SetLostDownload(const std::filesystem::path& file);
   // Says that the server answered with something other than the file, in place of the connection.
   void SetServerFault();
+  // Says that what answered could not show that it is the game's server, so that nothing was sent
+  // to it, in place of the connection.
+  void SetUnprovenServer();
   // Whom a retry goes to. Without this, it is the request that failed last.
   void SetAnswer(Answer answer) { _answer = std::move(answer); }
 
