@@ -84,5 +84,16 @@ TEST_F(RoomTop, HidingTheControlsKeepsTheEditAndATapOnTheRoomBringsItBack) {
   Play("tap 保存\nwait text ルームを保存しました\nexpect requests 1 room/home/save_formations");
 }
 
+// The public switch turns as it is tapped; where the server does not make the page public, it
+// turns back, so that it never shows a private page as public.
+TEST_F(RoomTop, APublicSwitchThatTheServerTurnsDownTurnsBack) {
+  Play(
+      "back\nwait text 訪問\ntap OnClickPrevButton\nwait text マイルーム3\nwait text オフ\n"
+      "server fail room/home/save_public code 600001\ntap OnClickIsPublicButton\n"
+      "wait request room/home/save_public\nwait idle\nwait text オフ\nwait gone オン\n"
+      "tap OnClickIsPublicButton\nwait request room/home/save_public\nwait idle\n"
+      "wait text オン\nexpect requests 2 room/home/save_public");
+}
+
 }  // namespace
 }  // namespace ostrel
