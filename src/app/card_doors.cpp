@@ -2,7 +2,7 @@
 #include "shell/doors/card_doors.h"
 
 #include "card/card_detail_scheduler.h"
-#include "card/document/member_popups.h"
+#include "card/document/member_select_confirm_popup.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
 #include "shell/popup/appli_ui_popup_manager.h"

@@ -1,6 +1,8 @@
 // The draw's page: the skip, tapped in every state, never hangs, keeps every card and leaves the
 // way back working; a draw resumed after a kill marks the same cards new, and a redraw comes back
 // only while it is open.
+#include "gacha/animation/gacha_animation.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -21,7 +23,9 @@
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
-#include "gacha/animation/gacha_animation_page.h"
+#include "gacha/animation/gacha_animation_back.h"
+#include "gacha/animation/gacha_animation_folder.h"
+#include "gacha/animation/gacha_animation_star.h"
 #include "server/api/call.h"
 #include "server/state/row_owner.h"
 #include "service/user/local_save_player_info.h"

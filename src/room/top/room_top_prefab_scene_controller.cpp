@@ -227,7 +227,10 @@ Task<> RoomTopPrefabSceneController::OnClickIsPublicButton() {
     _roomTopUIController->SetIsPublicButtonState(true);
     co_return;
   }
-  co_await PostRequest<RoomHomeSavePublicRequest>({.pageIndex = _currentPageIndex});
+  // The switch turned at the tap; a request that ends without making the page public turns it back.
+  if (!co_await PostRequest<RoomHomeSavePublicRequest>({.pageIndex = _currentPageIndex})) {
+    _roomTopUIController->SetIsPublicButtonState(false);
+  }
 }
 
 Task<> RoomTopPrefabSceneController::OnClickArrowButton(int step, CancellationToken ct) {

@@ -1,4 +1,4 @@
-#include "gacha/animation/gacha_animation_page.h"
+#include "gacha/animation/gacha_animation.h"
 
 #include <algorithm>
 #include <set>
@@ -11,38 +11,26 @@
 #include "data/master/constant_tables.h"
 #include "data/rules/gacha_options.h"
 #include "data/saves/local_save_gacha_draw.h"
-#include "data/saves/local_save_setting.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/shop_stores.h"
 #include "data/stores/user_info.h"
-#include "engine/anim/node_tweens.h"
-#include "engine/anim/tween.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/wait.h"
-#include "engine/render/material.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/register.h"
-#include "engine/ui/blur.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
+#include "gacha/animation/gacha_animation_back.h"
+#include "gacha/animation/gacha_animation_scheduler.h"
+#include "gacha/animation/gacha_animation_star.h"
+#include "gacha/animation/gacha_animation_start.h"
 #include "gacha/animation/gacha_redraw_popups.h"
 #include "gacha/draw/gacha_draw_flow.h"
-#include "gacha/gacha_screens.h"
 #include "gacha/gacha_top_scheduler.h"
-#include "service/core/encoding.h"
 #include "service/core/string_util.h"
-#include "service/resources/appli_resource_manager.h"
-#include "service/user/local_save_player_info.h"
 #include "shell/destinations.h"
-#include "shell/doors/gacha_doors.h"
-#include "shell/loaders/gacha_loader.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "widgets/animation_controller.h"
-#include "widgets/card/card_unit.h"
 #include "widgets/card/gacha_animation_card.h"
 #include "widgets/icon/icon_unit_component.h"
 #include "widgets/popup/reward_list_popup.h"
@@ -50,14 +38,6 @@
 
 namespace ostrel {
 
-OSTREL_REGISTER(GachaAnimationBack, _animationController, _volume);
-OSTREL_REGISTER(GachaAnimationStar, _line, _lineRenderer, _star);
-OSTREL_REGISTER(GachaAnimationFolder, _animationController, _folderRoot, _lightImage, _shineImage,
-                _folderImage, _reflectinObj, _cardRoot, _cardUnit, _cardBaseImage, _convertItemRoot,
-                _convertItem, _skillRoot, _skillLevelText, _skillMaxIcon, _skillLvUpIcon, _newIcon,
-                FADE_DURATION, OnClickFolder);
-OSTREL_REGISTER(GachaAnimationStart, _animationController, _whiteOutAnimation, _fadeOutSeSource,
-                _seFadeOutDuration);
 OSTREL_REGISTER(GachaAnimation, _startAnimation, _backAnimation, _cardAnimation, _raiseAnimation,
                 _stars1, _stars10, _folders1, _folders10, _folders1Root, _folders10Root,
                 _openAllButton, _openAllOfTenLabel, _openTheOneLabel, _skipButton,
@@ -65,256 +45,18 @@ OSTREL_REGISTER(GachaAnimation, _startAnimation, _backAnimation, _cardAnimation,
                 _oneMoreButton, _cautionObj, _gachaCoinRoot, _gachaCoinIcon, _gachaCoinCount,
                 OnClickOpenAllButton, OnClickSkipButton, OnClickRedrawButton, OnClickToTopButton,
                 OnClickRetryButton, OnClickConfirmButton);
-OSTREL_REGISTER(GachaAnimationPrefabSceneController, _animation);
 
 namespace {
 
 namespace Master = MasterDataAccessor;
 using State = GachaAnimation::GachaAnimState::State;
 constexpr int kCard = static_cast<int>(RewardType::CARD);
-// The level of a card's live skill when it is first owned.
-constexpr int kFirstSkillLevel = 1;
-
-AppliEnum::CardRarity Rarity(int rarity) {
-  return static_cast<AppliEnum::CardRarity>(rarity);
-}
 
 }  // namespace
 
-// --- The intro and the white-out ---
-
-void GachaAnimationStart::Initialize(InitParam initParam) {
-  _initParam = std::move(initParam);
-  isState2End = _isWhiteOutNow = false;
-  _fadeOutSeSource->SetVolume(LocalSaveSetting::Instance().se);
-  _animationController->SetParameter("Count", _initParam.count);
-  _animationController->AddCustomCallback("State1End", Bind(this, &Self::OnState1End));
-  _animationController->AddCustomCallback("State2End", Bind(this, &Self::OnState2End));
-  _animationController->AddCustomCallback("StartSeFadeOut", Bind(this, &Self::StartSeFadeOut));
-  _animationController->AddCustomCallback("PlaySeGachaErrorOpen2",
-                                          Bind(this, &Self::PlaySeGachaErrorOpen2));
-  _whiteOutAnimation->AddCustomCallback("WhiteOutEnd", Bind(this, &Self::OnWhiteOutEnd));
+bool GachaAnimation::IsWhiteOutNow() const {
+  return _startAnimation->IsWhiteOutNow();
 }
-
-void GachaAnimationStart::StartAnimation() {
-  _animationController->AnimationStart("Start", {});
-}
-
-void GachaAnimationStart::OnState1End() {
-  if (_initParam.onState1End) _initParam.onState1End();
-}
-
-void GachaAnimationStart::OnState2End() {
-  if (_initParam.onState2End) _initParam.onState2End();
-  isState2End = true;
-}
-
-void GachaAnimationStart::OnWhiteOutEnd() {
-  _isEndFadeIn = true;
-}
-
-// The intro's sound plays on a source of its own, so that it can die away under the reveal.
-void GachaAnimationStart::PlaySeGachaErrorOpen2() {
-  _fadeOutSeSource->Play(SE_GACHA_ERROR_OPEN_2);
-}
-
-void GachaAnimationStart::StartSeFadeOut() {
-  _fadeOutSeSource->Fade(LocalSaveSetting::Instance().se, 0, _seFadeOutDuration);
-}
-
-void GachaAnimationStart::SkipToResultState() {
-  if (isState2End) return;
-  _animationController->SetTrigger("Skip");
-  OnState2End();
-}
-
-// The screen turns white before a group of cards is revealed, and clears once they are.
-Task<> GachaAnimationStart::ShowWhiteOutAnimation(CancellationToken ct) {
-  if (_isWhiteOutNow) co_return;
-  _isEndFadeIn = false;
-  _isWhiteOutNow = true;
-  _whiteOutAnimation->AnimationStart("WhiteOut", {});
-  while (!_isEndFadeIn) co_await NextFrame(ct);
-}
-
-void GachaAnimationStart::FinishWhiteOut() {
-  if (!_isWhiteOutNow) return;
-  _isWhiteOutNow = false;
-  _whiteOutAnimation->SetTrigger("Result");
-}
-
-// --- The sky ---
-
-namespace {
-// How far the sky is blurred, in design pixels, when it is wholly out of focus.
-constexpr float kFullBlur = 10;
-}  // namespace
-
-void GachaAnimationBack::DepthOfField::SetGaussianEnd(float distance) {
-  _gaussianEnd = distance;
-  const float share = (DOF_END_FROM - distance) / float(DOF_END_FROM - DOF_END_TO);
-  _volume->SetStrength(kFullBlur * std::clamp(share, 0.0f, 1.0f));
-}
-
-void GachaAnimationBack::Initialize(InitParam initParam) {
-  _initParam = initParam;
-  isState2End = false;
-  _depthOfField = DepthOfField(_volume);
-  _depthOfField.SetGaussianEnd(DOF_END_FROM);
-  _volume->GetNode().SetActive(false);
-  _animationController->SetParameter("Count", _initParam.count);
-  _animationController->AddCustomCallback("Blur", Bind(this, &Self::BlurBack));
-  _animationController->AnimationStart({});
-}
-
-void GachaAnimationBack::StartState2() {
-  _animationController->SetTrigger("State2");
-}
-
-void GachaAnimationBack::BlurBack() {
-  _volume->GetNode().SetActive(true);
-  const float from = _depthOfField.GaussianEnd();
-  _blurTweener = Tween(this, DOF_FADE_DURATION, [this, from](float t) {
-    _depthOfField.SetGaussianEnd(from + (DOF_END_TO - from) * t);
-  });
-}
-
-void GachaAnimationBack::SkipToResultState() {
-  if (isState2End) return;
-  _animationController->SetTrigger("Skip");
-  _volume->GetNode().SetActive(true);
-  if (_blurTweener.IsActive()) {
-    _blurTweener.Complete();
-  } else {
-    _depthOfField.SetGaussianEnd(DOF_END_TO);
-  }
-  isState2End = true;
-}
-
-// --- A star ---
-
-std::string GachaAnimationStar::TrailMaterialName(int rarity) {
-  const char* look = rarity == 4 ? "ssr" : rarity == 3 ? "sr" : "nr";
-  return fmt::format("misc/animations/page/gacha/texture/line_{}_mat", look);
-}
-
-Task<> GachaAnimationStar::Initialize(int rarity, bool isNotifyDownload, CancellationToken ct) {
-  _rarity = rarity;
-  co_await Load(isNotifyDownload, ct);
-}
-
-Task<> GachaAnimationStar::Load(bool isNotifyDownload, CancellationToken ct) {
-  // The trail's material is announced whatever the caller asks: it is small and always wanted.
-  const auto material = co_await AppliResourceManager::LoadAssetAsync<Material>(
-      TrailMaterialName(_rarity), /*isNotifyDownload=*/true, ct);
-  if (_lineRenderer) _lineRenderer->SetTrailMaterial(material);
-  co_await LoaderGacha::LoadAnimationStar(Rarity(_rarity), _star, isNotifyDownload, ct);
-}
-
-void GachaAnimationStar::EnableLineTrail(bool isEnable) {
-  if (!_line) return;
-  if (isEnable) {
-    _line->Play();
-  } else {
-    _line->Stop();
-    _line->Clear();
-  }
-}
-
-// --- A folder ---
-
-Task<> GachaAnimationFolder::Initialize(Data data, bool isNotifyDownload, CancellationToken ct) {
-  isRaised = isOpened = false;
-  _data = std::move(data);
-  _folderRoot->SetActive(true);
-  _reflectinObj->SetActive(true);
-  _cardRoot->SetActive(false);
-  _convertItemRoot->GetNode().SetActive(false);
-  _animationController->AddCustomCallback("RaiseEnd", Bind(this, [this] { isRaised = true; }));
-  _animationController->AddCustomCallback("RaiseFlash",
-                                          Bind(this, [this] { _isRaiseFlashUp = true; }));
-  _newIcon->SetActive(_data.isNew);
-  _skillRoot->SetActive(_data.showSkillLevel);
-  if (_data.showSkillLevel) UpdateSkillLevel(_data.beforeSkillLevel);
-  if (_data.convertItemId > 0) {
-    _convertItem->SetData({.rewardType = static_cast<RewardType>(_data.convertItemRewardType),
-                           .masterId = _data.convertItemId,
-                           .count = _data.convertItemCount});
-  }
-  auto card = std::make_shared<UserCardModel>();
-  card->cardId = _data.cardId;
-  card->level = 1;
-  const auto master = MasterDataAccessor::card.Find(_data.cardId);
-  std::vector<Task<>> loads;
-  loads.push_back(Load(_data.displayRarity, isNotifyDownload, ct));
-  // The plate under the card is of its true rarity from the start, even under a raise.
-  loads.push_back(LoaderGacha::LoadAnimationCardBase(
-      Rarity(std::min(master ? master->rarity : _data.cardRarity, 4)), _cardBaseImage,
-      isNotifyDownload, ct));
-  loads.push_back(_cardUnit->SetData({.userCardModel = card, .onLongTap = Bind(this, [this] {
-                                                               if (_data.onLongTapCard)
-                                                                 _data.onLongTapCard(_data.index);
-                                                             })}));
-  co_await WhenAll(std::move(loads));
-}
-
-// The closed folder's pictures of a rarity: its body, its shine, and its light from SR up.
-Task<> GachaAnimationFolder::Load(int rarity, bool isNotifyDownload, CancellationToken ct) {
-  _lightImage->GetNode().SetActive(rarity > 2);
-  std::vector<Task<>> loads;
-  loads.push_back(
-      LoaderGacha::LoadAnimationFolder(Rarity(rarity), _folderImage, isNotifyDownload, ct));
-  if (rarity > 2) {
-    loads.push_back(
-        LoaderGacha::LoadAnimationFolderLight(Rarity(rarity), _lightImage, isNotifyDownload, ct));
-  }
-  loads.push_back(
-      LoaderGacha::LoadAnimationFolderShine(Rarity(rarity), _shineImage, isNotifyDownload, ct));
-  co_await WhenAll(std::move(loads));
-}
-
-Task<> GachaAnimationFolder::ShowRaiseAnimation(CancellationToken ct) {
-  // The folder takes its true look under the raise's flash: those pictures come from the cache
-  // when another card of the draw has them, or are small.
-  _isRaiseFlashUp = false;
-  _animationController->AnimationStart("Raise", {});
-  while (!_isRaiseFlashUp) co_await NextFrame(ct);
-  co_await Load(_data.cardRarity, false, ct);
-  while (!isRaised) co_await NextFrame(ct);
-}
-
-void GachaAnimationFolder::ShowCard() {
-  _folderRoot->SetActive(false);
-  _reflectinObj->SetActive(false);
-  _cardRoot->SetActive(true);
-  isOpened = true;
-}
-
-void GachaAnimationFolder::UpdateSkillLevel(int after) {
-  if (!_data.showSkillLevel) return;
-  _skillLevelText->SetFormatText(SKILL_LEVEL_FORMAT, after, _data.maxSkillLevel);
-  _skillMaxIcon->SetActive(after == _data.maxSkillLevel && after == _data.beforeSkillLevel);
-  // A new card comes with its skill at level 1: only a level above that, or above the level held
-  // before the draw, went up.
-  _skillLvUpIcon->SetActive(std::max(_data.beforeSkillLevel, kFirstSkillLevel) < after);
-}
-
-void GachaAnimationFolder::StartCoverItemFade() {
-  _convertItemRoot->GetNode().SetActive(_data.convertItemId > 0);
-  if (_data.convertItemId <= 0) return;
-  // The card and the item it became take turns, for as long as the page stays.
-  _convertItemRoot->SetAlpha(0);
-  Sequence(this)
-      .Append(TweenAlpha(_convertItemRoot, 1, FADE_DURATION))
-      .Append(TweenAlpha(_convertItemRoot, 0, FADE_DURATION))
-      .SetLoops(Tween::kForever);
-}
-
-void GachaAnimationFolder::OnClickFolder() {
-  if (!isOpened && _data.onClickFolder) _data.onClickFolder(_data.index);
-}
-
-// --- The page ---
 
 bool GachaAnimation::IsRaise(int rarity, int raiseRate, int index, int specialBundleId, int roll) {
   if (rarity < 4) return false;
@@ -735,118 +477,6 @@ void GachaAnimation::OnLongTapCard(int index) {
   const auto gacha = Master::gacha.Find(_initParam.context->gachaId);
   if ((gacha && gacha->isRedraw >= 1) || !AllOpened()) return;
   if (const auto folder = FolderAt(index)) Destination::CardDetail(folder->data().cardId);
-}
-
-namespace {
-
-void OpenGachaAnimation(const LocalSaveGachaDraw& draw) {
-  const auto scheduler = std::make_shared<GachaAnimationScheduler>();
-  auto& context = *scheduler->GetSceneContext();
-  context.gachaId = draw.gachaId;
-  context.detailId = draw.detailId;
-  context.isFree = draw.isFree;
-  context.rewards = draw.rewards;
-  context.transactionId = draw.transactionId;
-  context.skillUps = draw.skillUps;
-  scheduler->recordHistory = false;
-  // Forced, so that a retry builds the page afresh.
-  OpenPage(scheduler, PageOpening::Rebuild);
-}
-
-}  // namespace
-
-void ShowGachaAnimation(int gachaId, int gachaDetailId, bool isFree, Rows<RewardModel> rewards,
-                        std::string transactionId) {
-  std::vector<GachaDrawSkillUp> skillUps;
-  for (const auto& rise : ServerData::userCard->GetSkillUpDataList()) {
-    skillUps.push_back({rise.cardId, rise.beforeSkillLevel, rise.afterSkillLevel});
-  }
-  // Until the player has seen them all, or committed them, the cards wait on the device too, with
-  // which of them were new: after a kill the store only knows that they are owned.
-  const int drawCountBefore =
-      transactionId.empty() ? -1 : ServerData::userGachaCount->GetDrawCount(gachaId, gachaDetailId);
-  LocalSaveGachaDraw::Keep(LocalSavePlayerInfo::Instance().playerId, gachaId, gachaDetailId, isFree,
-                           std::move(rewards), std::move(transactionId), std::move(skillUps),
-                           drawCountBefore);
-  OpenGachaAnimation(LocalSaveGachaDraw::Instance());
-}
-
-namespace {
-
-// A redraw whose answer never came has left the server holding cards that the device has never
-// seen, in the place of the draw that it keeps; only a redraw shows an open one. Refused, it leaves
-// nothing to show: the player draws again from the gacha's page.
-Task<bool> ShowAnotherRedraw(GachaRedrawSent sent) {
-  std::shared_ptr<GachaRetryDrawResponse> answer;
-  try {
-    // The kept draw notes how often its option had been drawn, which the login does not load.
-    if (co_await PostRequest<GachaInfoRequest>())
-      answer = co_await GachaUtil::PostRetryDraw(sent.gachaId, sent.detailId, sent.isFree);
-  } catch (const RequestRefused&) {
-  }
-  if (!answer) {
-    LocalSaveGachaDraw::Forget();
-    co_return false;
-  }
-  ShowGachaAnimation(sent.gachaId, sent.detailId, sent.isFree, answer->reward,
-                     answer->transactionId);
-  co_return true;
-}
-
-// A draw whose answer never came. Where the server has counted it, it holds the answer to the
-// same bytes, and sends it again: the player sees the cards that were drawn, paid for once. Where
-// it has not, nothing was drawn, and there is nothing to show.
-Task<bool> ShowLostDraw(GachaDrawSent sent) {
-  std::shared_ptr<GachaDrawResponse> answer;
-  try {
-    if (!co_await PostRequest<GachaInfoRequest>()) co_return false;
-    if (ServerData::userGachaCount->GetDrawCount(sent.gachaId, sent.detailId) >
-        sent.drawCountBefore) {
-      const auto request = std::make_shared<GachaDrawRequest>();
-      request->requestBody = {
-          .gachaId = sent.gachaId, .gachaDetailId = sent.detailId, .isFree = sent.isFree};
-      answer = co_await request->Resend(FromBase64(sent.sentBytes));
-      if (!request->ok) answer.reset();
-    }
-  } catch (const RequestRefused&) {
-  }
-  if (!answer) {
-    LocalSaveGachaDraw::Forget();
-    co_return false;
-  }
-  ShowGachaAnimation(sent.gachaId, sent.detailId, sent.isFree, answer->reward, "");
-  co_return true;
-}
-
-}  // namespace
-
-Task<bool> GachaDoor::ResumeUnfinishedGachaDraw() {
-  if (!LocalSaveGachaDraw::Instance().IsPending(LocalSavePlayerInfo::Instance().playerId))
-    co_return false;
-  if (const auto sent = LocalSaveGachaDraw::Instance().redrawSent)
-    co_return co_await ShowAnotherRedraw(*sent);
-  if (const auto sent = LocalSaveGachaDraw::Instance().drawSent)
-    co_return co_await ShowLostDraw(*sent);
-  // A kill after the server had taken the commit, and before the device forgot the redraw, would
-  // offer a draw that is no longer open: the server has counted it once more.
-  const int before = LocalSaveGachaDraw::Instance().drawCountBefore;
-  if (before >= 0) {
-    if (!co_await PostRequest<GachaInfoRequest>()) co_return false;
-    const LocalSaveGachaDraw& save = LocalSaveGachaDraw::Instance();
-    if (ServerData::userGachaCount->GetDrawCount(save.gachaId, save.detailId) > before) {
-      LocalSaveGachaDraw::Forget();
-      co_return false;
-    }
-  }
-  OpenGachaAnimation(LocalSaveGachaDraw::Instance());
-  co_return true;
-}
-
-Task<> GachaAnimationPrefabSceneController::OnCreate() {
-  auto context = GetSceneContext<GachaAnimationSceneContext>();
-  if (!context) context = std::make_shared<GachaAnimationSceneContext>();
-  co_await _animation->Initialize({.context = context}, DestroyToken());
-  _animation->StartIntroAnimation();
 }
 
 }  // namespace ostrel
