@@ -16,6 +16,7 @@
 #include "mypage/profile/profile_favorite_edit_popups.h"
 #include "mypage/profile/profile_rules.h"
 #include "mypage/profile/profile_top_page.h"
+#include "service/core/string_util.h"
 #include "shell/loaders/sprite_loader.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/base_button.h"
@@ -93,7 +94,7 @@ void ProfileTopHistoryContent::ReleaseCountSetting() {
       _context->profileUserCardCount,
   };
   for (std::size_t i = 0; i < 3 && i < _releaseCountTexts.size(); ++i) {
-    _releaseCountTexts[i]->SetText(std::to_string(counts[i]));
+    _releaseCountTexts[i]->SetText(counts[i]);
   }
 }
 
@@ -121,7 +122,7 @@ void ProfileTopHistoryContent::MusicCountSetting() {
     const int values[] = {counter.cleared, counter.fullCombo, counter.perfectFullCombo};
     for (int kind = 0; kind < 3; ++kind) {
       units[kind]->SetTagText(difficulties[i]->name);
-      units[kind]->SetValueText(std::to_string(values[kind]));
+      units[kind]->SetValueText(Vyn::StringUtil::IntToAmountString(values[kind]));
     }
   }
 }
