@@ -197,16 +197,29 @@ std::vector<std::string> Server::RequestPaths(std::size_t first) const {
   return paths;
 }
 
+std::vector<bool> Server::FaultsStruck(std::size_t first) const {
+  const std::scoped_lock lock(_logMutex);
+  std::vector<bool> struck;
+  for (std::size_t index = first; index < _log.size(); ++index) {
+    struck.push_back(_log[index].isFaulted);
+  }
+  return struck;
+}
+
 void Server::Transact(const std::function<void(Call&)>& work) {
   _api->Transact(work);
 }
 
 Delivery Server::Deliver(const HttpRequest& request) {
-  if (_options.logsRequests) {
+  std::optional<Fault> fault;
+  {
+    // Under one lock, so that a request is never seen in the log before its fault is.
     const std::scoped_lock lock(_logMutex);
-    _log.push_back({request.path, request.body});
+    fault = _faults.Take(request.path);
+    if (_options.logsRequests) {
+      _log.push_back({.path = request.path, .bytes = request.body, .isFaulted = fault.has_value()});
+    }
   }
-  const std::optional<Fault> fault = _faults.Take(request.path);
   if (!fault) return {Answer(request)};
   switch (fault->kind) {
     case Fault::Kind::kResultCode:
@@ -215,6 +228,8 @@ Delivery Server::Deliver(const HttpRequest& request) {
       return {{.status = fault->code}};
     case Fault::Kind::kAnswer:
       return {{.body = fault->text}};
+    case Fault::Kind::kRedirect:
+      return {{.status = HttpStatus::kFound, .location = fault->text}};
     case Fault::Kind::kDelay:
       return {.reply = Answer(request), .pauseSeconds = fault->seconds};
     case Fault::Kind::kTrickle:

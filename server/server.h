@@ -27,6 +27,8 @@ struct LoggedRequest {
   std::string path;
   // As it came over the wire.
   std::string bytes;
+  // Whether an injected fault answered it, or spoilt its answer.
+  bool isFaulted = false;
 
   // The decrypted body of an API request.
   std::string BodyJson() const;
@@ -63,6 +65,8 @@ class Server {
   std::size_t RequestCount() const;
   // The paths of all requests from the `first`th on, oldest first; cheap enough for every frame.
   std::vector<std::string> RequestPaths(std::size_t first = 0) const;
+  // Whether a fault struck each of them.
+  std::vector<bool> FaultsStruck(std::size_t first = 0) const;
 
   // Reads or changes the server's state as a handler would, in one transaction.
   void Transact(const std::function<void(Call&)>& work);

@@ -1,5 +1,6 @@
 #include "server/api/api.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "data/master/master_data_cache.h"
 #include "engine/core/log.h"
 #include "engine/os/files.h"
+#include "server/api/key_masking.h"
 #include "server/api/route.h"
 #include "server/state/regular_files.h"
 #include "service/api/http_manager.h"
@@ -57,9 +59,19 @@ void Authenticate(Call& call, Access access, std::string_view path,
   if (!player && access == Access::kAnyone) return;
   Require(player, "unknown player", ResultCode::kUnknownPlayer);
 
+  const auto proves = [&](const std::string& key) {
+    return !key.empty() &&
+           IsSameProof(common.authorization, MakeAuthorization(common.playerId, key));
+  };
+  if (proves(player->Keys().nextCommonKey)) UseKeyOfNewDevice(*player);
   const Credentials& keys = player->Keys();
-  Require(IsSameProof(common.authorization, MakeAuthorization(common.playerId, keys.commonKey)),
-          "wrong authorization", ResultCode::kBadAuthorization);
+  if (!proves(keys.commonKey)) {
+    const bool isFormer = std::ranges::any_of(keys.formerCommonKeys, proves);
+    // A device that the player was taken from may still take over another, or this one back.
+    if (isFormer && access == Access::kAnyone) return;
+    Require(!isFormer, "the player has been taken over by another device", ResultCode::kTakenOver);
+    throw Refusal(ResultCode::kBadAuthorization, "wrong authorization");
+  }
   if (access == Access::kSession) {
     Require(
         !keys.sessionKey.empty() &&

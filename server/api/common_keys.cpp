@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/api/endpoint.h"
+#include "data/api/models/common_key_models.h"
 #include "server/api/call.h"
 
 namespace ostrel::server {

@@ -18,6 +18,8 @@ inline constexpr int kServerFault = 300001;
 inline constexpr int kUnknownPlayer = 500001;
 inline constexpr int kBadAuthorization = 500002;
 inline constexpr int kBadSignature = 500003;
+// The player has been taken over by another device, which holds the keys now.
+inline constexpr int kTakenOver = 500004;
 }  // namespace ResultCode
 
 class Refusal : public std::runtime_error {

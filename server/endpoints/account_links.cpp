@@ -66,7 +66,8 @@ LinkTransferResponse Transfer(Call& call, const LinkConnectPostData& body) {
   Player* player = FindLinkedPlayer(call, body.transferType, body.socialId);
   Require(player != nullptr, "that sign-in leads to no player", ResultCode::kUnknownPlayer);
   call.ActAs(*player);
-  HandOutCommonKey(call, *player);
+  // Two devices must not play one player: once this one uses its key, the one before is refused.
+  HandOutKeyOfNewDevice(call, *player);
   LinkTransferResponse answer;
   answer.user = player->User();
   return answer;

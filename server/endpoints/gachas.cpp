@@ -9,18 +9,18 @@
 #include <fmt/format.h>
 
 #include "data/api/endpoints/gacha_endpoints.h"
+#include "data/api/models/card_models.h"
+#include "data/api/models/item_models.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum/rewards.h"
 #include "data/master/card_skill_tables.h"
 #include "data/master/card_tables.h"
-#include "data/master/constant_id.h"
-#include "data/master/constant_tables.h"
 #include "data/rules/data_convert_util.h"
 #include "data/rules/gacha_draw.h"
 #include "server/api/route.h"
 #include "server/rules/costs.h"
+#include "server/rules/gacha_counts.h"
 #include "server/rules/gacha_odds.h"
-#include "server/rules/game_day.h"
 #include "server/rules/holdings.h"
 #include "server/rules/missions.h"
 #include "server/rules/rewards.h"
@@ -65,48 +65,6 @@ Drawing Find(Call& call, int gachaId, int detailId) {
   return drawing;
 }
 
-std::string CountId(int gachaId, int detailId) {
-  return fmt::format("{}-{}", gachaId, detailId);
-}
-
-DateTime NextDayStart(DateTime now) {
-  using namespace std::chrono;
-  const hours reset(ConstantMasterAccessor::GetIntValue(ConstantId::kDayResetHour));
-  return DateTime(sys_days(days(GameDay(now) + 1))) + reset;
-}
-
-// The counts of one way of drawing, with those that last a day begun afresh when it has passed.
-UserGachaCountModel& CountOf(Call& call, int gachaId, const BaseDtoGachaDetail& option) {
-  const auto table = call.Me().TableOf<UserGachaCountModel>();
-  const std::string id = CountId(gachaId, option.id);
-  Row<UserGachaCountModel> row = table.Find(id);
-  if (!row) {
-    UserGachaCountModel& added = table.Add(id);
-    added.gachaId = gachaId;
-    added.gachaDetailId = option.id;
-    row = table.Find(id);
-  }
-  const bool daily = option.isDaily >= 1 || option.isDailyFree >= 1;
-  if (daily && (row->resetAt.empty() || AppliDateTimeUtil::IsOver(row->resetAt, call.Now()))) {
-    if (!row->resetAt.empty()) {
-      if (option.isDaily >= 1) row->drawCount = 0;
-      if (option.isDailyFree >= 1) row->freeDrawCount = 0;
-    }
-    row->resetAt = AppliDateTimeUtil::DateTimeTostring(NextDayStart(call.Now()));
-  }
-  return *row;
-}
-
-int TicketsHeld(Call& call, int ticketId) {
-  if (ticketId < 1) return 0;
-  int held = 0;
-  for (const auto& ticket : call.Me().TableOf<UserTicketModel>().All()) {
-    if (ticket->ticketId == ticketId && !AppliDateTimeUtil::IsOver(ticket->expiredAt, call.Now()))
-      ++held;
-  }
-  return held;
-}
-
 // The oldest first. Each spent ticket leaves the player's rows and is named in the answer.
 std::vector<std::string> SpendTickets(Call& call, int ticketId, int number) {
   std::vector<std::string> spent;
@@ -126,17 +84,17 @@ std::vector<std::string> SpendTickets(Call& call, int ticketId, int number) {
 GachaUtil::ConsumeData Price(Call& call, const Drawing& drawing, bool isFree) {
   const DTOGacha& gacha = *drawing.gacha;
   const BaseDtoGachaDetail& option = *drawing.option;
-  const UserGachaCountModel& count = CountOf(call, gacha.id, option);
+  const UserGachaCountModel& count = GachaCountOf(call, gacha.id, option);
   Require(!GachaUtil::IsDrawLimitReached(gacha, option, count.drawCount), "no more draws");
   if (gacha.type == "Step" && option.step >= 1) {
     const auto shown = GachaUtil::GetShownOptions(gacha, [&](int detailId) {
       const auto other = GachaUtil::GetDtoGachaDetail(gacha.id, detailId);
-      return other ? CountOf(call, gacha.id, *other).drawCount : 0;
+      return other ? GachaCountOf(call, gacha.id, *other).drawCount : 0;
     });
     Require(std::ranges::count(shown, option.id, &BaseDtoGachaDetail::id) > 0, "not this step yet");
   }
-  const auto consume =
-      GachaUtil::ConsumeOf(gacha, option, count.freeDrawCount, TicketsHeld(call, option.ticketId));
+  const auto consume = GachaUtil::ConsumeOf(gacha, option, count.freeDrawCount,
+                                            GachaTicketsHeld(call, option.ticketId));
   Require(consume.IsFree() == isFree, "the price has changed");
   return consume;
 }
@@ -155,7 +113,7 @@ void Pay(Call& call, const Drawing& drawing, const GachaUtil::ConsumeData& consu
       Take(call, RewardType::CURRENCY, CurrencyOf(call.Me()).currencyId, consume.currency);
     }
   }
-  UserGachaCountModel& count = CountOf(call, drawing.gacha->id, *drawing.option);
+  UserGachaCountModel& count = GachaCountOf(call, drawing.gacha->id, *drawing.option);
   ++count.drawCount;
   if (consume.IsFree()) ++count.freeDrawCount;
 }
@@ -214,8 +172,8 @@ Rows<UserGachaCountModel> AllCounts(Call& call) {
   for (const auto& gacha : Master::gacha.All()) {
     for (const auto& option : GachaUtil::GetDtoGachaDetailList(*gacha)) {
       const auto row =
-          call.Me().TableOf<UserGachaCountModel>().Find(CountId(gacha->id, option->id));
-      if (row) CountOf(call, gacha->id, *option);
+          call.Me().TableOf<UserGachaCountModel>().Find(GachaCountId(gacha->id, option->id));
+      if (row) GachaCountOf(call, gacha->id, *option);
     }
   }
   return call.Me().TableOf<UserGachaCountModel>().All();
@@ -252,7 +210,7 @@ GachaRetryDrawResponse RetryDraw(Call& call, const GachaRetryDrawPostData& body)
   const Drawing drawing = Find(call, body.gachaId, body.gachaDetailId);
   Require(drawing.gacha->isRedraw >= 1, "this gacha is not drawn again");
   const auto consume = Price(call, drawing, body.isFree);
-  Require(TicketsHeld(call, drawing.option->ticketId) >= consume.tickets, "not enough tickets",
+  Require(GachaTicketsHeld(call, drawing.option->ticketId) >= consume.tickets, "not enough tickets",
           ResultCode::kNotEnough);
   const auto& currency = CurrencyOf(call.Me());
   Require((drawing.option->isPaid >= 1 ? currency.paid : currency.paid + currency.free) >=

@@ -190,12 +190,12 @@ BirthdayRegisterResponse Register(Call& call, const BirthdayRegisterPostData& bo
   const auto table = call.Me().TableOf<UserBirthdayModel>();
   Require(table.All().empty(), "the birthday is already known");
   Require(AppliDateTimeUtil::IsValidStringForDateTime(body.birthday + " 00:00:00"), "not a date");
-  Require(AppliDateTimeUtil::StringToDateTime(body.birthday + " 00:00:00") <= call.Now(),
-          "a birthday to come");
+  // The shop asks for a year and a month and sends the month's last day, which may lie ahead in
+  // the month of now.
+  Require(
+      AppliDateTimeUtil::StringToDateTime(body.birthday.substr(0, 8) + "01 00:00:00") <= call.Now(),
+      "a birthday to come");
   table.Add("1").birthday = body.birthday;
-  // The day is the player's birthday as the profile shows it, unless the profile was given one.
-  UserModel& user = call.Me().User();
-  if (user.birthday.empty()) user.birthday = body.birthday.substr(5);
   return {.birthday = AgeBands(call), .user_birthday = table.All()};
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/api/endpoints/profile_endpoints.h"
 #include "data/api/endpoints/shop_endpoints.h"
+#include "data/api/models/home_models.h"
 #include "data/common/id_list.h"
 #include "data/master/card_tables.h"
 #include "data/master/member_tables.h"

@@ -1,6 +1,7 @@
 // What the server keeps for the client without reading it: the settings and the marks of what the
 // player has seen.
 #include "data/api/endpoints/account_endpoints.h"
+#include "data/api/endpoints/setting_endpoints.h"
 #include "server/api/route.h"
 #include "server/rules/new_player.h"
 

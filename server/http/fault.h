@@ -15,7 +15,7 @@
 namespace ostrel::server {
 
 struct Fault {
-  enum class Kind { kResultCode, kHttpStatus, kAnswer, kDelay, kTrickle, kCut, kDamage };
+  enum class Kind { kResultCode, kHttpStatus, kAnswer, kRedirect, kDelay, kTrickle, kCut, kDamage };
 
   // These three answer in place of the handler, so the request is not applied.
   static Fault ResultCode(int code, std::string text = {}) {
@@ -25,6 +25,10 @@ struct Fault {
   // Exactly these bytes, with status 200.
   static Fault Answer(std::string bytes) {
     return {.kind = Kind::kAnswer, .text = std::move(bytes)};
+  }
+  // A redirect to that address, which may be one that no client should follow.
+  static Fault Redirect(std::string url) {
+    return {.kind = Kind::kRedirect, .text = std::move(url)};
   }
 
   // These spoil the answer on its way, after the request has been applied.

@@ -7,6 +7,7 @@ namespace ostrel::server {
 
 namespace HttpStatus {
 inline constexpr int kOk = 200;
+inline constexpr int kFound = 302;
 inline constexpr int kBadRequest = 400;
 inline constexpr int kForbidden = 403;
 inline constexpr int kNotFound = 404;
@@ -20,6 +21,8 @@ struct HttpReply {
   int status = HttpStatus::kOk;
   std::string body;
   std::string contentType = "text/plain";
+  // Where a redirect leads, sent as its "Location".
+  std::string location;
 
   static HttpReply NotFound() { return {HttpStatus::kNotFound, "not found"}; }
 };

@@ -310,6 +310,7 @@ class Listener::Implementation : httplib::Server {
 
     const HttpReply& reply = delivery.reply;
     response.status = reply.status;
+    if (!reply.location.empty()) response.set_header("Location", reply.location);
     if (delivery.secondsPerByte > 0) {
       response.set_content_provider(
           reply.body.size(), reply.contentType,

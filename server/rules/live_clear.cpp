@@ -201,7 +201,8 @@ void GrantEventShare(Call& call, const StartedLive& live) {
 
 QuestEndResponse RewardClear(Call& call, const StartedLive& live, const QuestEndPostData& result) {
   Require(result.score >= 0 && result.combo >= 0, "no such result");
-  UpdateRecord(call, live, result);
+  // The tutorial's live plays a chart of its own, so no difficulty of the song was played.
+  if (!call.Me().User().tutorialCompletedAt.empty()) UpdateRecord(call, live, result);
   if (live.questType == QuestType::DAILY) {
     GrantDaily(call, live, result);
   } else {

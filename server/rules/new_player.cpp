@@ -7,8 +7,13 @@
 #include <fmt/format.h>
 
 #include "data/api/endpoint.h"
+#include "data/api/models/card_models.h"
 #include "data/api/models/challenge_models.h"
+#include "data/api/models/common_key_models.h"
+#include "data/api/models/home_models.h"
+#include "data/api/models/room_models.h"
 #include "data/api/models/setting_models.h"
+#include "data/api/models/user_models.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum/home.h"
 #include "data/common/appli_enum/rewards.h"

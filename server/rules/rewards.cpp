@@ -7,7 +7,11 @@
 #include <fmt/format.h>
 
 #include "data/api/endpoint.h"
+#include "data/api/models/card_models.h"
 #include "data/api/models/guild_models.h"
+#include "data/api/models/home_models.h"
+#include "data/api/models/room_models.h"
+#include "data/api/models/user_models.h"
 #include "data/common/id_list.h"
 #include "data/master/card_tables.h"
 #include "data/master/item_tables.h"

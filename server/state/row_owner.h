@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/api/models/user_models.h"
 #include "server/state/table.h"
@@ -46,9 +47,20 @@ class RowOwner {
 
 // The keys of a player. They never leave the server unmasked.
 struct Credentials : BaseModel {
+  // The most keys of devices that the player was taken from that are kept, the newest.
+  static constexpr std::size_t kMostFormerKeys = 8;
+
   std::string commonKey;
   std::string sessionKey;
-  OSTREL_DERIVED_FIELDS(Credentials, BaseModel, commonKey, sessionKey)
+  // Handed to the device that took the player over, it replaces the common key when that device
+  // first uses it. Until then the device before plays on, so that a takeover that the new device
+  // could not keep (its answer lost, a full disk) leaves the player where it was.
+  std::string nextCommonKey;
+  // The common keys of the devices that the player was taken over from, oldest first: a request
+  // with one of them is told that the player plays on another device now.
+  std::vector<std::string> formerCommonKeys;
+  OSTREL_DERIVED_FIELDS(Credentials, BaseModel, commonKey, sessionKey, nextCommonKey,
+                        formerCommonKeys)
 };
 
 class Player : public RowOwner {

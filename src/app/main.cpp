@@ -1,11 +1,13 @@
 // ostrel: the game, in a window.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "app/start_game.h"
+#include "app/startup/folder_in_use_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/os/folder_lock.h"
@@ -14,6 +16,7 @@
 #include "engine/os/window.h"
 #include "engine/os/window_size.h"
 #include "engine/ui/canvas.h"
+#include "live/judgement_log.h"
 #include "service/core/build_settings.h"
 #include "service/core/debug.h"
 
@@ -27,17 +30,30 @@ int Run(int argc, char** argv) {
   app.add_option("--data-dir", dataFolder, "The folder for player data (default: the XDG one)");
   app.add_option("--settings", settingsFile,
                  "The file that names the server (default: settings.json in the data folder)");
+  bool judgementLog = false;
+  app.add_flag("--judgement-log", judgementLog,
+               "Lets the key 0 show, during a live, a log of each note's judgement over the lanes, "
+               "for checking charts");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
     return app.exit(help);
   }
+  if (judgementLog) JudgementLog::Allow();
   if (dataFolder.empty()) dataFolder = DefaultDataFolder();
   if (settingsFile.empty()) settingsFile = dataFolder / "settings.json";
   BuildSettings::Use(BuildSettings::Read(settingsFile), settingsFile);
   SetPersistentDataFolder(dataFolder);
   // Before anything is read from the folder, which a second game would write under this one.
-  const FolderLock inUse(PersistentDataFolder());
+  std::optional<FolderLock> inUse;
+  std::optional<FolderInUse> heldByAnother;
+  try {
+    inUse.emplace(PersistentDataFolder());
+  } catch (const FolderInUse& error) {
+    // Told in the window too: a game started from the desktop has no terminal.
+    fmt::print(stderr, "ostrel: {}\n", error.what());
+    heldByAnother = error;
+  }
   Debug::OnRuntimeMethodLoad();
 
   const std::filesystem::path windowFile = dataFolder / kWindowFileName;
@@ -46,8 +62,13 @@ int Run(int argc, char** argv) {
                  .height = static_cast<int>(kDesignSize.y),
                  .chosen = ReadChosenWindow(windowFile)});
   Engine engine({.screenSize = window.PixelSize()});
-  StartGame();
+  if (heldByAnother) {
+    ShowFolderInUse(*heldByAnother);
+  } else {
+    StartGame();
+  }
   RunFrames(engine, window);
+  if (heldByAnother) return EXIT_FAILURE;
   if (const auto chosen = window.Chosen()) {
     RunGuarded([&] { WriteChosenWindow(windowFile, *chosen); });
   }

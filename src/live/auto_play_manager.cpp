@@ -2,7 +2,7 @@
 
 #include "data/saves/local_save_in_game.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/bind.h"
 #include "engine/os/desktop.h"
 #include "engine/scene/register.h"

@@ -7,7 +7,7 @@
 #include "data/master/music_tables.h"
 #include "data/master/quest_tables.h"
 #include "data/stores/temp_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "service/resources/appli_resource_manager.h"
 
 namespace ostrel {

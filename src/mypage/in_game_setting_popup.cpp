@@ -1,8 +1,9 @@
 #include "mypage/in_game_setting_popup.h"
 
 #include "data/api/requests/account_requests.h"
+#include "data/api/requests/setting_requests.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_setting.h"
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
 #include "mypage/settings/tab_content_base.h"

@@ -8,7 +8,7 @@
 #include "data/rules/quest_util.h"
 #include "data/stores/home_stores.h"
 #include "data/stores/quest_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "mypage/information_loader.h"
 #include "mypage/login_bonus/login_bonus_scheduler.h"
 #include "shell/doors/shop_doors.h"

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/anim/animator.h"
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"

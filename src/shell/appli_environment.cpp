@@ -8,6 +8,7 @@
 #include "engine/net/web_request.h"
 #include "service/core/build_settings.h"
 #include "service/core/device_util.h"
+#include "service/core/server_data_error.h"
 
 namespace ostrel {
 
@@ -20,8 +21,17 @@ Task<> AppliEnvironment::Prepare() {
   request->SetHeader("Expires", "0");
   request->SetTimeout(kTimeoutSeconds);
   co_await request->Send();
-  if (request->Result() != WebResult::kSuccess) throw std::runtime_error(request->Error());
-  data = FromJson<Environment>(request->Text());
+  if (request->Result() == WebResult::kHttpError) {
+    throw ServerDataError("the settings were refused: " + request->Error());
+  }
+  if (request->Result() != WebResult::kSuccess) {
+    throw ConnectionFailure("the settings did not come: " + request->Error());
+  }
+  try {
+    data = FromJson<Environment>(request->Text());
+  } catch (const JsonError& error) {
+    throw ServerDataError(std::string("the settings cannot be read: ") + error.what());
+  }
 }
 
 }  // namespace ostrel

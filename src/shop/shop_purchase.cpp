@@ -93,15 +93,14 @@ void Failure(PurchaseFailedReasonType errorType, int) {
 
 Task<> ShowBirthdayRegisterPopup(Callback onSuccess, Callback onCancel) {
   co_await ShowPopup<BirthdayRegisterPopup>(
-      [onSuccess, onCancel](int year, int month, int day) {
-        ShowBirthdayConfirmPopup(year, month, day, onSuccess, onCancel);
+      [onSuccess, onCancel](int year, int month) {
+        ShowBirthdayConfirmPopup(year, month, onSuccess, onCancel);
       },
       onCancel);
 }
 
-Task<> ShowBirthdayConfirmPopup(int year, int month, int day, Callback onSuccess,
-                                Callback onCancel) {
-  co_await ShowPopup<BirthdayConfirmPopup>(year, month, day, onSuccess, onCancel);
+Task<> ShowBirthdayConfirmPopup(int year, int month, Callback onSuccess, Callback onCancel) {
+  co_await ShowPopup<BirthdayConfirmPopup>(year, month, onSuccess, onCancel);
 }
 
 }  // namespace ostrel::ShopUtil

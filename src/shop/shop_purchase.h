@@ -27,8 +27,7 @@ void Failure(PurchaseFailedReasonType errorType, int reason);
 
 // Either action may be absent. The cancel action runs on every way of leaving the input.
 Task<> ShowBirthdayRegisterPopup(Callback onSuccess, Callback onCancel);
-Task<> ShowBirthdayConfirmPopup(int year, int month, int day, Callback onSuccess,
-                                Callback onCancel);
+Task<> ShowBirthdayConfirmPopup(int year, int month, Callback onSuccess, Callback onCancel);
 
 }  // namespace ShopUtil
 }  // namespace ostrel

@@ -1,6 +1,7 @@
 #include "shop/shop_util.h"
 
 #include "data/common/appli_const.h"
+#include "data/rules/reward_util.h"
 #include "engine/core/cancellation.h"
 #include "engine/text/strings.h"
 #include "shell/loaders/sprite_loader.h"
@@ -63,9 +64,12 @@ void SetBaseAsyncShopDiaThumbnailImage(const Ref<BaseAsyncImage>& baseAsyncImage
 }
 
 void SetPossessionInfoUnit(PossessionInfoUnit& possessionInfoUnit, RewardType rewardType,
-                           int masterId, int possessionValue, int consumValue, int afterValue) {
+                           int masterId, int possessionValue, int consumValue, int afterValue,
+                           bool isPaidOnly) {
+  const bool isPaidCurrency = isPaidOnly && rewardType == RewardType::CURRENCY;
   possessionInfoUnit.SetView(
       {.iconUnitData = {.rewardType = rewardType, .masterId = masterId, .isShowCount = false},
+       .name = isPaidCurrency ? "有償" + RewardUtil::GetRewardName(rewardType, masterId) : "",
        .possessionValue = possessionValue,
        .consumValue = consumValue,
        .afterValue = afterValue});

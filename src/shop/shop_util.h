@@ -39,9 +39,11 @@ void SetBaseAsyncShopThumbnailImage(const Ref<BaseAsyncImage>& baseAsyncImage,
                                     std::string_view thumbnailName);
 void SetBaseAsyncShopDiaThumbnailImage(const Ref<BaseAsyncImage>& baseAsyncImage,
                                        std::string_view thumbnailName);
-// `consumValue` and `afterValue` are left out with -1.
+// `consumValue` and `afterValue` are left out with -1. Where only paid currency counts, the unit
+// names it so.
 void SetPossessionInfoUnit(PossessionInfoUnit& possessionInfoUnit, RewardType rewardType,
-                           int masterId, int possessionValue, int consumValue, int afterValue);
+                           int masterId, int possessionValue, int consumValue, int afterValue,
+                           bool isPaidOnly = false);
 
 }  // namespace ShopUtil
 }  // namespace ostrel

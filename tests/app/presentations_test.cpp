@@ -1,7 +1,7 @@
 #include "shell/view/presentations.h"
 
 #include "card/rank_up/member_rank_up_tanzaku_unit.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "shell/popup/appli_ui_popup_manager.h"

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Starts the game on a data folder, as ./run does, and then a second game on the same folder: the
-second must say that the folder is in use, and by which process, and stop without touching it.
+second must say that the folder is in use, and by which process, in its window until that is
+closed, as well as on stderr, and leave the first game alone.
 Usage: second_game_test.py PATH_OF_OSTREL_SERVER PATH_OF_OSTREL"""
 
 import os
 import pathlib
 import select
+import signal
 import subprocess
 import sys
 import tempfile
@@ -41,12 +43,19 @@ with tempfile.TemporaryDirectory() as name:
 
                     with subprocess.Popen(game, env=environment, stderr=subprocess.PIPE) as second:
                         try:
-                            said = second.communicate(timeout=30)[1].decode()
-                        except subprocess.TimeoutExpired:
-                            second.kill()
-                            raise AssertionError("the second game ran beside the first")
-                    assert second.returncode != 0, f"the second game ran, and said {said!r}"
-                    assert f"{data} is in use by another game (process {first.pid})" in said, said
+                            said = first_line(second.stderr, 30).decode()
+                            assert f"{data} is in use by another game (process {first.pid})" in said, said
+                            # Its window tells the player, who closes it.
+                            time.sleep(2)
+                            assert second.poll() is None, (
+                                f"the second game ended with {second.returncode} before its window "
+                                "was closed")
+                            second.send_signal(signal.SIGTERM)
+                            second.wait(timeout=30)
+                        finally:
+                            if second.poll() is None:
+                                second.kill()
+                    assert second.returncode != 0, "the second game ran"
                     assert first.poll() is None, "the first game stopped"
                 finally:
                     first.terminate()

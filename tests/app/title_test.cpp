@@ -70,7 +70,12 @@ TEST_F(Title, ADamagedCatalogueAfterALoginIsToldAndTheNextTapMendsIt) {
   PlayToHome();
   Server().Inject("catalog.bytes", Fault::Damage());
   Destination::Title();
-  StepUntil([] { return drive::IsTextVisible("初期化に失敗しました\nERROR CODE : 106"); });
+  // It is the server's, and says so.
+  StepUntil([] {
+    return drive::IsTextVisible(
+        "初期化に失敗しました\nERROR CODE : 106\n\nサーバーから届いたデータが壊れています。\n時間を"
+        "おいて、もう一度お試しください。");
+  });
   Tap("閉じる");
   Tap("OnClickTouchMask");
   StepUntil([] { return ShownPage() == PageName::kHome; });

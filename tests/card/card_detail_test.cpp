@@ -101,13 +101,13 @@ TEST_F(CardDetail, ARefusedGrowthShowsItsReasonAndLeavesAllAsItWas) {
   refuse("card/status/rank/up");
   Play("tap ランク\nwait idle\ntap decision");
   Play(std::string("wait text ") + kShortage + "\nwait idle");
-  EXPECT_THAT(Texts(), Not(Contains("RANK UP!")));
+  EXPECT_THAT(Texts(), Not(Contains("ランクアップ！")));
   EXPECT_FALSE(BannersPaused());
 
   refuse("card/skill/level/up");
   Play("tap スキル\nwait idle\ntap omakase\ntap decision");
   Play(std::string("wait text ") + kShortage + "\nwait idle");
-  EXPECT_THAT(Texts(), Not(Contains("SKILL UP!")));
+  EXPECT_THAT(Texts(), Not(Contains("スキルアップ！")));
   EXPECT_FALSE(BannersPaused());
 
   // The card's own series items pay for its first stage, so nothing asks first.
@@ -125,7 +125,7 @@ TEST_F(CardDetail, ARefusedGrowthShowsItsReasonAndLeavesAllAsItWas) {
   EXPECT_EQ(Held(kCoin), coins);
 
   // Still usable: the same growth goes through once the server agrees.
-  Play("tap ランク\nwait idle\ntap decision\nwait text RANK UP!\nwait gone RANK UP!");
+  Play("tap ランク\nwait idle\ntap decision\nwait text ランクアップ！\nwait gone ランクアップ！");
   EXPECT_EQ(Card(kStarter)->statusRankAttribute1, 1);
 }
 
@@ -153,7 +153,7 @@ TEST_F(CardDetail, AGrowthEndedByAClosedErrorPopupLeavesTheScreenUsable) {
   Play("tap ランク\nwait idle\ntap decision");
   closeTheError();
   EXPECT_FALSE(BannersPaused());
-  Play("tap decision\nwait text RANK UP!\nwait gone RANK UP!");
+  Play("tap decision\nwait text ランクアップ！\nwait gone ランクアップ！");
   EXPECT_EQ(Card(kStarter)->statusRankAttribute1, before.statusRankAttribute1 + 1);
 }
 
@@ -176,7 +176,7 @@ TEST_F(CardDetail, ATabLeftWhileItsGrowthCelebratesLeavesNothingBehind) {
                                                              : status.attribute4);
   };
 
-  Play("tap ランク\nwait idle\ntap decision\nwait text RANK UP!\ntap 基本情報\nwait idle");
+  Play("tap ランク\nwait idle\ntap decision\nwait text ランクアップ！\ntap 基本情報\nwait idle");
   EXPECT_EQ(Card(kStarter)->statusRankAttribute1, 1);
   EXPECT_THAT(Texts(), Contains(statusOf(1)));
   EXPECT_FALSE(BannersPaused());
@@ -184,14 +184,15 @@ TEST_F(CardDetail, ATabLeftWhileItsGrowthCelebratesLeavesNothingBehind) {
   Play("tap ランク\nwait idle");
   const int coins = Held(kCoin);
   const int shown = shownCoinCost();
-  Play("tap decision\nwait text RANK UP!\nwait gone RANK UP!\nwait idle");
+  Play("tap decision\nwait text ランクアップ！\nwait gone ランクアップ！\nwait idle");
   EXPECT_EQ(Card(kStarter)->statusRankAttribute1, 2);
   EXPECT_EQ(shown, coins - Held(kCoin));
   EXPECT_EQ(shown, CardGrowth::GetStatusRankCost(Master::card.Get(kStarter)->rarity, 1, 2).coin);
 
   // The same for the live skill, whose page figure is the fan cap.
   Play(
-      "tap スキル\nwait idle\ntap increaseButton[1]\nwait idle\ntap decision\nwait text SKILL UP!");
+      "tap スキル\nwait idle\ntap increaseButton[1]\nwait idle\ntap decision\nwait text "
+      "スキルアップ！");
   Play("tap 進化\nwait idle");
   EXPECT_FALSE(BannersPaused());
   EXPECT_THAT(
@@ -256,7 +257,7 @@ TEST_F(CardDetail, OnlyAReachedRankHasAMark) {
   EXPECT_FALSE(rankIcon());
   Play("tap ランク\nwait idle");
   EXPECT_EQ(tabMarks(), (std::vector{false, false, false, false}));
-  Play("tap decision\nwait text RANK UP!\nwait gone RANK UP!\nwait idle");
+  Play("tap decision\nwait text ランクアップ！\nwait gone ランクアップ！\nwait idle");
   EXPECT_EQ(tabMarks(), (std::vector{true, false, false, false}));
   Play("tap 基本情報\nwait idle");
   EXPECT_TRUE(rankIcon());

@@ -1,6 +1,7 @@
 #include <cmath>
 
-#include "card/document/document_top_page.h"
+#include "card/document/document_member_group.h"
+#include "card/document/document_member_profile.h"
 #include "card/list/card_artist_rank_fan_up_page.h"
 #include "card/list/member_select_footer.h"
 #include "card/member_util.h"

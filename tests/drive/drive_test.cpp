@@ -142,6 +142,19 @@ TEST_F(DriveTest, AMistypedStepIsNamedWithItsLine) {
   for (const auto& [script, message] : cases) EXPECT_THAT(Play(script), HasSubstr(message));
 }
 
+// A real screen has no place beside it, so a touch there would find what no player could; in a
+// portrait window the screen is the band of 4:3 in its middle.
+TEST_F(DriveTest, ATouchOutsideTheScreenFailsItsStep) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"touch 0 down 1280 0\ntouch 0 up 1280 0", ""},
+      {"touch 1 down 1281 360", "1281,360 lies outside the screen of 1280x720"},
+      {"touch 1 down 640 -1", "640,-1 lies outside the screen of 1280x720"},
+      {"size 1080x1920\ntouch 2 down 540 811", "540,811 lies outside the screen of 1080x810"},
+      {"touch 3 down 540 810\ntouch 3 up 540 810", ""},
+  };
+  for (const auto& [script, failure] : cases) EXPECT_EQ(Play(script), failure) << script;
+}
+
 // The server's answers show which time it keeps: stamina comes back on the clock of the client.
 TEST(ServerApartTest, TheClientPlaysAgainstItAndItFollowsTheClientsClock) {
   const TemporaryFolder folder;

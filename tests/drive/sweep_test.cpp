@@ -6,6 +6,9 @@
 #include "engine/input/input.h"
 #include "engine/net/web_request.h"
 #include "engine/scene/register.h"
+#include "shell/page/appli_prefabs_scene_controller.h"
+#include "shell/page/appli_ui_change_scene_manager.h"
+#include "shell/page/base_prefab_scene_controller.h"
 #include "shell/page/shell_destinations.h"
 #include "tests/support/inline_template.h"
 #include "tests/support/temporary_folder.h"
@@ -157,20 +160,26 @@ void ExpectTheRoadToReachTheSenderAgain(const std::string& steps, const char* re
 }
 
 // The gear answers whatever the reply does; only the reply's own answer lets the player go on. A
-// tab that the refusal left at the front has had its answer, and the page's way on is judged.
+// tab that the refusal left at the front has had its answer, and the page's way on is judged. A
+// cover that shows nothing, left over the reply, is named as what takes its press.
 TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
   struct Case {
     ReplyDesk::Later later;
     const char* control;
     bool goesOn;
     const char* verdict;
+    bool isCovered = false;
   };
   const Case cases[] = {
-      {ReplyDesk::Later::kSends, "reply", true, "answers on -: the control that sent it"},
+      {ReplyDesk::Later::kSends, "reply", true,
+       "answers on -: the control that sent it [by the sender in reach]"},
       {ReplyDesk::Later::kNothing, "reply", false, "deaf: the control that sent it stays dead"},
       {ReplyDesk::Later::kFetchesAVoice, "reply", false,
        "deaf: the control that sent it stays dead"},
-      {ReplyDesk::Later::kNothing, "tab", true, "answers on -: stage/desk/gear"},
+      {ReplyDesk::Later::kNothing, "tab", true,
+       "answers on -: stage/desk/gear 0 OnGear [by the page's other controls]"},
+      {ReplyDesk::Later::kSends, "reply", false,
+       "under stage/desk/cover, which lies over it [by a sender that nothing leads back to]", true},
   };
   for (const Case& test : cases) {
     const TemporaryFolder folder;
@@ -182,6 +191,7 @@ TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
     SweepWatch watch(session, options, 0);
     ASSERT_TRUE(
         IsRefusedBy(session, fmt::format("wait frames 1\ntap {}\nwait frames 10", test.control)));
+    if (test.isCovered) desk->GetNode().Find("cover")->SetActive(true);
     EXPECT_EQ(watch.GoesOn(), test.goesOn) << test.verdict;
     EXPECT_THAT(watch.Verdict(), HasSubstr(test.verdict));
     session.Finish();
@@ -277,11 +287,12 @@ TEST(Sweep, ASenderUnderWhatItsPressChangedIsReachedAgainByLeavingItOrByTheRoadT
   };
   const Case cases[] = {
       {kSheet, "tap share", ReplyDesk::Later::kSends, true,
-       "answers on -: the control that sent it, reached again by leaving the next part of the page "
-       "by stage/sheet/sheet/close"},
+       "answers on -: the control that sent it, reached again by leaving stage/sheet/sheet, which "
+       "lies over it by stage/sheet/sheet/close"},
       {kSheet, "tap share", ReplyDesk::Later::kNothing, true,
        "deaf: the control that sent it stays dead on -: stage/sheet/share 0 OnShare at 640.0 "
-       "360.0, reached again by leaving the next part of the page by stage/sheet/sheet/close"},
+       "360.0, reached again by leaving stage/sheet/sheet, which lies over it by "
+       "stage/sheet/sheet/close"},
       {kSheet, "tap share", ReplyDesk::Later::kSends, false,
        "deaf: the control that sent it cannot be reached again on -: stage/sheet/share"},
       {kSheet, "tap finish", ReplyDesk::Later::kSends, false,
@@ -394,40 +405,110 @@ TEST(Sweep, APlayerThrownToTheTitleGoesOnOnlyWhereTheFaultLeadsThere) {
   }
 }
 
-// A skill growth whose confirmation is refused: closing it takes its button away, so the 決定 that
-// opened it is pressed again and the confirmation's button has to send again. A 決定 that stays
-// dead after a refusal leaves the page deaf, though the page's other controls answer.
+// A confirmation that is refused inside the popup that the closing takes away: the presses that
+// opened it are made again, however many they were, and its button has to send again. A skill
+// growth's 決定 opens its confirmation; the exchange's good opens its count, which eleven turns of
+// +1 and -1 leave as it was. An opener that stays dead after a refusal leaves the page deaf,
+// though the page's other controls answer.
 TEST(Sweep, ASenderInAPopupThatClosedIsReachedAgainByTheRoadToIt) {
-  const std::pair<bool, const char*> cases[] = {
-      {false,
-       "answers on misc/prefabs/page/card/detail/card_detail_main_content_prefab: the control "
-       "that sent it, reached again by "},
-      {true,
-       "deaf: the control that sent it stays dead on "
-       "misc/prefabs/page/card/detail/card_detail_main_content_prefab: "},
+  struct Case {
+    const char* steps;
+    const char* refusal;
+    const char* press;
+    const char* page;
+    // The handler of the opener, or a node's name.
+    const char* opener;
   };
-  for (const auto& [isDeciderDead, verdict] : cases) {
-    const TemporaryFolder folder;
-    Session session(OptionsIn(folder));
-    RunSteps(session,
-             "include tests/journeys/common/login.steps\n"
-             "include tests/journeys/common/music_list.steps\ntap 決定\nwait page quest_deck\n"
-             "hold slot1/cardUnit\nwait page card_detail\nwait open tipspopup\ntap 閉じる\n"
-             "wait closed tipspopup\ntap スキル\ntap omakase\ntap decision\n"
-             "wait open skill_up_confirm");
-    const SweepOptions options{.refusal = ReadRefusal("0 /api/card/skill/level/up 0 code 100001")};
-    SweepWatch watch(session, options, 0);
-    ASSERT_TRUE(IsRefusedBy(session, "tap positiveButton\nwait idle"));
-    if (isDeciderDead) {
-      for (const Ref<Node>& node : VisibleNodes()) {
-        if (node->Name() == "decision") node->GetComponent<BaseButton>()->SetEnable(false);
+  std::string turns;
+  for (int turn = 0; turn < 11; ++turn) turns += "tap +1\ntap -1\n";
+  const std::string toTheExchange =
+      "tap OnClickShop\nwait page shop_content\ntap CDスタンド\nwait open shopbuyitemconfirm\n" +
+      turns;
+  const Case cases[] = {
+      {"include tests/journeys/common/music_list.steps\ntap 決定\nwait page quest_deck\n"
+       "hold slot1/cardUnit\nwait page card_detail\nwait open tipspopup\ntap 閉じる\n"
+       "wait closed tipspopup\ntap スキル\ntap omakase\ntap decision\nwait open skill_up_confirm",
+       "0 /api/card/skill/level/up 0 code 100001", "tap positiveButton",
+       "misc/prefabs/page/card/detail/card_detail_main_content_prefab", "decision"},
+      {toTheExchange.c_str(), "0 /api/shop/common/buy 0 code 100001", "tap 交換する",
+       "misc/prefabs/page/shop/shop_content_prefab", "OnClickBuy"},
+  };
+  for (const Case& test : cases) {
+    for (const bool isOpenerDead : {false, true}) {
+      const TemporaryFolder folder;
+      Session session(OptionsIn(folder));
+      RunSteps(session, fmt::format("include tests/journeys/common/login.steps\n{}", test.steps));
+      const SweepOptions options{.refusal = ReadRefusal(test.refusal)};
+      SweepWatch watch(session, options, 0);
+      ASSERT_TRUE(IsRefusedBy(session, fmt::format("{}\nwait idle", test.press))) << test.refusal;
+      if (isOpenerDead) {
+        for (const Ref<Node>& node : VisibleNodes()) {
+          const std::vector<std::string> handlers = HandlersOf(*node);
+          if (node->Name() == test.opener ||
+              std::ranges::find(handlers, test.opener) != handlers.end()) {
+            node->GetComponent<BaseButton>()->SetEnable(false);
+          }
+        }
       }
+      EXPECT_EQ(watch.GoesOn(), !isOpenerDead) << watch.Verdict();
+      EXPECT_THAT(watch.Verdict(),
+                  HasSubstr(fmt::format(
+                      "{} {}: ",
+                      isOpenerDead ? "deaf: the control that sent it stays dead on" : "answers on",
+                      test.page)));
+      EXPECT_THAT(watch.Verdict(),
+                  HasSubstr(isOpenerDead ? "on the road to it brings nothing again"
+                                         : "the control that sent it, reached again by "));
+      EXPECT_THAT(watch.Verdict(),
+                  testing::EndsWith("[by the road to the popup or view that closed with it]"));
+      session.Finish();
     }
-    EXPECT_EQ(watch.GoesOn(), !isDeciderDead) << watch.Verdict();
-    EXPECT_THAT(watch.Verdict(), HasSubstr(verdict));
-    if (isDeciderDead) EXPECT_THAT(watch.Verdict(), HasSubstr("decision"));
-    session.Finish();
   }
+}
+
+// A page whose every control the refusal took away, as a fault might that destroys the content of
+// a page, is deaf: only a page that never held a control answers by the back key alone. The
+// favourite song is chosen in a popup of the profile's history tab.
+TEST(Sweep, APageThatTheRefusalEmptiedIsDeaf) {
+  const TemporaryFolder folder;
+  Session session(OptionsIn(folder));
+  RunSteps(session,
+           "include tests/journeys/common/login.steps\ntap OnClickMenu\ntap プロフィール\n"
+           "wait page profile_top\ntap 履歴\ntap OnClickFavoriteMusic(1)\n"
+           "wait open profiletopmusiceditpopup\ntap musicList/pressable[2]");
+  const SweepOptions options{.refusal =
+                                 ReadRefusal("0 /api/profile/edit/favorite/music 0 code 100001")};
+  SweepWatch watch(session, options, 0);
+  ASSERT_TRUE(IsRefusedBy(session, "tap 変更する\nwait idle"));
+  AppliUiChangeSceneManager::instance->GetController()
+      ->GetCurrentPage()
+      ->GetNode()
+      .DestroyChildren();
+  EXPECT_FALSE(watch.GoesOn()) << watch.Verdict();
+  EXPECT_THAT(watch.Verdict(), HasSubstr("deaf: nothing to press is left on "));
+  EXPECT_THAT(watch.Verdict(), HasSubstr("[by a page that held controls before the refusal]"));
+  session.Finish();
+}
+
+// The birthday that the paid shop asks first, refused as it is registered: closing its popups
+// leaves the shop for the home page, and the road from there, the currency's button and the
+// birthday's OK, has to bring the 登録する to send again; no control of the home page stands in
+// for it.
+TEST(Sweep, ASenderOnAPageThatTheRefusalLeftIsReachedAgainByTheRoadFromWhereThePlayerStands) {
+  const TemporaryFolder folder;
+  Session session(OptionsIn(folder));
+  RunSteps(session,
+           "include tests/journeys/common/login.steps\ntap OnClickCurrency\n"
+           "wait open birthdayregister\ntap OK\nwait open birthdayconfirm");
+  const SweepOptions options{.refusal = ReadRefusal("0 /api/birthday/register 0 code 100001")};
+  SweepWatch watch(session, options, 0);
+  ASSERT_TRUE(IsRefusedBy(session, "tap 登録する\nwait idle"));
+  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
+  EXPECT_THAT(watch.Verdict(), HasSubstr("the control that sent it, reached again by "));
+  EXPECT_THAT(watch.Verdict(), HasSubstr("OnClickCurrency"));
+  EXPECT_THAT(watch.Verdict(),
+              testing::EndsWith("[by the road from the page that the refusal led to]"));
+  session.Finish();
 }
 
 // Stamina restored with an item whose reward was described by a long press on the way: the road

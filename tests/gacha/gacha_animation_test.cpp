@@ -197,6 +197,16 @@ TEST_P(GachaAnimationCopies, OnlyTheFirstCopyOfANewCardIsNew) {
     marks[folder->data().cardId].push_back(folder->data().isNew);
   }
   bool hasCopies = false;
+  bool hasOneNewCopy = false;
+  for (const auto& folder : Scene::Find<GachaAnimation>()->Folders()) {
+    // A card owned for the first time has no skill that went up, unless a copy after it raised it.
+    if (marks[folder->data().cardId].size() != 1 || !folder->data().isNew) continue;
+    hasOneNewCopy = true;
+    EXPECT_FALSE(folder->GetNode().Find("skillLvUpIcon")->ActiveInHierarchy())
+        << folder->data().cardId;
+  }
+  EXPECT_TRUE(hasOneNewCopy || GetParam().result == std::string("この結果で確定"))
+      << "the draw holds no card that is new once";
   for (const auto& [cardId, copies] : marks) {
     SCOPED_TRACE(cardId);
     hasCopies |= copies.size() > 1 && copies.front();
@@ -208,6 +218,15 @@ TEST_P(GachaAnimationCopies, OnlyTheFirstCopyOfANewCardIsNew) {
 
 INSTANTIATE_TEST_SUITE_P(Draws, GachaAnimationCopies, testing::ValuesIn(kCopiesCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A single card's button opens that card, and says so.
+TEST_F(GameTest, ASingleCardIsOpenedByItsOwnButton) {
+  Play("tap OnClickGacha\nwait page gacha_top\nwait idle\nwait text 1日1回無料");
+  Play("tap OnClickButton\nwait open gachadrawconfirmpopup\ntap OK\nwait page gacha_animation");
+  Play("wait text 開ける\nwait gone まとめて開ける\ntap 開ける\nwait text ガチャトップへ");
+  ASSERT_EQ(Scene::Find<GachaAnimation>()->Folders().size(), 1u);
+  EXPECT_TRUE(Scene::Find<GachaAnimation>()->Folders().front()->isOpened);
+}
 
 // A single card's intro has the one star that flies to its folder, without the ten of a ten draw.
 TEST_F(GameTest, ASingleCardsIntroShootsOneStar) {

@@ -9,7 +9,7 @@
 #include "data/master/gacha_tables.h"
 #include "data/rules/data_convert_util.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/os/files.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/panel.h"

@@ -563,9 +563,15 @@ def main():
     parser.add_argument("roads", nargs="*", choices=[[], *ROADS],
                         help="the roads, all by default")
     parser.add_argument("--jobs", type=int, default=3, help="how many games run at once")
+    parser.add_argument("--seed", type=int, default=os.environ.get("KILL_SEED"),
+                        help="the seed of the kill points (KILL_SEED, or a new one each run)")
     options = parser.parse_args()
     drive = options.drive.resolve()
     roads = {name: ROADS[name]() for name in options.roads or ROADS}
+    # Each round draws from its own seeded dice, so that a failure plays again with the same seed
+    # whichever order the rounds run in.
+    seed = random.SystemRandom().randrange(2**32) if options.seed is None else int(options.seed)
+    print(f"kill points seeded with {seed}; KILL_SEED={seed} plays them again", flush=True)
 
     with tempfile.TemporaryDirectory(prefix="ostrel-kill-roads-") as keep, \
             concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
@@ -580,7 +586,7 @@ def main():
                 print(f"the {name} road, undisturbed: {fault}", flush=True)
                 continue
             rounds += [(name, pool.submit(roads[name].play_round, drive, measured,
-                                          random.Random(), index))
+                                          random.Random(f"{seed} {name} {index}"), index))
                        for index in range(options.count)]
         totals = collections.defaultdict(collections.Counter)
         for name, played in rounds:

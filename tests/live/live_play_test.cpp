@@ -1,10 +1,13 @@
 #include "data/saves/local_save_in_game.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/os/desktop.h"
+#include "engine/render/camera.h"
 #include "live/auto_play_manager.h"
+#include "live/lanes/music_lane_layout.h"
 #include "live/notes/notes_search.h"
 #include "live/notes/notes_slide_controller.h"
 #include "music/prepare/live_preparation.h"
@@ -486,6 +489,43 @@ TEST_F(LiveTest, MusicThatFallsBehindRestartsAtTheFrameClock) {
   };
   EXPECT_TRUE(isLoaded(100120100));
   EXPECT_FALSE(isLoaded(context->versionId)) << "the song must not change in mid-live";
+}
+
+// A window may take any shape, also in the middle of a song. The stage keeps the nearest layout
+// between 4:3 and 20:9, and looks again at the lanes whenever the shape changes, so that after a
+// live begun in a wide window both outer edges of the lanes stay on a narrow screen, and every lane
+// takes its note.
+TEST_F(LiveTest, EveryLaneStaysOnTheScreenWhateverShapeTheWindowTakes) {
+  constexpr Vec2 kWindows[] = {{1080, 1920}, {1280, 720}, {900, 1200},
+                               {3200, 720},  {600, 800},  {1024, 768}};
+  constexpr float kFirst = 3;
+  constexpr float kApart = 0.25f;
+  const auto timeOf = [&](int window, int lane) { return kFirst + (window * 8 + lane) * kApart; };
+  for (int window = 0; window < std::ssize(kWindows); ++window) {
+    for (int lane = 0; lane < DEFAULT_LANE; ++lane) Add(timeOf(window, lane), lane);
+  }
+  Run("size 3200x720");
+  Start();
+
+  const MusicIngameBase& live = *MusicIngameBase::instance;
+  const auto& pads = live.LaneLayout()->GetLineList();
+  const Vec3 half{live.SplitSize() / 2, 0, 0};
+  for (int window = 0; window < std::ssize(kWindows); ++window) {
+    const Vec2 size = kWindows[window];
+    Run(fmt::format("size {}x{}", size.x, size.y));
+    PlayTo(timeOf(window, 0) - kApart);
+    for (const Vec3 edge :
+         {pads.front()->WorldPosition() - half, pads.back()->WorldPosition() + half}) {
+      const Vec2 point = live.IngameCamera()->WorldToScreen(edge).Xy();
+      EXPECT_TRUE(Screen::Contains(point))
+          << "in a window of " << size.x << "x" << size.y << ", at " << point.x;
+    }
+    for (int lane = 0; lane < DEFAULT_LANE; ++lane) {
+      PlayTo(timeOf(window, lane));
+      Tap(lane);
+    }
+  }
+  EXPECT_EQ(Judged(), (Counts{42, 0, 0, 0, 0}));
 }
 
 }  // namespace

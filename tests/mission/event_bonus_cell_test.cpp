@@ -41,7 +41,7 @@ class EventBonusCellTest : public WidgetTest {
     StepSeconds(0.1);
     // From the first frame on, past the card and its name.
     std::vector<std::string> texts = TextsOf(_cell);
-    texts.erase(texts.begin(), std::ranges::find(texts, "スキルLv 1"));
+    texts.erase(texts.begin(), std::ranges::find(texts, "スキルLv.1"));
     return texts;
   }
 
@@ -61,8 +61,8 @@ class EventBonusCellTest : public WidgetTest {
 // Unlike the popup's total, which takes the best reached level, a cell shows the last one.
 TEST_F(EventBonusCellTest, ACellMarksTheLevelsReachedAndShowsTheLastOnesBonus) {
   EXPECT_THAT(Show(404107, {10, 30, 20, 20}, true, 3),
-              ElementsAre("スキルLv 1", "10 %", "スキルLv 2", "30 %", "スキルLv 3", "20 %",
-                          "スキルLv 4〜", "20 %", "+20 %"));
+              ElementsAre("スキルLv.1", "10 %", "スキルLv.2", "30 %", "スキルLv.3", "20 %",
+                          "スキルLv.4〜", "20 %", "+20 %"));
   EXPECT_THAT(Reached(), ElementsAre(true, true, true, false));
 
   // A level above the last frame's reaches them all.

@@ -1,7 +1,7 @@
 #include "data/rules/event_util.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/event_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "mission/event/event_basic_bonus_popup.h"
 #include "mission/event/event_basic_ranking_loaders.h"
 #include "mission/event/event_basic_reward_page.h"

@@ -1,4 +1,4 @@
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/ui/text.h"
 #include "mission/event/event_basic_ranking_page.h"
 #include "tests/fixtures/widget_test.h"

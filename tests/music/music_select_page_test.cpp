@@ -3,7 +3,7 @@
 #include "data/saves/local_save_quest.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_confirm.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
 #include "engine/scene/scene.h"
 #include "music/daily/daily_play_count_recover_popup.h"
 #include "music/music_open_view_controller.h"

@@ -4,7 +4,7 @@
 #include "data/api/endpoints/home_endpoints.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/rules/information_markup.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/os/desktop.h"
 #include "engine/scene/scene.h"
 #include "engine/text/strings.h"

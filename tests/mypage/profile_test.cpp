@@ -6,7 +6,7 @@
 #include "data/common/appli_enum/cards.h"
 #include "data/stores/home_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/os/desktop.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"

@@ -1,6 +1,6 @@
 #include "data/saves/local_save_setting.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_setting.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/json/json.h"

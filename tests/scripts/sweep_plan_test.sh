@@ -22,9 +22,10 @@ tutorial 0 /api/tutorial/clear 2 movie 1
 tutorial 0 /api/home/get 0 home 0
 PLAN
 
-faults=0
+faults=0 checks=0
 # expect WANT LINE: whether the plan holds LINE.
 expect() {
+  ((++checks))
   if grep -qxF -- "$2" "$folder/plan"; then
     [[ $1 == holds ]] && return
   else
@@ -76,5 +77,25 @@ expect lacks 'spoiler 0 /api/gacha/info 0 home 0'
 expect holds 'spoiler 0 /api/gacha/draw 0 gacha 0'
 expect holds 'spoiler 0 /api/present/list 0 home 0'
 
-echo "$((12 - faults)) passed, $faults failed"
+# A send that comes once the journey's own fault has struck its path would hold that fault back:
+# it goes to another journey that makes it there as often before without one, or to none. Both
+# refuse the path themselves, so the first that sends it is chosen.
+printf '%s\n' 'visit_rooms room/visit/list_pages' 'decorate room/visit/list_pages' \
+  >"$folder/refusals"
+cat >"$folder/plan.all" <<'PLAN'
+visit_rooms 0 /api/room/visit/list_pages 0 visit 0 0
+visit_rooms 0 /api/room/visit/list_pages 1 visit 1 1
+visit_rooms 0 /api/room/visit/list_pages 2 visit 2 1
+decorate 0 /api/room/visit/list_pages 0 visit 0 0
+decorate 0 /api/room/visit/list_pages 1 visit 1 0
+PLAN
+awk -v refusals="$folder/refusals" -f scripts/sweep-plan.awk "$folder/plan.all" "$folder/plan.all" \
+  >"$folder/plan"
+expect holds 'visit_rooms 0 /api/room/visit/list_pages 0 visit 0 0'
+expect lacks 'decorate 0 /api/room/visit/list_pages 0 visit 0 0'
+expect lacks 'visit_rooms 0 /api/room/visit/list_pages 1 visit 1 1'
+expect holds 'decorate 0 /api/room/visit/list_pages 1 visit 1 0'
+expect lacks 'visit_rooms 0 /api/room/visit/list_pages 2 visit 2 1'
+
+echo "$((checks - faults)) passed, $faults failed"
 ((faults == 0))

@@ -9,6 +9,8 @@
 #include "data/api/requests/account_requests.h"
 #include "data/common/appli_enum/account.h"
 #include "server/api/call.h"
+#include "service/api/http_manager.h"
+#include "service/user/local_save_player_info.h"
 #include "tests/fixtures/server_test.h"
 
 namespace ostrel::server {
@@ -73,6 +75,58 @@ TEST_F(AccountLinks, ATransferHandsOverThePlayerWithItsKey) {
 
   EXPECT_EQ(RefusalOf(kLinkDisonnectEndpoint, {.transferType = kGoogle}), 0);
   EXPECT_EQ(LinkedPlayer(kGoogle, "g1"), "");
+}
+
+// Two devices must not play one player: once the one that took the player over has used its key,
+// the one taken from is told so at its next request, the title's transfer excepted.
+TEST_F(AccountLinks, TheDeviceThatThePlayerWasTakenFromPlaysNoFurther) {
+  constexpr int kTakenOver = 500004;
+  constexpr int kBadAuthorization = 500002;
+  struct Keys {
+    std::string playerId;
+    std::string commonKey;
+    std::string sessionKey;
+  };
+  const auto held = [] {
+    return Keys{LocalSavePlayerInfo::Instance().playerId, LocalSavePlayerInfo::Instance().commonKey,
+                HttpManager::instance().sessionKey};
+  };
+  const auto use = [](const Keys& keys) {
+    LocalSavePlayerInfo::Instance().playerId = keys.playerId;
+    LocalSavePlayerInfo::Instance().commonKey = keys.commonKey;
+    HttpManager::instance().sessionKey = keys.sessionKey;
+  };
+  const std::string mio = LogIn();
+  Post(kLinkConnectEndpoint, {.transferType = kGoogle, .socialId = "g1"});
+  const Keys oldDevice = held();
+
+  LogIn();
+  const auto transfer = std::make_shared<LinkTransferRequest>();
+  transfer->requestBody = {.transferType = kGoogle, .socialId = "g1"};
+  const auto answer = Await(transfer->Post());
+  ASSERT_TRUE(transfer->ok);
+  const Keys otherPlayer = held();
+  // A takeover that the new device could not keep leaves the player where it was.
+  use(oldDevice);
+  EXPECT_EQ(Post(kUserInfoEndpoint)->user.playerId, mio);
+
+  use(otherPlayer);
+  AppliUserManager::SetRegisterInfo(answer->user.playerId,
+                                    transfer->GetResultCommon().authorizationKey, transfer->guid,
+                                    answer->user.viewId);
+  ASSERT_TRUE(Await(AppliUserManager::CrateSession()));
+  const Keys newDevice = held();
+  EXPECT_NE(newDevice.commonKey, oldDevice.commonKey) << "a key of its own";
+
+  use(oldDevice);
+  EXPECT_EQ(RefusalOf(kUserInfoEndpoint, {}), kTakenOver) << "in the session that it had";
+  EXPECT_EQ(RefusalOf(kUserAuthSessionEndpoint, {}), kTakenOver) << "and at its next start";
+  EXPECT_EQ(LinkedPlayer(kGoogle, "g1"), mio) << "its title may still look the player up";
+
+  use(newDevice);
+  EXPECT_EQ(Post(kUserInfoEndpoint)->user.playerId, mio);
+  use({.playerId = mio, .commonKey = "guessed", .sessionKey = newDevice.sessionKey});
+  EXPECT_EQ(RefusalOf(kUserInfoEndpoint, {}), kBadAuthorization) << "never the player's key";
 }
 
 TEST_F(AccountLinks, ADeletedPlayerIsGoneWithItsLinks) {

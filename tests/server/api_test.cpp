@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "data/api/endpoints/account_endpoints.h"
+#include "data/api/endpoints/setting_endpoints.h"
 #include "data/common/appli_enum/rewards.h"
 #include "data/master/constant_tables.h"
 #include "engine/net/web_request.h"

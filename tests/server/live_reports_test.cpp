@@ -1,4 +1,5 @@
 #include "data/api/endpoints/quest_endpoints.h"
+#include "data/api/models/common_key_models.h"
 #include "data/common/appli_enum/rewards.h"
 #include "data/master/music_tables.h"
 #include "data/master/quest_tables.h"

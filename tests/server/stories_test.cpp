@@ -1,4 +1,5 @@
 #include "data/api/endpoints/story_endpoints.h"
+#include "data/api/models/common_key_models.h"
 #include "data/api/models/user_models.h"
 #include "data/common/appli_enum/rewards.h"
 #include "data/common/id_list.h"

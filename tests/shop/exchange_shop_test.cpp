@@ -5,7 +5,6 @@
 #include "data/stores/item_stores.h"
 #include "data/stores/room_stores.h"
 #include "data/stores/shop_stores.h"
-#include "data/stores/user_stores.h"
 #include "engine/text/date_format.h"
 #include "shell/destinations.h"
 #include "shell/notification/appli_notification_manager.h"

@@ -1,4 +1,5 @@
 #include "data/api/endpoints/shop_endpoints.h"
+#include "data/common/appli_date_time_util.h"
 #include "engine/core/time.h"
 #include "engine/json/json.h"
 #include "server/api/call.h"
@@ -182,6 +183,24 @@ TEST_F(PaidShopServer, KeepsEachAgeBandToItsMonthlyLimit) {
   EXPECT_EQ(check("jp.ostrel.dia.300"), 600101);
   Time::SkipWallClock(std::chrono::days(31));
   EXPECT_EQ(check("jp.ostrel.dia.300"), 0);
+}
+
+// The shop's birthday is a year and a month, as the last day of it; it sets the age band alone,
+// and leaves the profile's birthday for the player to choose.
+TEST_F(PaidShopServer, TakesABirthdayInTheMonthOfNowAndLeavesTheProfilesBirthday) {
+  using AppliDateTimeUtil::DateTimeTostring;
+  const std::string thisMonth =
+      DateTimeTostring(AppliDateTimeUtil::GetServerDateTime(), "yyyy-MM") + "-01 00:00:00";
+  const DateTime nextMonth = AppliDateTimeUtil::StringToDateTime(
+      DateTimeTostring(AppliDateTimeUtil::StringToDateTime(thisMonth) + std::chrono::days(32),
+                       "yyyy-MM") +
+      "-01 00:00:00");
+  LogIn();
+  EXPECT_FALSE(
+      Post(kBirthdayRegisterEndpoint, {.birthday = DateTimeTostring(nextMonth, "yyyy-MM-dd")}));
+  EXPECT_TRUE(Post(kBirthdayRegisterEndpoint,
+                   {.birthday = DateTimeTostring(nextMonth - std::chrono::days(1), "yyyy-MM-dd")}));
+  EXPECT_EQ(ServerUser().birthday, "");
 }
 
 }  // namespace

@@ -19,7 +19,10 @@ TEST(PaidShopTexts, WriteDatesAndAmountsAsThePlayerReadsThem) {
   EXPECT_EQ(ShopPayAgeErrorPopup::YenText(5000), "¥5,000");
   EXPECT_EQ(ShopPayAgeErrorPopup::YenText(-1), "-¥1");
 
-  EXPECT_EQ(BirthdayConfirmPopup::BirthdayOf(2000, 2, 9), "2000-02-09");
+  // The last day of the month, leap years included.
+  EXPECT_EQ(BirthdayConfirmPopup::BirthdayOf(1990, 2), "1990-02-28");
+  EXPECT_EQ(BirthdayConfirmPopup::BirthdayOf(2000, 2), "2000-02-29");
+  EXPECT_EQ(BirthdayConfirmPopup::BirthdayOf(2011, 12), "2011-12-31");
 
   EXPECT_EQ(ShopPaySetInfoCell::RowText(RewardType::CURRENCY, "ダイヤ", 30),
             "おまけダイヤ(無償)×30");

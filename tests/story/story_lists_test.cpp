@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "shell/view/base_prefab_view_controller.h"

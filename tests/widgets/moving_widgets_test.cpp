@@ -1,4 +1,4 @@
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/screen.h"
 #include "tests/fixtures/widget_test.h"
 #include "widgets/aspect_scaler.h"
@@ -64,6 +64,7 @@ TEST_F(MovingWidgets, AMessageShowsThePlayersNamesAsTheyWereWritten) {
   user.lastName = "<size=99><";
   user.firstName = "br>[:nickName]";
   user.nickName = "</b><br>";
+  user.tutorialCompletedAt = "2027-01-15 12:00:00";
   ServerData::userInfo->Update(user);
   const auto message = Make<MessageComponent>("<text with='MessageComponent'/>");
   message->Play("<b>[:fullName]</b><br>[:nickName]");

@@ -20,6 +20,20 @@ TEST_F(Templates, EveryTemplateResolves) {
   }
 }
 
+// The game speaks Japanese, so its cheers and questions end in full-width marks; a half-width one
+// would be the end of an English word such as a celebration's "UP!".
+TEST_F(Templates, TheirWordsEndInFullWidthMarks) {
+  LoadSampleMasterData();
+  const ContentFolder content;
+  for (const std::string& address : content.ListAssets(Template::kKind)) {
+    const auto screen = content.Resolve<Template>(address)->InstantiateDetached();
+    for (const auto& text : screen->GetComponentsInChildren<Text>(true)) {
+      const std::string words = text->PlainText();
+      EXPECT_EQ(words.find_first_of("!?"), std::string::npos) << address << ": " << words;
+    }
+  }
+}
+
 TEST_F(Templates, LabelsOfWhatPlayersWroteKnowNoMarkup) {
   LoadSampleMasterData();
   const ContentFolder content;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "live/lanes/lane_keyboard.h"
 #include "live/music_ingame_base.h"
+#include "tools/drive/script.h"
 
 namespace ostrel::drive {
 namespace {
@@ -27,8 +30,9 @@ int LaneOf(const ScoreData& note) {
   return isMirrored ? MirrorModeLaneId(note.lineId) : note.lineId;
 }
 
+// In heights of the screen.
 Vec2 FlickOf(NotesType kind) {
-  const float length = Screen::Size().y * 0.03f;
+  constexpr float length = 0.03f;
   switch (kind) {
     case NotesType::DownFlick:
       return {0, -length};
@@ -39,6 +43,18 @@ Vec2 FlickOf(NotesType kind) {
     default:
       return {0, length};
   }
+}
+
+// A real screen has no place outside it, so a note there is one that no player could play.
+Vec2 PointOf(int fromLane, int toLane, float share, Vec2 flick) {
+  const Vec2 size = Screen::Size();
+  const Vec2 point =
+      Lerp(LaneScreenPoint(fromLane), LaneScreenPoint(toLane), share) + flick * size.y;
+  if (!Screen::Contains(point)) {
+    throw StepError(fmt::format("lane {} lies outside the screen of {}x{}, at {:.0f},{:.0f}",
+                                toLane + 1, size.x, size.y, point.x, size.y - point.y));
+  }
+  return point;
 }
 
 }  // namespace
@@ -69,10 +85,13 @@ void ChartPlayer::AddSingle(const ScoreData& note) {
                                                      : kUpKeys;
     return AddStroke(downTime, upTime, keys[lane]);
   }
-  Vec2 point = LaneScreenPoint(lane);
-  AddTouch(downTime, note.id, TouchAction::Down, point);
-  if (IsFlick(kind)) AddTouch(note.time, note.id, TouchAction::Move, point += FlickOf(kind));
-  AddTouch(upTime, note.id, TouchAction::Up, point);
+  Place place{.fromLane = lane, .toLane = lane};
+  AddTouch(downTime, note.id, TouchAction::Down, place);
+  if (IsFlick(kind)) {
+    place.flick = FlickOf(kind);
+    AddTouch(note.time, note.id, TouchAction::Move, place);
+  }
+  AddTouch(upTime, note.id, TouchAction::Up, place);
 }
 
 void ChartPlayer::AddLong(std::span<const ScoreData> joints) {
@@ -86,26 +105,29 @@ void ChartPlayer::AddLong(std::span<const ScoreData> joints) {
     return;
   }
 
-  Vec2 point = LaneScreenPoint(LaneOf(start));
-  AddTouch(start.time, start.id, TouchAction::Down, point);
+  int lane = LaneOf(start);
+  AddTouch(start.time, start.id, TouchAction::Down, {.fromLane = lane, .toLane = lane});
   for (std::size_t i = 1; i < joints.size(); ++i) {
     constexpr int kMoves = 8;
-    const Vec2 from = std::exchange(point, LaneScreenPoint(LaneOf(joints[i])));
+    const int from = std::exchange(lane, LaneOf(joints[i]));
     for (int move = 1; move <= kMoves; ++move) {
       const float share = static_cast<float>(move) / kMoves;
       AddTouch(Lerp(joints[i - 1].time, joints[i].time - kFrame, share), start.id,
-               TouchAction::Move, Lerp(from, point, share));
+               TouchAction::Move, {.fromLane = from, .toLane = lane, .share = share});
     }
   }
-  if (endsWithFlick)
-    AddTouch(end.time, start.id, TouchAction::Move, point += FlickOf(NotesType::UpFlick));
-  AddTouch(upTime, start.id, TouchAction::Up, point);
+  Place last{.fromLane = lane, .toLane = lane};
+  if (endsWithFlick) {
+    last.flick = FlickOf(NotesType::UpFlick);
+    AddTouch(end.time, start.id, TouchAction::Move, last);
+  }
+  AddTouch(upTime, start.id, TouchAction::Up, last);
 }
 
-void ChartPlayer::AddTouch(float time, int source, TouchAction action, Vec2 point) {
+void ChartPlayer::AddTouch(float time, int source, TouchAction action, Place place) {
   // Apart from the fingers of a script's own steps.
   constexpr int kFirstSource = 1000;
-  _cues.push_back({time, TouchEvent{kFirstSource + source, action, point}});
+  _cues.push_back({time, TouchEvent{kFirstSource + source, action}, place});
 }
 
 void ChartPlayer::AddStroke(float downTime, float upTime, char key) {
@@ -117,7 +139,14 @@ void ChartPlayer::AddStroke(float downTime, float upTime, char key) {
 void ChartPlayer::Act() {
   if (!IsPlaying()) return;
   const float now = _musicCurrentTime + kFrame / 2 - _lateSeconds;
-  for (; _next < _cues.size() && _cues[_next].time <= now; ++_next) Input::Push(_cues[_next].event);
+  for (; _next < _cues.size() && _cues[_next].time <= now; ++_next) {
+    Cue& cue = _cues[_next];
+    if (const auto& place = cue.place) {
+      std::get<TouchEvent>(cue.event).position =
+          PointOf(place->fromLane, place->toLane, place->share, place->flick);
+    }
+    Input::Push(cue.event);
+  }
 }
 
 }  // namespace ostrel::drive

@@ -6,7 +6,7 @@
 #include "data/rules/quest_util.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_setting.h"
 #include "live/auto_play_manager.h"
 #include "live/in_game_scheduler.h"
 #include "live/song_score_loader.h"

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/os/files.h"
+#include "engine/os/folder_lock.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/drive/runner.h"
 #include "tools/drive/step.h"
@@ -19,6 +20,7 @@ A script has one step a line; a line that starts with # is a comment.
 {}  include FILE                       Runs another script, found from this one's folder.
   restart                            Starts a new client and server on the same data.
   restart as a new device            The same, but the client starts as a fresh install.
+  restart as device N                The same, on the data of the Nth device to start, from 1.
 
 X is a control's bound handler, node name or label. "A/X" looks below the node A, and "X[2]" takes
 the second in reading order. Places are pixels from the top left, as in a screenshot.)";
@@ -29,7 +31,7 @@ int Run(int argc, char** argv) {
   std::filesystem::path file;
   CLI::App app("Plays the game by script against an embedded server, without a display.");
   app.add_option("--data-dir", options.dataFolder, "Player data (default: a fresh install)");
-  app.add_option("--size", size, "The screen, as WxH")->capture_default_str();
+  app.add_option("--size", size, "The window, as WxH")->capture_default_str();
   app.add_option("--gallery", options.galleryFolder,
                  "Leaves in this folder a picture of each page, view and popup that comes to the "
                  "front, unless one is there");
@@ -53,8 +55,6 @@ int Run(int argc, char** argv) {
   }
   options.screenSize = Arguments(size).Size();
   if (!refusal.empty()) sweep.refusal = ReadRefusal(refusal);
-  const Script script = file == "-" ? ReadScript(std::cin, "stdin") : ReadScript(file);
-
   const std::filesystem::path build = ContentLayout::OfThisBuild().root.parent_path();
   std::optional<TemporaryFolder> freshInstall;
   if (options.dataFolder.empty()) {
@@ -64,6 +64,10 @@ int Run(int argc, char** argv) {
   options.dataFolder = std::filesystem::absolute(options.dataFolder);
   // As the game makes it, which will find it made.
   CreateFolders(options.dataFolder, FileAccess::kOwnerOnly);
+  // Held as the game holds it, before anything is read from the folder: a second drive, or a
+  // game, on the same folder would write the same saves and the same server's records.
+  const FolderLock inUse(options.dataFolder);
+  const Script script = file == "-" ? ReadScript(std::cin, "stdin") : ReadScript(file);
 
   const std::string name = file == "-" ? "stdin" : file.stem().string();
   return RunScript(script, options, build / "failures" / (name + ".png"), sweep) ? EXIT_SUCCESS

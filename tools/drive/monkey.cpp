@@ -306,7 +306,10 @@ class Monkey {
     Do("resume");
   }
 
+  // A drag that would leave the screen stops at its edge, as a finger on a real one does.
   void Touch(std::string_view action, Vec2 point, int frames) {
+    const Vec2 size = Screen::Size();
+    point = {std::clamp(point.x, 0.0f, size.x), std::clamp(point.y, 0.0f, size.y)};
     Do("touch 0 {} {:.1f} {:.1f}", action, point.x, FlipY(point).y);
     Do("wait frames {}", frames);
   }

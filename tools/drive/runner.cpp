@@ -33,13 +33,30 @@ struct Life {
   int device = 0;
 };
 
+// "restart as device N" goes back to a device that an earlier life has started, counted from 1.
+std::optional<int> DeviceNamed(const ScriptLine& line, int devices) {
+  constexpr std::string_view kOnDevice = "restart as device ";
+  if (!line.text.starts_with(kOnDevice)) return std::nullopt;
+  const std::string number = line.text.substr(kOnDevice.size());
+  const bool isNumber = !number.empty() && number.size() < 4 &&
+                        number.find_first_not_of("0123456789") == std::string::npos;
+  const int device = isNumber ? std::stoi(number) : 0;
+  if (device < 1 || device > devices) {
+    throw StepError(fmt::format("{}: no device {} has started yet", line.place, number));
+  }
+  return device - 1;
+}
+
 std::vector<Life> ReadLives(const Script& script) {
   std::vector<Life> lives(1);
+  int devices = 1;
   for (const ScriptLine& line : script) {
     if (line.text == "restart") {
       lives.push_back({.device = lives.back().device});
     } else if (line.text == "restart as a new device") {
-      lives.push_back({.device = lives.back().device + 1});
+      lives.push_back({.device = devices++});
+    } else if (const std::optional<int> device = DeviceNamed(line, devices)) {
+      lives.push_back({.device = *device});
     } else {
       lives.back().steps.push_back({line, ReadStep(line)});
     }

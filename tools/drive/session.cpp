@@ -24,8 +24,6 @@ using namespace std::chrono;
 // Noon in Japan, hours from the turn of the game's day. Every fresh install starts here.
 constexpr sys_seconds kFirstStart = sys_days(2027y / January / 15) + 3h;
 constexpr int kStageOrder = 1'000'000;
-// Enough for the road into a popup inside a popup, and the presses on the way.
-constexpr std::size_t kMostPresses = 12;
 
 sys_seconds ReadClock(const std::filesystem::path& file) {
   const auto count = FileExists(file) ? ParseLong(ReadTextFile(file)) : std::nullopt;
@@ -118,8 +116,8 @@ void Session::NotePress(Press press) {
   press.page = status.page;
   press.views = status.views;
   press.popups = status.popups;
+  if (status.hasPresses) pagesThatHeldPresses.insert(status.page);
   lastPress = press;
-  if (presses.size() == kMostPresses) presses.erase(presses.begin());
   presses.push_back(std::move(press));
 }
 
@@ -130,6 +128,11 @@ void Session::Finish() {
   WriteClock(_clockFile, floor<seconds>(Time::UtcNow()) + 1s);
   _engine.reset();
   _errors.Check();
+}
+
+void Session::StartInstead(const std::function<void()>& start) {
+  if (std::exchange(_isStarted, true)) throw StepError("the game has started already");
+  start();
 }
 
 Ref<Node> Session::ClearStage() {

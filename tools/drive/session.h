@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ class Session {
   // An empty canvas over everything, for a template on its own. Asked for before the first frame,
   // it takes the game's place.
   Ref<Node> ClearStage();
+  // Before the first frame: starts this in place of the game.
+  void StartInstead(const std::function<void()>& start);
 
   // Throws StepError while it is stopped, and where it is apart.
   server::Server& Server();
@@ -95,9 +98,12 @@ class Session {
     bool isHold = false;
   };
   Press lastPress;
-  // The last few presses of this life, the last of them last: the road that led to it, which can
-  // be taken again to reach a control inside a popup that has since closed.
+  // Every press of this life, the last of them last: the road that led to it, however long, which
+  // can be taken again to reach a control inside a popup that has since closed, or on a page that
+  // the player has since left.
   std::vector<Press> presses;
+  // The pages that held something of their own to press when a press was made on them.
+  std::set<std::string> pagesThatHeldPresses;
   // Fills in what the press was made on.
   void NotePress(Press press);
   // The lines that have run in this life.

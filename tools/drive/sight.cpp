@@ -246,6 +246,19 @@ std::vector<Control> ReachableControls(Gesture gesture) {
   return controls;
 }
 
+std::string NodePathAt(Vec2 point) {
+  const std::vector<Ref<Node>> hits = NodesAt(point);
+  return hits.empty() ? std::string() : hits.front()->Path();
+}
+
+std::vector<Control> VisibleControls(Gesture gesture) {
+  std::vector<Control> controls;
+  for (const Ref<Node>& node : VisibleNodes()) {
+    if (IsControl(*node, gesture)) controls.push_back({KeyOf(*node), VisibleRect(*node).Center()});
+  }
+  return controls;
+}
+
 std::string ControlKeyAt(Vec2 point) {
   const Ref<Node> target = PressTargetAt(point);
   return target ? KeyOf(*target) : std::string();

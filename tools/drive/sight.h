@@ -60,6 +60,10 @@ struct Control {
 // The controls that a finger reaches at their middle. Searching every covered control for a free
 // spot would take too long to do at every move.
 std::vector<Control> ReachableControls(Gesture gesture);
+// The path of the frontmost node that a touch at `point` meets, control or not; empty where none.
+std::string NodePathAt(Vec2 point);
+// The controls that show, whether or not a finger reaches them, each at its middle.
+std::vector<Control> VisibleControls(Gesture gesture);
 // The key of the control that a press at `point` goes to, as `ReachableControls` names it; empty
 // where it goes to none.
 std::string ControlKeyAt(Vec2 point);

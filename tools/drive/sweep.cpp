@@ -15,7 +15,7 @@
 #include "data/master/constant_id.h"
 #include "data/master/constant_tables.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/text/strings.h"
@@ -109,6 +109,21 @@ std::vector<std::string> Missing(const std::vector<std::string>& names,
 
 enum class Answer { kNone, kOther, kOwn, kDead };
 
+// The rules by which a page is judged, which each verdict names: the sender itself, a road back
+// to it, or something else of the page.
+namespace rule {
+constexpr std::string_view kSender = "the sender in reach";
+constexpr std::string_view kRoadToAClosedPopup =
+    "the road to the popup or view that closed with it";
+constexpr std::string_view kLeaving = "leaving what its press opened";
+constexpr std::string_view kRoadToWhatItsPressTook = "the road to what its press took away";
+constexpr std::string_view kRoadFromAnotherPage = "the road from the page that the refusal led to";
+constexpr std::string_view kNothingElse = "a page that never held a control";
+constexpr std::string_view kEmptied = "a page that held controls before the refusal";
+constexpr std::string_view kPageControls = "the page's other controls";
+constexpr std::string_view kOutOfReach = "a sender that nothing leads back to";
+}  // namespace rule
+
 // What sent the refused request: the back key, or the control that a finger went down on. The
 // cells of a recycled list or grid share a key, so of the controls with its key, the one nearest
 // the place of the press is the one; none, where nothing is known to have sent it.
@@ -137,6 +152,13 @@ struct Sender {
     return fmt::format("{} at {:.1f} {:.1f}", key, place.x, place.y);
   }
 };
+
+// The presses of a road, each named; a long one by its ends.
+std::string RoadName(const std::vector<std::string>& names) {
+  constexpr std::size_t kMostNamed = 4;
+  if (names.size() <= kMostNamed) return fmt::to_string(fmt::join(names, ", "));
+  return fmt::format("{} presses, from {} to {}", names.size(), names.front(), names.back());
+}
 
 // Everything it does is an ordinary step, printed, so that a failure can be played again.
 class Trial {
@@ -177,8 +199,11 @@ class Trial {
 
   // How the page answered: by what sent the refused request (`sender`, when it is still there)
   // or else by a control of its own (`kOwn`); by neither though the sender is there (`kDead`);
-  // or only by one of the header or by the back key. `answerer` is what answered.
-  Answer Try(const Sender& sender, std::string& answerer) {
+  // or only by one of the header or by the back key. `answerer` is what answered, and `judgedBy`
+  // the rule that judged it. A page that holds nothing to press answers by the back key only where
+  // it never held anything (`heldPresses`): one that the refusal emptied is deaf.
+  Answer Try(const Sender& sender, bool heldPresses, std::string& answerer,
+             std::string_view& judgedBy) {
     const auto look = [&] {
       return SceneOf(_isRestless ? std::vector<Control>{} : ReachableControls(Gesture::Press),
                      !_areLinesRestless);
@@ -202,6 +227,7 @@ class Trial {
     };
 
     // Another control of the page does not stand in for it.
+    judgedBy = rule::kSender;
     if (sender.isBackKey) {
       Do("back");
       answerer = "the back key that sent it";
@@ -215,11 +241,18 @@ class Trial {
     // A page that holds nothing to press, as one that is only read, answers by the back key. One
     // whose controls are covered, hidden or gone is judged as any other.
     if (own == 0 && HoldsNothingToPress()) {
+      if (heldPresses) {
+        judgedBy = rule::kEmptied;
+        answerer = "nothing to press";
+        return Answer::kDead;
+      }
+      judgedBy = rule::kNothingElse;
       Do("back");
       answerer = "the back key, the page having nothing else";
       if (Within(_session, kAnswerSeconds, hasAnswered)) return Answer::kOwn;
       again();
     }
+    judgedBy = rule::kPageControls;
     for (std::size_t index = 0; index < std::min(controls.size(), kMostControls); ++index) {
       Tap(controls[index].point);
       if (!Within(_session, kAnswerSeconds, hasAnswered)) continue;
@@ -288,7 +321,7 @@ class Trial {
     }
     const std::optional<bool> isSent = SendsAgain(sender);
     if (!isSent) return std::nullopt;
-    answerer = fmt::format("the control that sent it, reached again by {}", fmt::join(names, ", "));
+    answerer = fmt::format("the control that sent it, reached again by {}", RoadName(names));
     return *isSent ? Answer::kOwn : Answer::kDead;
   }
 
@@ -451,6 +484,17 @@ class Trial {
   bool _areLinesRestless = false;
 };
 
+// What took the sender out of reach where no view opened over it: something that lies over it
+// where it still shows, as a blocker that shows nothing, or else the next part of the page.
+std::string Cover(const Sender& sender) {
+  const std::optional<Vec2> point = sender.PointAmong(VisibleControls(Gesture::Press));
+  if (!point) return "the next part of the page";
+  std::string cover = ControlKeyAt(*point);
+  if (cover.empty()) cover = NodePathAt(*point);
+  return cover.empty() ? std::string("the next part of the page")
+                       : fmt::format("{}, which lies over it", cover);
+}
+
 }  // namespace
 
 bool LeadsToTitle(std::string_view fault, bool isTutorialDone, int closeOnlyMaintenanceCode) {
@@ -523,15 +567,20 @@ void SweepWatch::LookAtRequests() {
   }
   const std::vector<std::string> paths = server.RequestPaths(_seen);
   if (paths.empty()) return;
+  // The log only grows, so this covers every path taken.
+  const std::vector<bool> struck = server.FaultsStruck(_seen);
   _seen += paths.size();
   const std::string page = CurrentGameStatus().page;
   if (_session.lastPress.time != _countedPressTime) {
     _countedPressTime = _session.lastPress.time;
     _sincePress = 0;
   }
-  for (const std::string& path : paths) {
+  for (std::size_t index = 0; index < paths.size(); ++index) {
+    const std::string& path = paths[index];
     if (!_options.requestsFile.empty()) {
-      _listing += fmt::format("{} {} {}\n", _life, PageOrDash(page), path);
+      // A request that a fault of the script's own struck is marked, for the sweep's plan.
+      _listing += fmt::format("{} {} {}{}\n", _life, PageOrDash(page), path,
+                              struck[index] ? " refused" : "");
     }
     if (IsRefusing() && path.find(_options.refusal->path) != std::string::npos &&
         ++_matching == _options.refusal->passes + 1) {
@@ -596,6 +645,7 @@ bool SweepWatch::GoesOn() {
   Sender sender;
   if (!isSentAgain && isUndone) sender = struckSender;
   std::string answerer;
+  std::string_view judgedBy;
   std::optional<Answer> roadAnswer;
   // A sender that is gone with the popup or view that held it, which the closing or its own press
   // took away, is reached again by the road that led to it, on the page where it was. A popup's
@@ -603,60 +653,78 @@ bool SweepWatch::GoesOn() {
   // taken for the one that held it. A sender that is gone under what its own press opened as it
   // sent, as a view over the page or the next part of the page, is reached again by leaving that
   // or else by the road to it, and where neither leads back, the page is deaf: the player can never
-  // press it again. One that is still in reach, as a tab that its press brought to the front, has
-  // had its answer, and so has a press that led to another page, whose coming in sent the request,
-  // or whose own request went through before the refused one, as the last step of the tutorial
-  // before the home page's check. A player led elsewhere, as to the title, is judged by what
-  // stands there.
+  // press it again. One on a page that the refusal left, as a confirmation whose closing leads
+  // home, is reached again by the road from where the player stands. One that is still in reach,
+  // as a tab that its press brought to the front, has had its answer, and so has a press that led
+  // to another page, whose coming in sent the request, or whose own request went through before
+  // the refused one, as the last step of the tutorial before the home page's check. A player led
+  // to the title is judged by what stands there.
   const GameStatus status = CurrentGameStatus();
+  const bool isOwnSend = _struck.pressPage == _struck.page && _struck.isFirstSincePress;
   const bool isGone = !_struck.control.empty() && landing == _struck.page &&
                       !struckSender.PointAmong(ReachableControls(Gesture::Press));
+  const bool isLeft = !_struck.control.empty() && !_struck.page.empty() &&
+                      landing != _struck.page && landing != PageName::kTitle && isOwnSend;
   const std::vector<std::string> opened = Missing(status.views, _struck.views);
   const bool isViewClosed = !Missing(_struck.views, status.views).empty();
   bool isOutOfReach = false;
-  if (!isSentAgain && !isUndone && isGone) {
+  if (!isSentAgain && isLeft) {
+    judgedBy = rule::kRoadFromAnotherPage;
+    roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, answerer);
+    if (roadAnswer) sender = struckSender;
+  } else if (!isSentAgain && !isUndone && isGone) {
     if (!Missing(_struck.popups, status.popups).empty() || (isViewClosed && opened.empty())) {
+      judgedBy = rule::kRoadToAClosedPopup;
       roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, answerer);
-    } else if (_struck.pressPage == _struck.page && _struck.isFirstSincePress) {
-      const std::string what = opened.empty() ? std::string("the next part of the page")
-                                              : fmt::to_string(fmt::join(opened, ", "));
+    } else if (isOwnSend) {
+      const std::string what =
+          opened.empty() ? Cover(struckSender) : fmt::to_string(fmt::join(opened, ", "));
       fmt::print("sweep: the control that sent it is gone under {}: {}\n", what,
                  struckSender.Name());
+      judgedBy = rule::kLeaving;
       roadAnswer = trial.TryLeaving(struckSender, _struck.place, _struck.views, _struck.scene, what,
                                     answerer);
       // What it took away as it went, as the list of stamps that a post closes, or the view that
       // it replaced with the one that it opened, is opened again by the road to it.
       if (!roadAnswer) {
+        judgedBy = rule::kRoadToWhatItsPressTook;
         roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, answerer);
       }
       if (!roadAnswer) {
         isOutOfReach = true;
+        judgedBy = rule::kOutOfReach;
         answerer = fmt::format("{}, under {}", struckSender.Name(), what);
       }
     }
     if (roadAnswer) sender = struckSender;
   }
   if (isOutOfReach) {
-    Judge(fmt::format("deaf: the control that sent it cannot be reached again on {}: {}",
-                      PageOrDash(CurrentGameStatus().page), answerer));
+    Judge(fmt::format("deaf: the control that sent it cannot be reached again on {}: {} [by {}]",
+                      PageOrDash(CurrentGameStatus().page), answerer, judgedBy));
     trial.PrintSteps();
     return false;
   }
-  const Answer answer = roadAnswer ? *roadAnswer : trial.Try(sender, answerer);
+  const bool heldPresses = _session.pagesThatHeldPresses.contains(CurrentGameStatus().page);
+  const Answer answer =
+      roadAnswer ? *roadAnswer : trial.Try(sender, heldPresses, answerer, judgedBy);
   const std::string page = PageOrDash(CurrentGameStatus().page);
   switch (answer) {
     case Answer::kOwn:
-      Judge(fmt::format("answers on {}: {}", page, answerer));
+      Judge(fmt::format("answers on {}: {} [by {}]", page, answerer, judgedBy));
       return true;
     case Answer::kDead:
-      Judge(fmt::format("deaf: the control that sent it stays dead on {}: {}", page,
-                        roadAnswer ? answerer : sender.Name()));
+      if (judgedBy == rule::kEmptied) {
+        Judge(fmt::format("deaf: {} is left on {} [by {}]", answerer, page, judgedBy));
+      } else {
+        Judge(fmt::format("deaf: the control that sent it stays dead on {}: {} [by {}]", page,
+                          roadAnswer ? answerer : sender.Name(), judgedBy));
+      }
       break;
     case Answer::kOther:
-      Judge(fmt::format("deaf: only {} answers on {}", answerer, page));
+      Judge(fmt::format("deaf: only {} answers on {} [by {}]", answerer, page, judgedBy));
       break;
     case Answer::kNone:
-      Judge(fmt::format("stuck: nothing answers on {}", page));
+      Judge(fmt::format("stuck: nothing answers on {} [by {}]", page, judgedBy));
       break;
   }
   trial.PrintSteps();

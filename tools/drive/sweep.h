@@ -67,8 +67,10 @@ class SweepWatch {
   // the player stands, and it has to send again; where no road leads back, a control of the page
   // that the player stands on has to answer. Where it is gone under what its own press opened, as
   // a view over the page, that is left as a player would leave it, and it has to send again; where
-  // nothing leads back to it, the page is deaf. A player thrown to the title goes on only where the
-  // fault's rule leads there.
+  // nothing leads back to it, the page is deaf. Where the closing led from its page to another,
+  // the road to it is taken from there. A page that held controls and holds none after the refusal
+  // is deaf. A player thrown to the title goes on only where the fault's rule leads there. The
+  // verdict ends with the rule that judged it.
   bool GoesOn();
   const std::string& Verdict() const { return _verdict; }
   // When the script ended without its refusal: says so.

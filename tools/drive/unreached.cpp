@@ -421,6 +421,7 @@ constexpr UnreachedEntry kEntries[] = {
     {"misc/prefabs/page/top/top_main_content_prefab", kRoad, "live_untouched"},
     {"misc/prefabs/page/tutorial/profile_register/tutorial_profile_register_content_prefab", kRoad,
      "the_tutorial"},
+    {"scenes/folderinusescene", kRoad, "a_second_game_on_one_folder"},
     {"scenes/startupscene", kRoad, "live_untouched"},
 };
 

@@ -10,7 +10,8 @@
 #include "data/rules/user_util.h"
 #include "data/saves/local_save_data_transfer_user_info.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
+#include "data/stores/user_link.h"
 #include "engine/core/scoped.h"
 #include "engine/core/wait.h"
 #include "engine/os/files.h"
@@ -20,6 +21,7 @@
 #include "shell/appli_manager.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/page/shell_destinations.h"
+#include "shell/popup/appli_popup_controller.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/popup/file_error_message.h"
 #include "shell/services/appli_ad_manager.h"
@@ -204,10 +206,20 @@ Task<> TransferConfirmPopup::OnClickPositive() {
   _email.clear();
   _password.clear();
 
-  co_await AppliUiPopupManager::Show<BasePopup>(kCompletePopup);
+  const Ref<BasePopup> complete = co_await AppliUiPopupManager::Show<BasePopup>(kCompletePopup);
   // They show the player, so they are made anew for the one taken over.
   co_await AppliManager::instance->RenewHeader();
+  CloseWhatLedHere(complete);
   Close(true);
+}
+
+void TransferConfirmPopup::CloseWhatLedHere(const Ref<BasePopup>& complete) {
+  // The way here offers the transfer again, and the menu was the player's before: once the complete
+  // popup is closed, the title is where the player taken over starts.
+  const std::vector<Ref<BasePopup>> open = AppliUiPopupManager::controller()->popupList.Items();
+  for (const Ref<BasePopup>& popup : open) {
+    if (popup && popup != complete && popup.Get() != this) popup->Close(false);
+  }
 }
 
 // --- In the game ---

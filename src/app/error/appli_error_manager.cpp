@@ -66,6 +66,8 @@ Task<Ref<BasePopup>> AppliErrorManager::ShowPopupFor(ApiErrorObject error) {
   // Ending the session would bring the player back to the same refusal at every tap of the title.
   if (error.resultCode == LostPlayer::kUnknownPlayerResult)
     co_return co_await LostPlayer::ShowLostPlayerPopup();
+  if (error.resultCode == LostPlayer::kTakenOverResult)
+    co_return co_await LostPlayer::ShowTakenOverPopup();
 
   switch (const ServerErrorType type = TypeOf(error.resultCode)) {
     case ServerErrorType::POPUP_GO_STORE:
@@ -109,6 +111,7 @@ Task<> AppliErrorManager::ResourceErrorCallBack(ResourceManagerErrorObject error
       ConnectionErrorPopup::ErrorType::RESOURCE, isCritical);
   if (popup && errorObject.fileError) popup->SetFileError(*errorObject.fileError);
   if (popup && !errorObject.lostFile.empty()) popup->SetLostDownload(errorObject.lostFile);
+  if (popup && errorObject.isServerFault && !errorObject.fileError) popup->SetServerFault();
 }
 
 }  // namespace ostrel

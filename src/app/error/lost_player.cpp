@@ -17,6 +17,10 @@ constexpr char kTitle[] = "プレイヤーが見つかりません";
 constexpr char kMessage[] =
     "この端末のプレイヤー{0}の<br>データが、サーバーにありません。<br>"
     "アカウントが削除されたか、<br>サーバーのデータが失われています。";
+constexpr char kTakenOverTitle[] = "データ引き継ぎ済み";
+constexpr char kTakenOverMessage[] =
+    "この端末のプレイヤー{0}の<br>データは、別の端末に引き継がれました。<br>"
+    "この端末では、このプレイヤーでは<br>プレイできません。";
 constexpr char kStartOverMessage[] =
     "この端末のプレイヤーのデータを消去して、<br>新しいプレイヤーとしてはじめます。<br>"
     "よろしいですか？";
@@ -61,6 +65,11 @@ void StartOver() {
 Task<Ref<BasePopup>> ShowLostPlayerPopup() {
   co_return co_await ShowChoice(kTitle, Format(kMessage, ShownId()), "タイトルへ", "はじめから",
                                 [] { StartOver(); });
+}
+
+Task<Ref<BasePopup>> ShowTakenOverPopup() {
+  co_return co_await ShowChoice(kTakenOverTitle, Format(kTakenOverMessage, ShownId()), "タイトルへ",
+                                "はじめから", [] { StartOver(); });
 }
 
 }  // namespace ostrel::LostPlayer

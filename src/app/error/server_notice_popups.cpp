@@ -3,7 +3,7 @@
 #include "data/master/constant_id.h"
 #include "data/master/constant_tables.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "shell/device/browser.h"

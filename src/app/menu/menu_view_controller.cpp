@@ -2,7 +2,7 @@
 
 #include "data/rules/release_conditions_util.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_link.h"
 #include "engine/scene/register.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"

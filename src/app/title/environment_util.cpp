@@ -8,17 +8,21 @@
 #include "data/api/requests/account_requests.h"
 #include "data/master/constant_id.h"
 #include "data/master/constant_tables.h"
+#include "data/master/master_data_archive.h"
 #include "data/master/master_data_cache.h"
 #include "data/saves/local_save_setting.h"
 #include "data/saves/local_save_util.h"
 #include "engine/core/log.h"
 #include "engine/core/wait.h"
+#include "engine/json/json.h"
 #include "engine/os/device.h"
 #include "engine/os/files.h"
 #include "engine/text/format.h"
 #include "engine/text/strings.h"
 #include "service/api/http_manager.h"
 #include "service/core/build_settings.h"
+#include "service/core/gzip_util.h"
+#include "service/core/server_data_error.h"
 #include "service/core/vyn_file_path.h"
 #include "service/resources/appli_resource_manager.h"
 #include "service/user/local_save_device_info.h"
@@ -114,14 +118,33 @@ Task<> FallBackOnWhatShips() {
   }
 }
 
-// A file that cannot be written is no fault of the connection or the server: the player is told
-// what keeps it from being written, and where.
+// Says below the code what failed: the server's data, the connection, or the device, and for the
+// device what keeps the file from being read or written, and where.
 std::string DetailOf(const std::exception_ptr& error) {
+  constexpr const char* kServerData =
+      "サーバーから届いたデータが壊れています。<br>時間をおいて、もう一度お試しください。";
+  // The archive that ships with the game is no answer of the server's.
+  const bool isFromServer = _status != LOAD_MASTER_INIT;
   try {
     std::rethrow_exception(error);
   } catch (const FileError& failure) {
+    // A download longer than any that the game reads is the server's, however it lies on the disk.
+    if (failure.GetCause() == FileError::Cause::kTooLong &&
+        failure.Path().parent_path() == VynFilePath::GetLocalAssetBundleDir()) {
+      return kServerData;
+    }
     // One that names no file is a damaged download, which tells nothing that the player can mend.
     if (!failure.Path().empty()) return FileErrorMessage(failure);
+  } catch (const ConnectionFailure&) {
+    return "サーバーに接続できませんでした。<br>通信環境をご確認の上、もう一度お試しください。";
+  } catch (const ServerDataError&) {
+    return kServerData;
+  } catch (const GZipError&) {
+    if (isFromServer) return kServerData;
+  } catch (const MasterDataError&) {
+    if (isFromServer) return kServerData;
+  } catch (const JsonError&) {
+    if (isFromServer) return kServerData;
   } catch (...) {
   }
   return {};

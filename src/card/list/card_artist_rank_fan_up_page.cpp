@@ -8,7 +8,7 @@
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/temp_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/anim/animator.h"
 #include "engine/core/completion_source.h"
 #include "engine/scene/register.h"

@@ -9,7 +9,7 @@
 #include "data/stores/card_stores.h"
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "service/core/string_util.h"

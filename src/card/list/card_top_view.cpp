@@ -4,7 +4,7 @@
 #include "card/card_top.h"
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "shell/destinations.h"

@@ -1,7 +1,7 @@
 #include "card/rank_up/artist_rank_up_view_controller.h"
 
 #include "data/master/grade_tables.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"

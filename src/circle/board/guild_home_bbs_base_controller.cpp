@@ -7,7 +7,7 @@
 #include "circle/facade/guild_texts.h"
 #include "data/api/requests/guild_board_requests.h"
 #include "data/common/appli_date_time_util.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/scoped.h"
 #include "engine/core/timer.h"
 #include "engine/scene/node.h"

@@ -11,7 +11,7 @@
 #include "data/rules/user_util.h"
 #include "data/stores/guild_stores.h"
 #include "data/stores/item_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/scoped.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"

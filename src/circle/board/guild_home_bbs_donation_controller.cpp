@@ -10,7 +10,6 @@
 #include "data/rules/user_util.h"
 #include "data/stores/guild_stores.h"
 #include "data/stores/item_stores.h"
-#include "data/stores/user_stores.h"
 #include "engine/core/scoped.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"

@@ -9,7 +9,6 @@
 #include "data/rules/user_util.h"
 #include "data/stores/guild_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
 #include "engine/core/wait.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"

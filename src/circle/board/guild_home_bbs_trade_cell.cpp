@@ -8,7 +8,7 @@
 #include "data/common/appli_date_time_util.h"
 #include "data/master/guild_tables.h"
 #include "data/rules/user_util.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"

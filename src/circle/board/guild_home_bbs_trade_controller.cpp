@@ -9,7 +9,6 @@
 #include "data/master/guild_tables.h"
 #include "data/rules/guild_lists.h"
 #include "data/rules/user_util.h"
-#include "data/stores/user_stores.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"
 #include "engine/template/template.h"

@@ -8,7 +8,7 @@
 #include "data/master/member_tables.h"
 #include "data/rules/user_util.h"
 #include "data/stores/guild_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "shell/loaders/page_loaders.h"

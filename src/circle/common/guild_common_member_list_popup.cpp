@@ -12,7 +12,7 @@
 #include "data/master/guild_tables.h"
 #include "data/stores/guild_stores.h"
 #include "data/stores/server_obverver.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"

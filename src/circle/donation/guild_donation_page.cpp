@@ -9,7 +9,7 @@
 #include "data/master/constant_tables.h"
 #include "data/stores/guild_stores.h"
 #include "data/stores/item_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "shell/overlay/appli_tooltip_manager.h"

@@ -11,7 +11,7 @@
 #include "data/master/room_tables.h"
 #include "data/rules/guild_lists.h"
 #include "data/stores/guild_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "shell/popup/appli_ui_popup_manager.h"

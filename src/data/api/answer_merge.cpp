@@ -14,7 +14,8 @@
 #include "data/stores/story_stores.h"
 #include "data/stores/temp_data.h"
 #include "data/stores/user_confirm.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
+#include "data/stores/user_info.h"
 #include "engine/text/strings.h"
 
 namespace ostrel::AnswerMerge {

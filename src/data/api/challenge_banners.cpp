@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/api/models/challenge_models.h"
 #include "data/master/challenge_tables.h"
 #include "data/master/master_data_archive.h"
 #include "data/rules/challenge_data_util.h"

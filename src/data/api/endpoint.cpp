@@ -1,5 +1,7 @@
 #include "data/api/endpoint.h"
 
+#include "data/api/models/common_key_models.h"
+
 #define OSTREL_DEFINE_ROWS(Model)                         \
   template class std::vector<ostrel::Row<ostrel::Model>>; \
   template const ostrel::JsonType& ostrel::JsonTypeOf<ostrel::Rows<ostrel::Model>>();

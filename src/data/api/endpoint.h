@@ -5,15 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/api/models/card_models.h"
-#include "data/api/models/challenge_models.h"
-#include "data/api/models/event_models.h"
-#include "data/api/models/home_models.h"
-#include "data/api/models/item_models.h"
-#include "data/api/models/quest_models.h"
-#include "data/api/models/reward_models.h"
-#include "data/api/models/room_models.h"
-#include "data/api/models/story_models.h"
 #include "data/api/models/user_models.h"
 #include "engine/core/for_each.h"
 #include "engine/json/json_type.h"
@@ -21,6 +12,32 @@
 #include "service/api/api_records.h"
 
 namespace ostrel {
+
+// The rows of the common keys are only named here: an answer holds them by pointer, and
+// endpoint.cpp reads them for all, so that a change to one of their models rebuilds what uses it.
+struct EventItemModel;
+struct RewardModel;
+struct UserCardModel;
+struct UserChallengeAchieveAchievementModel;
+struct UserChallengeAchieveBeginnerModel;
+struct UserChallengeAchieveDailyModel;
+struct UserChallengeAchieveGuideModel;
+struct UserChallengeAchieveWeeklyModel;
+struct UserConfirmModel;
+struct UserCurrencyModel;
+struct UserEmblemModel;
+struct UserItemModel;
+struct UserMemberModel;
+struct UserMusicModel;
+struct UserMypageBgModel;
+struct UserProfileBgModel;
+struct UserRecoveryModel;
+struct UserRoomItemModel;
+struct UserSelectticketModel;
+struct UserStoryMainModel;
+struct UserTalkItemModel;
+struct UserTalkRoomModel;
+struct UserTicketModel;
 
 template <class BodyType, class AnswerType>
 struct Endpoint {

@@ -38,8 +38,9 @@ struct TableAddress {
 // Once unpacked, an archive may be read by several threads.
 class MasterDataArchive {
  public:
-  // What the tables may unpack to: hundreds of times what the game's own come to.
-  static constexpr std::size_t kContentSizeLimit = std::size_t{128} << 20;
+  // What the tables may unpack to: dozens of times what the game's own come to, and no more than
+  // the game can hold beside everything else while a start prepares.
+  static constexpr std::size_t kContentSizeLimit = std::size_t{32} << 20;
 
   using Parser = std::shared_ptr<const void> (*)(std::string_view json);
 

@@ -9,7 +9,7 @@
 #include "data/rules/card_util.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/challenge_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/text/strings.h"
 
 namespace ostrel::DeckUtil {

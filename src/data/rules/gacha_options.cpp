@@ -5,7 +5,7 @@
 #include "data/common/appli_date_time_util.h"
 #include "data/stores/item_stores.h"
 #include "data/stores/shop_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 
 namespace ostrel::GachaUtil {
 

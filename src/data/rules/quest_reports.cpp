@@ -3,7 +3,7 @@
 #include "data/api/requests/quest_requests.h"
 #include "data/rules/quest_util.h"
 #include "data/saves/local_save_in_game.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 
 namespace ostrel::QuestUtil {
 

@@ -13,7 +13,7 @@
 #include "data/rules/story_util.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/text/strings.h"
 #include "service/core/string_util.h"
 

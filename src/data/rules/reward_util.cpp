@@ -20,7 +20,7 @@
 #include "data/stores/room_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/story_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
 #include "engine/text/strings.h"
 
 namespace ostrel::RewardUtil {

@@ -4,7 +4,7 @@
 #include "data/master/shop_tables.h"
 #include "data/rules/data_convert_util.h"
 #include "data/rules/reward_util.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
 
 namespace ostrel::ShopUtil {
 

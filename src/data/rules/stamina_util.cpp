@@ -7,7 +7,7 @@
 #include "data/common/appli_date_time_util.h"
 #include "data/master/constant_tables.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 
 namespace ostrel::StaminaUtil {
 namespace {

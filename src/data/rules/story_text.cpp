@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/text/markup.h"
 #include "engine/text/strings.h"
 
@@ -15,20 +15,19 @@ constexpr std::string_view kLastNameTag = "[:lastName]";
 constexpr std::string_view kFullNameTag = "[:fullName]";
 constexpr std::string_view kNickNameTag = "[:nickName]";
 
+// The bit of the user's `tutorial` flags that the registration of the player's names sets.
+constexpr int kNamesChosenTutorial = 16;
+// What a line calls the player before the player has chosen a name: the first stories are told
+// before that, and the name that a new player starts with on the server is nobody's choice.
+constexpr std::string_view kUnnamed = "プロデューサー";
+
 float Fraction(int percent) {
   return std::clamp(static_cast<float>(percent) / 100, 0.0f, 1.0f);
 }
 
-}  // namespace
-
-bool IsUserName(std::string_view text) {
-  return Contains(text, kFirstNameTag) || Contains(text, kLastNameTag) ||
-         Contains(text, kFullNameTag) || Contains(text, kNickNameTag);
-}
-
-std::string ReplaceUserName(std::string_view text, std::string_view firstName,
-                            std::string_view lastName, std::string_view nickName) {
-  const std::string fullName = std::string(lastName).append(firstName);
+std::string ReplaceNames(std::string_view text, std::string_view firstName,
+                         std::string_view lastName, std::string_view fullName,
+                         std::string_view nickName) {
   const std::pair<std::string_view, std::string_view> names[] = {{kFirstNameTag, firstName},
                                                                  {kLastNameTag, lastName},
                                                                  {kFullNameTag, fullName},
@@ -49,9 +48,26 @@ std::string ReplaceUserName(std::string_view text, std::string_view firstName,
   return result;
 }
 
+}  // namespace
+
+bool IsUserName(std::string_view text) {
+  return Contains(text, kFirstNameTag) || Contains(text, kLastNameTag) ||
+         Contains(text, kFullNameTag) || Contains(text, kNickNameTag);
+}
+
+std::string ReplaceUserName(std::string_view text, std::string_view firstName,
+                            std::string_view lastName, std::string_view nickName) {
+  return ReplaceNames(text, firstName, lastName, std::string(lastName).append(firstName), nickName);
+}
+
+bool HasChosenNames(const UserModel& user) {
+  return (user.tutorial & kNamesChosenTutorial) != 0 || !user.tutorialCompletedAt.empty();
+}
+
 std::string ReplaceUserName(std::string_view text) {
   const auto user = ServerData::userInfo->user;
   if (!user) return ReplaceUserName(text, "ハル", "山田", "ニックネーム");
+  if (!HasChosenNames(*user)) return ReplaceNames(text, kUnnamed, kUnnamed, kUnnamed, kUnnamed);
   return ReplaceUserName(text, user->firstName, user->lastName, user->nickName);
 }
 

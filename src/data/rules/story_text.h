@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace ostrel {
+struct UserModel;
+}  // namespace ostrel
+
 namespace ostrel::StoryUtil {
 
 // Whether the text holds one of the tags for the player's name.
@@ -12,7 +16,11 @@ bool IsUserName(std::string_view text);
 // below, which would take a name's brackets for its own.
 std::string ReplaceUserName(std::string_view text, std::string_view firstName,
                             std::string_view lastName, std::string_view nickName);
-// With the player's names, or stand-ins before there is a player.
+// Whether the player has registered names of their own, which the tutorial asks for after its
+// first stories.
+bool HasChosenNames(const UserModel& user);
+// With the player's names; before the player has chosen them, "プロデューサー" for each, and
+// stand-ins before there is a player.
 std::string ReplaceUserName(std::string_view text);
 std::string ReplaceBreak(std::string_view text);
 // These colour "《a new word》" and "{an important word}".

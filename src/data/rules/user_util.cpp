@@ -11,7 +11,7 @@
 #include "data/master/constant_tables.h"
 #include "data/master/profile_tables.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/text/strings.h"
 
 namespace ostrel::UserUtil {

@@ -12,6 +12,9 @@ namespace ostrel {
 
 struct LocalSaveInformation : LocalSaveSingleton<LocalSaveInformation> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveInformation";
+  // Lost, it is written again empty: the news that the server sends then count as new until read
+  // again, or a week old, and they open by themselves once more that day.
+  static constexpr LostRecord kWhenLost = LostRecord::kIsMadeAgain;
 
   struct BadgeData {
     std::string id;

@@ -1,6 +1,6 @@
 #include "data/stores/room_stores.h"
 
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 
 namespace ostrel {
 

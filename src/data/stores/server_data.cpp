@@ -11,8 +11,12 @@
 #include "data/stores/room_stores.h"
 #include "data/stores/shop_stores.h"
 #include "data/stores/story_stores.h"
+#include "data/stores/user_birthday.h"
 #include "data/stores/user_confirm.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
+#include "data/stores/user_info.h"
+#include "data/stores/user_link.h"
+#include "data/stores/user_setting.h"
 #include "engine/core/process_state.h"
 
 namespace ostrel {

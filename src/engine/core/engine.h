@@ -34,6 +34,7 @@ struct EngineOptions {
   std::optional<std::chrono::sys_seconds> startTime;
   // Unset, a real run is seeded by the machine and a virtual one always alike.
   std::optional<std::uint64_t> seed;
+  // The window's; see Screen.
   Vec2 screenSize{1280, 720};
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/screen.h"
+
 namespace ostrel {
 namespace {
 
@@ -45,7 +47,8 @@ Touch* TouchTracker::Find(std::int64_t source) {
 bool TouchTracker::Apply(const TouchEvent& event) {
   Touch* touch = Find(event.source);
   if (!touch) {
-    if (event.action == TouchAction::Down) Begin(event);
+    // A band beside the screen is no part of it: a finger that goes down there touches nothing.
+    if (event.action == TouchAction::Down && Screen::Contains(event.position)) Begin(event);
     return true;
   }
   // A frame must see where a touch began and where it ended, or a quick tap or flick is lost.

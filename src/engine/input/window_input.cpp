@@ -76,7 +76,8 @@ std::size_t WholeCharacters(std::string_view text, std::size_t bytes) {
 void PushFinger(const SDL_TouchFingerEvent& event, TouchAction action) {
   // A touch pad reports fingers too, but it moves the mouse and is no part of the screen.
   if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-  Input::Push(TouchEvent{event.fingerId, action, Vec2{event.x, 1 - event.y} * Screen::Size()});
+  const Vec2 windowPoint = Vec2{event.x, 1 - event.y} * Screen::WindowSize();
+  Input::Push(TouchEvent{event.fingerId, action, Screen::FromWindow(windowPoint)});
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ void WindowInput::Poll() {
   int height = 0;
   SDL_GL_GetDrawableSize(_window, &width, &height);
   const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
-  if (width > 0 && height > 0 && size != Screen::Size()) Screen::Resize(size);
+  if (width > 0 && height > 0 && size != Screen::WindowSize()) Screen::Resize(size);
 }
 
 void WindowInput::Handle(const SDL_Event& event) {
@@ -184,9 +185,12 @@ void WindowInput::FollowTextEntry() {
   const std::optional<Rect> area = Input::TextEntryArea();
   if (area == _textEntryArea) return;
   if (area) {
-    const float scale = WindowSize().y / Screen::Size().y;
+    // From the screen's pixels, y up, to the window's own units, y down.
+    const float scale = WindowSize().y / Screen::WindowSize().y;
     const auto scaled = [scale](float pixels) { return static_cast<int>(pixels * scale); };
-    const SDL_Rect rect{scaled(area->min.x), scaled(Screen::Size().y - area->max.y),
+    const Vec2 corner = Screen::Area().min;
+    const SDL_Rect rect{scaled(corner.x + area->min.x),
+                        scaled(Screen::WindowSize().y - corner.y - area->max.y),
                         scaled(area->Width()), scaled(area->Height())};
     if (!_textEntryArea) SDL_StartTextInput();
     SDL_SetTextInputRect(&rect);
@@ -205,7 +209,7 @@ Vec2 WindowInput::WindowSize() const {
 
 Vec2 WindowInput::ToScreen(int x, int y) const {
   const Vec2 size = WindowSize();
-  return Vec2{x / size.x, 1 - y / size.y} * Screen::Size();
+  return Screen::FromWindow(Vec2{x / size.x, 1 - y / size.y} * Screen::WindowSize());
 }
 
 }  // namespace ostrel

@@ -26,6 +26,15 @@ std::string HolderOf(int descriptor) {
 
 }  // namespace
 
+FolderInUse::FolderInUse(const std::filesystem::path& folder, std::string holder)
+    : FileError(
+          fmt::format("{} is in use by another game{}: close that one first, or start this "
+                      "one on a data folder of its own",
+                      folder.string(), holder.empty() ? "" : fmt::format(" (process {})", holder)),
+          folder / FolderLock::kFileName),
+      _folder(folder),
+      _holder(std::move(holder)) {}
+
 FolderLock::FolderLock(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / kFileName;
   // A link there is never followed: it may lead to anybody's file.
@@ -43,11 +52,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
       throw FileError(fmt::format("cannot lock {}: {}", file.string(), std::strerror(error)), file,
                       FileError::CauseOf(error));
     }
-    throw FileError(
-        fmt::format("{} is in use by another game{}: close that one first, or start this one on a "
-                    "data folder of its own",
-                    folder.string(), holder.empty() ? "" : fmt::format(" (process {})", holder)),
-        file);
+    throw FolderInUse(folder, holder);
   }
   // Without it the lock holds all the same; only a second game could not say who has the folder.
   const std::string self = fmt::format("{}\n", ::getpid());

@@ -118,6 +118,14 @@ void Compositor::BuildFrame(DrawList& list) {
   const Color background = main ? main->Background() : Color::Rgb(0);
   BeginPass(list, nullptr, Screen::Size(), background.WithAlpha(1));
   ForEachScreenCamera([&](const Camera* camera) { DrawCamera(list, camera, Screen::Size()); });
+  if (Screen::WindowSize() != Screen::Size()) {
+    const Rect area = Screen::Area();
+    const Vec2 window = Screen::WindowSize();
+    list.SetLetterbox({.left = static_cast<int>(area.min.x),
+                       .bottom = static_cast<int>(area.min.y),
+                       .windowWidth = static_cast<int>(window.x),
+                       .windowHeight = static_cast<int>(window.y)});
+  }
 }
 
 void Compositor::BuildView(DrawList& list, const Camera& camera, Vec2 size) {

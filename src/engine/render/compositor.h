@@ -23,7 +23,8 @@ class Compositor : public System {
   void Add(DrawRoot& root);
   Ref<Camera> MainCamera() const;
 
-  // Replaces the list's contents with this frame: the cameras' own targets, then the screen.
+  // Replaces the list's contents with this frame: the cameras' own targets, then the screen, in
+  // its place in the window.
   void BuildFrame(DrawList& list);
   // Likewise, with what one camera sees.
   void BuildView(DrawList& list, const Camera& camera, Vec2 size);

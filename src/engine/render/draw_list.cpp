@@ -24,6 +24,7 @@ void DrawList::Clear() {
   _indices.clear();
   _batches.clear();
   _passes.clear();
+  _letterbox.reset();
 }
 
 void DrawList::BeginPass(const Texture* target, int width, int height, Color clear) {

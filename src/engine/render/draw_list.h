@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -109,10 +110,22 @@ class DrawList {
     std::size_t batchCount = 0;
   };
 
+  // A window of another shape than the screen, which holds the screen at `left` and `bottom`, in
+  // pixels, and shows bands around it.
+  struct Letterbox {
+    int left = 0;
+    int bottom = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+  };
+
   explicit DrawList(Batching batching = Batching::FewestCalls);
 
   void Clear();
   void BeginPass(const Texture* target, int width, int height, Color clear);
+  // Until `Clear`, the screen's passes are shown inside that window.
+  void SetLetterbox(const Letterbox& letterbox) { _letterbox = letterbox; }
+  const std::optional<Letterbox>& GetLetterbox() const { return _letterbox; }
 
   // What follows is given in a space of its own, which `localToWorld` places before the view.
   void SetView(const Mat4& worldToClip, const Viewpoint& eye = {});
@@ -184,6 +197,7 @@ class DrawList {
   Mat4 _localToClip;
   float _opacity = 1;
   bool _isAdditive = false;
+  std::optional<Letterbox> _letterbox;
 };
 
 }  // namespace ostrel

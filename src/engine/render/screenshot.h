@@ -7,7 +7,8 @@
 
 namespace ostrel {
 
-// As large as `Screen::Size()`. For another size, resize the screen and run a frame first.
+// As large as `Screen::WindowSize()`: the screen, with the bands around it where the window has
+// another shape. For another size, resize the screen and run a frame first.
 Bitmap TakeScreenshot();
 void SaveScreenshot(const std::filesystem::path& pngFile);
 

@@ -16,7 +16,7 @@
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/shop_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/anim/tween.h"
 #include "engine/audio/audio_source.h"
@@ -60,10 +60,11 @@ OSTREL_REGISTER(GachaAnimationStart, _animationController, _whiteOutAnimation, _
                 _seFadeOutDuration);
 OSTREL_REGISTER(GachaAnimation, _startAnimation, _backAnimation, _cardAnimation, _raiseAnimation,
                 _stars1, _stars10, _folders1, _folders10, _folders1Root, _folders10Root,
-                _openAllButton, _skipButton, _selectFolderTextRoot, _redrawResultButtonRoot,
-                _commonResultButtonRoot, _oneMoreButton, _cautionObj, _gachaCoinRoot,
-                _gachaCoinIcon, _gachaCoinCount, OnClickOpenAllButton, OnClickSkipButton,
-                OnClickRedrawButton, OnClickToTopButton, OnClickRetryButton, OnClickConfirmButton);
+                _openAllButton, _openAllOfTenLabel, _openTheOneLabel, _skipButton,
+                _selectFolderTextRoot, _redrawResultButtonRoot, _commonResultButtonRoot,
+                _oneMoreButton, _cautionObj, _gachaCoinRoot, _gachaCoinIcon, _gachaCoinCount,
+                OnClickOpenAllButton, OnClickSkipButton, OnClickRedrawButton, OnClickToTopButton,
+                OnClickRetryButton, OnClickConfirmButton);
 OSTREL_REGISTER(GachaAnimationPrefabSceneController, _animation);
 
 namespace {
@@ -71,6 +72,8 @@ namespace {
 namespace Master = MasterDataAccessor;
 using State = GachaAnimation::GachaAnimState::State;
 constexpr int kCard = static_cast<int>(RewardType::CARD);
+// The level of a card's live skill when it is first owned.
+constexpr int kFirstSkillLevel = 1;
 
 AppliEnum::CardRarity Rarity(int rarity) {
   return static_cast<AppliEnum::CardRarity>(rarity);
@@ -291,7 +294,9 @@ void GachaAnimationFolder::UpdateSkillLevel(int after) {
   if (!_data.showSkillLevel) return;
   _skillLevelText->SetFormatText(SKILL_LEVEL_FORMAT, after, _data.maxSkillLevel);
   _skillMaxIcon->SetActive(after == _data.maxSkillLevel && after == _data.beforeSkillLevel);
-  _skillLvUpIcon->SetActive(_data.beforeSkillLevel < after);
+  // A new card comes with its skill at level 1: only a level above that, or above the level held
+  // before the draw, went up.
+  _skillLvUpIcon->SetActive(std::max(_data.beforeSkillLevel, kFirstSkillLevel) < after);
 }
 
 void GachaAnimationFolder::StartCoverItemFade() {
@@ -387,6 +392,8 @@ Task<> GachaAnimation::Initialize(InitParam initParam, CancellationToken ct) {
   _backAnimation->Initialize({.count = ten ? 10 : 1});
   _folders10Root->SetActive(ten);
   _folders1Root->SetActive(!ten);
+  _openAllOfTenLabel->SetActive(ten);
+  _openTheOneLabel->SetActive(!ten);
   std::vector<int> cardIds;
   for (const auto& record : records) cardIds.push_back(record.cardId);
   _startAnimation->Initialize({.count = ten ? 10 : 1,

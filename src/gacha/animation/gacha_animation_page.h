@@ -272,7 +272,10 @@ class GachaAnimation : public Component {
   std::vector<Ref<GachaAnimationFolder>> _folders10;
   Ref<Node> _folders1Root;
   Ref<Node> _folders10Root;
+  // The open-all button says what it opens: every card of a ten draw, or the one card.
   Ref<Node> _openAllButton;
+  Ref<Node> _openAllOfTenLabel;
+  Ref<Node> _openTheOneLabel;
   Ref<Node> _skipButton;
   Ref<Node> _selectFolderTextRoot;
   Ref<Node> _redrawResultButtonRoot;

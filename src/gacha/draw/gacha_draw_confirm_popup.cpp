@@ -8,7 +8,7 @@
 #include "data/rules/data_convert_util.h"
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
 #include "engine/scene/register.h"
 #include "service/core/string_util.h"
 #include "shell/popup/appli_ui_popup_manager.h"

@@ -7,7 +7,7 @@
 #include "data/master/constant_tables.h"
 #include "data/stores/item_stores.h"
 #include "data/stores/server_obverver.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/text/date_format.h"

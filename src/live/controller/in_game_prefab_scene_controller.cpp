@@ -2,7 +2,7 @@
 
 #include "data/saves/local_save_setting.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_setting.h"
 #include "engine/core/type_name.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"

@@ -7,13 +7,14 @@
 #include "data/rules/deck_util.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/anim/animator.h"
 #include "engine/core/bind.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
+#include "engine/core/timer.h"
 #include "engine/core/wait.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -128,7 +129,9 @@ Task<> MusicGameController::InitGameOrder() {
 void MusicGameController::Initialize() {
   StatusInitialize();
   AppliSoundManager::instance->StopBgm();
-  _camera3D->SetFieldOfView(FieldOfViewFor(Screen::Aspect()));
+  // Watched, as a window can change its shape in the middle of a song.
+  Timer::Watch(this, Screen::Aspect,
+               [this](float aspect) { _camera3D->SetFieldOfView(FieldOfViewFor(aspect)); });
   const int bgType = _isMV ? static_cast<int>(BG_Type::Other) : _context->bgType;
   _musicBGController->SetBackground(bgType, _context->cardImageFile);
 }

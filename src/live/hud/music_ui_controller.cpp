@@ -19,6 +19,7 @@
 #include "live/hud/notes_bonus_controller.h"
 #include "live/hud/score.h"
 #include "live/hud/voltage.h"
+#include "live/judgement_log.h"
 #include "live/music_ingame_base.h"
 #include "live/result/ingame_result_scene_controller.h"
 #include "shell/sound/appli_sound_manager.h"
@@ -47,6 +48,7 @@ OSTREL_REGISTER(MusicUIController, _ingameUiCamera, _score, _combo, _voltage, _b
                 OnClickPause);
 
 void MusicUIController::OnAwake() {
+  if (!JudgementLog::IsAllowed()) return;
   Input::OnKey().Subscribe(this, [this](const KeyEvent& event) {
     if (event.key == kDebugKey && event.isDown && !event.isRepeat) ShowDebugMenu();
   });

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 

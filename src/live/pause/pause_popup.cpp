@@ -1,7 +1,7 @@
 #include "live/pause/pause_popup.h"
 
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/bind.h"
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"

@@ -6,7 +6,7 @@
 #include "data/rules/deck_util.h"
 #include "data/saves/local_save_setting.h"
 #include "data/stores/card_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
 #include "live/auto_play_manager.h"

@@ -24,8 +24,9 @@ void ShowRank(ScoreRank rank, Node& area, const std::vector<Ref<Node>>& marks) {
 
 OSTREL_REGISTER(MusicResult, _musicLevel, _musicTitle, _musicDifficult, _musicHighScore,
                 _musicScore, _musicCombo, _perfect, _great, _good, _bad, _miss, _scoreRanks,
-                _comboRanks, _parentScore, _parentCombo, _comboAnimation, _fullComboImage,
-                _perfectFullCombo, _newRecord, _notKept, _difficultImageColor, _jacket);
+                _comboRanks, _parentScore, _scoreCelebration, _parentCombo, _comboAnimation,
+                _fullComboImage, _perfectFullCombo, _newRecord, _notKept, _difficultImageColor,
+                _jacket);
 
 Task<> MusicResult::Initialize(ContextPtr context, int musicId, bool /*isEvent*/) {
   const int difficulty = context->_ingameContext->difficulty;
@@ -61,6 +62,7 @@ void MusicResult::ShowFigures(const IngameResultSceneContext& result) {
   // A failed live keeps nothing in the song's record, and says so in place of a new high score.
   _newRecord->SetActive(result.IsSuccess() && result._preData.preScore < result._score);
   _notKept->SetActive(!result.IsSuccess());
+  _scoreCelebration->SetActive(result.IsSuccess());
 }
 
 void MusicResult::ShowBadge(const IngameResultSceneContext& result) {

@@ -37,6 +37,7 @@ class MusicResult : public ResultBase {
   std::vector<Ref<Node>> _scoreRanks;
   std::vector<Ref<Node>> _comboRanks;
   Ref<Node> _parentScore;
+  Ref<Node> _scoreCelebration;
   Ref<Node> _parentCombo;
   Ref<Node> _comboAnimation;
   Ref<Node> _fullComboImage;

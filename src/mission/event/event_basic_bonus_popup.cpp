@@ -116,7 +116,7 @@ void EventBasicBonusCell::Show(const Data& data) {
     const LvFrame& frame = _lvFrames[k];
     const int level = static_cast<int>(k) + 1;
     const bool isLast = k + 1 == _lvFrames.size();
-    frame.levelText->SetText(Format(isLast ? "スキルLv {0}〜" : "スキルLv {0}", level));
+    frame.levelText->SetText(Format(isLast ? "スキルLv.{0}〜" : "スキルLv.{0}", level));
     // The table gives every card all the levels that the frames show.
     const int percent = k < data.percentByLevel.size() ? data.percentByLevel[k] : 0;
     frame.percentText->SetText(Format("{0} %", percent));

@@ -6,7 +6,7 @@
 #include "data/master/event_tables.h"
 #include "data/master/message_tables.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/wait.h"
 #include "engine/text/format.h"
 #include "service/core/string_util.h"

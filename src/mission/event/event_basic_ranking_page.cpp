@@ -2,7 +2,7 @@
 
 #include "data/stores/event_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"

@@ -5,7 +5,7 @@
 #include "data/master/message_tables.h"
 #include "data/stores/quest_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "music/daily/currency_icon.h"

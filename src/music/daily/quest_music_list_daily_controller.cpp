@@ -10,7 +10,7 @@
 #include "data/stores/quest_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_confirm.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/completion_source.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"

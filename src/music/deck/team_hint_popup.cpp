@@ -2,7 +2,7 @@
 
 #include "data/api/requests/quest_requests.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "shell/destinations.h"
 #include "shell/popup/appli_ui_popup_manager.h"

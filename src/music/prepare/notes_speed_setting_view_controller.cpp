@@ -1,8 +1,9 @@
 #include "music/prepare/notes_speed_setting_view_controller.h"
 
 #include "data/api/requests/account_requests.h"
+#include "data/api/requests/setting_requests.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_setting.h"
 #include "engine/scene/register.h"
 #include "engine/ui/raw_image.h"
 #include "live/notes_speed_viewer.h"

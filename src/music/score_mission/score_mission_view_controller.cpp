@@ -9,6 +9,7 @@
 #include "data/stores/quest_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_confirm.h"
+#include "engine/core/bind.h"
 #include "engine/core/timer.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
@@ -68,6 +69,12 @@ Task<> ShowScoreMissionClear(std::vector<int> clearIds, Rows<RewardModel> reward
 void ScoreMissionViewController::Initialize(InitData initData) {
   _data = std::move(initData);
   _clearedId = ServerData::userScoreMission->GetClearId();
+  // The back key closes the view as its close button does, so that whoever waits for the view
+  // hears of it; not while it celebrates, as the touches are held then too.
+  SetCloseByEsc(!_data.isClearAnimation);
+  SetCloseAction(Bind(this, [this](Status) {
+    if (!std::exchange(_isClosed, true) && _data.onClose) _data.onClose();
+  }));
   OnShow();
 }
 
@@ -83,6 +90,7 @@ Task<> ScoreMissionViewController::ClearAnimation() {
   co_await InitializeAnimation(MakeRecords());
   _touchBlock->SetActive(false);
   co_await ShowRewards();
+  SetCloseByEsc(true);
   if (AutoPlayManager::instance->IsAutoPlay()) OnClickClose();
 }
 

@@ -9,7 +9,7 @@
 #include "data/master/member_tables.h"
 #include "data/saves/local_save_mypage.h"
 #include "data/stores/home_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/core/bind.h"
 #include "engine/core/random.h"

@@ -1,7 +1,7 @@
 #include "mypage/news/external_link_popup.h"
 
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "shell/device/browser.h"

@@ -8,7 +8,7 @@
 #include "data/master/profile_tables.h"
 #include "data/stores/home_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "mypage/profile/profile_rules.h"
 #include "shell/overlay/refusal_toast.h"

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/text/format.h"
+#include "engine/text/strings.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel::ProfileSlots {
@@ -23,6 +24,19 @@ void ShowMarks(int assignedIndex, int currentEditIndex, bool canLeave, Node& sel
   if (!marks.locked) return;
   lockText.SetText(marks.offersRemoval ? removeString
                                        : Format(alreadySetFormat, assignedIndex + 1));
+}
+
+std::string JoinIds(const std::vector<int>& ids) {
+  return Join(std::span<const int>(ids), "|");
+}
+
+bool ShowSlot(Node& picture, BaseRichText& nameText, Node& notSetObj, int id, std::string name) {
+  const bool holds = id >= 1;
+  picture.SetActive(holds);
+  nameText.SetActive(holds);
+  notSetObj.SetActive(!holds);
+  if (holds) nameText.SetText(std::move(name));
+  return holds;
 }
 
 EntryTap TapOf(int assignedIndex, int currentEditIndex) {

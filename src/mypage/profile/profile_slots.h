@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/task.h"
+#include "engine/core/wait.h"
+
 namespace ostrel {
 
 class BaseRichText;
@@ -67,6 +70,65 @@ void Reassign(std::vector<Entry>& entries, IsThis isThis, int editing) {
     const bool taken = isThis(entry);
     if (entry.assignedIndex == editing && !taken) entry.assignedIndex = kNoSlot;
     if (taken) entry.assignedIndex = editing;
+  }
+}
+
+// The first slot whose `id` is `wanted`, or kNoSlot.
+template <class Slot>
+int IndexOf(const std::vector<Slot>& slots, int Slot::* id, int wanted) {
+  return IndexWhere(slots, [&](const Slot& slot) { return slot.*id == wanted; });
+}
+
+// The ids of the slots in order, 0 for an empty one.
+template <class Slot>
+std::vector<int> IdsOf(const std::vector<Slot>& slots, int Slot::* id) {
+  std::vector<int> ids;
+  for (const Slot& slot : slots) ids.push_back(slot.*id);
+  return ids;
+}
+
+// Whether some slot holds another id than `original` has at its place.
+template <class Slot>
+bool DiffersFrom(const std::vector<Slot>& slots, int Slot::* id, const std::vector<int>& original) {
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (i >= original.size() || slots[i].*id != original[i]) return true;
+  }
+  return false;
+}
+
+// The ids as the server keeps a row of favourites: "3|0|5".
+std::string JoinIds(const std::vector<int>& ids);
+
+// Shows a slot that holds `id`, or else its mark of an empty slot; whether it holds one, and so
+// has a picture to load.
+bool ShowSlot(Node& picture, BaseRichText& nameText, Node& notSetObj, int id, std::string name);
+
+// Sets each slot up from `ids` by `setUp(slot, id)`, which returns the task that loads it, with
+// only the slot at `editing` selected; the loads run together.
+template <class Slot, class SetUp>
+Task<> SetUpAll(std::vector<Slot>& slots, const std::vector<int>& ids, int editing, SetUp setUp) {
+  std::vector<Task<>> loads;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    slots[i].SetSelected(static_cast<int>(i) == editing);
+    loads.push_back(setUp(slots[i], i < ids.size() ? ids[i] : 0));
+  }
+  return WhenAll(std::move(loads));
+}
+
+// What an entry's tap does with its `id` and `name`: `onClick(id, name)` to take the slot being
+// edited, `onClick(0, name)` to leave it, nothing where another slot holds it.
+template <class Entry>
+void ClickEntry(const Entry& entry, int id, const std::string& name) {
+  if (!entry.onClick) return;
+  switch (TapOf(entry.assignedIndex, entry.currentEditIndex)) {
+    case EntryTap::Take:
+      entry.onClick(id, name);
+      break;
+    case EntryTap::Leave:
+      entry.onClick(0, name);
+      break;
+    case EntryTap::Ignore:
+      break;
   }
 }
 

@@ -3,7 +3,7 @@
 #include "data/api/requests/profile_requests.h"
 #include "data/stores/home_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "shell/loaders/sprite_loader.h"
 #include "shell/overlay/refusal_toast.h"

@@ -10,7 +10,7 @@
 #include "data/master/message_tables.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "mypage/profile/profile_slots.h"

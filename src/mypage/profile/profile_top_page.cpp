@@ -12,7 +12,7 @@
 #include "data/rules/user_util.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/wait.h"
 #include "engine/os/desktop.h"
 #include "engine/scene/register.h"

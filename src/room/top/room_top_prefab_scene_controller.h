@@ -51,6 +51,7 @@ class RoomTopPrefabSceneController : public BasePrefabSceneController {
   Task<> OnClickSaveButton();
   Task<> OnClickItemListButton();
   Task<> OnClickClearButton();
+  Task<> OnClickMenuButton();
   void OnClickCancelButton();
   void OnClickStoreButton();
   void OnClickArrangeButton();

@@ -25,6 +25,8 @@ class RoomTopUIController : public BaseRoomUIController {
 
   Signal<>& OnClickBackObservable() { return _onClickBackSubject; }
   Signal<>& OnClickHelpObservable() { return _onClickHelpSubject; }
+  // The page opens the menu, so that it can first ask about an edit that is not saved.
+  Signal<>& OnClickMenuObservable() { return _onClickMenuSubject; }
   Signal<float>& OnClickZoomInOutObservable() { return _onClickZoomInOutSubject; }
   Signal<>& OnClickPageNameEditObservable() { return _onClickPageNameEditSubject; }
   Signal<>& OnClickIsPublicObservable() { return _onClickIsPublicSubject; }
@@ -47,7 +49,7 @@ class RoomTopUIController : public BaseRoomUIController {
  private:
   void OnClickBackButton() { _onClickBackSubject.Emit(); }
   void OnClickHelpButton() { _onClickHelpSubject.Emit(); }
-  void OnClickMenuButton();
+  void OnClickMenuButton() { _onClickMenuSubject.Emit(); }
   Task<> OnClickHideButton();
   void OnClickZoomInButton() { _onClickZoomInOutSubject.Emit(-0.5f); }
   void OnClickZoomOutButton() { _onClickZoomInOutSubject.Emit(0.5f); }
@@ -80,6 +82,7 @@ class RoomTopUIController : public BaseRoomUIController {
 
   Signal<> _onClickBackSubject;
   Signal<> _onClickHelpSubject;
+  Signal<> _onClickMenuSubject;
   Signal<float> _onClickZoomInOutSubject;
   Signal<> _onClickPageNameEditSubject;
   Signal<> _onClickIsPublicSubject;

@@ -1,5 +1,8 @@
 #include "service/core/vyn_file_path.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/os/files.h"
 #include "engine/os/folders.h"
@@ -13,6 +16,58 @@ std::filesystem::path VynFilePath::_localSaveDataDirBackUp;
 namespace {
 // The next run may keep its data in another folder.
 [[maybe_unused]] const bool kForgets = ForgetsBetweenRuns([] { VynFilePath::isInit = false; });
+
+bool IsFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  return std::filesystem::is_directory(std::filesystem::symlink_status(folder, error));
+}
+
+bool IsTaken(const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(folder, error);
+  return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+bool HoldsAnything(const std::filesystem::path& folder) {
+  std::error_code error;
+  return std::filesystem::directory_iterator(folder, error) !=
+         std::filesystem::directory_iterator();
+}
+
+// Moves what stands there to a name beside it that nothing has, so that nothing of it is lost, and
+// returns that name; an empty one when it cannot be moved.
+std::filesystem::path SetAside(const std::filesystem::path& place) {
+  constexpr int kMostSetAside = 100;
+  for (int count = 1; count <= kMostSetAside; ++count) {
+    std::filesystem::path aside = place;
+    aside += count == 1 ? std::string(".damaged") : fmt::format(".damaged-{}", count);
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
+    try {
+      RenameFile(place, aside);
+      return aside;
+    } catch (const FileError&) {
+      return {};
+    }
+  }
+  return {};
+}
+
+// A save folder whose place something else has taken (a file, a link, a device) while its twin is
+// a folder that holds the saves: that thing is set aside, named in the log, and the folder made
+// again, so that each record is read from its copy in the twin and written again into both. Only
+// with both taken are the saves damaged, and the player then chooses what becomes of them.
+void SetTakenFolderAside(const std::filesystem::path& folder, const std::filesystem::path& twin) {
+  if (!IsTaken(folder) || !IsFolder(twin) || !HoldsAnything(twin)) return;
+  const std::filesystem::path aside = SetAside(folder);
+  if (aside.empty()) return;
+  ReportWarning(
+      fmt::format("{} was not a folder of saves, and is set aside as {}; the saves are "
+                  "read from their copies in {}",
+                  folder.string(), aside.string(), twin.string()));
+  CreateFolders(folder);
+}
+
 }  // namespace
 
 void VynFilePath::Init(bool force) {
@@ -23,8 +78,10 @@ void VynFilePath::Init(bool force) {
   _localSaveDataDirBackUp = SaveBackUpDataDirIn(PersistentDataFolder());
   // The download cache can always be fetched again, whatever has taken its folder's place.
   CreateFoldersInPlace(PersistentDataFolder(), _assetBundleSaveDir);
-  // What stands in the place of a save folder may be all that is left of the saves: they find
-  // themselves damaged, and the player chooses what becomes of them.
+  SetTakenFolderAside(_localSaveDataDir, _localSaveDataDirBackUp);
+  SetTakenFolderAside(_localSaveDataDirBackUp, _localSaveDataDir);
+  // What stands in the place of a save folder whose twin holds nothing may be all that is left of
+  // the saves: they find themselves damaged, and the player chooses what becomes of them.
   for (const auto& folder : {_localSaveDataDir, _localSaveDataDirBackUp}) {
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(folder, error))) {

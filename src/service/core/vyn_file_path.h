@@ -8,7 +8,8 @@ namespace ostrel {
 class VynFilePath {
  public:
   // Makes the folders; only once, unless forced. The paths below are empty until then. Whatever
-  // has taken the download folder's place goes; what has taken a save folder's stays, and the
+  // has taken the download folder's place goes. What has taken a save folder's is set aside when
+  // the other save folder holds the saves; with both taken, or the other empty, it stays, and the
   // saves then count as damaged (`LocalSaveFile`).
   static void Init(bool force);
   // Clears the folders of the half-written files of a killed run. Call it before anything is

@@ -38,6 +38,9 @@ class VynServiceErrorDelegate {
     // A downloaded file that was found missing or damaged, when that was the error. It is no
     // longer counted as downloaded, and is fetched again where it is next needed.
     std::filesystem::path lostFile;
+    // The server answered, but not with the file: an error status, a redirect that no transfer
+    // may follow, or an address that no transfer can use. Only the server can mend it.
+    bool isServerFault = false;
   };
 
   using ApiErrorDelegate = std::function<void(const ApiErrorObject&)>;

@@ -17,6 +17,14 @@ bool IsStorageName(std::string_view name) {
          name[kSlash] == '/' && name.find_last_not_of(kHexDigits) == kSlash;
 }
 
+bool IsVersionName(std::string_view version) {
+  constexpr std::size_t kLongest = 64;
+  constexpr std::string_view kAllowed =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-";
+  return !version.empty() && version.size() <= kLongest && version != "." && version != ".." &&
+         version.find_first_not_of(kAllowed) == std::string_view::npos;
+}
+
 std::filesystem::path DownloadedFilePath(std::string_view storageName) {
   if (!IsStorageName(storageName)) {
     throw std::invalid_argument(fmt::format("\"{}\" is not a storage name", storageName));

@@ -15,6 +15,11 @@ using StorageNames = std::unordered_set<std::string>;
 // other is ever written or deleted.
 bool IsStorageName(std::string_view name);
 
+// A version of the master data or of the resources, as the server names it, becomes a folder of the
+// addresses of the downloads: letters, digits, ".", "_" and "-", no more than 64, and neither "."
+// nor "..", so that no version reaches outside its own folder.
+bool IsVersionName(std::string_view version);
+
 // Throws std::invalid_argument for anything but a storage name.
 std::filesystem::path DownloadedFilePath(std::string_view storageName);
 

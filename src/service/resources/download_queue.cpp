@@ -23,6 +23,19 @@ bool IsMarkedAsDownloaded(const DownloadInfoData& item) {
                              &AssetBundleVersionData::IsDownloaded);
 }
 
+// The server answered, and not with the file: an error status, or a redirect that no transfer may
+// follow (to a file on the device, or on and on), which leaves its status. An address that is no
+// web address came from the server too. A connection that failed or was lost leaves no status.
+bool IsServerFault(const WebRequest& request) {
+  constexpr int kFirstRedirect = 300;
+  constexpr int kFirstError = 400;
+  const std::string_view url = request.Url();
+  const bool isWebAddress = url.starts_with("http://") || url.starts_with("https://");
+  return !isWebAddress || request.Result() == WebResult::kHttpError ||
+         (request.Result() == WebResult::kConnectionError && request.Status() >= kFirstRedirect &&
+          request.Status() < kFirstError);
+}
+
 }  // namespace
 
 void DownloadQueue::SetSlotCount(int count) {
@@ -154,7 +167,7 @@ Task<> DownloadQueue::StartDownload(Entry entry) {
     StartTransfers();
     co_await FileDownloaded(entry);
   } else {
-    Fail(entry, request->FileFailure());
+    Fail(entry, request->FileFailure(), IsServerFault(*request));
   }
 }
 
@@ -178,13 +191,17 @@ Task<> DownloadQueue::FileDownloaded(Entry entry) {
   CheckFinishDownloadAndNotify();
 }
 
-void DownloadQueue::Fail(const Entry& entry, std::shared_ptr<const FileError> fileError) {
+void DownloadQueue::Fail(const Entry& entry, std::shared_ptr<const FileError> fileError,
+                         bool isServerFault) {
   Discard(entry);
   _downloadErrorInfoList.push_back(entry);
   if (std::exchange(_runningStatus, RunningStatus::ERROR) == RunningStatus::ERROR) return;
   VynServiceConnectingDelegate::Invoke(DownloadStatus::DOWNLOAD_ERROR);
   VynServiceErrorDelegate::InvokeResourceErrorDelegate(
-      {VynEnum::ResourceManagerErrorType::DOWNLOAD_ERROR, "download error", std::move(fileError)});
+      {.errorType = VynEnum::ResourceManagerErrorType::DOWNLOAD_ERROR,
+       .msg = "download error",
+       .fileError = std::move(fileError),
+       .isServerFault = isServerFault});
 }
 
 void DownloadQueue::Abort(const Entry& entry) {

@@ -64,7 +64,8 @@ class DownloadQueue : public System {
   Task<> StartDownload(Entry entry);
   Task<> FileDownloaded(Entry entry);
   // `fileError` says why the file could not be written, when that was the failure.
-  void Fail(const Entry& entry, std::shared_ptr<const FileError> fileError = nullptr);
+  void Fail(const Entry& entry, std::shared_ptr<const FileError> fileError = nullptr,
+            bool isServerFault = false);
   void Abort(const Entry& entry);
   void Discard(const Entry& entry);
 

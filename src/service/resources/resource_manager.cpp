@@ -7,8 +7,10 @@
 #include "engine/core/process_state.h"
 #include "engine/core/worker.h"
 #include "engine/json/json.h"
+#include "service/core/server_data_error.h"
 #include "service/resources/asset_bundle_downloader.h"
 #include "service/resources/cache/asset_bundle_download_cache.h"
+#include "service/resources/download_folder.h"
 #include "service/resources/resource_file_util.h"
 #include "service/resources/resource_loader_for_asset_bundle.h"
 #include "service/user/local_save_version_info.h"
@@ -79,13 +81,27 @@ std::string GetCatalogUrl() {
   return GetAssetBundleUrl(kCatalogFileName);
 }
 
+namespace {
+
+// A version kept from an older start may be one that the server should never have sent. None is
+// known before the first answer.
+const std::string& CheckedVersion(const std::string& version) {
+  if (!version.empty() && !IsVersionName(version)) {
+    throw ServerDataError(fmt::format("the version \"{}\" is not a name", version));
+  }
+  return version;
+}
+
+}  // namespace
+
 std::string GetMasterDataUrl() {
-  return fmt::format("{}/{}/all.bytes", _masterDataUrl, GetVersion().masterDataVersion);
+  return fmt::format("{}/{}/all.bytes", _masterDataUrl,
+                     CheckedVersion(GetVersion().masterDataVersion));
 }
 
 std::string GetAssetBundleUrl(std::string_view assetBundleName) {
-  return fmt::format("{}/{}/Android/{}", _assetBundleBaseUrl, GetVersion().resourceVersion,
-                     assetBundleName);
+  return fmt::format("{}/{}/Android/{}", _assetBundleBaseUrl,
+                     CheckedVersion(GetVersion().resourceVersion), assetBundleName);
 }
 
 const std::filesystem::path& StreamingAssetPath() {

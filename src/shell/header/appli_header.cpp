@@ -2,7 +2,8 @@
 
 #include "data/stores/server_data.h"
 #include "data/stores/server_obverver.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
+#include "data/stores/user_info.h"
 #include "engine/core/timer.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"

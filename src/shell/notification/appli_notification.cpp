@@ -1,7 +1,7 @@
 #include "shell/notification/appli_notification.h"
 
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/log.h"
 #include "engine/core/wait.h"
 #include "engine/input/input.h"

@@ -50,6 +50,13 @@ void ConnectionErrorPopup::SetLostDownload(const std::filesystem::path& file) {
       EscapeMarkup(file.string()));
 }
 
+void ConnectionErrorPopup::SetServerFault() {
+  SetTitle("データエラー");
+  _textBody->SetText(
+      "ダウンロード失敗しました<br><br>サーバーから正しいデータが届きませんでした。<br>"
+      "時間をおいて、再度お試しください");
+}
+
 void ConnectionErrorPopup::SetData(ErrorType type, bool isCiritical) {
   _textBody->SetText(BodyOf(type));
   _isDownloadPaused = type == ErrorType::RESOURCE && !isCiritical;

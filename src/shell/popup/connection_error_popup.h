@@ -28,6 +28,8 @@ class ConnectionErrorPopup : public BasePopup {
   // Says that a downloaded file was found missing or damaged, and where, in place of the
   // connection.
   void SetLostDownload(const std::filesystem::path& file);
+  // Says that the server answered with something other than the file, in place of the connection.
+  void SetServerFault();
   // Whom a retry goes to. Without this, it is the request that failed last.
   void SetAnswer(Answer answer) { _answer = std::move(answer); }
 

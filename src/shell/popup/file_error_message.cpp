@@ -1,23 +1,45 @@
 #include "shell/popup/file_error_message.h"
 
+#include <cerrno>
+
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/os/files.h"
 #include "engine/text/markup.h"
 
 namespace ostrel {
 
+namespace {
+
+// A file of the game's that is there and may not be written: it is mended at the file, whatever
+// its folder allows.
+bool IsClosedFile(const std::filesystem::path& path) {
+  struct stat status{};
+  return !path.empty() && ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         ::access(path.c_str(), W_OK) != 0 && errno == EACCES;
+}
+
+}  // namespace
+
 std::string FileErrorMessage(const FileError& error) {
   using enum FileError::Cause;
   // A full disk and a closed folder are mended in the folder; anything else at the file itself.
   const std::filesystem::path& path = error.Path();
-  const bool namesFolder = error.GetCause() == kDiskFull || error.GetCause() == kDenied;
+  const bool isClosedFile = error.GetCause() == kDenied && IsClosedFile(path);
+  const bool namesFolder =
+      error.GetCause() == kDiskFull || (error.GetCause() == kDenied && !isClosedFile);
   std::string place = EscapeMarkup((namesFolder ? path.parent_path() : path).string());
   if (!place.empty()) place.insert(0, "<br>");
   switch (error.GetCause()) {
     case kDiskFull:
       return fmt::format("端末の空き容量が足りません。<br>空き容量を確保してください。{}", place);
     case kDenied:
+      if (isClosedFile) {
+        return fmt::format("ファイルに書き込めません。<br>書き込みの権限をご確認ください。{}",
+                           place);
+      }
       return fmt::format("フォルダに書き込めません。<br>書き込みの権限をご確認ください。{}", place);
     case kNotOwn:
       return fmt::format("ゲームのものではないファイルが<br>置かれています。{}", place);

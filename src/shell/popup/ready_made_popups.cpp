@@ -3,7 +3,7 @@
 #include "data/master/item_tables.h"
 #include "data/master/system_tables.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/os/device.h"
 #include "engine/text/strings.h"
 #include "service/core/build_settings.h"

@@ -3,7 +3,7 @@
 #include "data/api/appli_request.h"
 #include "data/api/requests/account_requests.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "service/resources/appli_resource_manager.h"
 #include "shell/appli_manager.h"

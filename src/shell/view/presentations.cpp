@@ -3,7 +3,7 @@
 #include "data/common/reward_type.h"
 #include "data/stores/server_data.h"
 #include "data/stores/temp_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "shell/view/appli_ui_view_manager.h"
 
 namespace ostrel {

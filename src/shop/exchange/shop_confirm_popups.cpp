@@ -11,7 +11,6 @@
 #include "data/rules/reward_util.h"
 #include "data/stores/card_stores.h"
 #include "data/stores/shop_stores.h"
-#include "data/stores/user_stores.h"
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
@@ -115,7 +114,7 @@ void ShopBuyItemConfirmPopup::Initialize(Data value) {
     beforeConsumeItemCount = ShopUtil::GetUserItemCount(consumeItem, isPaid);
     ShopUtil::SetPossessionInfoUnit(*_possessionInfoUnit, consumeItem.rewardType,
                                     consumeItem.masterId, beforeConsumeItemCount,
-                                    consumeItem.number, -1);
+                                    consumeItem.number, -1, isPaid);
   }
 
   if (stock->thumbnail.empty()) {
@@ -411,7 +410,8 @@ void ShopRewardConfirmPopup::Initialize(const DataConvertUtil::RewardData& consu
   _possessionObj->SetActive(consumeItem.masterId != 0);
   if (consumeItem.masterId != 0) {
     ShopUtil::SetPossessionInfoUnit(*_possessionInfoUnit, consumeItem.rewardType,
-                                    consumeItem.masterId, beforeItemCount, -1, afterItemCount);
+                                    consumeItem.masterId, beforeItemCount, -1, afterItemCount,
+                                    isPaid);
   }
   _paidObj->SetActive(isPaid);
 }

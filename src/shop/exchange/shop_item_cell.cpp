@@ -5,7 +5,6 @@
 #include "data/rules/card_util.h"
 #include "data/stores/server_obverver.h"
 #include "data/stores/shop_stores.h"
-#include "data/stores/user_stores.h"
 #include "engine/scene/register.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shop/exchange/shop_confirm_popups.h"

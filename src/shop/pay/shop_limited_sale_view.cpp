@@ -5,7 +5,7 @@
 #include "data/common/appli_enum/rewards.h"
 #include "data/master/shop_tables.h"
 #include "data/rules/data_convert_util.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"

@@ -9,7 +9,7 @@
 #include "data/master/shop_tables.h"
 #include "data/master/system_tables.h"
 #include "data/stores/shop_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"

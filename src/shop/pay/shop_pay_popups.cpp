@@ -7,7 +7,7 @@
 #include "data/master/message_tables.h"
 #include "data/master/shop_tables.h"
 #include "data/master/system_tables.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
 #include "engine/core/bind.h"
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
@@ -36,8 +36,8 @@ OSTREL_REGISTER(ShopPayBuySetFinishPopup);
 OSTREL_REGISTER(ShopPayPremiumPassBuyPopup, _premiumPassImage, _textPrice);
 OSTREL_REGISTER(ShopPayAgeConfirmPopup, _textCaution);
 OSTREL_REGISTER(ShopPayAgeErrorPopup, _textCaution);
-OSTREL_REGISTER(BirthdayRegisterPopup, _yearDropdown, _monthDropdown, _dayDropdown);
-OSTREL_REGISTER(BirthdayConfirmPopup, _textYear, _textMonth, _textDay, _textAge, _textLimit);
+OSTREL_REGISTER(BirthdayRegisterPopup, _yearDropdown, _monthDropdown);
+OSTREL_REGISTER(BirthdayConfirmPopup, _textYear, _textMonth, _textAge, _textLimit);
 
 namespace {
 
@@ -291,7 +291,7 @@ void ShopPayAgeErrorPopup::Initialize() {
 
 // --- The birthday ---
 
-void BirthdayRegisterPopup::Initialize(std::function<void(int, int, int)> onPositive,
+void BirthdayRegisterPopup::Initialize(std::function<void(int, int)> onPositive,
                                        Callback onNegative) {
   _onPositive = std::move(onPositive);
   _onNegative = std::move(onNegative);
@@ -303,29 +303,12 @@ void BirthdayRegisterPopup::Initialize(std::function<void(int, int, int)> onPosi
   std::vector<std::string> months;
   for (int month = 1; month <= 12; ++month) months.push_back(std::to_string(month));
   _monthDropdown->SetOptions(months);
-  _yearDropdown->onValueChanged.Subscribe(this, &Self::UpdateDayDropdown);
-  _monthDropdown->onValueChanged.Subscribe(this, &Self::UpdateDayDropdown);
-  UpdateDayDropdown();
-}
-
-int BirthdayRegisterPopup::Chosen(const Ref<Dropdown>& dropdown) {
-  return std::stoi(dropdown->Options().at(dropdown->Value()));
-}
-
-void BirthdayRegisterPopup::UpdateDayDropdown() {
-  const int days = DaysInMonth(Chosen(_yearDropdown), Chosen(_monthDropdown));
-  const int chosen = _dayDropdown->Options().empty() ? 0 : _dayDropdown->Value();
-  std::vector<std::string> options;
-  for (int day = 1; day <= days; ++day) options.push_back(std::to_string(day));
-  _dayDropdown->SetOptions(std::move(options));
-  _dayDropdown->SetValueWithoutNotify(std::min(chosen, days - 1));
 }
 
 Task<> BirthdayRegisterPopup::OnClickPositive() {
-  _year = Chosen(_yearDropdown);
-  _month = Chosen(_monthDropdown);
-  _day = Chosen(_dayDropdown);
-  if (_onPositive) _onPositive(_year, _month, _day);
+  _year = std::stoi(_yearDropdown->Options().at(_yearDropdown->Value()));
+  _month = std::stoi(_monthDropdown->Options().at(_monthDropdown->Value()));
+  if (_onPositive) _onPositive(_year, _month);
   co_return;
 }
 
@@ -335,21 +318,18 @@ Task<> BirthdayRegisterPopup::OnClose(CloseType closeType) {
   co_await BasePopup::OnClose(closeType);
 }
 
-std::string BirthdayConfirmPopup::BirthdayOf(int year, int month, int day) {
-  return fmt::format("{:04}-{:02}-{:02}", year, month, day);
+std::string BirthdayConfirmPopup::BirthdayOf(int year, int month) {
+  return fmt::format("{:04}-{:02}-{:02}", year, month, DaysInMonth(year, month));
 }
 
-void BirthdayConfirmPopup::Initialize(int year, int month, int day, Callback onSuccess,
-                                      Callback onCancel) {
+void BirthdayConfirmPopup::Initialize(int year, int month, Callback onSuccess, Callback onCancel) {
   _year = year;
   _month = month;
-  _day = day;
   _onSuccess = std::move(onSuccess);
   _onCancel = std::move(onCancel);
   _textYear->SetText(std::to_string(year));
   _textMonth->SetText(month);
-  _textDay->SetText(day);
-  const int age = AppliDateTimeUtil::GetAge(BirthdayOf(year, month, day));
+  const int age = AppliDateTimeUtil::GetAge(year, month);
   _textAge->SetText(age);
   const int amount = BirthdayMasterAccessor::GetLimitMound(age);
   _textLimit->SetText(amount < 1
@@ -363,7 +343,7 @@ Task<> BirthdayConfirmPopup::OnClickPositive() {
   // Reset also when an error popup ends the request, so that the player can send it again.
   const ScopedFlag sending(_isSending);
   const auto request = std::make_shared<BirthdayRegisterRequest>();
-  request->requestBody = {.birthday = BirthdayOf(_year, _month, _day)};
+  request->requestBody = {.birthday = BirthdayOf(_year, _month)};
   co_await request->Post();
   // The shop goes on only with an age band: a refusal is shown, and the player stays here to send
   // it again or go back to the input.

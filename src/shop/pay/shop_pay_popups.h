@@ -209,26 +209,19 @@ class BirthdayRegisterPopup : public BasePopup {
   static constexpr int kPreselectedYear = 1990;
 
   // The cancel action runs however the popup is left, unless by its OK.
-  void Initialize(std::function<void(int year, int month, int day)> onPositive,
-                  Callback onNegative);
+  void Initialize(std::function<void(int year, int month)> onPositive, Callback onNegative);
   int Year() const { return _year; }
   int Month() const { return _month; }
-  int Day() const { return _day; }
 
  private:
   Task<> OnClickPositive() override;
   Task<> OnClose(CloseType closeType) override;
-  // The days of the chosen month, keeping the chosen day where the month has it.
-  void UpdateDayDropdown();
-  static int Chosen(const Ref<Dropdown>& dropdown);
 
   Ref<Dropdown> _yearDropdown;
   Ref<Dropdown> _monthDropdown;
-  Ref<Dropdown> _dayDropdown;
   int _year = 0;
   int _month = 0;
-  int _day = 0;
-  std::function<void(int, int, int)> _onPositive;
+  std::function<void(int, int)> _onPositive;
   Callback _onNegative;
 };
 
@@ -241,9 +234,9 @@ class BirthdayConfirmPopup : public BasePopup {
   static constexpr int kLimitMessageId = 3021;
 
   // Back opens the input again with the same actions; OK registers the birthday.
-  void Initialize(int year, int month, int day, Callback onSuccess, Callback onCancel);
-  // As "yyyy-MM-dd".
-  static std::string BirthdayOf(int year, int month, int day);
+  void Initialize(int year, int month, Callback onSuccess, Callback onCancel);
+  // The last day of the month, as "yyyy-MM-dd".
+  static std::string BirthdayOf(int year, int month);
 
  private:
   Task<> OnClickPositive() override;
@@ -251,12 +244,10 @@ class BirthdayConfirmPopup : public BasePopup {
 
   Ref<BaseRichText> _textYear;
   Ref<BaseRichText> _textMonth;
-  Ref<BaseRichText> _textDay;
   Ref<BaseRichText> _textAge;
   Ref<BaseRichText> _textLimit;
   int _year = 0;
   int _month = 0;
-  int _day = 0;
   Callback _onSuccess;
   Callback _onCancel;
   bool _isSending = false;

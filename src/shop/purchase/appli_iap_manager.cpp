@@ -5,7 +5,7 @@
 #include "data/api/requests/shop_requests.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/shop_tables.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
 #include "engine/core/wait.h"
 #include "engine/json/json.h"
 #include "engine/text/strings.h"

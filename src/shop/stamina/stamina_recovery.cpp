@@ -5,7 +5,7 @@
 #include "data/master/constant_tables.h"
 #include "data/master/message_tables.h"
 #include "data/rules/stamina_util.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "service/core/string_util.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 

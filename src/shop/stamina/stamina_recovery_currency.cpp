@@ -3,7 +3,7 @@
 #include "data/api/requests/shop_requests.h"
 #include "data/common/appli_enum/controls.h"
 #include "data/master/constant_tables.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
 #include "service/core/string_util.h"

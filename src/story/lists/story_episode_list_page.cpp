@@ -12,7 +12,7 @@
 #include "data/stores/story_stores.h"
 #include "data/stores/temp_data.h"
 #include "data/stores/user_confirm.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/bind.h"
 #include "engine/core/completion_source.h"
 #include "engine/scene/register.h"

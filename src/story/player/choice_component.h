@@ -47,6 +47,7 @@ class BackButtonComponent : public BaseStoryComponent {
   void OnEndMessage() override;
   // While the interface is hidden the button stays away.
   void SetShown(bool isShown);
+  bool IsButtonShown() const { return _isOffered && _isShown; }
 
  private:
   Ref<Node> _button;

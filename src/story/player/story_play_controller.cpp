@@ -13,6 +13,7 @@
 #include "engine/scene/register.h"
 #include "engine/ui/blur.h"
 #include "engine/ui/canvas.h"
+#include "shell/appli_manager.h"
 #include "shell/device/main_camera.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/sound/appli_sound_manager.h"
@@ -59,6 +60,9 @@ void StoryPlayController::SetUp(std::shared_ptr<StoryPlaySceneContext> context,
   _blurImage->SetActive(false);
   _frontCanvas->SetCamera(_frontCamera);
 
+  if (AppliManager::exists()) {
+    AppliManager::instance->overrideBackKeyForStory = Bind(this, &Self::OnBackKey);
+  }
   _menuController->Hide();
   _menuController->Initialize({.context = _context,
                                .onSkipSelected = Bind(this, &Self::OnSkipSelected),
@@ -300,6 +304,14 @@ void StoryPlayController::OnClickBack() {
     _idStack.pop();
   }
   GoToId(id);
+}
+
+void StoryPlayController::OnBackKey() {
+  if (_menuController->IsOpen()) {
+    _menuController->OnClickOpenClose();
+  } else if (_backButtonComponent->IsButtonShown()) {
+    OnClickBack();
+  }
 }
 
 void StoryPlayController::SetInterfaceShown(bool isShown) {

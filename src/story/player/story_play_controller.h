@@ -72,6 +72,8 @@ class StoryPlayController : public Component {
 
   void OnClickNextMask();
   void OnClickBack();
+  // The back key closes the open menu, or else goes back a line where the back button is shown.
+  void OnBackKey();
   void OnClickUIShowMask();
   void OnClickAuto();
   void OnClickLog();

@@ -8,7 +8,7 @@
 #include "data/rules/story_script.h"
 #include "data/rules/story_util.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/core/bind.h"
 #include "engine/core/cancellation.h"
 #include "engine/core/wait.h"

@@ -1,6 +1,8 @@
 #include "widgets/icon/count_units.h"
 
 #include "data/common/appli_enum/controls.h"
+#include "data/master/event_tables.h"
+#include "data/rules/reward_util.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "service/core/string_util.h"
@@ -10,12 +12,32 @@ namespace ostrel {
 
 using AppliEnum::FontColorType;
 
-OSTREL_REGISTER(ItemCountUnit, _icon, _textCount);
+namespace {
+
+// The reward's own name where it has one, as a ticket's or an event's item's, and else the name of
+// its kind.
+std::string RewardName(RewardType rewardType, int masterId, int eventId) {
+  const auto& eventItems = MasterDataAccessor::eventBasicItem;
+  if (rewardType == RewardType::EVENTITEM && eventItems.IsExists(eventId) &&
+      eventItems.IsExistsId(eventId, masterId)) {
+    return eventItems.Find(eventId, masterId)->name;
+  }
+  std::string name = RewardUtil::GetItemNameAndDescription(rewardType, masterId).first;
+  return name.empty() ? RewardUtil::GetRewardName(rewardType, masterId, eventId) : name;
+}
+
+}  // namespace
+
+OSTREL_REGISTER(ItemCountUnit, _icon, _textName, _textCount);
 OSTREL_REGISTER(IconBeforeAfterUnit, _iconImage, _beforeText, _afterText);
-OSTREL_REGISTER(PossessionInfoUnit, _icon, _textCurrentValue, _typeConsum, _textConsum, _typeUp,
-                _textAfterValueUp, _typeDown, _textAfterValueDown);
+OSTREL_REGISTER(PossessionInfoUnit, _icon, _textName, _textCurrentValue, _typeConsum, _textConsum,
+                _typeUp, _textAfterValueUp, _typeDown, _textAfterValueDown);
 
 Task<> ItemCountUnit::UpdateView(Data data) {
+  if (_textName) {
+    _textName->SetText(
+        RewardName(data.rewardData.rewardType, data.rewardData.masterId, data.rewardData.eventId));
+  }
   _textCount->SetText(Vyn::StringUtil::IntToAmountString(data.count));
   co_await LoaderReward::LoadIconUnitImage(data.rewardData, _icon);
 }
@@ -54,6 +76,9 @@ void IconBeforeAfterUnit::SetAfterTextColor(FontColorType type) {
 void PossessionInfoUnit::SetView(Data data) {
   _data = std::move(data);
   _icon->SetData(_data.iconUnitData);
+  const auto& icon = _data.iconUnitData;
+  _textName->SetText(_data.name.empty() ? RewardName(icon.rewardType, icon.masterId, icon.eventId)
+                                        : _data.name);
   _textCurrentValue->SetText(Vyn::StringUtil::IntToAmountString(_data.possessionValue));
   _textCurrentValue->SetFontColor(FontColorType::black);
   for (const Ref<Node>& kind : {_typeConsum, _typeUp, _typeDown}) kind->SetActive(false);

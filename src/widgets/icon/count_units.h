@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "shell/loaders/reward_loader.h"
 #include "widgets/icon/icon_unit_component.h"
@@ -26,6 +27,8 @@ class ItemCountUnit : public Component {
 
  private:
   Ref<Image> _icon;
+  // An icon alone does not tell one gem or ticket from another, so a counter names what it counts.
+  OptionalRef<BaseRichText> _textName;
   Ref<BaseRichText> _textCount;
 };
 
@@ -59,6 +62,9 @@ class PossessionInfoUnit : public Component {
  public:
   struct Data {
     IconUnitComponent::Data iconUnitData;
+    // What the icon stands for, beside it; empty names the reward of the icon, as "ダイヤ" where
+    // the amount is of all diamonds, so a caller counting paid ones alone says "有償ダイヤ".
+    std::string name;
     int possessionValue = 0;
     // With 0 or more it is shown, and otherwise `afterValue`.
     int consumValue = -1;
@@ -72,6 +78,7 @@ class PossessionInfoUnit : public Component {
 
  private:
   Ref<IconUnitComponent> _icon;
+  Ref<BaseRichText> _textName;
   Ref<BaseRichText> _textCurrentValue;
   Ref<Node> _typeConsum;
   Ref<BaseRichText> _textConsum;

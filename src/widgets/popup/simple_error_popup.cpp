@@ -2,7 +2,7 @@
 
 #include "data/master/message_tables.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "shell/page/appli_ui_view_transition_manager.h"
 #include "shell/page/shell_destinations.h"

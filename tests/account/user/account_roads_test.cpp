@@ -13,7 +13,8 @@
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/temp_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
+#include "data/stores/user_link.h"
 #include "engine/os/file_fault.h"
 #include "engine/os/files.h"
 #include "engine/os/folders.h"
@@ -266,7 +267,7 @@ TEST_F(AccountRoads, ATransferBringsThePlayerOfTheSignInAndKeepsOnlyTheDevice) {
   for (const auto& file : SaveFiles()) EXPECT_TRUE(kept.contains(file)) << file;
 
   Play(
-      "tap 閉じる\ntap 閉じる\ntap 閉じる\nwait closed topmenupopup\ntap OnClickTouchMask\n"
+      "tap 閉じる\nwait closed completepopup\nwait closed topmenupopup\ntap OnClickTouchMask\n"
       "settle home");
   EXPECT_EQ(ServerData::userInfo->user->playerId, other);
   EXPECT_EQ(ServerData::userInfo->user->nickName, "ほしのみお");
@@ -317,7 +318,7 @@ TEST_F(AccountRoads, ATakeOverKilledAnywhereLeavesOneOfItsTwoPlayers) {
     EXPECT_EQ(LocalSaveDeviceInfo::Instance().deviceId.size(), 40U);
   }
   Play(
-      "tap 閉じる\ntap 閉じる\ntap 閉じる\nwait closed topmenupopup\ntap OnClickTouchMask\n"
+      "tap 閉じる\nwait closed completepopup\nwait closed topmenupopup\ntap OnClickTouchMask\n"
       "tap 同意する\nsettle home");
 }
 
@@ -356,7 +357,7 @@ TEST_P(ATransferOnTheShippedResources, LeavesTheHeaderToTheGame) {
       "tap データ引き継ぎ\ntap 引き継ぐ\ntap Googleでログイン\ntap テスト用アカウント2\n"
       "tap 引き継ぐ\nwait open completepopup\nwait idle");
   EXPECT_FALSE(AppliHeaderManager::instance->header()) << "nothing of the old player stays";
-  Play(std::string("tap 閉じる\ntap 閉じる\ntap 閉じる\nwait closed topmenupopup\n") +
+  Play(std::string("tap 閉じる\nwait closed completepopup\nwait closed topmenupopup\n") +
        GetParam().backIntoTheGame);
   EXPECT_EQ(ServerData::userInfo->user->playerId, other);
   ASSERT_TRUE(AppliHeaderManager::instance->header());
@@ -371,10 +372,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "wait closed cacheclearpopup\n",
                     "tap OnClickTouchMask\ntap ダウンロード\nwait page top_main_content\n"
                     "tap OnClickTouchMask\nsettle home"},
-        ShippedOnly{"AfterTheCatalogueCameDamaged", "server fail catalog.bytes damage\n",
-                    "wait text 初期化に失敗しましたERROR CODE : 106\ntap 閉じる\nwait idle\ntap "
-                    "OnClickMenuButton\n",
-                    "tap OnClickTouchMask\nsettle home"}),
+        ShippedOnly{
+            "AfterTheCatalogueCameDamaged", "server fail catalog.bytes damage\n",
+            "wait text-part 初期化に失敗しましたERROR CODE : 106\ntap 閉じる\nwait idle\ntap "
+            "OnClickMenuButton\n",
+            "tap OnClickTouchMask\nsettle home"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,12 +24,14 @@
 #include "data/stores/shop_stores.h"
 #include "data/stores/temp_data.h"
 #include "data/stores/user_confirm.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
+#include "data/stores/user_info.h"
 #include "engine/core/message_broker.h"
 #include "server/http/listener.h"
 #include "service/api/http_manager.h"
 #include "service/api/wire_envelope.h"
 #include "service/core/encoding.h"
+#include "service/core/server_data_error.h"
 #include "service/core/vyn_service_error_delegate.h"
 #include "service/user/local_save_version_info.h"
 #include "tests/fixtures/fresh_install.h"
@@ -221,6 +223,27 @@ TEST_F(RequestsTest, NewVersionsAreSavedAndThenAnnounced) {
   Send<ResourceVersionRequest>(
       R"({"client_version":[{"masterVersion":"m1","resourceVersion":"r1"}]})");
   EXPECT_THAT(heard, ElementsAre("m1"));
+}
+
+// A version becomes a folder of the addresses of the downloads, so one that is no name is refused
+// and the versions kept stay as they were.
+TEST_F(RequestsTest, AVersionThatIsNoNameIsRefused) {
+  Send<ResourceVersionRequest>(
+      R"({"client_version":[{"masterVersion":"m1","resourceVersion":"r1"}]})");
+  for (const char* version : {"../../PWNED2", "..", "", "a/b", "m1~x", "m 1"}) {
+    SCOPED_TRACE(version);
+    const std::string master = fmt::format(
+        R"({{"client_version":[{{"masterVersion":"{}","resourceVersion":"r2"}}]}})", version);
+    EXPECT_THROW(Send<ResourceVersionRequest>(master), ServerDataError);
+    const std::string resource = fmt::format(
+        R"({{"client_version":[{{"masterVersion":"m2","resourceVersion":"{}"}}]}})", version);
+    EXPECT_THROW(Send<ResourceVersionRequest>(resource), ServerDataError);
+  }
+  EXPECT_EQ(LocalSaveVersionInfo::GetVersionInfo().masterDataVersion, "m1");
+  EXPECT_EQ(LocalSaveVersionInfo::GetVersionInfo().resourceVersion, "r1");
+  Send<ResourceVersionRequest>(
+      R"({"client_version":[{"masterVersion":"2027.01-a_b","resourceVersion":"r2"}]})");
+  EXPECT_EQ(LocalSaveVersionInfo::GetVersionInfo().masterDataVersion, "2027.01-a_b");
 }
 
 TEST_F(RequestsTest, ConfirmationMarksChangeOnlyThroughTheServer) {

@@ -6,7 +6,7 @@
 #include "data/rules/quest_util.h"
 #include "data/saves/local_save_quest.h"
 #include "data/stores/card_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "tests/fixtures/fresh_install.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"

@@ -11,7 +11,7 @@
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/story_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/json/json.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/support/engine_test.h"

@@ -1,6 +1,6 @@
 #include "data/rules/guild_lists.h"
 #include "data/stores/room_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"
 #include "tests/support/engine_test.h"

@@ -6,7 +6,7 @@
 #include "data/rules/data_convert_util.h"
 #include "data/rules/reward_util.h"
 #include "data/stores/item_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_currency.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"
 

@@ -4,6 +4,7 @@
 #include "data/rules/story_text.h"
 #include "data/rules/story_util.h"
 #include "data/stores/story_stores.h"
+#include "data/stores/user_info.h"
 #include "tests/fixtures/master_data.h"
 #include "tests/fixtures/rows.h"
 #include "tests/support/engine_test.h"
@@ -106,6 +107,28 @@ class StoryStateTest : public EngineTest {
     });
   }
 };
+
+// The first stories come before the registration, when the player's name on the server is only
+// the one that every new player starts with.
+TEST_F(StoryStateTest, TheNameTagsWaitForTheNamesThatThePlayerChose) {
+  const std::string line = "[:lastName]さん、[:fullName]、[:firstName]、[:nickName]";
+  UserModel user;
+  user.playerId = "me";
+  user.lastName = "星野";
+  user.firstName = "あゆむ";
+  user.nickName = "あゆ";
+  user.tutorial = 2 | 4 | 8;
+  ServerData::userInfo->Update(user);
+  EXPECT_EQ(ReplaceUserName(line),
+            "プロデューサーさん、プロデューサー、プロデューサー、プロデューサー");
+  user.tutorial |= 16;
+  ServerData::userInfo->Update(user);
+  EXPECT_EQ(ReplaceUserName(line), "星野さん、星野あゆむ、あゆむ、あゆ");
+  user.tutorial = 0;
+  user.tutorialCompletedAt = "2027-01-15 12:00:00";
+  ServerData::userInfo->Update(user);
+  EXPECT_EQ(ReplaceUserName(line), "星野さん、星野あゆむ、あゆむ、あゆ");
+}
 
 TEST_F(StoryStateTest, StoriesAreListedWithTheirArtistStory) {
   EXPECT_EQ(GetPart(101020003), 1);

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include "engine/core/screen.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
@@ -150,6 +151,26 @@ TEST_F(InputTest, AWorldTargetIsPressedUnlessTheInterfaceLiesOverIt) {
   group->SetBlocksTouches(false);
   Tap(*cover);
   EXPECT_EQ(lane->Take(), "down up click exit ");
+}
+
+TEST_F(InputTest, AFingerThatGoesDownInABandBesideTheScreenTouchesNothing) {
+  // A screen of 1080x810, with bands of 555 above and below it.
+  Screen::Resize({1080, 1920});
+  Step();
+  const auto recorder = AddArea({4000, 4000})->AddComponent<Recorder>();
+  const Vec2 middle = Screen::Size() / 2;
+
+  for (const Vec2 band : {Vec2{540, -1}, Vec2{540, 811}, Vec2{-1, 400}}) {
+    Down(band);
+    EXPECT_EQ(Listed(), "");
+    Move(middle);
+    Up(middle);
+    EXPECT_EQ(recorder->Take(), "");
+  }
+  Down({540, 810});
+  EXPECT_EQ(Listed(), "0b ");
+  Up({540, 810});
+  EXPECT_EQ(recorder->Take(), "down up click exit ");
 }
 
 }  // namespace

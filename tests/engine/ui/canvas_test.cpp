@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/safe_area.h"
 #include "tests/support/drawing_test.h"
 
@@ -46,6 +47,35 @@ TEST_F(CanvasTest, ScalesToTheScreen) {
     EXPECT_LT((root->Size() - size).Length(), 0.01f);
     EXPECT_LT((ScreenToLocal(*root, screen) - size / 2).Length(), 0.01f);
     EXPECT_LT((ScreenRect(*root).max - screen).Length(), 0.01f);
+  }
+}
+
+// Past 4:3 and 20:9 no layout holds, so the screen keeps the nearest of them, between black bands.
+TEST_F(CanvasTest, AWindowOfAnotherShapeHoldsTheScreenBetweenBands) {
+  const struct {
+    Vec2 window;
+    Rect screen;
+    Vec2 design;
+  } cases[] = {{{1280, 720}, {{0, 0}, {1280, 720}}, {1280, 720}},
+               {{2400, 1080}, {{0, 0}, {2400, 1080}}, {1600, 720}},
+               {{1024, 768}, {{0, 0}, {1024, 768}}, {1280, 960}},
+               {{1080, 1920}, {{0, 555}, {1080, 1365}}, {1280, 960}},
+               {{900, 1200}, {{0, 262}, {900, 937}}, {1280, 960}},
+               {{600, 800}, {{0, 175}, {600, 625}}, {1280, 960}},
+               {{3200, 720}, {{800, 0}, {2400, 720}}, {1600, 720}}};
+  Add<Panel>(root, {{"fill", "#FF0000"}});
+  for (const auto& [window, screen, design] : cases) {
+    Screen::Resize(window);
+    Shoot();
+    EXPECT_EQ(Screen::WindowSize(), window);
+    EXPECT_EQ(Screen::Area(), screen);
+    EXPECT_LT((root->Size() - design).Length(), 0.01f) << window.x << "x" << window.y;
+    // From the middle of the window: just inside the screen, and just outside it.
+    const Vec2 inside = screen.max - window / 2 - Vec2{1, 1};
+    EXPECT_THAT(RgbAt(0, 0), IsRgb(0xFF0000));
+    EXPECT_THAT(RgbAt(inside.x, inside.y), IsRgb(0xFF0000));
+    if (screen.max.y < window.y) EXPECT_THAT(RgbAt(0, inside.y + 2), IsRgb(0x000000));
+    if (screen.max.x < window.x) EXPECT_THAT(RgbAt(inside.x + 2, 0), IsRgb(0x000000));
   }
 }
 

@@ -1,7 +1,11 @@
 #include "live/hud/music_ui_controller.h"
 
+#include "data/api/models/card_models.h"
+#include "data/api/models/home_models.h"
+#include "data/api/models/room_models.h"
+#include "data/api/models/user_models.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/template/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

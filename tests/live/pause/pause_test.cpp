@@ -1,7 +1,7 @@
 // The popups of a paused live, and the run of automatic lives that opens them too.
 #include "data/saves/local_save_in_game.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/os/desktop.h"
 #include "live/auto_play_manager.h"
 #include "live/music_ingame_base.h"

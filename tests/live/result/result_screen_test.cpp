@@ -3,7 +3,7 @@
 #include "data/stores/card_stores.h"
 #include "data/stores/quest_stores.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

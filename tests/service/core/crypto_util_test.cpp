@@ -94,7 +94,7 @@ TEST(GZip, StopsABombAtTheLimit) {
               ThrowsMessage<GZipError>(HasSubstr("unpacks to more than 3145727 bytes")));
   EXPECT_THROW(FileUtil::LoadFromCompressedJson(bomb, 8 << 20), GZipError);
   EXPECT_THAT([&] { MasterDataArchive().Unpack(bomb); },
-              ThrowsMessage<GZipError>(HasSubstr("more than 134217728 bytes")));
+              ThrowsMessage<GZipError>(HasSubstr("more than 33554432 bytes")));
   // A trailer that claims four gigabytes less than the stream holds changes nothing.
   Bytes liar = GZipUtil::Compress(Bytes(5 << 20, 0));
   std::fill(liar.end() - 4, liar.end(), 0);

@@ -1,8 +1,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/json/json.h"
@@ -182,6 +184,55 @@ TEST_F(DownloadCacheTest, WhatTakesThePlaceOfTheCacheGivesWayToANewOne) {
     EXPECT_EQ(Row("a").status, AssetBundleDataStatus::NONE) << taken;
     Download("a");
     EXPECT_EQ(Row("a").status, AssetBundleDataStatus::DOWNALODED) << taken;
+  }
+}
+
+// SQLite writes beside where a link leads, and in place through a second name: a link to a file
+// outside, or to a device, in the place of the database or of its journal, and a second name of
+// a file outside, all give way, and nothing outside is written.
+TEST_F(DownloadCacheTest, NothingOutsideIsWrittenThroughTheDatabase) {
+  namespace fs = std::filesystem;
+  const fs::path database = VynFilePath::GetLocalAssetBundleVersionDBPath();
+  const fs::path outside = _install.Folder() / "elsewhere" / "theirs.db";
+  const auto linkTo = [](const fs::path& target, const fs::path& place) {
+    fs::create_symlink(target, place);
+  };
+  const auto secondName = [](const fs::path& target, const fs::path& place) {
+    fs::create_hard_link(target, place);
+  };
+  struct Case {
+    std::string suffix;
+    std::function<void(const fs::path&, const fs::path&)> make;
+    bool toDevice = false;
+  };
+  const std::vector<Case> cases = {
+      {"", linkTo}, {"-wal", linkTo}, {"", secondName}, {"-wal", secondName}, {"", linkTo, true}};
+  WriteCatalog({Entry("a", "1")});
+  for (const Case& taken : cases) {
+    SCOPED_TRACE(taken.suffix + (taken.toDevice ? " to a device" : ""));
+    Synchronise();
+    Download("a");
+    RemoveFolder(outside.parent_path());
+    CreateFolders(outside.parent_path());
+    ReplaceFile(outside, {});
+    const fs::path place = database.string() + taken.suffix;
+    RemoveFile(place);
+    // A link to /dev/zero would lead SQLite to make its journal in /dev, so the device here is a
+    // FIFO, which a read would wait on for good.
+    if (taken.toDevice) {
+      RemoveFile(outside);
+      ASSERT_EQ(::mkfifo(outside.c_str(), 0600), 0);
+    }
+    taken.make(outside, place);
+    Synchronise();
+    // A journal that gives way costs nothing that the database itself still holds.
+    if (taken.suffix.empty()) EXPECT_EQ(Row("a").status, AssetBundleDataStatus::NONE);
+    Download("a");
+    EXPECT_EQ(Row("a").status, AssetBundleDataStatus::DOWNALODED);
+    if (!taken.toDevice) EXPECT_EQ(fs::file_size(outside), 0U);
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(outside.string() + journal))) << journal;
+    }
   }
 }
 

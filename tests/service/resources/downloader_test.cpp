@@ -28,6 +28,7 @@ class DownloaderTest : public ResourceTest {
     }
     _events.clear();
     _errors.clear();
+    _serverFaults.clear();
   }
 
   void ExpectEveryHashRight() {
@@ -35,10 +36,15 @@ class DownloaderTest : public ResourceTest {
   }
 };
 
-// A file longer than its catalogue entry is a failed transfer too.
+// A file longer than its catalogue entry is a failed transfer too. An error status, or a redirect
+// that no transfer follows, is the server's; a connection that fails is not.
 TEST_F(DownloaderTest, AFailureAtAnyFileIsReportedOnceAndARetryFinishes) {
-  for (const Fault& fault : {Fault::Cut(), Fault::Stall(), Fault::HttpStatus(403),
-                             Fault::Answer(std::string(100'000, 'x'))}) {
+  const std::pair<Fault, bool> faults[] = {{Fault::Cut(), false},
+                                           {Fault::Stall(), false},
+                                           {Fault::HttpStatus(403), true},
+                                           {Fault::Redirect("file:///etc/hostname"), true},
+                                           {Fault::Answer(std::string(100'000, 'x')), false}};
+  for (const auto& [fault, isServerFault] : faults) {
     for (const std::string& name : kNames) {
       SCOPED_TRACE(testing::Message() << name << " " << static_cast<int>(fault.kind));
       ForgetDownloads();
@@ -52,6 +58,7 @@ TEST_F(DownloaderTest, AFailureAtAnyFileIsReportedOnceAndARetryFinishes) {
       AppliResourceManager::Retry();
       EXPECT_TRUE(Await(download));
       EXPECT_THAT(_errors, ElementsAre(ErrorType::DOWNLOAD_ERROR));
+      EXPECT_THAT(_serverFaults, ElementsAre(isServerFault));
       EXPECT_THAT(_events, ElementsAre(Event::DOWNLOAD_START, Event::DOWNLOAD_ERROR,
                                        Event::DOWNLOAD_RETRY, Event::DOWNLOAD_END));
       EXPECT_TRUE(AppliResourceManager::IsDownloadFinished());

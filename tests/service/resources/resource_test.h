@@ -42,7 +42,10 @@ class ResourceTest : protected content::ContentProject, public ServerTest {
     VynServiceConnectingDelegate::SetDownloadDelegate(
         [this](Event event) { _events.push_back(event); });
     VynServiceErrorDelegate::SetResourceErrorDelegate(
-        [this](const ResourceManagerErrorObject& error) { _errors.push_back(error.errorType); });
+        [this](const ResourceManagerErrorObject& error) {
+          _errors.push_back(error.errorType);
+          _serverFaults.push_back(error.isServerFault);
+        });
   }
 
   void Prepare() {
@@ -68,6 +71,8 @@ class ResourceTest : protected content::ContentProject, public ServerTest {
 
   std::vector<Event> _events;
   std::vector<ErrorType> _errors;
+  // Whether each error was the server's.
+  std::vector<bool> _serverFaults;
 };
 
 }  // namespace ostrel

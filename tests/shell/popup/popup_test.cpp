@@ -2,7 +2,7 @@
 
 #include "data/common/appli_date_time_util.h"
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/web_view.h"

@@ -1,7 +1,7 @@
 #include "widgets/popup/simple_error_popup.h"
 
 #include "data/stores/server_data.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "tests/fixtures/game_test.h"
 
 namespace ostrel {

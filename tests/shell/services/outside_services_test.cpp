@@ -9,7 +9,7 @@
 #include "data/saves/local_save_setting.h"
 #include "data/stores/server_data.h"
 #include "data/stores/story_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
 #include "engine/asset/content_folder.h"
 #include "engine/audio/audio_source.h"
 #include "engine/os/files.h"

@@ -4,8 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "app/startup/folder_in_use_scene.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/os/folder_lock.h"
+#include "engine/os/folders.h"
 #include "service/user/local_save_player_info.h"
 #include "tools/drive/session.h"
 #include "tools/drive/step.h"
@@ -62,6 +66,23 @@ const StepFamily kSteps{
        return [id = words.IsEmpty() ? std::string() : words.Word()](Session&) {
          const std::string& player = LocalSavePlayerInfo::Instance().playerId;
          if (player != id) throw StepError(fmt::format("the player is \"{}\"", player));
+       };
+     }},
+    {"start as a second game", "HOLDER",
+     "As the first step: the game finds its data folder held by the process HOLDER, as a second "
+     "game on that folder would.",
+     [](Arguments& words) -> Action {
+       return [holder = words.Word()](Session& session) {
+         session.StartInstead(
+             [&] { ShowFolderInUse(FolderInUse(PersistentDataFolder(), holder)); });
+         session.RunFrames();
+       };
+     }},
+    {"expect quit", "", "The game has asked to end, as when its window is closed.",
+     [](Arguments&) -> Action {
+       return [](Session& session) {
+         session.RunFrames();
+         if (!Engine::Current().IsQuitRequested()) throw StepError("the game goes on");
        };
      }},
     {"pause", "", "Minimises the window.", [](Arguments&) { return SetPaused(true); }},

@@ -72,8 +72,14 @@ Action Apart(Arguments& words) {
   words.ExpectEnd();
   return [=](Session& session) {
     session.RunFrames();
-    for (const Footprint& one : FootprintsOf(first)) {
-      for (const Footprint& other : FootprintsOf(second)) {
+    const std::vector<Footprint> ones = FootprintsOf(first);
+    const std::vector<Footprint> others = FootprintsOf(second);
+    for (std::size_t i = 0; i < ones.size(); ++i) {
+      for (std::size_t j = 0; j < others.size(); ++j) {
+        const Footprint& one = ones[i];
+        const Footprint& other = others[j];
+        // With one name twice, each is held apart from the others of that name, not from itself.
+        if (first == second && i == j) continue;
         // Two rectangles that only touch lie apart.
         if (!one.rect.Grown(gap).Intersection(other.rect).IsEmpty()) {
           throw StepError(fmt::format("{} at {} lies {} {} at {}", one.what, Describe(one.rect),
@@ -107,8 +113,9 @@ Action Near(Arguments& words) {
 
 const StepFamily kSteps{
     {"expect apart", "A B [GAP]",
-     "That no visible A lies over a visible B, nor within GAP pixels of one. Each is a node's "
-     "name, a whole text or a handler, as `tap` names them; a text counts where its words stand.",
+     "That no visible A lies over a visible B, nor within GAP pixels of one; with A twice, that "
+     "no two As do. Each is a node's name, a whole text or a handler, as `tap` names them; a text "
+     "counts where its words stand.",
      Apart},
     {"expect near", "A B GAP",
      "That each visible A lies within GAP pixels of a visible B, as a badge beside what it marks. "

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "data/saves/local_save_in_game.h"
+#include "data/saves/local_save_information.h"
 #include "data/saves/local_save_notation_version.h"
 #include "data/saves/local_save_user.h"
 #include "engine/os/file_fault.h"
@@ -17,6 +18,7 @@
 #include "service/user/local_save_device_info.h"
 #include "service/user/local_save_file.h"
 #include "service/user/local_save_player_info.h"
+#include "service/user/local_save_version_info.h"
 #include "tools/drive/step.h"
 
 namespace ostrel::drive {
@@ -28,6 +30,8 @@ std::string_view SaveCalled(const std::string& which) {
   if (which == "user") return LocalSaveUser::kFileName;
   if (which == "live") return LocalSaveInGame::kFileName;
   if (which == "terms") return LocalSaveNotationVersion::kFileName;
+  if (which == "news") return LocalSaveInformation::kFileName;
+  if (which == "versions") return LocalSaveVersionInfo::kFileName;
   throw StepError(fmt::format("no save is called {}", which));
 }
 
@@ -78,18 +82,22 @@ Action RemovePath(Arguments& words) {
   return [path](Session&) { RemoveFolder(PersistentDataFolder() / path); };
 }
 
-// A folder in the place of a file, or a file in the place of a folder; or a FIFO, or a link to
-// what stood there, moved out beside the data folder.
+// A folder in the place of a file, or a file in the place of a folder; or a FIFO, a link to what
+// stood there, moved out beside the data folder, or a link to the device of endless zeros.
 Action DamagePath(Arguments& words) {
   const std::string path = words.Word();
   const bool asFifo = words.Accept("as fifo");
-  const bool asLink = !asFifo && words.Accept("as link");
-  const bool asHuge = !asFifo && !asLink && words.Accept("as huge");
+  const bool asZero = !asFifo && words.Accept("as link to zero");
+  const bool asLink = !asFifo && !asZero && words.Accept("as link");
+  const bool asHuge = !asFifo && !asLink && !asZero && words.Accept("as huge");
   words.ExpectEnd();
-  return [path, asFifo, asLink, asHuge](Session&) {
+  return [path, asFifo, asZero, asLink, asHuge](Session&) {
     namespace fs = std::filesystem;
     const fs::path place = PersistentDataFolder() / path;
-    if (asHuge) {
+    if (asZero) {
+      RemoveFolder(place);
+      fs::create_symlink("/dev/zero", place);
+    } else if (asHuge) {
       MakeHuge(place);
     } else if (asFifo) {
       RemoveFolder(place);
@@ -153,16 +161,16 @@ Action Disk(Arguments& words) {
 }
 
 const StepFamily kSteps{
-    {"damage save", "player|device|user|live|terms [with folders|huge]",
+    {"damage save", "player|device|user|live|terms|news|versions [with folders|huge]",
      "Writes over both copies of that save, puts a folder in the place of each, or makes each "
      "2 GiB long (sparse), which the game reads again after the next restart.",
      DamageSave},
-    {"damage path", "PATH [as fifo|as link|as huge]",
+    {"damage path", "PATH [as fifo|as link|as link to zero|as huge]",
      "Puts a file in the place of that folder of the data folder, or a folder in the place of "
-     "that file; or a FIFO there, or a link to what was there, moved out beside the data folder; "
-     "or makes that file 2 GiB long (sparse), making it when it is missing.",
+     "that file; or a FIFO there, a link to what was there, moved out beside the data folder, or "
+     "a link to /dev/zero; or makes that file 2 GiB long (sparse), making it when it is missing.",
      DamagePath},
-    {"lose save", "player|device|user|live|terms [with its backup]",
+    {"lose save", "player|device|user|live|terms|news|versions [with its backup]",
      "Removes the main copy of that save and leaves its backup, or removes both, which the game "
      "notices after the next restart.",
      LoseSave},

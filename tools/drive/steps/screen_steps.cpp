@@ -58,7 +58,9 @@ const StepFamily kSteps{
     {"shot", "FILE.png", "Saves a picture of the next frame.", Shot},
     {"dump", "", "Prints what is open, and each visible text and control.",
      [](Arguments&) -> Action { return Dump; }},
-    {"size", "WxH", "Resizes the screen.", Resize},
+    {"size", "WxH",
+     "Resizes the window. Narrower than 4:3 or wider than 20:9, it holds the screen between bands.",
+     Resize},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/title/popups/terms_of_service_popup.h"
 #include "server/rules/new_player.h"
 #include "server/rules/notations.h"
+#include "service/core/gzip_util.h"
 #include "tools/drive/session.h"
 #include "tools/drive/step.h"
 
@@ -17,6 +18,17 @@ namespace {
 
 using server::Fault;
 
+// A few megabytes of gzip that unpack to that many gibibytes of zeros: a mebibyte of them packed,
+// as many times over as it takes, since a stream may be several members in a row.
+std::string GZipBomb(int gibibytes) {
+  constexpr std::size_t kMebibyte = std::size_t{1} << 20;
+  const Bytes member = GZipUtil::Compress(Bytes(kMebibyte, 0));
+  std::string bomb;
+  bomb.reserve(member.size() * 1024 * gibibytes);
+  for (int count = 0; count < 1024 * gibibytes; ++count) bomb += AsText(member);
+  return bomb;
+}
+
 Fault ReadKind(Arguments& words) {
   if (words.Accept("code")) {
     const int code = words.Integer();
@@ -24,6 +36,8 @@ Fault ReadKind(Arguments& words) {
   }
   if (words.Accept("status")) return Fault::HttpStatus(words.Integer());
   if (words.Accept("answer")) return Fault::Answer(words.Word());
+  if (words.Accept("bomb")) return Fault::Answer(GZipBomb(words.Integer()));
+  if (words.Accept("redirect")) return Fault::Redirect(words.Word());
   if (words.Accept("delay")) return Fault::Delay(words.Number());
   if (words.Accept("stall")) return Fault::Stall();
   if (words.Accept("trickle")) return Fault::Trickle(words.Number());
@@ -88,7 +102,8 @@ Action WaitForRequest(Arguments& words) {
 const StepFamily kSteps{
     {"server fail", "PATH FAULT",
      "Fails the next request whose path contains PATH. FAULT is code N [\"TEXT\"], status N, "
-     "answer TEXT, delay SECONDS, stall, trickle SECONDS (for each byte), cut or damage, then "
+     "answer TEXT, bomb GIB (gzip of that many GiB of zeros), redirect URL, delay SECONDS, stall, "
+     "trickle SECONDS (for each byte), cut or damage, then "
      "[after N] [times N|always].",
      Fail},
     {"server mend", "", "Drops the faults that are still to strike.",

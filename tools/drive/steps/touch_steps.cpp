@@ -1,7 +1,10 @@
 // Fingers: taps, holds and drags of named controls, the wheel, and single touches.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/game_status.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/text/strings.h"
@@ -100,6 +103,12 @@ Action SingleTouch(Arguments& words) {
   const int id = words.Integer();
   const TouchAction action = ReadTouchAction(words);
   return [id, action, point = words.Point()](Session& session) {
+    // A real screen has no such place, so a touch there would find what no player can.
+    if (!Screen::Contains(FlipY(point))) {
+      const Vec2 size = Screen::Size();
+      throw StepError(
+          fmt::format("{},{} lies outside the screen of {}x{}", point.x, point.y, size.x, size.y));
+    }
     NotePress(session, action, FlipY(point));
     Input::Push(TouchEvent{id, action, FlipY(point)});
     session.lastTouchTime = Time::Now(Clock::Real);
@@ -118,7 +127,8 @@ const StepFamily kSteps{
     {"fling", "X DX DY", "Drags, and lifts the finger while it moves.",
      [](Arguments& words) { return Drag(words, 0); }},
     {"wheel", "X NOTCHES", "Turns the mouse wheel over the control, toward the end.", Wheel},
-    {"touch", "ID down|move|up X Y", "One event for the next frame; it runs none.", SingleTouch},
+    {"touch", "ID down|move|up X Y", "One event for the next frame, on the screen; it runs none.",
+     SingleTouch},
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The endpoints for the account, its session, transfer and settings: paths, bodies and answers.
+// The endpoints for the account, its session and transfer: paths, bodies and answers.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,6 @@
 #include "data/api/models/guild_models.h"
 #include "data/api/models/home_models.h"
 #include "data/api/models/quest_models.h"
-#include "data/api/models/setting_models.h"
 #include "data/api/models/shop_models.h"
 #include "data/api/models/story_models.h"
 #include "data/api/models/user_models.h"
@@ -65,20 +64,6 @@ struct UserInfoResponseData : BaseAppliResponse {
 inline constexpr Endpoint<UserInfoPostData, UserInfoResponseData> kUserInfoEndpoint{"user/info"};
 
 inline constexpr Endpoint<BaseAppliPostBody, BaseAppliResponse> kUserDeleteEndpoint{"user/delete"};
-
-struct UserSettingResponseData : BaseAppliResponse {
-  UserSettingModel user_setting;
-  OSTREL_DERIVED_FIELDS(UserSettingResponseData, BaseAppliResponse, user_setting)
-};
-inline constexpr Endpoint<BaseAppliPostBody, UserSettingResponseData> kUserSettingGetEndpoint{
-    "user/setting/get"};
-
-struct UserSettingSavePostData : BaseAppliPostBody {
-  std::string data;  // The JSON text of a UserSettingData.
-  OSTREL_DERIVED_FIELDS(UserSettingSavePostData, BaseAppliPostBody, data)
-};
-inline constexpr Endpoint<UserSettingSavePostData, UserSettingResponseData>
-    kUserSettingSaveEndpoint{"user/setting/save"};
 
 struct LinkGetPostData : BaseAppliPostBody {
   int transferType = 0;

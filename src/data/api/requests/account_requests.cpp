@@ -1,5 +1,7 @@
 #include "data/api/requests/account_requests.h"
 
+#include <fmt/format.h>
+
 #include "data/api/answer_effects.h"
 #include "data/master/constant_tables.h"
 #include "data/stores/card_stores.h"
@@ -9,8 +11,11 @@
 #include "data/stores/quest_stores.h"
 #include "data/stores/shop_stores.h"
 #include "data/stores/story_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_info.h"
+#include "data/stores/user_link.h"
 #include "engine/core/message_broker.h"
+#include "service/core/server_data_error.h"
+#include "service/resources/download_folder.h"
 #include "service/user/local_save_version_info.h"
 
 namespace ostrel {
@@ -35,14 +40,6 @@ void UserInfoRequest::OnAppliReceiveData(const Answer& answer) {
       answer.user_challenge_achieve_beginner_complete);
 }
 
-void UserSettingGetRequest::OnAppliReceiveData(const Answer& answer) {
-  ServerData::userSetting->Update(answer.user_setting);
-}
-
-void UserSettingSaveRequest::OnAppliReceiveData(const Answer& answer) {
-  ServerData::userSetting->Update(answer.user_setting);
-}
-
 void LinkConnectRequest::OnAppliReceiveData(const Answer& answer) {
   ServerData::userLink->Replace(answer.user_link);
 }
@@ -55,6 +52,12 @@ void ResourceVersionRequest::OnReceiveData() {
   const auto& answer = GetResultBody();
   if (!answer || answer->client_version.empty()) return;
   const ResourceVersionModel& version = answer->client_version.front();
+  // They become parts of the addresses of the downloads.
+  for (const std::string& name : {version.masterVersion, version.resourceVersion}) {
+    if (!IsVersionName(name)) {
+      throw ServerDataError(fmt::format("the server's version \"{}\" is not a name", name));
+    }
+  }
   LocalSaveVersionInfo::SetVersion(version.masterVersion, version.resourceVersion);
   MessageBroker::Publish(ResourceGetEndEvent());
 }
@@ -65,10 +68,6 @@ void TutorialClearRequest::OnAppliReceiveData(const Answer& answer) {
       ConstantMasterAccessor::GetIntValue(ConstantId::kAttributedTutorialNo)) {
     AnswerEffects::LogAttributionEvent("TUTORIAL", 0);
   }
-}
-
-void UserSettingSaveRequest::SetPostData(const LiveSettingData& liveSettingData) {
-  requestBody = {.data = ToJson(UserSettingData{liveSettingData})};
 }
 
 }  // namespace ostrel

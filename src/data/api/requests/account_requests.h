@@ -1,4 +1,4 @@
-// The requests for the account, its session, transfer and settings.
+// The requests for the account, its session and transfer.
 #pragma once
 
 #include "data/api/appli_request.h"
@@ -19,18 +19,6 @@ class UserInfoRequest : public BaseAppliStandardRequest<kUserInfoEndpoint> {
 };
 
 class UserDeleteRequest : public BaseAppliStandardRequest<kUserDeleteEndpoint> {};
-
-class UserSettingGetRequest : public BaseAppliStandardRequest<kUserSettingGetEndpoint> {
-  void OnAppliReceiveData(const Answer& answer) override;
-};
-
-class UserSettingSaveRequest : public BaseAppliStandardRequest<kUserSettingSaveEndpoint> {
- public:
-  void SetPostData(const LiveSettingData& liveSettingData);
-
- private:
-  void OnAppliReceiveData(const Answer& answer) override;
-};
 
 class LinkGetRequest : public EndpointRequest<kLinkGetEndpoint, BaseUserAuthRequest> {};
 

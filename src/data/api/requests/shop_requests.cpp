@@ -5,7 +5,8 @@
 #include "data/stores/item_stores.h"
 #include "data/stores/quest_stores.h"
 #include "data/stores/shop_stores.h"
-#include "data/stores/user_stores.h"
+#include "data/stores/user_birthday.h"
+#include "data/stores/user_currency.h"
 #include "engine/text/strings.h"
 
 namespace ostrel {

@@ -75,9 +75,12 @@ void Renderer::Draw(const DrawList& list) {
 
 Bitmap Renderer::DrawToBitmap(const DrawList& list) {
   const DrawList::Pass& last = list.Passes().back();
-  Surface screen(last.width, last.height);
+  const auto& letterbox = list.GetLetterbox();
+  const int width = letterbox ? letterbox->windowWidth : last.width;
+  const int height = letterbox ? letterbox->windowHeight : last.height;
+  Surface screen(width, height);
   Draw(list, screen.Framebuffer());
-  return ReadOpaque(last.width, last.height);
+  return ReadOpaque(width, height);
 }
 
 void Renderer::Draw(const DrawList& list, unsigned screen) {
@@ -88,9 +91,35 @@ void Renderer::Draw(const DrawList& list, unsigned screen) {
                GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(),
                GL_STREAM_DRAW);
+  // A screen that does not fill its window is drawn apart, and then copied into its place: its
+  // clips, masks and backdrops all reckon from the screen's corner.
+  const auto& letterbox = list.GetLetterbox();
+  const unsigned drawnScreen = letterbox ? ScreenCopy(list.Passes().back()).Framebuffer() : screen;
   for (const DrawList::Pass& pass : list.Passes()) {
-    DrawPass(list, pass, pass.target ? Bind(*pass.target, 0).Framebuffer() : screen);
+    DrawPass(list, pass, pass.target ? Bind(*pass.target, 0).Framebuffer() : drawnScreen);
   }
+  if (letterbox) ShowInWindow(*letterbox, screen);
+}
+
+Surface& Renderer::ScreenCopy(const DrawList::Pass& pass) {
+  if (!_screenCopy || _screenCopy->Width() != pass.width || _screenCopy->Height() != pass.height) {
+    _screenCopy = std::make_unique<Surface>(pass.width, pass.height);
+  }
+  return *_screenCopy;
+}
+
+void Renderer::ShowInWindow(const DrawList::Letterbox& letterbox, unsigned window) {
+  glBindFramebuffer(GL_FRAMEBUFFER, window);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _screenCopy->Framebuffer());
+  const int width = _screenCopy->Width();
+  const int height = _screenCopy->Height();
+  glBlitFramebuffer(0, 0, width, height, letterbox.left, letterbox.bottom, letterbox.left + width,
+                    letterbox.bottom + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, window);
+  glEnable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawPass(const DrawList& list, const DrawList::Pass& pass, unsigned framebuffer) {

@@ -20,8 +20,10 @@ class Renderer {
   // The batching that suits this driver.
   DrawList::Batching Batching() const { return _batching; }
 
+  // With the list's letterbox, the screen lies in the middle of the window, between black bands.
   void Draw(const DrawList& list);
-  // Draws the list's last pass into memory instead of the window. The picture is opaque.
+  // Draws the list's last pass into memory instead of the window, with its letterbox if it has
+  // one. The picture is opaque.
   Bitmap DrawToBitmap(const DrawList& list);
 
  private:
@@ -34,11 +36,14 @@ class Renderer {
   void DrawPass(const DrawList& list, const DrawList::Pass& pass, unsigned framebuffer);
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
   Surface& Bind(const Texture& texture, int unit);
+  Surface& ScreenCopy(const DrawList::Pass& pass);
+  void ShowInWindow(const DrawList::Letterbox& letterbox, unsigned window);
 
   DrawList::Batching _batching;
   Shaders _shaders;
   Backdrop _backdrop;
   std::unordered_map<const Texture*, Copy> _copies;
+  std::unique_ptr<Surface> _screenCopy;
   unsigned _vertexArray = 0;
   unsigned _vertexBuffer = 0;
   unsigned _indexBuffer = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/core/scoped.h"
 #include "engine/os/file_fault.h"
@@ -25,6 +26,9 @@ constexpr const char* kInsert = "INSERT INTO AssetBundleVersionData VALUES (?1, 
 constexpr const char* kUpdate =
     "UPDATE AssetBundleVersionData SET fileContentHash = ?2, fileSize = ?3, status = ?4 "
     "WHERE assetBundleName = ?1";
+
+// The database and the journals beside it.
+constexpr const char* kFiles[] = {"-wal", "-shm", "-journal", ""};
 
 using Statement =
     std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* used) { sqlite3_finalize(used); })>;
@@ -96,9 +100,21 @@ void VersionDataTable::Close::operator()(sqlite3* database) const {
 }
 
 VersionDataTable::VersionDataTable(std::filesystem::path file) : _file(std::move(file)) {
+  // SQLite writes its files in place, and beside where a link leads: a link in the place of the
+  // database or of a journal, to a device or to a file outside, would have it write there, or fail
+  // as a folder that may not be written. A cache is only made again, so whatever is not a regular
+  // file with no other name goes, and SQLite never follows a link.
+  for (const char* suffix : kFiles) {
+    const std::string place = _file.string() + suffix;
+    struct stat status{};
+    if (::lstat(place.c_str(), &status) != 0) continue;
+    if (!S_ISREG(status.st_mode) || status.st_nlink != 1) RemoveFolder(place);
+  }
   BeginFileOperation("open", _file);
   sqlite3* database = nullptr;
-  const int result = sqlite3_open(_file.c_str(), &database);
+  const int result =
+      sqlite3_open_v2(_file.c_str(), &database,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   _database.reset(database);
   Check(database, result, _file);
   Execute(database, kSetUp, _file);
@@ -106,7 +122,7 @@ VersionDataTable::VersionDataTable(std::filesystem::path file) : _file(std::move
 
 void VersionDataTable::Delete(const std::filesystem::path& file) {
   // Whatever has taken the file's place goes with it.
-  for (const char* suffix : {"-wal", "-shm", ""}) RemoveFolder(file.string() + suffix);
+  for (const char* suffix : kFiles) RemoveFolder(file.string() + suffix);
 }
 
 VersionDataMap::Rows VersionDataTable::ReadAll() {
