@@ -47,6 +47,7 @@ TEST(WrittenForms, AnAmountOfFourDigitsOrMoreNeedsItsSeparators) {
       {"初期化に失敗しました ERROR CODE : 100001", {}},
       {"code 100001", {}},
       {"プレイヤーID：100000001", {}},
+      {"ほかのゲーム（プロセス 4242）が使っています", {}},
       // A year alone is no date: its text has to say so.
       {"1990", {"1990"}},
   };

@@ -9,7 +9,8 @@ constexpr std::size_t kLeastGrouped = 4;
 constexpr std::string_view kYearMark = "年";
 // What names the number after it, past blanks and a colon: a code or an id, or the year of a
 // licence or a credit, which is no amount either.
-constexpr std::string_view kNamingWords[] = {"code", "CODE", "コード", "ID", "Copyright", "©"};
+constexpr std::string_view kNamingWords[] = {"code",     "CODE",      "コード", "ID",
+                                             "プロセス", "Copyright", "©"};
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
