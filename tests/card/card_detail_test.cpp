@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
+#include "service/core/string_util.h"
 #include "shell/destinations.h"
 #include "shell/doors/card_doors.h"
 #include "shell/notification/appli_notification_manager.h"
@@ -171,7 +172,8 @@ TEST_F(CardDetail, ATabLeftWhileItsGrowthCelebratesLeavesNothingBehind) {
   };
   const auto statusOf = [&](int attribute) {
     const CardUtil::CardStatusData status = CardUtil::GetStatus(*Card(kStarter));
-    return std::to_string(attribute == 1 ? status.attribute1 : status.attribute4);
+    return Vyn::StringUtil::IntToAmountString(attribute == 1 ? status.attribute1
+                                                             : status.attribute4);
   };
 
   Play("tap ランク\nwait idle\ntap decision\nwait text ランクアップ！\ntap 基本情報\nwait idle");
@@ -193,7 +195,9 @@ TEST_F(CardDetail, ATabLeftWhileItsGrowthCelebratesLeavesNothingBehind) {
       "スキルアップ！");
   Play("tap 進化\nwait idle");
   EXPECT_FALSE(BannersPaused());
-  EXPECT_THAT(Texts(), Contains(Format("0/{0}", CardUtil::GetMaxFanNum(*Card(kStarter)))));
+  EXPECT_THAT(
+      Texts(),
+      Contains("0/" + Vyn::StringUtil::IntToAmountString(CardUtil::GetMaxFanNum(*Card(kStarter)))));
   Play("tap 基本情報\nwait idle");
   EXPECT_THAT(Texts(), Contains(CardUtil::GetLiveSkillLevelText(
                            Master::card.Get(kStarter)->skillLiveId, Card(kStarter)->skillLevel)));

@@ -87,8 +87,9 @@ TEST_F(GuildUtilTest, EachCircleCodeHasItsMessageAndOthersHaveNone) {
   }
 }
 
-TEST_F(GuildUtilTest, ALimitKeepsItsSecondsAndNoticesFillEveryMark) {
-  EXPECT_EQ(GuildCommonLimitPopup::ReleaseTimeText("2024-05-01 09:05:00"), "2024/05/01 09:05:00");
+TEST_F(GuildUtilTest, ALimitShowsTheMinuteThatItEndsInAndNoticesFillEveryMark) {
+  EXPECT_EQ(GuildCommonLimitPopup::ReleaseTimeText("2024-05-01 09:05:00"), "2024/05/01 09:05");
+  EXPECT_EQ(GuildCommonLimitPopup::ReleaseTimeText("2024-05-01 09:05:32"), "2024/05/01 09:06");
   EXPECT_EQ(GuildCommonActivityPopup::ConvertMessage("%sと%s", "星組"), "星組と星組");
   EXPECT_EQ(GuildCommonActivityPopup::ConvertMessage("ようこそ", "星組"), "ようこそ");
 }

@@ -70,8 +70,8 @@ TEST(EstimateScore, ReckonsEachNoteAsTheLiveDoes) {
 }
 
 TEST(RankingPeriodText, EndsOnTheLastDayOfTheMonth) {
-  EXPECT_EQ(RankingPeriodText(2028, 2), "2028/2/1 〜 2028/2/29");
-  EXPECT_EQ(RankingPeriodText(2026, 12), "2026/12/1 〜 2026/12/31");
+  EXPECT_EQ(RankingPeriodText(2028, 2), "2028/02/01 〜 2028/02/29");
+  EXPECT_EQ(RankingPeriodText(2026, 12), "2026/12/01 〜 2026/12/31");
 }
 
 TEST(ScoreMissionText, NamesASongOnlyWhenTheMissionHasOne) {

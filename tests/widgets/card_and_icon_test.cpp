@@ -90,7 +90,7 @@ TEST_F(CardsAndIcons, AReusedSceneKeepsNoEffectOfTheCardBefore) {
 TEST_F(CardsAndIcons, TheDetailPanelStartsAtThePictureOfTheSelectedStep) {
   const auto panel = Make<CardDetailUnit>("<card-detail-unit/>");
   panel->UpdateView(kRareCard);
-  EXPECT_THAT(TextsOf(panel), Contains("60000/60000"));
+  EXPECT_THAT(TextsOf(panel), Contains("60,000/60,000"));
 
   // Steps 1 to 4 share the second picture.
   panel->UpdateView(*Card(kPlainCard, 3));

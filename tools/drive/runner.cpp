@@ -74,6 +74,13 @@ void CheckLineBreaks() {
   }
 }
 
+// An amount without separators, or a date in a form of its own, fails the step that showed it.
+void CheckFigures() {
+  if (!Engine::Exists()) return;
+  const std::vector<std::string> found = FiguresOutOfFormInSight();
+  if (!found.empty()) throw StepError(fmt::format("{}", fmt::join(found, "; ")));
+}
+
 // The first device keeps its data where the server does; each later one has a folder of its own.
 SessionOptions OnDevice(SessionOptions options, int device) {
   if (device > 0) options.deviceFolder = options.dataFolder / fmt::format("device-{}", device);
@@ -111,6 +118,7 @@ bool Play(const Life& life, int index, const SessionOptions& options, const Swee
         step.action(session);
         session.Errors().Check();
         CheckLineBreaks();
+        CheckFigures();
         session.history.push_back(step.line.text);
       }
       session.Finish();
@@ -139,6 +147,7 @@ void RunSteps(Session& session, const std::string& steps) {
       ReadStep(line)(session);
       session.Errors().Check();
       CheckLineBreaks();
+      CheckFigures();
     } catch (const StepError& error) {
       throw StepError(line.text + ": " + error.what());
     }

@@ -18,6 +18,8 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
 #include "tools/drive/script.h"
+#include "tools/drive/written_forms.h"
+#include "widgets/text/base_rich_text.h"
 
 namespace ostrel::drive {
 namespace {
@@ -52,6 +54,10 @@ void CollectVisible(Node& node, std::optional<Rect> clip, std::vector<Ref<Node>>
     clip = ClipBelow(node, *clip);
   }
   for (const auto& child : node.ChildList()) CollectVisible(*child, clip, nodes);
+}
+
+bool IsInInputField(const Node& node) {
+  return static_cast<bool>(node.GetComponentInParent<InputField>());
 }
 
 std::string Reading(std::string_view text) {
@@ -140,6 +146,33 @@ std::vector<std::string> MisplacedLineBreaksInSight() {
     }
   }
   return misplaced;
+}
+
+std::vector<std::string> FiguresOutOfFormInSight() {
+  // As with line breaks, a text is looked at once.
+  static std::unordered_set<std::string> sound;
+  std::vector<std::string> found;
+  for (const Ref<Node>& node : VisibleNodes()) {
+    const Text* text = Running<Text>(*node);
+    if (!text || text->Alpha() < kFaintestAlpha) continue;
+    // What a player is writing is theirs to write.
+    if (IsInInputField(*node)) continue;
+    const auto* label = dynamic_cast<const BaseRichText*>(text);
+    if (label && label->HasPlainDigits()) continue;
+    std::string plain = text->PlainText();
+    if (sound.contains(plain)) continue;
+    const std::vector<std::string> amounts = UngroupedAmounts(plain);
+    const std::vector<std::string> dates = DatesOutOfForm(plain);
+    for (const std::string& amount : amounts) {
+      found.push_back(fmt::format("「{}」 writes {} without separators", Reading(plain), amount));
+    }
+    for (const std::string& date : dates) {
+      found.push_back(
+          fmt::format("「{}」 writes the date {} in a form of its own", Reading(plain), date));
+    }
+    if (amounts.empty() && dates.empty()) sound.insert(std::move(plain));
+  }
+  return found;
 }
 
 std::vector<std::string> HandlersOf(const Node& node) {

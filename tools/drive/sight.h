@@ -40,6 +40,9 @@ std::vector<std::string> ReadingsHolding(std::string_view part);
 // that may not start a line, as "「text」 breaks ステージにな|る". Texts are broken into lines as
 // they are laid out, so that one cut into lines by other means shows here.
 std::vector<std::string> MisplacedLineBreaksInSight();
+// The amounts and dates in sight that are not written as the game writes them (written_forms.h),
+// each with its text; a text marked to keep its digits plain, as an id, is passed over.
+std::vector<std::string> FiguresOutOfFormInSight();
 // The handlers that templates have bound to the node's events, as "Name" or "Name(argument)".
 std::vector<std::string> HandlersOf(const Node& node);
 

@@ -30,7 +30,7 @@ OSTREL_REGISTER(AuthController, _mailSignIn, _appleSignIn, _googleSignIn);
 namespace {
 
 constexpr char kCancelPopup[] = "common/prefabs/popup/datatransfer/register/cancelpopup_prefab";
-constexpr char kRetryTimeFormat[] = "M/d HH:mm";
+constexpr char kRetryTimeFormat[] = "yyyy/MM/dd HH:mm";
 constexpr std::size_t kNonceBatch = 16;
 constexpr unsigned kNonceCharacterCount = 64;
 

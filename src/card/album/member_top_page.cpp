@@ -9,6 +9,7 @@
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
+#include "service/core/string_util.h"
 #include "shell/loaders/sprite_loader.h"
 #include "widgets/image/base_async_image.h"
 #include "widgets/member/member_unit.h"
@@ -18,7 +19,7 @@ namespace ostrel {
 namespace {
 
 std::string FansText(int fans) {
-  return Format("{0:#,0}人", fans);
+  return Format("{0}人", Vyn::StringUtil::IntToAmountString(fans));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
+#include "service/core/string_util.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/picture_load.h"
 #include "shell/overlay/appli_tooltip_manager.h"
@@ -45,7 +46,7 @@ void SetBeforeAfter(const Ref<BaseRichText>& text, int before, int after) {
 }
 
 std::string Count(int number) {
-  return number == 0 ? "ー" : std::to_string(number);
+  return number == 0 ? "ー" : Vyn::StringUtil::IntToAmountString(number);
 }
 
 IconUnitComponent::Data ItemIcon(const DtoPtr<DTOItem>& item) {
@@ -188,7 +189,11 @@ void CardDetailEvolution::UpdateUi() {
   _totalItemNumText->SetText(totalHeld);
   _totalItemNumText->SetFontColor(totalHeld < cost.items ? AppliConst::NEGATIVE_FONT_COLOR
                                                          : AppliEnum::FontColorType::black);
-  _costItemNumText->SetText(cost.items < 1 ? "ー" : std::to_string(cost.items));
+  if (cost.items < 1) {
+    _costItemNumText->SetText("ー");
+  } else {
+    _costItemNumText->SetText(cost.items);
+  }
 
   const auto use = UpdateUiCalcCostItemNum();
   _selectSeriesItemNum = use.series;

@@ -49,7 +49,7 @@ std::string PlayerIdOf(const GuildCommonMemberCellData& data) {
 
 void GuildCommonMemberCell::Show(const Data& data) {
   _userName->SetText(NameOf(data));
-  _contribute->SetText(Format("{0:#,0}", data.contribute));
+  _contribute->SetText(data.contribute);
   _leaderRribbon->SetActive(data.roleId == kLeader);
   _subLeaderRribbon->SetActive(data.roleId == kSubLeader);
   SetManagementButton();

@@ -14,8 +14,9 @@
 namespace ostrel::AppliDateTimeUtil {
 
 inline constexpr std::chrono::hours kZoneOffset{9};
-// How a page writes a day alone, where no form of its own is given.
+// How every page writes a day, and a day with its time: "2027/01/15", "2027/01/15 12:00".
 inline constexpr std::string_view kDayFormat = "yyyy/MM/dd";
+inline constexpr std::string_view kDayTimeFormat = "yyyy/MM/dd HH:mm";
 
 DateTime GetServerDateTime();
 

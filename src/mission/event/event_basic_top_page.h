@@ -39,7 +39,7 @@ class EventBasicTopPrefabSceneController : public BasePrefabSceneController {
   OSTREL_COMPONENT(EventBasicTopPrefabSceneController, BasePrefabSceneController)
 
  public:
-  static constexpr char TERM_FORMAT[] = "yyyy年MM月dd日 HH:mmまで";
+  static constexpr char TERM_FORMAT[] = "yyyy/MM/dd HH:mmまで";
 
   void OnClickHowToPlayButton();
   void OnClickBonusButton();

@@ -53,7 +53,7 @@ void DeckCell::Show(const Data&) {
 }
 
 void DeckCell::UpdateDeckName() {
-  _textDeckNo->SetText(Deck().deckNo);
+  _textDeckNo->SetText(std::to_string(Deck().deckNo));
   if (_textDeckName) _textDeckName->SetText(DeckUtil::GetShownName(Deck()));
 }
 

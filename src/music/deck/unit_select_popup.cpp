@@ -15,7 +15,7 @@ OSTREL_REGISTER(UnitSelectCell, _textUnitNo, _textUnitName, _selectedObj, _unsel
 OSTREL_REGISTER(UnitSelectPopup, _scrollRectView);
 
 void UnitSelectCell::Show(const Data& data) {
-  _textUnitNo->SetText(data.id);
+  _textUnitNo->SetText(std::to_string(data.id));
   _textUnitName->SetText(DeckUtil::GetShownName(*data.userDeckModel));
   _selectedObj->SetActive(data.isSelected);
   _unselectedObj->SetActive(!data.isSelected);

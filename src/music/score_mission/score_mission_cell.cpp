@@ -4,6 +4,7 @@
 #include "data/rules/data_convert_util.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
+#include "service/core/string_util.h"
 #include "widgets/icon/icon_unit_component.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -22,7 +23,7 @@ OSTREL_REGISTER(ScoreMissionCell, _frameRect, _gradationBgObj, _textId, _textMis
 std::string ScoreMissionText(const DTOScoreMissionDetail& mission) {
   const std::string text =
       Replace(MasterDataAccessor::scoreMissionType.Get(mission.scoreMissionTypeId)->content,
-              "[score]", std::to_string(mission.score));
+              "[score]", Vyn::StringUtil::IntToAmountString(mission.score));
   if (mission.musicId == 0) return text;
   return Replace(text, "[musicId]", MasterDataAccessor::music.Get(mission.musicId)->name);
 }
@@ -35,7 +36,7 @@ void ScoreMissionCell::Show(const Data& data) {
   const bool isPlain = mission.scoreMissionTypeId == static_cast<int>(ScoreMissionType::AnySong);
   _frameRect->SetSizeDelta(isPlain ? kPlainFrame : kWideFrame);
   _gradationBgObj->SetActive(!isPlain);
-  _textId->SetText(mission.id);
+  _textId->SetText(std::to_string(mission.id));
   _textMission->SetText(ScoreMissionText(mission));
 
   const bool isCurrent = !data.isClear && !data.isLock;

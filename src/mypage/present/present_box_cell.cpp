@@ -19,7 +19,7 @@ constexpr int kNearDays = 2;
 
 std::string ShortTime(const std::string& text) {
   return AppliDateTimeUtil::DateTimeTostring(AppliDateTimeUtil::StringToDateTime(text),
-                                             "yyyy/M/d HH:mm");
+                                             AppliDateTimeUtil::kDayTimeFormat);
 }
 
 }  // namespace

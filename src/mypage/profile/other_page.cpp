@@ -82,7 +82,7 @@ void OtherPagePrefabSceneController::OnClickStaff() {
 // --- The history ---
 
 std::string HistoryCurrencyPopup::LimitText(int limit) {
-  return Format("{0:#,0}", limit);
+  return Vyn::StringUtil::IntToAmountString(limit);
 }
 
 void HistoryCurrencyPopup::Initialize(Rows<UserHistoryCurrencyModel> historyCurrencies,

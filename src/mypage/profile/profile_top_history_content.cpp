@@ -17,6 +17,7 @@
 #include "mypage/profile/profile_top_group_edit_popup.h"
 #include "mypage/profile/profile_top_music_edit_popup.h"
 #include "mypage/profile/profile_top_page.h"
+#include "service/core/string_util.h"
 #include "shell/loaders/sprite_loader.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/base_button.h"
@@ -94,7 +95,7 @@ void ProfileTopHistoryContent::ReleaseCountSetting() {
       _context->profileUserCardCount,
   };
   for (std::size_t i = 0; i < 3 && i < _releaseCountTexts.size(); ++i) {
-    _releaseCountTexts[i]->SetText(std::to_string(counts[i]));
+    _releaseCountTexts[i]->SetText(counts[i]);
   }
 }
 
@@ -122,7 +123,7 @@ void ProfileTopHistoryContent::MusicCountSetting() {
     const int values[] = {counter.cleared, counter.fullCombo, counter.perfectFullCombo};
     for (int kind = 0; kind < 3; ++kind) {
       units[kind]->SetTagText(difficulties[i]->name);
-      units[kind]->SetValueText(std::to_string(values[kind]));
+      units[kind]->SetValueText(Vyn::StringUtil::IntToAmountString(values[kind]));
     }
   }
 }

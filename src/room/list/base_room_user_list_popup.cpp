@@ -10,6 +10,7 @@
 #include "engine/ui/raw_image.h"
 #include "room/display/room_display_controller.h"
 #include "room/room_schedulers.h"
+#include "service/core/string_util.h"
 #include "shell/destinations.h"
 #include "widgets/button/tab_controller.h"
 #include "widgets/card/card_unit.h"
@@ -113,11 +114,11 @@ void RoomUserListUnit::UpdateContent(const std::shared_ptr<CellItemData>& itemDa
   const CancellationToken token = _cts.Renew({DestroyToken()});
   _thumbnailLoading->Load(UpdateThumbnail(token), token);
   _nameText->SetText(data.name);
-  _likeCountText->SetText(std::to_string(data.likeCount));
+  _likeCountText->SetText(data.likeCount);
   const bool isRanked = data.rank >= 1 && data.rank <= static_cast<int>(_rankIconList.size());
   _rankRoot->SetActive(isRanked);
   if (isRanked) {
-    _rankText->SetText(Format("{0}位", data.rank));
+    _rankText->SetText(Format("{0}位", Vyn::StringUtil::IntToAmountString(data.rank)));
     for (std::size_t i = 0; i < _rankIconList.size(); ++i) {
       _rankIconList[i]->SetActive(static_cast<int>(i) + 1 == data.rank);
     }

@@ -67,10 +67,10 @@ void RoomTopLikeHistoryPopup::UpdateUi() {
   const auto room = ServerData::userRoom->GetSelfUserRoomModel();
   if (currentTabIndex() == 0) {
     _likeCountTagText->SetText("いいね実行数");
-    _likeCountCountText->SetText(std::to_string(room ? room->sendLikeCount : 0));
+    _likeCountCountText->SetText(room ? room->sendLikeCount : 0);
   } else if (currentTabIndex() == 1) {
     _likeCountTagText->SetText("いいね獲得数");
-    _likeCountCountText->SetText(std::to_string(room ? room->receiveLikeCount : 0));
+    _likeCountCountText->SetText(room ? room->receiveLikeCount : 0);
   }
 }
 

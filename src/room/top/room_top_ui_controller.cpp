@@ -80,7 +80,7 @@ void RoomTopUIController::SetPageNameText(const std::string& pageName) {
 }
 
 void RoomTopUIController::SetLikeCountText(int likeCount) {
-  _likeCountText->SetText(std::to_string(likeCount));
+  _likeCountText->SetText(likeCount);
 }
 
 void RoomTopUIController::SetIsPublicButtonState(bool isPublic) {

@@ -81,7 +81,7 @@ void RoomVisitUIController::SetPageNameText(const std::string& pageName) {
 }
 
 void RoomVisitUIController::SetLikeCountText(int likeCount) {
-  _likeCountText->SetText(std::to_string(likeCount));
+  _likeCountText->SetText(likeCount);
 }
 
 void RoomVisitUIController::SetLikeRemainCountText(int likeRemainCount) {

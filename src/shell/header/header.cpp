@@ -54,7 +54,8 @@ void Header::UpdateUserInfo() {
   if (_textUserLevel) _textUserLevel->SetText(user->level);
   if (_textUserExp) {
     const UserUtil::ExpData exp = UserUtil::GetExpData(user.get());
-    _textUserExp->SetFormatText("あと{0}", exp.needExp - exp.exp);
+    _textUserExp->SetFormatText("あと{0}",
+                                Vyn::StringUtil::IntToAmountString(exp.needExp - exp.exp));
     _gaugeUserExp->SetValue(exp.needExp > 0 ? static_cast<float>(exp.exp) / exp.needExp : 0);
   }
   if (_imageArtistRank) ShowArtistRank(user->rank);

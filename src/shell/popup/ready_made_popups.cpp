@@ -33,9 +33,8 @@ DateTime OneYearAfter(DateTime date) {
 // An offer that ends more than a year from now counts as having no period.
 std::string PeriodText(DateTime startAt, DateTime endAt) {
   if (startAt == endAt || endAt > OneYearAfter(ServerData::Now())) return "なし";
-  constexpr std::string_view kFormat = "yyyy/MM/dd HH:mm";
-  return AppliDateTimeUtil::DateTimeTostring(startAt, kFormat) + " ～ " +
-         AppliDateTimeUtil::DateTimeTostring(endAt, kFormat);
+  return AppliDateTimeUtil::DateTimeTostring(startAt, AppliDateTimeUtil::kDayTimeFormat) + " ～ " +
+         AppliDateTimeUtil::DateTimeTostring(endAt, AppliDateTimeUtil::kDayTimeFormat);
 }
 
 Task<Ref<WebViewPopup>> ShowSupportPage(std::string page) {

@@ -101,9 +101,9 @@ void ShopItemBaseCell::SetDisp(const ShopItemBaseCellData& record) {
 std::string ShopItemBaseCell::CountText(const ShopItemBaseCellData& record) {
   if (record.dispFreeCount > 0) {
     return Format(record.isDailyFree ? LimitDailyFreeCountFormat : LimitFreeCountFormat,
-                  record.dispFreeCount);
+                  Vyn::StringUtil::IntToAmountString(record.dispFreeCount));
   }
-  return Format(LimitCountFormat, record.dispBuyCount);
+  return Format(LimitCountFormat, Vyn::StringUtil::IntToAmountString(record.dispBuyCount));
 }
 
 void ShopItemBaseCell::SetFreeIcon(bool isFree) {

@@ -12,9 +12,9 @@
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
-#include "engine/text/number_format.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "service/core/string_util.h"
 #include "shell/loaders/page_loaders.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shop/common/shop_common_reward_item_cell.h"
@@ -44,7 +44,7 @@ namespace {
 constexpr int kLawNotationId = 5;
 
 std::string PriceText(int price) {
-  return Format(ShopUtil::ProductPriceFormat, price);
+  return Format(ShopUtil::ProductPriceFormat, Vyn::StringUtil::IntToAmountString(price));
 }
 
 DtoPtr<DTOBirthday> AgeBand() {
@@ -79,7 +79,8 @@ void ShopPaySetBuyCell::Show(const Data& data) {
 
 std::string ShopPaySetInfoCell::RowText(RewardType type, std::string name, int count) {
   if (type == RewardType::CURRENCY) name = Format(FreeCurrencyFormat, name);
-  return count < 1 ? name : Format(NameCountFormat, name, count);
+  return count < 1 ? name
+                   : Format(NameCountFormat, name, Vyn::StringUtil::IntToAmountString(count));
 }
 
 void ShopPaySetInfoCell::SetView(RewardType type, int masterId, std::string name, int count) {
@@ -279,7 +280,8 @@ void ShopPayAgeConfirmPopup::Initialize(std::string itemName, Callback onCallbac
 }
 
 std::string ShopPayAgeErrorPopup::YenText(int yen) {
-  return yen < 0 ? "-¥" + FormatNumber(-yen, "N0") : "¥" + FormatNumber(yen, "N0");
+  return yen < 0 ? "-¥" + Vyn::StringUtil::IntToAmountString(-yen)
+                 : "¥" + Vyn::StringUtil::IntToAmountString(yen);
 }
 
 void ShopPayAgeErrorPopup::Initialize() {
@@ -325,14 +327,15 @@ void BirthdayConfirmPopup::Initialize(int year, int month, Callback onSuccess, C
   _month = month;
   _onSuccess = std::move(onSuccess);
   _onCancel = std::move(onCancel);
-  _textYear->SetText(year);
+  _textYear->SetText(std::to_string(year));
   _textMonth->SetText(month);
   const int age = AppliDateTimeUtil::GetAge(year, month);
   _textAge->SetText(age);
   const int amount = BirthdayMasterAccessor::GetLimitMound(age);
-  _textLimit->SetText(amount < 1 ? MessageClientMasterAccessor::GetMessage(kNoLimitMessageId)
-                                 : MessageClientMasterAccessor::GetFormatMessage(
-                                       kLimitMessageId, FormatNumber(amount, "N0")));
+  _textLimit->SetText(amount < 1
+                          ? MessageClientMasterAccessor::GetMessage(kNoLimitMessageId)
+                          : MessageClientMasterAccessor::GetFormatMessage(
+                                kLimitMessageId, Vyn::StringUtil::IntToAmountString(amount)));
 }
 
 Task<> BirthdayConfirmPopup::OnClickPositive() {

@@ -8,9 +8,9 @@
 #include "data/stores/user_currency.h"
 #include "engine/core/wait.h"
 #include "engine/json/json.h"
-#include "engine/text/number_format.h"
 #include "engine/text/strings.h"
 #include "service/billing/stand_in_store.h"
+#include "service/core/string_util.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/services/attribution_util.h"
 #include "shop/purchase/stand_in_store_popup.h"
@@ -25,7 +25,7 @@ DtoPtr<DTOShopProduct> RowOfStoreProduct(std::string_view productId) {
 }
 
 std::string YenText(int yen) {
-  return "¥" + FormatNumber(yen, "N0");
+  return "¥" + Vyn::StringUtil::IntToAmountString(yen);
 }
 
 // What the stand-in store's catalogue says of the shop's products.

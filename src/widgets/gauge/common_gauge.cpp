@@ -4,6 +4,7 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/ui/panel.h"
+#include "service/core/string_util.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
@@ -47,7 +48,8 @@ void CommonGauge::SetInnerValue(float fill) {
 
 void CommonGauge::SetValue(int min, int max, int current) {
   SetValue(FillOf(min, max, current));
-  SetText(Format("{0}/{1}", current, max));
+  SetText(Format("{0}/{1}", Vyn::StringUtil::IntToAmountString(current),
+                 Vyn::StringUtil::IntToAmountString(max)));
 }
 
 void CommonGauge::SetInnerValue(int min, int max, int current) {

@@ -4,6 +4,7 @@
 #include "data/rules/data_convert_util.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
+#include "service/core/string_util.h"
 #include "shell/loaders/sprite_loader.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/card/card_unit.h"
@@ -16,10 +17,10 @@ namespace {
 using AppliEnum::ExtraRewardType;
 
 std::string CountText(int count, ExtraRewardType extra) {
-  if (extra == ExtraRewardType::NONE) return Format("×{0:#,0}", count);
+  if (extra == ExtraRewardType::NONE) return "×" + Vyn::StringUtil::IntToAmountString(count);
   const bool isExperience = extra >= ExtraRewardType::CHALLENGE_EXP_COLLECTION &&
                             extra <= ExtraRewardType::CHALLENGE_EXP_SPECIAL;
-  return isExperience ? std::to_string(count) : "";
+  return isExperience ? Vyn::StringUtil::IntToAmountString(count) : "";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/register.h"
+#include "service/core/string_util.h"
 #include "widgets/number/selection_input_buttons.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -18,7 +19,8 @@ std::string Fixed(float number, int decimals) {
 }
 
 std::string NumberText(float number, int decimals) {
-  return decimals > 0 ? Fixed(number, decimals) : fmt::format("{:.7g}", number + 0.0f);
+  return decimals > 0 ? Fixed(number, decimals)
+                      : Vyn::StringUtil::IntToAmountString(std::int64_t{std::llround(number)});
 }
 
 }  // namespace

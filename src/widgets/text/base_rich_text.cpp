@@ -3,6 +3,7 @@
 #include "data/common/appli_enum/controls.h"
 #include "data/common/color_util.h"
 #include "engine/scene/register.h"
+#include "service/core/string_util.h"
 
 namespace ostrel {
 namespace {
@@ -13,13 +14,17 @@ constexpr int kLargestClass = static_cast<int>(AppliEnum::FontSize::SIZE_30);
 
 }  // namespace
 
-OSTREL_REGISTER(BaseRichText, fontSizeCustom, _fontColorCustom);
+OSTREL_REGISTER(BaseRichText, fontSizeCustom, plainDigits, _fontColorCustom);
 
 void BaseRichText::Awake() {
   const int size = static_cast<int>(Text::FontSize());
   const bool hasClass = size >= kSmallestClass && size <= kLargestClass && size % 2 == 0;
   fontSize = hasClass ? static_cast<AppliEnum::FontSize>(size) : AppliEnum::FontSize::CUSTOM;
   if (!hasClass || fontSizeCustom == 0) fontSizeCustom = size;
+}
+
+void BaseRichText::SetText(std::int64_t number) {
+  SetText(Vyn::StringUtil::IntToAmountString(number));
 }
 
 void BaseRichText::SetFontSize(AppliEnum::FontSize size) {

@@ -20,7 +20,9 @@ class BaseRichText : public Text {
   using Text::SetFontSize;
   using Text::SetText;
 
-  void SetText(std::int64_t number) { SetText(std::to_string(number)); }
+  // A number is an amount, and is written as every amount is: "12,345". An id or a year goes in as
+  // a text.
+  void SetText(std::int64_t number);
 
   // SetFormatText("{0}/{1}", count, limit)
   template <class... Values>
@@ -38,12 +40,16 @@ class BaseRichText : public Text {
 
   void SetTextLineSpacing(float spacing) { SetLineSpacing(spacing); }
 
+  // Its digits stand as they are, as an id's or a year's do: `plain-digits="true"`.
+  bool HasPlainDigits() const { return plainDigits; }
+
  protected:
   void Awake() override;
 
  private:
   AppliEnum::FontSize fontSize = AppliEnum::FontSize::SIZE_22;
   int fontSizeCustom = 0;
+  bool plainDigits = false;
   AppliEnum::FontColorType _fontColorType = AppliEnum::FontColorType::white;
   Color _fontColorCustom;
 };
