@@ -2,8 +2,8 @@
 #include "shell/doors/shop_doors.h"
 
 #include "shell/popup/appli_ui_popup_manager.h"
-#include "shop/exchange/shop_confirm_popups.h"
 #include "shop/purchase/appli_iap_manager.h"
+#include "shop/shop_buy_item_confirm_popup.h"
 
 namespace ostrel {
 

@@ -4,7 +4,8 @@
 #include "engine/scene/register.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
-#include "shop/exchange/shop_confirm_popups.h"
+#include "shop/exchange/shop_reward_confirm_popup.h"
+#include "shop/exchange/shop_rewards_confirm_popup.h"
 #include "shop/shop_util.h"
 
 namespace ostrel {

@@ -7,7 +7,8 @@
 #include "data/stores/shop_stores.h"
 #include "engine/scene/register.h"
 #include "shell/popup/appli_ui_popup_manager.h"
-#include "shop/exchange/shop_confirm_popups.h"
+#include "shop/exchange/shop_buy_card_confirm_popup.h"
+#include "shop/shop_buy_item_confirm_popup.h"
 #include "widgets/scroll/grid_view.h"
 
 namespace ostrel {

@@ -1,4 +1,4 @@
-#include "shop/exchange/shop_confirm_popups.h"
+#include "shop/shop_buy_item_confirm_popup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,7 @@
 #include "data/master/card_tables.h"
 #include "data/master/item_tables.h"
 #include "data/master/system_tables.h"
-#include "data/rules/card_util.h"
 #include "data/rules/reward_util.h"
-#include "data/stores/card_stores.h"
 #include "data/stores/shop_stores.h"
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
@@ -21,9 +19,9 @@
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/services/appli_ad_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
-#include "shop/common/shop_common_reward_item_cell.h"
 #include "shop/common/shop_item_base.h"
 #include "shop/exchange/shop_lottery.h"
+#include "shop/exchange/shop_rewards_confirm_popup.h"
 #include "shop/shop_util.h"
 #include "widgets/button/base_button.h"
 #include "widgets/icon/count_units.h"
@@ -36,14 +34,12 @@ namespace {
 
 namespace Master = MasterDataAccessor;
 
-constexpr std::string_view kShortageText = "所持アイテムが不足しています";
 constexpr std::string_view kLotteryViewPrefab =
     "misc/prefabs/page/shop/views/shoplotteryviewcontent_prefab";
 constexpr std::string_view kLotteryDetailPrefab =
     "misc/prefabs/page/shop/popup/shoplotterydetailpopup_prefab";
 // The notation of the law on specified commercial transactions.
 constexpr int kLawNotationId = 5;
-constexpr int kSkillLevelMax = 10;
 
 Task<> Tooltip(std::string text) {
   co_await AppliTooltipManager::instance->ShowPopTooltip(std::move(text));
@@ -75,13 +71,6 @@ OSTREL_REGISTER(ShopBuyItemConfirmPopup, _questionText, _itemIcon, _itemNameText
                 _possessionInfoUnit, _freeMovieObj, _freeCountText, _lawButtonObj, _normalButtonObj,
                 _freeButtonObj, _adMovieId, OnClickPositiveButton, OnClickNegativeButton,
                 OnClickContentsConfirmation, OnClickLaw, OnClickExchangeDisabled, OnClickShop);
-OSTREL_REGISTER(ShopBuyCardConfirmPopup, _questionText, _rewardItem, _cautuonObj, _cautuonText,
-                _possessionObj, _possessionInfoUnit, OnClickContentsConfirmation);
-OSTREL_REGISTER(ShopRewardConfirmPopup, _rewardItem, _cautuonObj, _cautuonText, _possessionObj,
-                _possessionInfoUnit, _paidObj);
-OSTREL_REGISTER(ShopRewardsConfirmPopup, _list);
-
-// --- The item popup ---
 
 void ShopBuyItemConfirmPopup::Initialize(Data value) {
   data = value;
@@ -185,7 +174,7 @@ std::string ShopBuyItemConfirmPopup::ShortageWording() const {
     return Format("{0}{1}が不足しています。ダイヤショップで購入できます",
                   stock && stock->isPaid != 0 ? "有償" : "", consumeItem.name);
   }
-  return consumeItem.name.empty() ? std::string(kShortageText)
+  return consumeItem.name.empty() ? std::string(ShopUtil::ShortageText)
                                   : Format("{0}が不足しています", consumeItem.name);
 }
 
@@ -276,7 +265,7 @@ Task<> ShopBuyItemConfirmPopup::PurchaseAfterVideo(Order order) {
 Task<bool> ShopBuyItemConfirmPopup::BuyRequest() {
   const int number = _numberUnit->GetNumberInteger();
   if (number <= 0) {
-    co_await Tooltip(std::string(kShortageText));
+    co_await Tooltip(std::string(ShopUtil::ShortageText));
     co_return false;
   }
   co_return co_await Purchase(MakeOrder(number));
@@ -312,151 +301,6 @@ Task<bool> ShopBuyItemConfirmPopup::Purchase(Order order) {
   co_await ShowRewardPopup(*received, order.consumeItem, order.beforeConsumeItemCount, order.isFree,
                            order.isPaid);
   co_return true;
-}
-
-// --- The card popup ---
-
-void ShopBuyCardConfirmPopup::Initialize(int shopIdValue, int shopCommonIdValue,
-                                         int shopStockIdValue, std::string itemNameValue,
-                                         std::vector<DataConvertUtil::RewardData> consumesValue,
-                                         std::vector<DataConvertUtil::RewardData> rewardsValue,
-                                         bool isFreeValue) {
-  shopId = shopIdValue;
-  shopCommonId = shopCommonIdValue;
-  shopStockId = shopStockIdValue;
-  itemName = std::move(itemNameValue);
-  consumes = std::move(consumesValue);
-  rewards = std::move(rewardsValue);
-  isFree = isFreeValue;
-  if (!consumes.empty()) consumeItem = consumes.front();
-  if (!rewards.empty()) rewardItem = rewards.front();
-  cardName = CardUtil::GetCardName(rewardItem.masterId);
-
-  _questionText->SetFormatText(TitleFormat, consumeItem.name, cardName);
-
-  _possessionObj->SetActive(!consumes.empty());
-  if (!consumes.empty()) {
-    beforeConsumeItemCount = ShopUtil::GetUserItemCount(consumeItem, false);
-    ShopUtil::SetPossessionInfoUnit(*_possessionInfoUnit, consumeItem.rewardType,
-                                    consumeItem.masterId, beforeConsumeItemCount,
-                                    consumeItem.number, -1);
-  }
-  _rewardItem->SetView(rewardItem.rewardType, rewardItem.masterId, cardName, 0, false);
-  isShortageItem = beforeConsumeItemCount < consumeItem.number;
-
-  const auto owned = ServerData::userCard->GetByMasterId(rewardItem.masterId);
-  const int skill = owned ? owned->skillLevel : 0;
-  _cautuonObj->SetActive(skill >= 1 || isShortageItem);
-  if (skill < 1 && !isShortageItem) return;
-  std::string caution = isShortageItem ? std::string(kShortageText) + "\n" : "";
-  if (skill >= kSkillLevelMax) {
-    const auto card = Master::card.Find(rewardItem.masterId);
-    std::string scoreName;
-    for (const auto& item : Master::item.All()) {
-      if (card && item->type == "CardSkillLevelUp" && item->rarity == card->rarity) {
-        scoreName = item->name;
-        break;
-      }
-    }
-    caution += Format(CautionSkillMax, scoreName);
-  } else if (skill > 0) {
-    caution += std::string(CautionSkillUp);
-  }
-  _cautuonText->SetText(caution);
-}
-
-Task<> ShopBuyCardConfirmPopup::OnClickPositive() {
-  if (isShortageItem) {
-    co_await Tooltip(std::string(kShortageText));
-    co_return;
-  }
-  if (_isBuying) co_return;
-  const ScopedFlag buying(_isBuying);
-  // No video before a card, whether or not the exchange is free.
-  const auto received = co_await ShopCommonBuyRequest(shopId, shopCommonId, shopStockId, 1, isFree);
-  if (!received) co_return;
-  Close(true);
-  co_await ShowRewardPopup(*received, consumeItem, beforeConsumeItemCount, isFree, false);
-}
-
-Task<> ShopBuyCardConfirmPopup::OnClickContentsConfirmation() {
-  return ShowStockContents(rewards);
-}
-
-// --- The results ---
-
-void ShopRewardConfirmPopup::Initialize(const DataConvertUtil::RewardData& consumeItem,
-                                        const Rows<RewardModel>& rewards, int beforeItemCount,
-                                        int afterItemCount, bool isFree, bool isPaid) {
-  if (rewards.empty() || !rewards.front()) return;
-  const RewardModel& reward = *rewards.front();
-  const auto type = static_cast<RewardType>(reward.type);
-  std::string name;
-  if (type == RewardType::CARD) {
-    name = CardUtil::GetCardName(reward.masterId);
-    const auto owned = ServerData::userCard->GetByMasterId(reward.masterId);
-    _cautuonObj->SetActive(owned && owned->skillLevel > 1);
-    _cautuonText->SetText(std::string(CautionSkillUp));
-  } else {
-    name = ShopUtil::GetGoodsName(type, reward.masterId);
-    _cautuonObj->SetActive(reward.typeConverted == static_cast<int>(RewardType::CARD));
-    _cautuonText->SetFormatText(CautionSkillMax, name);
-  }
-  _rewardItem->SetView(type, reward.masterId, name, reward.number, false);
-  if (isFree) {
-    _possessionObj->SetActive(false);
-    return;
-  }
-  _possessionObj->SetActive(consumeItem.masterId != 0);
-  if (consumeItem.masterId != 0) {
-    ShopUtil::SetPossessionInfoUnit(*_possessionInfoUnit, consumeItem.rewardType,
-                                    consumeItem.masterId, beforeItemCount, -1, afterItemCount,
-                                    isPaid);
-  }
-  _paidObj->SetActive(isPaid);
-}
-
-void ShopRewardsConfirmPopup::Initialize(const Rows<RewardModel>& rewards) {
-  SetTitle(std::string(TitleGetText));
-  CellItems items;
-  for (const auto& reward : rewards) {
-    if (!reward) continue;
-    auto record = std::make_shared<ShopCommonRewardItemCell::Data>();
-    record->index = static_cast<int>(items.size());
-    record->type = static_cast<RewardType>(reward->type);
-    record->masterId = reward->masterId;
-    record->name = ShopUtil::GetGoodsName(record->type, reward->masterId);
-    record->number = reward->number;
-    items.push_back(std::move(record));
-  }
-  Fill(std::move(items));
-}
-
-void ShopRewardsConfirmPopup::Initialize(const std::vector<DataConvertUtil::RewardData>& rewards) {
-  SetTitle(std::string(TitleDetailText));
-  CellItems items;
-  for (const auto& reward : rewards) {
-    auto record = std::make_shared<ShopCommonRewardItemCell::Data>();
-    record->index = static_cast<int>(items.size());
-    record->type = reward.rewardType;
-    record->masterId = reward.masterId;
-    record->name = ShopUtil::GetGoodsName(reward.rewardType, reward.masterId);
-    record->number = reward.number;
-    items.push_back(std::move(record));
-  }
-  Fill(std::move(items));
-}
-
-void ShopRewardsConfirmPopup::Fill(CellItems items) {
-  _list->UpdateContents(std::move(items));
-  _list->RefreshView();
-  _list->ScrollToTop();
-}
-
-Task<> ShowStockContents(std::vector<DataConvertUtil::RewardData> rewards) {
-  const auto popup = co_await AppliUiPopupManager::Show<ShopRewardsConfirmPopup>(
-      ShopBuyBaseConfirmPopup::kRewardsPrefab);
-  if (popup) popup->Initialize(rewards);
 }
 
 }  // namespace ostrel
