@@ -493,22 +493,41 @@ TEST(Sweep, APageThatTheRefusalEmptiedIsDeaf) {
 // The birthday that the paid shop asks first, refused as it is registered: closing its popups
 // leaves the shop for the home page, and the road from there, the currency's button and the
 // birthday's OK, has to bring the 登録する to send again; no control of the home page stands in
-// for it.
+// for it. A 登録する that stays dead after its first send, in every confirmation opened since,
+// leaves the home page deaf.
 TEST(Sweep, ASenderOnAPageThatTheRefusalLeftIsReachedAgainByTheRoadFromWhereThePlayerStands) {
-  const TemporaryFolder folder;
-  Session session(OptionsIn(folder));
-  RunSteps(session,
-           "include tests/journeys/common/login.steps\ntap OnClickCurrency\n"
-           "wait open birthdayregister\ntap OK\nwait open birthdayconfirm");
-  const SweepOptions options{.refusal = ReadRefusal("0 /api/birthday/register 0 code 100001")};
-  SweepWatch watch(session, options, 0);
-  ASSERT_TRUE(IsRefusedBy(session, "tap 登録する\nwait idle"));
-  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
-  EXPECT_THAT(watch.Verdict(), HasSubstr("the control that sent it, reached again by "));
-  EXPECT_THAT(watch.Verdict(), HasSubstr("OnClickCurrency"));
-  EXPECT_THAT(watch.Verdict(),
-              testing::EndsWith("[by the road from the page that the refusal led to]"));
-  session.Finish();
+  for (const bool isSenderDead : {false, true}) {
+    const TemporaryFolder folder;
+    Session session(OptionsIn(folder));
+    RunSteps(session,
+             "include tests/journeys/common/login.steps\ntap OnClickCurrency\n"
+             "wait open birthdayregister\ntap OK\nwait open birthdayconfirm");
+    const SweepOptions options{.refusal = ReadRefusal("0 /api/birthday/register 0 code 100001")};
+    SweepWatch watch(session, options, 0);
+    ASSERT_TRUE(IsRefusedBy(session, "tap 登録する\nwait idle"));
+    if (isSenderDead) {
+      session.runFrame = [frame = session.runFrame](Engine& engine) {
+        frame(engine);
+        for (const Ref<Node>& node : VisibleNodes()) {
+          if (ReadingOf(*node) != "登録する") continue;
+          for (Node* above = node.Get(); above; above = above->ParentPointer()) {
+            if (const auto button = above->GetComponent<BaseButton>()) {
+              button->SetEnable(false);
+              break;
+            }
+          }
+        }
+      };
+    }
+    EXPECT_EQ(watch.GoesOn(), !isSenderDead) << watch.Verdict();
+    EXPECT_THAT(watch.Verdict(),
+                HasSubstr(isSenderDead ? "deaf: the control that sent it stays dead on "
+                                       : "the control that sent it, reached again by "));
+    EXPECT_THAT(watch.Verdict(), HasSubstr("OnClickCurrency"));
+    EXPECT_THAT(watch.Verdict(),
+                testing::EndsWith("[by the road from the page that the refusal led to]"));
+    session.Finish();
+  }
 }
 
 // Stamina restored with an item whose reward was described by a long press on the way: the road
