@@ -550,6 +550,25 @@ TEST(SweepInAKeyring, ARoadThatFilledAFormFillsItAgain) {
       "0 /api/link/connect 0 code 100001", "tap 設定する");
 }
 
+// A road that left a place and came back to it, as two sign-ins turned away before the one that
+// went through, goes on from its last visit there; presses made in one place, as a form's fields,
+// all stay.
+TEST(Sweep, ARoadLeavesOutItsRoundTrips) {
+  const std::vector<std::pair<const char*, const char*>> road = {
+      {"menu", "title"},    {"mail", "choice"}, {"field", "form"}, {"login", "form"},
+      {"close", "refusal"}, {"mail", "choice"}, {"field", "form"}, {"login", "form"},
+      {"close", "refusal"}, {"mail", "choice"}, {"field", "form"}, {"field2", "form"},
+      {"login", "form"}};
+  std::vector<Session::Press> presses;
+  for (const auto& [key, place] : road) presses.push_back({.key = key, .place = place});
+  std::vector<std::string> kept;
+  for (const Session::Press* press : WithoutRoundTrips(presses.begin(), presses.end())) {
+    kept.push_back(press->key + "@" + press->place);
+  }
+  EXPECT_THAT(kept, testing::ElementsAre("menu@title", "mail@choice", "field@form", "field2@form",
+                                         "login@form"));
+}
+
 TEST(Sweep, TheTitleIsTheRuleForTheRangesWhosePopupsLeadThere) {
   constexpr int kCloseOnlyMaintenance = 700001;
   const std::tuple<const char*, bool, bool> cases[] = {

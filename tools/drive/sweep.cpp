@@ -286,7 +286,7 @@ class Trial {
     std::vector<std::string> places;
     std::vector<std::string> typed;
     std::vector<bool> isHold;
-    for (auto press = start.base() - 1; press != road.end(); ++press) {
+    for (const Session::Press* press : WithoutRoundTrips(start.base() - 1, road.end())) {
       presses.push_back({.key = press->key, .point = press->point});
       isHold.push_back(press->isHold);
       places.push_back(press->place);
@@ -317,6 +317,7 @@ class Trial {
         return Answer::kOwn;
       }
       answerer = fmt::format("{} on the road to it brings nothing again", names.back());
+      _isRoadBroken = true;
       return Answer::kDead;
     }
     const std::optional<bool> isSent = SendsAgain(sender);
@@ -370,6 +371,9 @@ class Trial {
                            *isSent ? std::string("the control that sent it") : sender.Name(), how);
     return *isSent ? Answer::kOwn : Answer::kDead;
   }
+
+  // Whether the last road stopped at a press before the sender, which brought nothing.
+  bool IsRoadBroken() const { return _isRoadBroken; }
 
   void PrintSteps() const {
     fmt::print("These steps followed the refusal:\n");
@@ -482,6 +486,7 @@ class Trial {
   std::vector<std::string> _steps;
   bool _isRestless = false;
   bool _areLinesRestless = false;
+  bool _isRoadBroken = false;
 };
 
 // What took the sender out of reach where no view opened over it: something that lies over it
@@ -496,6 +501,25 @@ std::string Cover(const Sender& sender) {
 }
 
 }  // namespace
+
+std::vector<const Session::Press*> WithoutRoundTrips(
+    std::vector<Session::Press>::const_iterator first,
+    std::vector<Session::Press>::const_iterator end) {
+  const std::vector<Session::Press>::const_iterator begin = first;
+  std::vector<const Session::Press*> kept;
+  for (auto press = begin; press != end; ++press) {
+    // The last later press made where this one was, after one that left it.
+    auto back = end;
+    bool hasLeft = false;
+    for (auto later = press + 1; later != end; ++later) {
+      hasLeft |= later->place != (later - 1)->place;
+      if (hasLeft && later->place == press->place) back = later;
+    }
+    if (back != end) press = back;
+    kept.push_back(&*press);
+  }
+  return kept;
+}
 
 bool LeadsToTitle(std::string_view fault, bool isTutorialDone, int closeOnlyMaintenanceCode) {
   Arguments words(fault);
@@ -671,6 +695,10 @@ bool SweepWatch::GoesOn() {
   if (!isSentAgain && isLeft) {
     judgedBy = rule::kRoadFromAnotherPage;
     roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, answerer);
+    // The game may have gone on from where the road once led, as a mission done that no longer
+    // leads to its way: only a sender that the road reaches and that stays dead makes the page
+    // deaf. Otherwise the page where the player stands is judged.
+    if (roadAnswer == Answer::kDead && trial.IsRoadBroken()) roadAnswer.reset();
     if (roadAnswer) sender = struckSender;
   } else if (!isSentAgain && !isUndone && isGone) {
     if (!Missing(_struck.popups, status.popups).empty() || (isViewClosed && opened.empty())) {

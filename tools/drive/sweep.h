@@ -39,6 +39,14 @@ Refusal ReadRefusal(std::string_view text);
 // connection and an answer that cannot be read leave the player where they were.
 bool LeadsToTitle(std::string_view fault, bool isTutorialDone, int closeOnlyMaintenanceCode);
 
+// The presses of a road from `first`, less its round trips: where the road left a place and came
+// back to it, as a sign-in tried and turned away before the one that went through, it goes on from
+// its last visit there. Presses that do not leave the place where they were made, as the fields of
+// a form filled in turn, are kept.
+std::vector<const Session::Press*> WithoutRoundTrips(
+    std::vector<Session::Press>::const_iterator first,
+    std::vector<Session::Press>::const_iterator end);
+
 struct SweepOptions {
   // Each life appends to it a line "LIFE PAGE PATH" for each request, with the page on which it
   // went out; "-" stands for no page yet.
