@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@
 
 #include "engine/os/files.h"
 #include "engine/render/screenshot.h"
+#include "tools/drive/cover.h"
 #include "tools/drive/dump.h"
 #include "tools/drive/gallery.h"
 #include "tools/drive/sight.h"
@@ -81,6 +83,29 @@ void CheckFigures() {
   if (!found.empty()) throw StepError(fmt::format("{}", fmt::join(found, "; ")));
 }
 
+// A picture, a spark or a text drawn over a text in sight fails the step that showed it.
+void CheckCovers(const std::string& step) {
+  if (!Engine::Exists()) return;
+  const std::vector<std::string> found = CoveredTextsInSight();
+  if (found.empty()) return;
+  if (const char* log = std::getenv("OSTREL_COVER_LOG")) {
+    static std::set<std::string> seen;
+    std::FILE* file = std::fopen(log, "a");
+    for (const std::string& one : found) {
+      const std::string kind = one.substr(0, one.rfind(" at "));
+      std::string shot;
+      if (seen.insert(kind).second) {
+        shot = fmt::format("{}.{}.png", log, seen.size());
+        SaveScreenshot(shot);
+      }
+      fmt::print(file, "{} | {} | {}\n", step, one, shot);
+    }
+    std::fclose(file);
+    return;
+  }
+  throw StepError(fmt::format("{}", fmt::join(found, "; ")));
+}
+
 // The first device keeps its data where the server does; each later one has a folder of its own.
 SessionOptions OnDevice(SessionOptions options, int device) {
   if (device > 0) options.deviceFolder = options.dataFolder / fmt::format("device-{}", device);
@@ -119,6 +144,7 @@ bool Play(const Life& life, int index, const SessionOptions& options, const Swee
         session.Errors().Check();
         CheckLineBreaks();
         CheckFigures();
+        CheckCovers(step.line.text);
         session.history.push_back(step.line.text);
       }
       session.Finish();
@@ -148,6 +174,7 @@ void RunSteps(Session& session, const std::string& steps) {
       session.Errors().Check();
       CheckLineBreaks();
       CheckFigures();
+      CheckCovers(line.text);
     } catch (const StepError& error) {
       throw StepError(line.text + ": " + error.what());
     }

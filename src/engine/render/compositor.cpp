@@ -135,6 +135,17 @@ void Compositor::BuildView(DrawList& list, const Camera& camera, Vec2 size) {
   DrawCamera(list, &camera, size);
 }
 
+std::vector<Ref<DrawRoot>> Compositor::ScreenRoots() {
+  SortRoots();
+  std::vector<Ref<DrawRoot>> roots;
+  ForEachScreenCamera([&](const Camera* camera) {
+    for (DrawRoot* root : _sorted) {
+      if (root->IsShownBy(camera)) roots.emplace_back(*root);
+    }
+  });
+  return roots;
+}
+
 std::vector<Ref<Node>> Compositor::NodesAt(Vec2 screenPoint) {
   std::vector<Ref<Node>> hits;
   NodesAt(screenPoint, hits);

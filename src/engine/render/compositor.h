@@ -29,6 +29,9 @@ class Compositor : public System {
   // Likewise, with what one camera sees.
   void BuildView(DrawList& list, const Camera& camera, Vec2 size);
 
+  // The roots that the screen shows, from back to front, once for each camera that draws them.
+  std::vector<Ref<DrawRoot>> ScreenRoots();
+
   // The nodes whose graphics or colliders take a touch at `screenPoint`, from front to back.
   std::vector<Ref<Node>> NodesAt(Vec2 screenPoint);
   // The same into `hits`, in place of what they held.

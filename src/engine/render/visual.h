@@ -52,11 +52,9 @@ class Drawable : public Visual {
   void SetAlpha(float alpha) { _color.a = alpha; }
   // Adds its light to what lies behind.
   void SetAdditive(bool isAdditive) { _additive = isAdditive; }
+  bool IsAdditive() const { return _additive; }
   int SortOrder() const final { return _sort; }
   void SetSortOrder(int order) { _sort = order; }
-
- protected:
-  bool IsAdditive() const { return _additive; }
 
  private:
   Color _color;
