@@ -145,7 +145,9 @@ std::vector<std::string> CoveredTextsInSight() {
     const Drawn& text = drawn[i];
     if (text.reading.empty()) continue;
     const float reach = text.rect.Height() * kReachIntoText;
-    for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+    const Drawn* first = nullptr;
+    bool isBeneathALayer = false;
+    for (std::size_t j = i + 1; j < drawn.size() && !isBeneathALayer; ++j) {
       const Drawn& over = drawn[j];
       // What a text holds, as a picture among its words, is part of it.
       if (over.node->IsWithin(*text.node) || IsPassing(*over.node)) continue;
@@ -154,10 +156,13 @@ std::vector<std::string> CoveredTextsInSight() {
       const Rect shared = over.rect.Intersection(text.rect);
       if (shared.IsEmpty() || shared.Width() < reach || shared.Height() < reach) continue;
       // One that spans the words whole is a layer that the text lies beneath, as a page beneath a
-      // popup, a button beneath the shade of being disabled or a header beneath a banner.
-      if (over.isLayer || Spans(over.rect, text.rect)) break;
-      covered.push_back(fmt::format("「{}」 lies beneath {}", text.reading, Describe(over)));
-      break;
+      // popup, a button beneath the shade of being disabled or a header beneath a banner; and
+      // what lies over the text beneath a layer is out of sight with it.
+      isBeneathALayer = over.isLayer || Spans(over.rect, text.rect);
+      if (!first) first = &over;
+    }
+    if (first && !isBeneathALayer) {
+      covered.push_back(fmt::format("「{}」 lies beneath {}", text.reading, Describe(*first)));
     }
   }
   return covered;

@@ -18,6 +18,7 @@
 #include "tools/drive/cover.h"
 #include "tools/drive/dump.h"
 #include "tools/drive/gallery.h"
+#include "tools/drive/marks.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/step.h"
 
@@ -106,6 +107,20 @@ void CheckCovers(const std::string& step) {
   throw StepError(fmt::format("{}", fmt::join(found, "; ")));
 }
 
+// A mark that showed, went and came back by itself fails the step in which it did.
+void CheckMarks(MarkWatch& marks, const std::string& step) {
+  if (!Engine::Exists()) return;
+  const std::vector<std::string> found = marks.TakeFound();
+  if (found.empty()) return;
+  if (const char* log = std::getenv("OSTREL_COVER_LOG")) {
+    std::FILE* file = std::fopen(log, "a");
+    for (const std::string& one : found) fmt::print(file, "{} | {} | \n", step, one);
+    std::fclose(file);
+    return;
+  }
+  throw StepError(fmt::format("{}", fmt::join(found, "; ")));
+}
+
 // The first device keeps its data where the server does; each later one has a folder of its own.
 SessionOptions OnDevice(SessionOptions options, int device) {
   if (device > 0) options.deviceFolder = options.dataFolder / fmt::format("device-{}", device);
@@ -123,13 +138,13 @@ bool Play(const Life& life, int index, const SessionOptions& options, const Swee
           const std::filesystem::path& shot) {
   Session session(OnDevice(options, life.device));
   std::optional<Gallery> gallery;
-  if (!options.galleryFolder.empty()) {
-    gallery.emplace(options.galleryFolder);
-    session.runFrame = [&gallery](Engine& engine) {
-      engine.Step();
-      gallery->Look();
-    };
-  }
+  if (!options.galleryFolder.empty()) gallery.emplace(options.galleryFolder);
+  MarkWatch marks;
+  session.runFrame = [&](Engine& engine) {
+    engine.Step();
+    if (gallery) gallery->Look();
+    marks.Look(session.presses.size());
+  };
   std::string place;
   try {
     SweepWatch watch(session, sweep, index);
@@ -145,6 +160,7 @@ bool Play(const Life& life, int index, const SessionOptions& options, const Swee
         CheckLineBreaks();
         CheckFigures();
         CheckCovers(step.line.text);
+        CheckMarks(marks, step.line.text);
         session.history.push_back(step.line.text);
       }
       session.Finish();

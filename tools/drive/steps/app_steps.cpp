@@ -42,8 +42,8 @@ Action SetPaused(bool isPaused) {
 }
 
 void WatchPlayer(Session& session) {
-  session.runFrame = [known = std::string()](Engine& engine) mutable {
-    engine.Step();
+  session.runFrame = [frame = session.runFrame, known = std::string()](Engine& engine) mutable {
+    frame(engine);
     const std::string& player = LocalSavePlayerInfo::Instance().playerId;
     if (player == std::exchange(known, player)) return;
     fmt::print("player {}\n", player);

@@ -1,0 +1,117 @@
+#include "tools/drive/marks.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "app/game_status.h"
+#include "engine/core/engine.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
+#include "live/music_game_util.h"
+#include "engine/render/screenshot.h"  // TRIAGE
+#include <cstdlib>  // TRIAGE
+#include "engine/text/strings.h"
+#include "tools/drive/sight.h"
+
+namespace ostrel::drive {
+namespace {
+
+// Longer than this gone, a text that shows again is news of its own, as the next slide of a
+// carousel.
+constexpr int kMostFramesGone = static_cast<int>(1 / Engine::kFrameSeconds);
+
+// How long a text stands where it is before its going counts: a stamp shows its wrong state for a
+// while, a cell that is laid out again for a frame does not.
+constexpr int kStillFrames = 3;
+// Less than this, in screen pixels, and a middle has not moved.
+constexpr float kStillPixels = 1;
+
+// As in cover.cpp: what passes over every page.
+constexpr std::string_view kPassing[] = {"/applinotificationmanager_prefab/",
+                                         "/applitooltipmanager_prefab/",
+                                         "/appliindicatormanager_prefab/"};
+
+bool IsPassing(const Node& node) {
+  const std::string path = node.Path();
+  return std::ranges::any_of(kPassing, [&](std::string_view part) { return Contains(path, part); });
+}
+
+}  // namespace
+
+void MarkWatch::Look(std::size_t presses) {
+  ++_frame;
+  const GameStatus status = CurrentGameStatus();
+  std::string place = fmt::format("{} {} {}", status.page, fmt::join(status.views, " "),
+                                  fmt::join(status.popups, " "));
+  // A press, a new page, view or popup, and whatever shows may go and come back by right.
+  if (presses != _presses) _pressedAt = _frame;
+  if (presses != _presses || place != _place || !status.isIdle) _tracks.clear();
+  _presses = presses;
+  _place = std::move(place);
+  // From its start to its end, a live's marks come and go with its notes and parts.
+  if (MusicGameUtil::_ingameStatus != MusicGameUtil::IngameStatus::End) {
+    _tracks.clear();
+    return;
+  }
+
+  std::set<std::pair<const Node*, std::string>> shown;
+  for (const Ref<Node>& node : VisibleNodes()) {
+    std::string reading = ReadingOf(*node);
+    if (reading.empty() || IsPassing(*node) || node->GetComponentInParent<InputField>()) continue;
+    shown.emplace(node.Get(), std::move(reading));
+  }
+  const auto isShown = [&](const Track& track) {
+    return shown.contains({track.node.Get(), track.reading});
+  };
+  for (Track& track : _tracks) {
+    if (!track.node) continue;
+    const Vec2 middle = ScreenRect(*track.node).Center();
+    const bool isStill = (middle - track.middle).Length() < kStillPixels;
+    if (isShown(track)) {
+      if (track.wentAt >= 0) {
+        _found.push_back(fmt::format("「{}」 showed, went for {:.2f} s and came back",
+                                     track.reading,
+                                     (_frame - track.wentAt) * Engine::kFrameSeconds));
+        if (const char* log = std::getenv("OSTREL_COVER_LOG")) {  // TRIAGE
+          static int shots = 0;
+          _found.back() += fmt::format(" | {}.mark{}.png", log, ++shots);
+          SaveScreenshot(fmt::format("{}.mark{}.png", log, shots));
+        }
+        track.wentAt = -1;
+      }
+      track.stillFrames = isStill ? track.stillFrames + 1 : 0;
+      track.middle = middle;
+    } else if (track.wentAt < 0) {
+      // Only what goes where it stood still, and not by a press; what moves away is not looked at
+      // again.
+      if (track.stillFrames >= kStillFrames && isStill && _frame - _pressedAt > kMostFramesGone) {
+        track.wentAt = _frame;
+      } else {
+        track.node = {};
+      }
+    }
+  }
+  std::erase_if(_tracks, [&](const Track& track) {
+    return !track.node || (track.wentAt >= 0 && _frame - track.wentAt > kMostFramesGone);
+  });
+  std::set<std::pair<const Node*, std::string>> known;
+  for (const Track& track : _tracks) known.emplace(track.node.Get(), track.reading);
+  for (const auto& [node, reading] : shown) {
+    if (!known.contains({node, reading})) {
+      Ref<Node> ref(const_cast<Node*>(node));
+      const Vec2 middle = ScreenRect(*ref).Center();
+      _tracks.push_back({std::move(ref), reading, middle});
+    }
+  }
+}
+
+std::vector<std::string> MarkWatch::TakeFound() {
+  return std::exchange(_found, {});
+}
+
+}  // namespace ostrel::drive

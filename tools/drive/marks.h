@@ -1,0 +1,52 @@
+// Marks that show, go and come back by themselves, as a stamp that shows before it is stamped.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace ostrel {
+class Node;
+}
+
+namespace ostrel::drive {
+
+// Watches the texts in sight frame by frame. A text that stands still, goes where it stood for
+// less than a second and shows again in the same node, with no press for a second before, has
+// shown a state that was not its own: what a player reads first should be what the screen settles
+// on. One that moves out of sight and back, as a cell of a list that springs back, is passed over,
+// and so is what a press changes and its answer changes back, as a switch that the server turns
+// down. Lives are left out, where marks come and go with every note, and so are what the player
+// types and the messages that pass over every page.
+class MarkWatch {
+ public:
+  // After a frame; `presses` is how many the player has made, since what a press takes away it
+  // may bring back.
+  void Look(std::size_t presses);
+  // What came back since the last call, each as "「text」 showed, went for 0.25 s and came back".
+  std::vector<std::string> TakeFound();
+
+ private:
+  struct Track {
+    Ref<Node> node;
+    std::string reading;
+    // Where its middle showed last, and for how many frames it had stood there: a stamp that
+    // swings about its middle stands still.
+    Vec2 middle;
+    int stillFrames = 0;
+    // The frame in which it went where it stood, or -1 while it shows.
+    int wentAt = -1;
+  };
+
+  std::vector<Track> _tracks;
+  std::vector<std::string> _found;
+  std::size_t _presses = 0;
+  int _pressedAt = 0;
+  std::string _place;
+  int _frame = 0;
+};
+
+}  // namespace ostrel::drive
