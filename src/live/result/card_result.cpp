@@ -25,7 +25,8 @@ std::optional<int> FansToNextStory(int totalFan) {
   return std::nullopt;
 }
 
-OSTREL_REGISTER(CardResult, _cardResult, _fan, _addFanText, _nextFan, _nextFanParent, _addFanAnim);
+OSTREL_REGISTER(CardResult, _cardResult, _fan, _addFanText, _nextFan, _nextFanParent, _addFanAnim,
+                _addFanHearts);
 
 void CardResult::PrevInitialize(Cards prevList, int prevFun) {
   _prevList = std::move(prevList);
@@ -75,6 +76,8 @@ Task<> CardResult::PlayCardLevelAnimation() {
 }
 
 Task<> CardResult::ArtistFanUpAnimation() {
+  _addFanHearts->SetWorldPosition(_addFanAnim->GetNode().WorldPosition());
+  _addFanHearts->SetActive(true);
   _addFanAnim->AnimationStart();
   co_await WaitUntil([this] { return !_addFanAnim->IsAnimating(); }, DestroyToken());
 }

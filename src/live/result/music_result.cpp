@@ -35,6 +35,8 @@ Task<> MusicResult::Initialize(ContextPtr context, int musicId, bool /*isEvent*/
   ShowBadge(*context);
   ShowRank(MusicGameUtil::GetScoreRank(musicId, context->_score, difficulty), *_parentScore,
            _scoreRanks);
+  // The celebration lies behind the rank, so a song without ranks has none either.
+  _scoreCelebration->SetActive(context->IsSuccess() && _parentScore->ActiveSelf());
   ShowRank(MusicGameUtil::GetComboRank(musicId, difficulty, context->_maxCombo), *_parentCombo,
            _comboRanks);
   co_await SpriteLoader::music.LoadJacket(musicId, _jacket);
@@ -62,7 +64,6 @@ void MusicResult::ShowFigures(const IngameResultSceneContext& result) {
   // A failed live keeps nothing in the song's record, and says so in place of a new high score.
   _newRecord->SetActive(result.IsSuccess() && result._preData.preScore < result._score);
   _notKept->SetActive(!result.IsSuccess());
-  _scoreCelebration->SetActive(result.IsSuccess());
 }
 
 void MusicResult::ShowBadge(const IngameResultSceneContext& result) {

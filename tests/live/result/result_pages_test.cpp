@@ -55,7 +55,7 @@ TEST_F(ResultPages, TheMusicPageShowsOnlyTheMarksThatWereEarned) {
   const Case cases[]{
       {100, 0, 500, {"perfectFullCombo"}},
       {99, 100, 501, {"fullComboImage", "newRecord", "parentCombo"}},
-      {99, 99, 9'000'000, {"newRecord", "parentScore", "parentCombo"}},
+      {99, 99, 9'000'000, {"newRecord", "parentScore", "scoreCelebration", "parentCombo"}},
   };
   const auto page = Make<MusicResult>("<music-result/>");
   result->_preData.preScore = 500;
@@ -66,7 +66,8 @@ TEST_F(ResultPages, TheMusicPageShowsOnlyTheMarksThatWereEarned) {
     Await(page->Initialize(result, 1001, false));
     std::vector<std::string> marks;
     for (const char* name :
-         {"perfectFullCombo", "fullComboImage", "newRecord", "parentScore", "parentCombo"}) {
+         {"perfectFullCombo", "fullComboImage", "newRecord", "parentScore", "scoreCelebration",
+          "parentCombo"}) {
       if (Shows(page, name)) marks.push_back(name);
     }
     EXPECT_EQ(marks, each.marks) << each.score;
