@@ -41,6 +41,8 @@ struct Drawn {
   // Whether what it crosses lies beneath it whole: a shade, a curtain or a blocker that keeps the
   // player's fingers from the page below.
   bool isLayer = false;
+  // Sparks cover where they fly, never whole.
+  bool isSparks = false;
 };
 
 bool Spans(const Rect& outer, const Rect& inner) {
@@ -87,7 +89,8 @@ std::optional<Drawn> DrawingOf(const Node& node, float opacity, const Rect& clip
     if (alpha < kFaintestCover) return;
     Rect rect;
     std::string reading;
-    if (const auto* sparks = dynamic_cast<const ParticleSystem*>(drawable)) {
+    const auto* sparks = dynamic_cast<const ParticleSystem*>(drawable);
+    if (sparks) {
       if (sparks->ParticleCount() == 0) return;
       rect = OnScreen(node, sparks->Reach());
     } else if (const auto* text = dynamic_cast<const Text*>(drawable)) {
@@ -101,8 +104,8 @@ std::optional<Drawn> DrawingOf(const Node& node, float opacity, const Rect& clip
     }
     rect = rect.Intersection(clip);
     if (rect.IsEmpty()) return;
-    const bool isLayer = reading.empty() && SpansASide(rect, screen);
-    drawn = Drawn{&node, rect, std::move(reading), isLayer};
+    const bool isLayer = reading.empty() && !sparks && SpansASide(rect, screen);
+    drawn = Drawn{&node, rect, std::move(reading), isLayer, sparks != nullptr};
   });
   return drawn;
 }
@@ -158,7 +161,7 @@ std::vector<std::string> CoveredTextsInSight() {
       // One that spans the words whole is a layer that the text lies beneath, as a page beneath a
       // popup, a button beneath the shade of being disabled or a header beneath a banner; and
       // what lies over the text beneath a layer is out of sight with it.
-      isBeneathALayer = over.isLayer || Spans(over.rect, text.rect);
+      isBeneathALayer = over.isLayer || (!over.isSparks && Spans(over.rect, text.rect));
       if (!first) first = &over;
     }
     if (first && !isBeneathALayer) {

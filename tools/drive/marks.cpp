@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "live/auto_play_manager.h"
 #include "live/music_game_util.h"
 #include "engine/render/screenshot.h"  // TRIAGE
 #include <cstdlib>  // TRIAGE
@@ -53,8 +54,10 @@ void MarkWatch::Look(std::size_t presses) {
   if (presses != _presses || place != _place || !status.isIdle) _tracks.clear();
   _presses = presses;
   _place = std::move(place);
-  // From its start to its end, a live's marks come and go with its notes and parts.
-  if (MusicGameUtil::_ingameStatus != MusicGameUtil::IngameStatus::End) {
+  // From its start to its end, a live's marks come and go with its notes and parts; and in a run
+  // of auto play, the game presses for the player.
+  const bool isAutoPlay = AutoPlayManager::instance && AutoPlayManager::instance->IsAutoPlay();
+  if (MusicGameUtil::_ingameStatus != MusicGameUtil::IngameStatus::End || isAutoPlay) {
     _tracks.clear();
     return;
   }
@@ -89,7 +92,8 @@ void MarkWatch::Look(std::size_t presses) {
     } else if (track.wentAt < 0) {
       // Only what goes where it stood still, and not by a press; what moves away is not looked at
       // again.
-      if (track.stillFrames >= kStillFrames && isStill && _frame - _pressedAt > kMostFramesGone) {
+      if (track.stillFrames >= kStillFrames && isStill &&
+          (!_pressedAt || _frame - *_pressedAt > kMostFramesGone)) {
         track.wentAt = _frame;
       } else {
         track.node = {};

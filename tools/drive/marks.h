@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ namespace ostrel::drive {
 // shown a state that was not its own: what a player reads first should be what the screen settles
 // on. One that moves out of sight and back, as a cell of a list that springs back, is passed over,
 // and so is what a press changes and its answer changes back, as a switch that the server turns
-// down. Lives are left out, where marks come and go with every note, and so are what the player
-// types and the messages that pass over every page.
+// down. Lives and runs of auto play are left out, where marks come and go with every note and
+// press, and so are what the player types and the messages that pass over every page.
 class MarkWatch {
  public:
   // After a frame; `presses` is how many the player has made, since what a press takes away it
@@ -44,7 +45,7 @@ class MarkWatch {
   std::vector<Track> _tracks;
   std::vector<std::string> _found;
   std::size_t _presses = 0;
-  int _pressedAt = 0;
+  std::optional<int> _pressedAt;
   std::string _place;
   int _frame = 0;
 };
