@@ -2,6 +2,7 @@
 #include "data/stores/card_stores.h"
 #include "data/stores/event_stores.h"
 #include "data/stores/user_info.h"
+#include "engine/ui/text.h"
 #include "mission/event/event_basic_bonus_popup.h"
 #include "mission/event/event_basic_ranking_loaders.h"
 #include "mission/event/event_basic_reward_page.h"
@@ -190,21 +191,25 @@ TEST_F(EventRanking, ASilentlyRefusedRankingSaysItCouldNotBeRead) {
 using EventRewards = GameTest;
 
 // The chosen tab is named once: its heading is the window at the middle of the strip, where the
-// chosen tab comes to rest under it, and nowhere else does the band name it.
+// chosen tab comes to rest under it with its own name faded out, while the other tabs beside it
+// read in full.
 TEST_F(EventRewards, NamesTheChosenTabOnce) {
   Play(
       "tap OnClick\nwait page event_basic_top\nwait idle\n"
       "tap OnClickRewardButton\nwait page event_basic_reward\nwait idle");
-  for (const std::string tab : {"ポイント", "スペシャル", "ランキング", "ポイント"}) {
-    SCOPED_TRACE(tab);
-    Play("tap " + tab + "\nwait idle");
-    std::vector<Rect> named;
-    for (const Ref<Node>& node : drive::VisibleNodes()) {
-      if (drive::ReadingOf(*node) == tab) named.push_back(drive::VisibleRect(*node));
-    }
-    EXPECT_EQ(named.size(), 2U);
-    for (const Rect& one : named) {
-      for (const Rect& other : named) EXPECT_FALSE(one.Intersection(other).IsEmpty());
+  const std::vector<std::string> tabs = {"ポイント", "スペシャル", "ランキング"};
+  for (const std::string chosen : {"スペシャル", "ランキング", "ポイント"}) {
+    SCOPED_TRACE(chosen);
+    Play("tap " + chosen + "\nwait idle");
+    for (const std::string& tab : tabs) {
+      std::vector<std::string> texts;
+      for (const Ref<Node>& node : drive::VisibleNodes()) {
+        if (node->GetComponent<Text>() && drive::ReadingOf(*node) == tab) {
+          texts.push_back(node->Path());
+        }
+      }
+      ASSERT_EQ(texts.size(), 1U) << tab;
+      EXPECT_EQ(texts[0].find("selectedTabUnit") != std::string::npos, tab == chosen) << texts[0];
     }
   }
 }

@@ -24,6 +24,9 @@ class EventTabUnit : public PagerCell<EventTabUnitData> {
   using Data = EventTabUnitData;
 
   void OnClick();
+  // In the strip, the name fades out as the tab slides in under the heading at the centre, which
+  // names it there once.
+  void UpdatePosition(float position) override;
 
  private:
   void Show(const Data& data) override;

@@ -100,14 +100,17 @@ void DeckCell::UpdateAttributes() {
 void DeckCell::UpdateScoreMeter() {
   if (!_gaugeStatus) return;
   const Data& data = item();
-  const ScoreMeter meter = MeasureScore(data.scoreAbout, data.deckScoreData,
-                                        RankScoresOf(data.dtoMusic->id, data.difficult));
+  const RankScores ranks = RankScoresOf(data.dtoMusic->id, data.difficult);
+  const ScoreMeter meter = MeasureScore(data.scoreAbout, data.deckScoreData, ranks);
+  // A chart without a score for rank SS has no ranks to mark, rather than all four at its start.
+  const bool marksRanks = ranks.back() > 0;
   const std::array gauges = {_gaugeStatus, _gaugeSkill, _gaugeArtistRankBonus,
                              _gaugeAchievementBonus};
   const std::array markers = {_sliderRankC, _sliderRankB, _sliderRankA, _sliderRankS};
   for (std::size_t i = 0; i < gauges.size(); ++i) {
     gauges[i]->SetFillAmount(meter.gauges[i]);
     markers[i]->SetValue(meter.markers[i]);
+    markers[i]->GetNode().SetActive(marksRanks);
   }
   _scoreSsEffect->SetActive(meter.reachesSs);
 }
