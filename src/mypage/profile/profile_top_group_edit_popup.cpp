@@ -43,11 +43,6 @@ Task<> ProfileTopGroupEditPopup::EditableGroup::SetGroup(int id, std::string nam
   return logoImage->Load(SpriteLoader::member.LoadUnitLogo(id, logoImage->image()), cancel);
 }
 
-void ProfileTopGroupEditPopup::EditableGroup::SetSelected(bool selected) {
-  isSelected = selected;
-  selectedObj->SetActive(selected);
-}
-
 std::vector<ProfileTopGroupEditUnitData> ProfileTopGroupEditPopup::GetGroupListItemList() const {
   std::vector<ProfileTopGroupEditUnitData> entries;
   for (const auto& group : MasterDataAccessor::memberGroup.All()) {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "mypage/profile/profile_top_favorite_edit.h"
 #include "mypage/profile/profile_top_group_edit_unit.h"
 #include "shell/popup/base_popup.h"
 
 namespace ostrel {
 
 class BaseAsyncImage;
-class BaseRichText;
 class GridView;
 
 class ProfileTopGroupEditPopup : public BasePopup {
@@ -22,16 +22,11 @@ class ProfileTopGroupEditPopup : public BasePopup {
   static constexpr char kPrefab[] =
       "misc/prefabs/page/profile/top/popup/profiletopgroupeditpopup_prefab";
 
-  struct EditableGroup {
+  struct EditableGroup : ProfileTopFavoriteSlot {
     Ref<BaseAsyncImage> logoImage;
-    Ref<BaseRichText> nameText;
-    Ref<Node> selectedObj;
-    Ref<Node> notSetObj;
     int groupId = 0;
-    bool isSelected = false;
 
     Task<> SetGroup(int id, std::string name, CancellationToken cancel);
-    void SetSelected(bool selected);
   };
 
   void SetData(int initEditIndex) { _initEditIndex = initEditIndex; }

@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "mypage/profile/profile_top_favorite_edit.h"
 #include "widgets/scroll/grid_view.h"
 
 namespace ostrel {
 
 class BaseAsyncImage;
-class BaseRichText;
 
 struct ProfileTopGroupEditUnitData : GridViewItemData {
   using GridViewItemData::GridViewItemData;
@@ -21,24 +21,18 @@ struct ProfileTopGroupEditUnitData : GridViewItemData {
   std::function<void(int, std::string)> onClick;
 };
 
-class ProfileTopGroupEditUnit : public GridCell<ProfileTopGroupEditUnitData> {
-  OSTREL_COMPONENT(ProfileTopGroupEditUnit, GridViewCell)
+class ProfileTopGroupEditUnit
+    : public TypedCell<ProfileTopFavoriteEditUnit, ProfileTopGroupEditUnitData> {
+  OSTREL_COMPONENT(ProfileTopGroupEditUnit, ProfileTopFavoriteEditUnit)
 
  public:
   using Data = ProfileTopGroupEditUnitData;
-  void Initialize() override;
   void OnClick();
 
  private:
   void Show(const Data& data) override;
 
   Ref<BaseAsyncImage> _logoImage;
-  Ref<BaseRichText> _nameText;
-  Ref<Node> _selectedObj;
-  Ref<Node> _lockObj;
-  Ref<BaseRichText> _lockText;
-  std::string removeString;
-  std::string alreadySetFormat;
   int _shownId = 0;
 };
 

@@ -49,11 +49,6 @@ Task<> ProfileTopMusicEditPopup::EditableMusic::SetMusic(int id, std::string nam
   return jacketImage->Load(SpriteLoader::music.LoadJacket(id, jacketImage->image()), cancel);
 }
 
-void ProfileTopMusicEditPopup::EditableMusic::SetSelected(bool selected) {
-  isSelected = selected;
-  selectedObj->SetActive(selected);
-}
-
 std::vector<ProfileTopMusicEditUnitData> ProfileTopMusicEditPopup::GetMusicListItemList() const {
   std::vector<ProfileTopMusicEditUnitData> entries;
   for (const auto& music : MasterDataAccessor::music.All()) {

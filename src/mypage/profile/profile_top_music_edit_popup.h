@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mypage/profile/profile_top_favorite_edit.h"
 #include "mypage/profile/profile_top_music_edit_unit.h"
 #include "shell/popup/base_popup.h"
 #include "widgets/filter/filter_info.h"
@@ -14,7 +15,6 @@
 namespace ostrel {
 
 class BaseAsyncImage;
-class BaseRichText;
 class GridView;
 class SwitchingButton;
 
@@ -25,16 +25,11 @@ class ProfileTopMusicEditPopup : public BasePopup {
   static constexpr char kPrefab[] =
       "misc/prefabs/page/profile/top/popup/profiletopmusiceditpopup_prefab";
 
-  struct EditableMusic {
+  struct EditableMusic : ProfileTopFavoriteSlot {
     Ref<BaseAsyncImage> jacketImage;
-    Ref<BaseRichText> nameText;
-    Ref<Node> selectedObj;
-    Ref<Node> notSetObj;
     int musicId = 0;
-    bool isSelected = false;
 
     Task<> SetMusic(int id, std::string name, CancellationToken cancel);
-    void SetSelected(bool selected);
   };
 
   void SetData(int initEditIndex) { _initEditIndex = initEditIndex; }

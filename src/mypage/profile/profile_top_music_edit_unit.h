@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "mypage/profile/profile_top_favorite_edit.h"
 #include "widgets/scroll/grid_view.h"
 
 namespace ostrel {
 
 class BaseAsyncImage;
-class BaseRichText;
 
 struct ProfileTopMusicEditUnitData : GridViewItemData {
   using GridViewItemData::GridViewItemData;
@@ -23,24 +23,18 @@ struct ProfileTopMusicEditUnitData : GridViewItemData {
   std::function<void(int, std::string)> onClick;
 };
 
-class ProfileTopMusicEditUnit : public GridCell<ProfileTopMusicEditUnitData> {
-  OSTREL_COMPONENT(ProfileTopMusicEditUnit, GridViewCell)
+class ProfileTopMusicEditUnit
+    : public TypedCell<ProfileTopFavoriteEditUnit, ProfileTopMusicEditUnitData> {
+  OSTREL_COMPONENT(ProfileTopMusicEditUnit, ProfileTopFavoriteEditUnit)
 
  public:
   using Data = ProfileTopMusicEditUnitData;
-  void Initialize() override;
   void OnClick();
 
  private:
   void Show(const Data& data) override;
 
   Ref<BaseAsyncImage> _jacketImage;
-  Ref<BaseRichText> _nameText;
-  Ref<Node> _selectedObj;
-  Ref<Node> _lockObj;
-  Ref<BaseRichText> _lockText;
-  std::string removeString;
-  std::string alreadySetFormat;
   int _shownId = 0;
 };
 
