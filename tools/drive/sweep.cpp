@@ -320,10 +320,22 @@ class Trial {
       _isRoadBroken = true;
       return Answer::kDead;
     }
+    const std::string page = CurrentGameStatus().page;
     const std::optional<bool> isSent = SendsAgain(sender);
     if (!isSent) return std::nullopt;
     answerer = fmt::format("the control that sent it, reached again by {}", RoadName(names));
-    return *isSent ? Answer::kOwn : Answer::kDead;
+    if (*isSent) return Answer::kOwn;
+    // A control of that key that takes the player to another page is not dead, whatever it led to
+    // then: the road may have brought another cell of a list there, as one scrolled otherwise, or
+    // the game may have gone on, as a mission that now leads elsewhere. Judging the page that it
+    // led to would judge neither the sender nor the page where the refusal left the player.
+    Settle(_session);
+    const std::string landing = CurrentGameStatus().page;
+    if (landing != page && landing != PageName::kTitle) {
+      answerer += ", which leads elsewhere";
+      return Answer::kOwn;
+    }
+    return Answer::kDead;
   }
 
   // Where the press that sent the refused request opened something as it sent, as a view over the
