@@ -33,18 +33,24 @@ struct Over {
 // A label of 400x60 in the middle of the screen, and one drawing after it.
 TEST(Cover, WhatIsDrawnAcrossAText) {
   const Over cases[] = {
-      {"a badge on its words", R"(<node with="Panel" name="badge" fill="#FF3366" x="-150" size="60 40"/>)",
+      {"a badge on its words",
+       R"(<node with="Panel" name="badge" fill="#FF3366" x="-150" size="60 40"/>)",
        "「ステータス」 lies beneath"},
       {"sparks that can fly onto its words",
        R"(<node x="-100"><ParticleSystem burst="8" life="1" speed="100" diameter="8"/></node>)",
        "「ステータス」 lies beneath"},
-      {"another text run into it", R"(<node controller="BaseRichText" text="となりの名前" x="60" size="400 60"/>)",
+      {"another text run into it",
+       R"(<node controller="BaseRichText" text="となりの名前" x="60" size="400 60"/>)",
        "lies beneath 「となりの名前」"},
       {"a badge beside it", R"(<node with="Panel" fill="#FF3366" x="300" size="80 50"/>)", ""},
       {"a shade over the whole screen", R"(<node with="Panel" fill="#00000099" inset="0"/>)", ""},
-      {"a clear blocker over the whole screen", R"(<node with="Panel" fill="#00000000" inset="0"/>)", ""},
-      {"a panel that spans the words whole", R"(<node with="Panel" fill="#FFFFFF" size="500 100"/>)", ""},
-      {"a ring without a fill", R"(<node with="Panel" fill="#FFFFFF00" border="3" border-color="#FFFFFF" x="-150" size="72"/>)", ""},
+      {"a clear blocker over the whole screen",
+       R"(<node with="Panel" fill="#00000000" inset="0"/>)", ""},
+      {"a panel that spans the words whole",
+       R"(<node with="Panel" fill="#FFFFFF" size="500 100"/>)", ""},
+      {"a ring without a fill",
+       R"(<node with="Panel" fill="#FFFFFF00" border="3" border-color="#FFFFFF" x="-150" size="72"/>)",
+       ""},
       {"a faint glow", R"(<node with="Panel" fill="#FFFFFF10" x="-150" size="60 40"/>)", ""},
   };
   for (const Over& over : cases) {

@@ -14,7 +14,6 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
-#include "engine/text/strings.h"
 #include "tools/drive/sight.h"
 
 namespace ostrel::drive {
@@ -25,12 +24,6 @@ constexpr float kFaintestCover = 0.15f;
 // Part of a text's height that a drawing must reach into, either way, to lie over its words: the
 // soft edge of a pill that touches a line does not.
 constexpr float kReachIntoText = 0.25f;
-
-// The messages that come and go by themselves over whatever page shows, and the ring under a
-// finger: while one shows, it is what the player reads.
-constexpr std::string_view kPassing[] = {"/applinotificationmanager_prefab/",
-                                         "/applitooltipmanager_prefab/",
-                                         "/appliindicatormanager_prefab/", "/tapeffect_prefab/"};
 
 struct Drawn {
   const Node* node = nullptr;
@@ -49,11 +42,6 @@ bool Spans(const Rect& outer, const Rect& inner) {
   return outer.Intersection(inner) == inner;
 }
 
-bool IsPassing(const Node& node) {
-  const std::string path = node.Path();
-  return std::ranges::any_of(kPassing, [&](std::string_view part) { return Contains(path, part); });
-}
-
 bool SpansASide(const Rect& rect, const Rect& screen) {
   return rect.Width() >= screen.Width() || rect.Height() >= screen.Height();
 }
@@ -66,9 +54,8 @@ Rect OnScreen(const Node& node, const Rect& local) {
 // rectangle for the rest; empty where it draws nothing that hides.
 std::optional<Drawn> DrawingOf(const Node& node, float opacity, const Rect& clip) {
   bool hidesOwn = false;
-  ForEachVisual(node, [&](const Visual& visual) {
-    hidesOwn |= visual.IsEnabled() && visual.HidesOwnNode();
-  });
+  ForEachVisual(
+      node, [&](const Visual& visual) { hidesOwn |= visual.IsEnabled() && visual.HidesOwnNode(); });
   if (hidesOwn) return std::nullopt;
   std::optional<Drawn> drawn;
   ForEachVisual(node, [&](const Visual& visual) {
@@ -153,7 +140,7 @@ std::vector<std::string> CoveredTextsInSight() {
     for (std::size_t j = i + 1; j < drawn.size() && !isBeneathALayer; ++j) {
       const Drawn& over = drawn[j];
       // What a text holds, as a picture among its words, is part of it.
-      if (over.node->IsWithin(*text.node) || IsPassing(*over.node)) continue;
+      if (over.node->IsWithin(*text.node) || IsPassingOver(*over.node)) continue;
       // A copy of the words, as an outline or a shadow, writes the same.
       if (over.reading == text.reading) continue;
       const Rect shared = over.rect.Intersection(text.rect);

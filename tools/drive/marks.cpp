@@ -14,9 +14,6 @@
 #include "engine/ui/input_field.h"
 #include "live/auto_play_manager.h"
 #include "live/music_game_util.h"
-#include "engine/render/screenshot.h"  // TRIAGE
-#include <cstdlib>  // TRIAGE
-#include "engine/text/strings.h"
 #include "tools/drive/sight.h"
 
 namespace ostrel::drive {
@@ -31,16 +28,6 @@ constexpr int kMostFramesGone = static_cast<int>(1 / Engine::kFrameSeconds);
 constexpr int kStillFrames = 3;
 // Less than this, in screen pixels, and a middle has not moved.
 constexpr float kStillPixels = 1;
-
-// As in cover.cpp: what passes over every page.
-constexpr std::string_view kPassing[] = {"/applinotificationmanager_prefab/",
-                                         "/applitooltipmanager_prefab/",
-                                         "/appliindicatormanager_prefab/"};
-
-bool IsPassing(const Node& node) {
-  const std::string path = node.Path();
-  return std::ranges::any_of(kPassing, [&](std::string_view part) { return Contains(path, part); });
-}
 
 }  // namespace
 
@@ -65,7 +52,8 @@ void MarkWatch::Look(std::size_t presses) {
   std::set<std::pair<const Node*, std::string>> shown;
   for (const Ref<Node>& node : VisibleNodes()) {
     std::string reading = ReadingOf(*node);
-    if (reading.empty() || IsPassing(*node) || node->GetComponentInParent<InputField>()) continue;
+    if (reading.empty() || IsPassingOver(*node) || node->GetComponentInParent<InputField>())
+      continue;
     shown.emplace(node.Get(), std::move(reading));
   }
   const auto isShown = [&](const Track& track) {
@@ -80,11 +68,6 @@ void MarkWatch::Look(std::size_t presses) {
         _found.push_back(fmt::format("「{}」 showed, went for {:.2f} s and came back",
                                      track.reading,
                                      (_frame - track.wentAt) * Engine::kFrameSeconds));
-        if (const char* log = std::getenv("OSTREL_COVER_LOG")) {  // TRIAGE
-          static int shots = 0;
-          _found.back() += fmt::format(" | {}.mark{}.png", log, ++shots);
-          SaveScreenshot(fmt::format("{}.mark{}.png", log, shots));
-        }
         track.wentAt = -1;
       }
       track.stillFrames = isStill ? track.stillFrames + 1 : 0;

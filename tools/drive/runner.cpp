@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -85,39 +84,18 @@ void CheckFigures() {
 }
 
 // A picture, a spark or a text drawn over a text in sight fails the step that showed it.
-void CheckCovers(const std::string& step) {
+void CheckCovers() {
   if (!Engine::Exists()) return;
   const std::vector<std::string> found = CoveredTextsInSight();
   if (found.empty()) return;
-  if (const char* log = std::getenv("OSTREL_COVER_LOG")) {
-    static std::set<std::string> seen;
-    std::FILE* file = std::fopen(log, "a");
-    for (const std::string& one : found) {
-      const std::string kind = one.substr(0, one.rfind(" at "));
-      std::string shot;
-      if (seen.insert(kind).second) {
-        shot = fmt::format("{}.{}.png", log, seen.size());
-        SaveScreenshot(shot);
-      }
-      fmt::print(file, "{} | {} | {}\n", step, one, shot);
-    }
-    std::fclose(file);
-    return;
-  }
   throw StepError(fmt::format("{}", fmt::join(found, "; ")));
 }
 
 // A mark that showed, went and came back by itself fails the step in which it did.
-void CheckMarks(MarkWatch& marks, const std::string& step) {
+void CheckMarks(MarkWatch& marks) {
   if (!Engine::Exists()) return;
   const std::vector<std::string> found = marks.TakeFound();
   if (found.empty()) return;
-  if (const char* log = std::getenv("OSTREL_COVER_LOG")) {
-    std::FILE* file = std::fopen(log, "a");
-    for (const std::string& one : found) fmt::print(file, "{} | {} | \n", step, one);
-    std::fclose(file);
-    return;
-  }
   throw StepError(fmt::format("{}", fmt::join(found, "; ")));
 }
 
@@ -159,8 +137,8 @@ bool Play(const Life& life, int index, const SessionOptions& options, const Swee
         session.Errors().Check();
         CheckLineBreaks();
         CheckFigures();
-        CheckCovers(step.line.text);
-        CheckMarks(marks, step.line.text);
+        CheckCovers();
+        CheckMarks(marks);
         session.history.push_back(step.line.text);
       }
       session.Finish();
@@ -190,7 +168,7 @@ void RunSteps(Session& session, const std::string& steps) {
       session.Errors().Check();
       CheckLineBreaks();
       CheckFigures();
-      CheckCovers(line.text);
+      CheckCovers();
     } catch (const StepError& error) {
       throw StepError(line.text + ": " + error.what());
     }

@@ -25,6 +25,9 @@ namespace ostrel::drive {
 namespace {
 
 constexpr float kFaintestAlpha = 0.05f;
+constexpr std::string_view kPassingOver[] = {
+    "/applinotificationmanager_prefab/", "/applitooltipmanager_prefab/",
+    "/appliindicatormanager_prefab/", "/tapeffect_prefab/"};
 // The middle first. A control that is partly covered is tried at the other places.
 constexpr float kProbes[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f, 0.01f, 0.99f};
 
@@ -173,6 +176,12 @@ std::vector<std::string> FiguresOutOfFormInSight() {
     if (amounts.empty() && dates.empty()) sound.insert(std::move(plain));
   }
   return found;
+}
+
+bool IsPassingOver(const Node& node) {
+  const std::string path = node.Path();
+  return std::ranges::any_of(kPassingOver,
+                             [&](std::string_view part) { return Contains(path, part); });
 }
 
 std::vector<std::string> HandlersOf(const Node& node) {

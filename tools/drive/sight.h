@@ -43,6 +43,10 @@ std::vector<std::string> MisplacedLineBreaksInSight();
 // The amounts and dates in sight that are not written as the game writes them (written_forms.h),
 // each with its text; a text marked to keep its digits plain, as an id, is passed over.
 std::vector<std::string> FiguresOutOfFormInSight();
+// Whether the node belongs to what comes and goes by itself over whatever page shows: the banners
+// of notifications, the toasts, the loading indicator and the ring under a finger. While one shows,
+// it is what the player reads.
+bool IsPassingOver(const Node& node);
 // The handlers that templates have bound to the node's events, as "Name" or "Name(argument)".
 std::vector<std::string> HandlersOf(const Node& node);
 

@@ -40,7 +40,8 @@ class CardResult : public ResultBase {
   Ref<BaseRichText> _nextFan;
   Ref<Node> _nextFanParent;
   Ref<AnimationController> _addFanAnim;
-  // The hearts of the fan-up, which lie beneath the row's words and burst where the fans gained show.
+  // The hearts of the fan-up, which lie beneath the row's words and burst where the fans gained
+  // show.
   Ref<Node> _addFanHearts;
 
   Cards _cardModelList;

@@ -65,9 +65,8 @@ TEST_F(ResultPages, TheMusicPageShowsOnlyTheMarksThatWereEarned) {
     result->_score = each.score;
     Await(page->Initialize(result, 1001, false));
     std::vector<std::string> marks;
-    for (const char* name :
-         {"perfectFullCombo", "fullComboImage", "newRecord", "parentScore", "scoreCelebration",
-          "parentCombo"}) {
+    for (const char* name : {"perfectFullCombo", "fullComboImage", "newRecord", "parentScore",
+                             "scoreCelebration", "parentCombo"}) {
       if (Shows(page, name)) marks.push_back(name);
     }
     EXPECT_EQ(marks, each.marks) << each.score;
