@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "live/auto_play_manager.h"
 #include "live/music_game_util.h"
 #include "tools/drive/sight.h"
@@ -38,26 +39,27 @@ void MarkWatch::Look(std::size_t presses) {
                                   fmt::join(status.popups, " "));
   // A press, a new page, view or popup, and whatever shows may go and come back by right.
   if (presses != _presses) _pressedAt = _frame;
-  if (presses != _presses || place != _place || !status.isIdle) _tracks.clear();
+  if (presses != _presses || place != _place || !status.isIdle) Forget();
   _presses = presses;
   _place = std::move(place);
   // From its start to its end, a live's marks come and go with its notes and parts; and in a run
   // of auto play, the game presses for the player.
   const bool isAutoPlay = AutoPlayManager::instance && AutoPlayManager::instance->IsAutoPlay();
   if (MusicGameUtil::_ingameStatus != MusicGameUtil::IngameStatus::End || isAutoPlay) {
-    _tracks.clear();
+    Forget();
     return;
   }
 
-  std::set<std::pair<const Node*, std::string>> shown;
-  for (const Ref<Node>& node : VisibleNodes()) {
-    std::string reading = ReadingOf(*node);
-    if (reading.empty() || IsPassingOver(*node) || node->GetComponentInParent<InputField>())
-      continue;
-    shown.emplace(node.Get(), std::move(reading));
-  }
+  // What shows, by its node and the words it was given: reading a text whole, or its path, each
+  // frame would cost more than the frame, so that is done once, when a text first shows.
+  std::set<std::pair<const Node*, std::size_t>> shown;
+  ForEachVisibleText([&](const Node& node, const Text& text) {
+    if (!_passedOver.contains(&node)) {
+      shown.emplace(&node, std::hash<std::string>{}(text.GetText()));
+    }
+  });
   const auto isShown = [&](const Track& track) {
-    return shown.contains({track.node.Get(), track.reading});
+    return shown.contains({track.node.Get(), track.words});
   };
   for (Track& track : _tracks) {
     if (!track.node) continue;
@@ -86,15 +88,24 @@ void MarkWatch::Look(std::size_t presses) {
   std::erase_if(_tracks, [&](const Track& track) {
     return !track.node || (track.wentAt >= 0 && _frame - track.wentAt > kMostFramesGone);
   });
-  std::set<std::pair<const Node*, std::string>> known;
-  for (const Track& track : _tracks) known.emplace(track.node.Get(), track.reading);
-  for (const auto& [node, reading] : shown) {
-    if (!known.contains({node, reading})) {
-      Ref<Node> ref(const_cast<Node*>(node));
-      const Vec2 middle = ScreenRect(*ref).Center();
-      _tracks.push_back({std::move(ref), reading, middle});
+  std::set<std::pair<const Node*, std::size_t>> known;
+  for (const Track& track : _tracks) known.emplace(track.node.Get(), track.words);
+  for (const auto& [node, words] : shown) {
+    if (known.contains({node, words})) continue;
+    std::string reading = ReadingOf(*node);
+    if (reading.empty() || IsPassingOver(*node) || node->GetComponentInParent<InputField>()) {
+      _passedOver.insert(node);
+      continue;
     }
+    Ref<Node> ref(const_cast<Node*>(node));
+    const Vec2 middle = ScreenRect(*ref).Center();
+    _tracks.push_back({std::move(ref), words, std::move(reading), middle});
   }
+}
+
+void MarkWatch::Forget() {
+  _tracks.clear();
+  _passedOver.clear();
 }
 
 std::vector<std::string> MarkWatch::TakeFound() {

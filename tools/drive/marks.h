@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class MarkWatch {
  private:
   struct Track {
     Ref<Node> node;
+    // Of the words that it was given, and how they read.
+    std::size_t words = 0;
     std::string reading;
     // Where its middle showed last, and for how many frames it had stood there: a stamp that
     // swings about its middle stands still.
@@ -42,7 +45,11 @@ class MarkWatch {
     int wentAt = -1;
   };
 
+  void Forget();
+
   std::vector<Track> _tracks;
+  // Texts that are not watched: empty, passing over the page or typed by the player.
+  std::set<const Node*> _passedOver;
   std::vector<std::string> _found;
   std::size_t _presses = 0;
   std::optional<int> _pressedAt;

@@ -59,6 +59,39 @@ void CollectVisible(Node& node, std::optional<Rect> clip, std::vector<Ref<Node>>
   for (const auto& child : node.ChildList()) CollectVisible(*child, clip, nodes);
 }
 
+// The node's first component of type T, running or not when asked: by the components' own types,
+// which is far quicker than a cast for a walk that runs every frame.
+template <class T>
+const T* OfType(const Node& node, bool running = true) {
+  for (const auto& component : node.ComponentList()) {
+    if ((!running || component->IsActiveAndEnabled()) &&
+        component->Type().DerivesFrom(T::StaticType())) {
+      return static_cast<const T*>(component.get());
+    }
+  }
+  return nullptr;
+}
+
+// As CollectVisible, for the texts alone.
+void VisitTexts(const Node& node, std::optional<Rect> clip,
+                const std::function<void(const Node&, const Text&)>& visit) {
+  if (!node.ActiveSelf()) return;
+  if (const Canvas* canvas = OfType<Canvas>(node, false)) {
+    if (!canvas->IsEnabled()) return;
+    if (canvas->StandsAlone()) clip = Rect{{}, Screen::Size()};
+  }
+  if (OfType<CanvasGroup>(node) && CanvasGroup::AlphaOf(node) < kFaintestAlpha) return;
+  if (clip) {
+    const Text* text = OfType<Text>(node);
+    if (text && text->Alpha() >= kFaintestAlpha &&
+        !ScreenRect(node).Intersection(*clip).IsEmpty()) {
+      visit(node, *text);
+    }
+    if (OfType<Mask>(node)) clip = clip->Intersection(ScreenRect(node));
+  }
+  for (const auto& child : node.ChildList()) VisitTexts(*child, clip, visit);
+}
+
 bool IsInInputField(const Node& node) {
   return static_cast<bool>(node.GetComponentInParent<InputField>());
 }
@@ -73,6 +106,10 @@ std::vector<Ref<Node>> VisibleNodes() {
   std::vector<Ref<Node>> nodes;
   for (const auto& root : Scene::Roots()) CollectVisible(*root, std::nullopt, nodes);
   return nodes;
+}
+
+void ForEachVisibleText(const std::function<void(const Node&, const Text&)>& visit) {
+  for (const auto& root : Scene::Roots()) VisitTexts(*root, std::nullopt, visit);
 }
 
 Rect ClipOf(const Node& node) {

@@ -1,6 +1,7 @@
 // What a player can see on the screen, and where a finger would reach it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,12 +9,19 @@
 
 #include "engine/scene/node.h"
 
+namespace ostrel {
+class Text;
+}
+
 namespace ostrel::drive {
 
 enum class Gesture { Press, Drag };
 
 // The nodes of the interface that are not faded out, masked away or off the screen, in tree order.
 std::vector<Ref<Node>> VisibleNodes();
+// Each visible node with a text that shows, in tree order, with its text: as `VisibleNodes`
+// finds them, but measuring only these and the masks, for a watch that looks every frame.
+void ForEachVisibleText(const std::function<void(const Node&, const Text&)>& visit);
 // The part of the node's rectangle that shows, in screen pixels.
 Rect VisibleRect(const Node& node);
 // The part of the screen that the masks above the node leave to it, in screen pixels.
