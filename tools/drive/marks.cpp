@@ -34,14 +34,25 @@ constexpr float kStillPixels = 1;
 
 void MarkWatch::Look(std::size_t presses) {
   ++_frame;
-  const GameStatus status = CurrentGameStatus();
-  std::string place = fmt::format("{} {} {}", status.page, fmt::join(status.views, " "),
-                                  fmt::join(status.popups, " "));
-  // A press, a new page, view or popup, and whatever shows may go and come back by right.
-  if (presses != _presses) _pressedAt = _frame;
-  if (presses != _presses || place != _place || !status.isIdle) Forget();
+  // A press, and whatever shows may go and come back by right.
+  if (presses != _presses) {
+    _pressedAt = _frame;
+    Forget();
+  }
   _presses = presses;
-  _place = std::move(place);
+  // So may what a new page, view or popup brings, or what shows while one comes or goes. Asking
+  // where the player stands costs more than a frame's look, so it is asked only when a text goes
+  // or comes back: one that goes at rest and comes back at rest, in the same place, counts.
+  std::optional<std::string> place;
+  const auto placeAtRest = [&]() -> const std::string& {
+    if (!place) {
+      const GameStatus status = CurrentGameStatus();
+      place = status.isIdle ? fmt::format("{} {} {}", status.page, fmt::join(status.views, " "),
+                                          fmt::join(status.popups, " "))
+                            : std::string();
+    }
+    return *place;
+  };
   // From its start to its end, a live's marks come and go with its notes and parts; and in a run
   // of auto play, the game presses for the player.
   const bool isAutoPlay = AutoPlayManager::instance && AutoPlayManager::instance->IsAutoPlay();
@@ -67,9 +78,11 @@ void MarkWatch::Look(std::size_t presses) {
     const bool isStill = (middle - track.middle).Length() < kStillPixels;
     if (isShown(track)) {
       if (track.wentAt >= 0) {
-        _found.push_back(fmt::format("「{}」 showed, went for {:.2f} s and came back",
-                                     track.reading,
-                                     (_frame - track.wentAt) * Engine::kFrameSeconds));
+        if (!track.place.empty() && placeAtRest() == track.place) {
+          _found.push_back(fmt::format("「{}」 showed, went for {:.2f} s and came back",
+                                       track.reading,
+                                       (_frame - track.wentAt) * Engine::kFrameSeconds));
+        }
         track.wentAt = -1;
       }
       track.stillFrames = isStill ? track.stillFrames + 1 : 0;
@@ -80,6 +93,7 @@ void MarkWatch::Look(std::size_t presses) {
       if (track.stillFrames >= kStillFrames && isStill &&
           (!_pressedAt || _frame - *_pressedAt > kMostFramesGone)) {
         track.wentAt = _frame;
+        track.place = placeAtRest();
       } else {
         track.node = {};
       }

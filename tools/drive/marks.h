@@ -41,8 +41,10 @@ class MarkWatch {
     // swings about its middle stands still.
     Vec2 middle;
     int stillFrames = 0;
-    // The frame in which it went where it stood, or -1 while it shows.
+    // The frame in which it went where it stood, or -1 while it shows, and where the player stood
+    // then: the page, its views and popups, or empty where one was coming or going.
     int wentAt = -1;
+    std::string place;
   };
 
   void Forget();
@@ -53,7 +55,6 @@ class MarkWatch {
   std::vector<std::string> _found;
   std::size_t _presses = 0;
   std::optional<int> _pressedAt;
-  std::string _place;
   int _frame = 0;
 };
 
