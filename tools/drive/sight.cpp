@@ -45,20 +45,6 @@ Rect ClipBelow(const Node& node, Rect clip) {
   return Running<Mask>(node) ? clip.Intersection(ScreenRect(node)) : clip;
 }
 
-void CollectVisible(Node& node, std::optional<Rect> clip, std::vector<Ref<Node>>& nodes) {
-  if (!node.ActiveSelf()) return;
-  if (const Ref<Canvas> canvas = node.GetComponent<Canvas>()) {
-    if (!canvas->IsEnabled()) return;
-    if (canvas->StandsAlone()) clip = Rect{{}, Screen::Size()};
-  }
-  if (Running<CanvasGroup>(node) && CanvasGroup::AlphaOf(node) < kFaintestAlpha) return;
-  if (clip) {
-    if (!ScreenRect(node).Intersection(*clip).IsEmpty()) nodes.emplace_back(node);
-    clip = ClipBelow(node, *clip);
-  }
-  for (const auto& child : node.ChildList()) CollectVisible(*child, clip, nodes);
-}
-
 // The node's first component of type T, running or not when asked: by the components' own types,
 // which is far quicker than a cast for a walk that runs every frame.
 template <class T>
@@ -72,9 +58,10 @@ const T* OfType(const Node& node, bool running = true) {
   return nullptr;
 }
 
-// As CollectVisible, for the texts alone.
-void VisitTexts(const Node& node, std::optional<Rect> clip,
-                const std::function<void(const Node&, const Text&)>& visit) {
+// What shows: `visit(node, clip)` for each node under a canvas that is not faded out, with what
+// the masks above it leave of the screen; the node itself is still to be measured against it.
+template <class Visit>
+void WalkVisible(Node& node, std::optional<Rect> clip, Visit& visit) {
   if (!node.ActiveSelf()) return;
   if (const Canvas* canvas = OfType<Canvas>(node, false)) {
     if (!canvas->IsEnabled()) return;
@@ -82,14 +69,10 @@ void VisitTexts(const Node& node, std::optional<Rect> clip,
   }
   if (OfType<CanvasGroup>(node) && CanvasGroup::AlphaOf(node) < kFaintestAlpha) return;
   if (clip) {
-    const Text* text = OfType<Text>(node);
-    if (text && text->Alpha() >= kFaintestAlpha &&
-        !ScreenRect(node).Intersection(*clip).IsEmpty()) {
-      visit(node, *text);
-    }
+    visit(node, *clip);
     if (OfType<Mask>(node)) clip = clip->Intersection(ScreenRect(node));
   }
-  for (const auto& child : node.ChildList()) VisitTexts(*child, clip, visit);
+  for (const auto& child : node.ChildList()) WalkVisible(*child, clip, visit);
 }
 
 bool IsInInputField(const Node& node) {
@@ -104,12 +87,21 @@ std::string Reading(std::string_view text) {
 
 std::vector<Ref<Node>> VisibleNodes() {
   std::vector<Ref<Node>> nodes;
-  for (const auto& root : Scene::Roots()) CollectVisible(*root, std::nullopt, nodes);
+  auto collect = [&](Node& node, const Rect& clip) {
+    if (!ScreenRect(node).Intersection(clip).IsEmpty()) nodes.emplace_back(node);
+  };
+  for (const auto& root : Scene::Roots()) WalkVisible(*root, std::nullopt, collect);
   return nodes;
 }
 
 void ForEachVisibleText(const std::function<void(const Node&, const Text&)>& visit) {
-  for (const auto& root : Scene::Roots()) VisitTexts(*root, std::nullopt, visit);
+  auto visitText = [&](Node& node, const Rect& clip) {
+    const Text* text = OfType<Text>(node);
+    if (text && text->Alpha() >= kFaintestAlpha && !ScreenRect(node).Intersection(clip).IsEmpty()) {
+      visit(node, *text);
+    }
+  };
+  for (const auto& root : Scene::Roots()) WalkVisible(*root, std::nullopt, visitText);
 }
 
 Rect ClipOf(const Node& node) {
