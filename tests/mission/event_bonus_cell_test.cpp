@@ -50,7 +50,7 @@ class EventBonusCellTest : public WidgetTest {
     std::vector<bool> reached;
     for (const Ref<Text>& text : _cell->GetNode().GetComponentsInChildren<Text>()) {
       const std::string& value = text->GetText();
-      if (value.ends_with(" %") && !value.starts_with("+")) {
+      if (value.ends_with("%") && !value.starts_with("+")) {
         reached.push_back(text->GetColor() == Color::Rgb(0xFFFFFF));
       }
     }
@@ -61,14 +61,14 @@ class EventBonusCellTest : public WidgetTest {
 // Unlike the popup's total, which takes the best reached level, a cell shows the last one.
 TEST_F(EventBonusCellTest, ACellMarksTheLevelsReachedAndShowsTheLastOnesBonus) {
   EXPECT_THAT(Show(404107, {10, 30, 20, 20}, true, 3),
-              ElementsAre("スキルLv.1", "10 %", "スキルLv.2", "30 %", "スキルLv.3", "20 %",
-                          "スキルLv.4〜", "20 %", "+20 %"));
+              ElementsAre("スキルLv.1", "10%", "スキルLv.2", "30%", "スキルLv.3", "20%",
+                          "スキルLv.4〜", "20%", "+20%"));
   EXPECT_THAT(Reached(), ElementsAre(true, true, true, false));
 
   // A level above the last frame's reaches them all.
   Show(404107, {10, 30, 20, 25}, true, 9);
   EXPECT_THAT(Reached(), ElementsAre(true, true, true, true));
-  EXPECT_EQ(TextsOf(_cell).back(), "+25 %");
+  EXPECT_EQ(TextsOf(_cell).back(), "+25%");
 
   EXPECT_EQ(Show(404107, {10, 30, 20, 20}, false, 3).back(), "未所持");
   EXPECT_THAT(Reached(), ElementsAre(false, false, false, false));

@@ -158,6 +158,7 @@ void Transfer::Finish(int curlCode) {
   if (_isOverLimit || curlCode == CURLE_FILESIZE_EXCEEDED) {
     // Whatever came of it goes at once, since it may be most of the memory.
     Bytes().swap(_outcome.body);
+    _outcome.isOverLimit = true;
     return Fail(WebResult::kConnectionError,
                 fmt::format("the answer is longer than {} bytes", _setup.sizeLimit));
   }

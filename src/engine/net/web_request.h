@@ -61,6 +61,8 @@ class WebRequest : public Object {
     Bytes body;
     // The connection led to a program that could not show that it was the server looked for.
     bool isUnprovenPeer = false;
+    // The answer ran past the size limit, and was cut there.
+    bool isOverLimit = false;
   };
 
   // Whether a new connection, to `port`, leads to the server looked for; it may speak on `socket`
@@ -104,6 +106,7 @@ class WebRequest : public Object {
   int Status() const { return _outcome.status; }
   const std::string& Error() const { return _outcome.error; }
   bool IsUnprovenPeer() const { return _outcome.isUnprovenPeer; }
+  bool IsOverLimit() const { return _outcome.isOverLimit; }
   const std::shared_ptr<const FileError>& FileFailure() const { return _outcome.fileError; }
   // From 0 to 1; it stays 0 while the length is unknown.
   float Progress() const { return _outcome.progress; }

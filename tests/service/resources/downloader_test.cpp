@@ -36,14 +36,15 @@ class DownloaderTest : public ResourceTest {
   }
 };
 
-// A file longer than its catalogue entry is a failed transfer too. An error status, or a redirect
-// that no transfer follows, is the server's; a connection that fails is not.
+// A file longer than its catalogue entry is a failed transfer too. An error status, a redirect that
+// no transfer follows, or more bytes than the catalogue says, is the server's; a connection that
+// fails is not.
 TEST_F(DownloaderTest, AFailureAtAnyFileIsReportedOnceAndARetryFinishes) {
   const std::pair<Fault, bool> faults[] = {{Fault::Cut(), false},
                                            {Fault::Stall(), false},
                                            {Fault::HttpStatus(403), true},
                                            {Fault::Redirect("file:///etc/hostname"), true},
-                                           {Fault::Answer(std::string(100'000, 'x')), false}};
+                                           {Fault::Answer(std::string(100'000, 'x')), true}};
   for (const auto& [fault, isServerFault] : faults) {
     for (const std::string& name : kNames) {
       SCOPED_TRACE(testing::Message() << name << " " << static_cast<int>(fault.kind));
