@@ -38,6 +38,11 @@ void ChallengeTopCommonTabUnit::UpdateContent(const std::shared_ptr<CellItemData
   _badgeObj->SetAction(_data->showBadge);
 }
 
+void ChallengeTopCommonTabUnit::UpdatePosition(float position) {
+  FocusOnCell::UpdatePosition(position);
+  _text->SetAlpha(AlphaBesideCentre(position));
+}
+
 void ChallengeTopCommonTabUnit::OnClick() {
   if (const auto data = _data; data && data->onClick) data->onClick(data->type);
 }

@@ -38,6 +38,9 @@ class ChallengeTopCommonTabUnit : public FocusOnCell {
 
   void UpdateContent(const std::shared_ptr<CellItemData>& itemData) override;
   void OnClick();
+  // In the wheel, the name fades out as the tab slides in under the selected tab at the centre,
+  // which names it there once and passes its taps to it.
+  void UpdatePosition(float position) override;
 
  private:
   Ref<BaseRichText> _text;

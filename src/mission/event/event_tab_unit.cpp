@@ -1,8 +1,5 @@
 #include "mission/event/event_tab_unit.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/scene/register.h"
 #include "engine/ui/text.h"
 #include "widgets/scroll/base_focus_on_scroll_view.h"
@@ -19,12 +16,8 @@ void EventTabUnit::Show(const Data& data) {
 
 void EventTabUnit::UpdatePosition(float position) {
   FocusOnCell::UpdatePosition(position);
-  // The heading is about as wide as a tab: within a tab's width of the centre the two would
-  // overlap, and from half a width further on the name shows in full.
-  const float width = GetNode().Size().x;
-  if (width <= 0) return;
-  const float distance = std::abs(2 * scrollSize * std::clamp(position, 0.0f, 1.0f) - scrollSize);
-  _nameText->SetAlpha(std::clamp((distance - width) / (0.5f * width), 0.0f, 1.0f));
+  // The heading is about as wide as a tab.
+  _nameText->SetAlpha(AlphaBesideCentre(position));
 }
 
 // A tab without an action of its own is brought to the centre, which selects it.

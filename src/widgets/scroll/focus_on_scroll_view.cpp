@@ -21,6 +21,14 @@ void FocusOnCell::UpdatePosition(float position) {
   GetNode().SetAnchoredPosition(isHorizontal ? Vec2{offset, place.y} : Vec2{place.x, -offset});
 }
 
+float FocusOnCell::AlphaBesideCentre(float position) const {
+  const Vec2 size = GetNode().Size();
+  const float length = _scrollDirection == ScrollDirection::Horizontal ? size.x : size.y;
+  if (length <= 0) return 1;
+  const float distance = std::abs(2 * scrollSize * Clamp01(position) - scrollSize);
+  return Clamp01((distance - length) / (0.5f * length));
+}
+
 void FocusOnScrollView::Initialize() {
   _context->OnCellClicked = Bind(this, &FocusOnScrollView::SelectCell);
   onValueChanged.Subscribe(this, &FocusOnScrollView::OnScrolled);

@@ -30,6 +30,10 @@ class FocusOnCell : public ItemCell {
   void SetScrollSize(float value) { scrollSize = value; }
   void SetScrollDirection(ScrollDirection direction) { _scrollDirection = direction; }
   void UpdatePosition(float position) override;
+  // How much of the cell may show at `position` where a heading of the cell's own size stands at
+  // the centre of the view and names the cell there: nothing within a cell's length of the
+  // centre, where the two would overlap, and all of it from half a length further on.
+  float AlphaBesideCentre(float position) const;
 
   // Half the way that a cell travels across the view.
   float scrollSize = 0;
