@@ -530,25 +530,48 @@ TEST(Sweep, ASenderOnAPageThatTheRefusalLeftIsReachedAgainByTheRoadFromWhereTheP
   }
 }
 
-// A daily mission's 挑戦する leads home, whose check is refused and passed over in silence. The
-// road back from the home page opens the missions again at the tab chosen last and with the list at
-// its start, so the cell of that name nearest the press is another mission's, which leads to a page
-// of its own and sends nothing: that is no dead sender, and the home page is not deaf.
-TEST(Sweep, ASenderReachedAgainThatLeadsToAnotherPageHasAnswered) {
-  const TemporaryFolder folder;
-  Session session(OptionsIn(folder));
-  // The check of the home page goes out twice as the player signs in.
-  const SweepOptions options{.refusal = ReadRefusal("0 /api/home/check 2 code 600001")};
-  SweepWatch watch(session, options, 0);
-  RunSteps(session,
-           "include tests/journeys/common/login.steps\ntap OnClickMissionIcon\n"
-           "wait page challenge_top\ntap デイリー\nwheel challengeListScroll 5\nwait idle");
-  ASSERT_TRUE(IsRefusedBy(session, "tap 挑戦する[3]\nsettle home"));
-  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
-  EXPECT_THAT(watch.Verdict(), HasSubstr("OnClickMissionIcon"));
-  EXPECT_THAT(watch.Verdict(), HasSubstr(", which leads elsewhere [by the road from the page that "
-                                         "the refusal led to]"));
-  session.Finish();
+// A daily mission's 挑戦する, brought into sight by a turn of the wheel or a drag, leads home,
+// whose check is refused and passed over in silence. The road back from the home page opens the
+// missions again at the tab chosen last and with the list at its start, and scrolls it again: the
+// 挑戦する that it presses is that very mission's, which leads home and checks again. Without the
+// turn, the cell of that name nearest the press is another mission's, which leads to a page of its
+// own and sends nothing: that is no dead sender either, and the home page is not deaf.
+TEST(Sweep, ARoadScrollsAgainToTheCellThatSent) {
+  struct Case {
+    const char* scroll;
+    bool knowsTheTurn;
+    const char* verdict;
+    const char* page;
+  };
+  const Case cases[] = {
+      {"wheel challengeListScroll 5", true,
+       ", the wheel at 760.0 404.0 by 5 [by the road from the page that the refusal led to]",
+       "mypage"},
+      {"wheel challengeListScroll 5", false,
+       ", which leads elsewhere [by the road from the page that the refusal led to]", "card_list"},
+      {"drag challengeListScroll 0 -300", true,
+       ", a drag from 760.0 404.0 by 0.0 -300.0 [by the road from the page that the refusal led "
+       "to]",
+       "mypage"},
+  };
+  for (const Case& test : cases) {
+    const TemporaryFolder folder;
+    Session session(OptionsIn(folder));
+    // The check of the home page goes out twice as the player signs in.
+    const SweepOptions options{.refusal = ReadRefusal("0 /api/home/check 2 code 600001")};
+    SweepWatch watch(session, options, 0);
+    RunSteps(session,
+             "include tests/journeys/common/login.steps\ntap OnClickMissionIcon\n" +
+                 fmt::format("wait page challenge_top\ntap デイリー\n{}\nwait idle", test.scroll));
+    if (!test.knowsTheTurn) session.turns.clear();
+    ASSERT_TRUE(IsRefusedBy(session, "tap 挑戦する[3]\nsettle home"));
+    EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
+    EXPECT_THAT(watch.Verdict(), HasSubstr("OnClickMissionIcon"));
+    EXPECT_THAT(watch.Verdict(), testing::EndsWith(test.verdict));
+    session.SetTimeout(10);
+    RunSteps(session, fmt::format("wait page {}", test.page));
+    session.Finish();
+  }
 }
 
 // Stamina restored with an item whose reward was described by a long press on the way: the road

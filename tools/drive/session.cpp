@@ -117,8 +117,14 @@ void Session::NotePress(Press press) {
   press.views = status.views;
   press.popups = status.popups;
   if (status.hasPresses) pagesThatHeldPresses.insert(status.page);
+  press.turns = std::exchange(turns, {});
   lastPress = press;
   presses.push_back(std::move(press));
+}
+
+void Session::NoteTurn(Turn turn) {
+  turn.place = SceneOf({}, false);
+  turns.push_back(std::move(turn));
 }
 
 void Session::Finish() {

@@ -75,6 +75,14 @@ class Session {
   std::function<void(Engine&)> runFrame = [](Engine& engine) { engine.Step(); };
   // Real time of the engine.
   double lastTouchTime = 0;
+  // A turn of the mouse wheel over `point`, by so many notches, on the page, views and popups of
+  // `place` (as a press's): a road takes it again there, as a player scrolls a list again to bring
+  // a control into sight.
+  struct Turn {
+    Vec2 point;
+    float notches = 0;
+    std::string place;
+  };
   // The control that a finger last went down on, as `ControlKeyAt` names it, and where, or the
   // back key if it was pressed since; what could be pressed then, as `SceneOf` gives it without
   // lines, and when, in the engine's real time: a request that follows soon after was sent by it.
@@ -96,6 +104,14 @@ class Session {
     std::string typed;
     // A long press, as one that describes a reward, which a road takes again as long.
     bool isHold = false;
+    // A drag, by the way that its finger went, and whether it was lifted on the move: a road drags
+    // it again, as a player scrolls a list again, where a tap would press what lay under the
+    // finger.
+    std::optional<Vec2> way;
+    bool isFling = false;
+    // The turns of the wheel since the press before, as one that brought this press's control into
+    // sight: a road turns them again, each where it was made, before it makes this press.
+    std::vector<Turn> turns;
   };
   Press lastPress;
   // Every press of this life, the last of them last: the road that led to it, however long, which
@@ -104,8 +120,12 @@ class Session {
   std::vector<Press> presses;
   // The pages that held something of their own to press when a press was made on them.
   std::set<std::string> pagesThatHeldPresses;
-  // Fills in what the press was made on.
+  // Fills in what the press was made on, and gives it the turns of the wheel since the last.
   void NotePress(Press press);
+  // The turns of the wheel since the last press, which the next one takes.
+  std::vector<Turn> turns;
+  // Fills in where it was made.
+  void NoteTurn(Turn turn);
   // The lines that have run in this life.
   std::vector<std::string> history;
 

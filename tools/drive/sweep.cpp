@@ -46,8 +46,10 @@ constexpr int kMostArrivals = 4;
 constexpr std::size_t kMostControls = 24;
 // Buttons ignore a press so soon after the last.
 constexpr double kPressGuardSeconds = 0.25;
-// As long as the drive's own long press.
+// As long as the drive's own long press, and as its drags.
 constexpr double kHoldSeconds = 0.6;
+constexpr int kDragFrames = 12;
+constexpr double kDragRestSeconds = 0.5;
 // A request that goes out so soon after a finger went down was sent by the control under it.
 constexpr double kPressToRequestSeconds = 2;
 // The result codes of a range share their first digit.
@@ -270,53 +272,76 @@ class Trial {
   // control is in reach: a banner that came and went meanwhile changes nothing. Each press on the
   // road has to bring the next one's place, and the sender has to send again: opening something,
   // as it did on its way to the request, is no answer of its own. What was typed after a press is
-  // typed again, and a long press is made long again. Where no press was made where the player
-  // stands now, no road is known.
+  // typed again, a long press is made long again and a drag is dragged again, and the turns of
+  // the wheel before a press (`senderTurns` before the sender's) are turned again where they were
+  // made, as a player scrolls a list again to bring a cell into sight. Where no press was made
+  // where the player stands now, no road is known.
   std::optional<Answer> TryRoad(const std::vector<Session::Press>& road, const Sender& sender,
-                                const std::string& senderPlace, std::string& answerer) {
-    const auto isAt = [](const Sender& press, const std::string& place) {
-      return SceneOf({}, false) == place && press.PointAmong(ReachableControls(Gesture::Press));
+                                const std::string& senderPlace,
+                                const std::vector<Session::Turn>& senderTurns,
+                                std::string& answerer) {
+    const auto isAt = [](const Session::Press& press) {
+      if (SceneOf({}, false) != press.place) return false;
+      return press.way || Sender{.key = press.key, .point = press.point}.PointAmong(
+                              ReachableControls(Gesture::Press));
     };
+    // A drag takes a list on from where it stands, which the player may have moved since: the
+    // road starts at a press.
     const auto start = std::ranges::find_if(road.rbegin(), road.rend(), [&](const auto& press) {
-      return !press.isBackKey && !press.key.empty() &&
-             isAt({.key = press.key, .point = press.point}, press.place);
+      return !press.isBackKey && !press.key.empty() && !press.way && isAt(press);
     });
     if (start == road.rend()) return std::nullopt;
-    std::vector<Sender> presses;
-    std::vector<std::string> places;
-    std::vector<std::string> typed;
-    std::vector<bool> isHold;
-    for (const Session::Press* press : WithoutRoundTrips(start.base() - 1, road.end())) {
-      presses.push_back({.key = press->key, .point = press->point});
-      isHold.push_back(press->isHold);
-      places.push_back(press->place);
-      typed.push_back(press->typed);
-    }
-    presses.push_back(sender);
-    places.push_back(senderPlace);
+    std::vector<const Session::Press*> presses = WithoutRoundTrips(start.base() - 1, road.end());
+    const Session::Press last{
+        .key = sender.key, .point = sender.point, .place = senderPlace, .turns = senderTurns};
+    presses.push_back(&last);
+    // The next press lands on a control at rest, not on one that an opening still carries.
+    const auto reaches = [&](const std::function<bool()>& isThere) {
+      Within(_session, kAnswerSeconds, isThere);
+      Settle(_session);
+      return isThere();
+    };
     std::vector<std::string> names;
     for (std::size_t index = 0; index + 1 < presses.size(); ++index) {
-      const std::optional<Vec2> point =
-          presses[index].PointAmong(ReachableControls(Gesture::Press));
+      const Session::Press& press = *presses[index];
+      const Sender control{.key = press.key, .point = press.point};
+      const std::optional<Vec2> point = press.way
+                                            ? std::optional<Vec2>(press.point)
+                                            : control.PointAmong(ReachableControls(Gesture::Press));
       if (!point) return std::nullopt;
       const std::string before = PressScene();
       const std::size_t requests = ApiRequestCount(_session);
-      Tap(*point, isHold[index] ? kHoldSeconds : 0);
-      if (!typed[index].empty()) Do("type {}", typed[index]);
-      names.push_back(presses[index].Name());
-      const auto isNext = [&] { return isAt(presses[index + 1], places[index + 1]); };
-      // The next press lands on a control at rest, not on one that an opening still carries.
-      Within(_session, kAnswerSeconds, isNext);
-      Settle(_session);
-      if (isNext()) continue;
+      std::string name;
+      if (press.way) {
+        Drag(*point, *press.way, press.isFling);
+        const Vec2 from = FlipY(*point);
+        name = fmt::format("a drag from {:.1f} {:.1f} by {:.1f} {:.1f}", from.x, from.y,
+                           press.way->x, -press.way->y);
+      } else {
+        Tap(*point, press.isHold ? kHoldSeconds : 0);
+        name = control.Name();
+      }
+      if (!press.typed.empty()) Do("type {}", press.typed);
+      names.push_back(name);
+      const Session::Press& next = *presses[index + 1];
+      bool isTurned = true;
+      for (const Session::Turn& turn : next.turns) {
+        isTurned = reaches([&] { return SceneOf({}, false) == turn.place; });
+        if (!isTurned) break;
+        Turn(turn.point, turn.notches);
+        const Vec2 place = FlipY(turn.point);
+        names.push_back(
+            fmt::format("the wheel at {:.1f} {:.1f} by {}", place.x, place.y, turn.notches));
+      }
+      if (isTurned && reaches([&] { return isAt(next); })) continue;
       // A game that has taken another way since, as a start that no longer asks what it asked
       // then, has answered the press; only a press that brings nothing is dead.
       if (PressScene() != before || ApiRequestCount(_session) > requests) {
-        answerer = fmt::format("{}, on the road to the control that sent it, which leads elsewhere",
-                               names.back());
+        answerer =
+            fmt::format("{}, on the road to the control that sent it, which leads elsewhere", name);
         return Answer::kOwn;
       }
-      answerer = fmt::format("{} on the road to it brings nothing again", names.back());
+      answerer = fmt::format("{} on the road to it brings nothing again", name);
       _isRoadBroken = true;
       return Answer::kDead;
     }
@@ -407,6 +432,25 @@ class Trial {
     Do("wait frames 2");
     Do("touch 0 up {:.1f} {:.1f}", point.x, FlipY(point).y);
     Do("wait frames 1");
+  }
+
+  // A drag from `from` by `way`, lifted on the move where it is a fling.
+  void Drag(Vec2 from, Vec2 way, bool isFling) {
+    Do("wait seconds {}", kPressGuardSeconds);
+    Do("touch 0 down {:.1f} {:.1f}", from.x, FlipY(from).y);
+    Do("wait frames 1");
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+      const Vec2 point = FlipY(from + way * frame / kDragFrames);
+      Do("touch 0 move {:.1f} {:.1f}", point.x, point.y);
+      Do("wait frames 1");
+    }
+    if (!isFling) Do("wait seconds {}", kDragRestSeconds);
+    Do("touch 0 up {:.1f} {:.1f}", from.x + way.x, FlipY(from + way).y);
+    Do("wait frames 1");
+  }
+
+  void Turn(Vec2 point, float notches) {
+    Do("wheel at {:.1f} {:.1f} {}", point.x, FlipY(point).y, notches);
   }
 
   // Presses the control that sent the refused request, where it is in reach, and tells whether it
@@ -642,6 +686,7 @@ void SweepWatch::LookAtRequests() {
                .views = press.views,
                .popups = press.popups,
                .road = std::move(road),
+               .turns = press.turns,
                .isFirstSincePress = _refusedSincePress == 0,
                .isTutorialDone = ServerData::userInfo->IsCompleteTutorial()};
     fmt::print("sweep: refused {} on {}\n", _options.refusal->path, PageOrDash(page));
@@ -706,7 +751,7 @@ bool SweepWatch::GoesOn() {
   bool isOutOfReach = false;
   if (!isSentAgain && isLeft) {
     judgedBy = rule::kRoadFromAnotherPage;
-    roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, answerer);
+    roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer);
     // The game may have gone on from where the road once led, as a mission done that no longer
     // leads to its way: only a sender that the road reaches and that stays dead makes the page
     // deaf. Otherwise the page where the player stands is judged.
@@ -715,7 +760,8 @@ bool SweepWatch::GoesOn() {
   } else if (!isSentAgain && !isUndone && isGone) {
     if (!Missing(_struck.popups, status.popups).empty() || (isViewClosed && opened.empty())) {
       judgedBy = rule::kRoadToAClosedPopup;
-      roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, answerer);
+      roadAnswer =
+          trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer);
     } else if (isOwnSend) {
       const std::string what =
           opened.empty() ? Cover(struckSender) : fmt::to_string(fmt::join(opened, ", "));
@@ -728,7 +774,8 @@ bool SweepWatch::GoesOn() {
       // it replaced with the one that it opened, is opened again by the road to it.
       if (!roadAnswer) {
         judgedBy = rule::kRoadToWhatItsPressTook;
-        roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, answerer);
+        roadAnswer =
+            trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer);
       }
       if (!roadAnswer) {
         isOutOfReach = true;

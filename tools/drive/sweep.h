@@ -104,6 +104,9 @@ class SweepWatch {
     std::vector<std::string> popups;
     // The presses before it in that life, which may lead to it again once it is gone.
     std::vector<Session::Press> road;
+    // The turns of the wheel just before it, as one that brought it into sight, which the road
+    // takes again before it.
+    std::vector<Session::Turn> turns;
     // Whether it was the first request to the API since the press: a press whose own request
     // went through before it has had its answer, and what follows is the page's.
     bool isFirstSincePress = true;

@@ -76,6 +76,10 @@ Action Drag(Arguments& words, double restSeconds) {
   return [name, way, restSeconds](Session& session) {
     const Vec2 from = AwaitTarget(session, name, Gesture::Drag).point;
     Send(session, TouchAction::Down, from);
+    if (!session.presses.empty()) {
+      session.presses.back().way = way;
+      session.presses.back().isFling = restSeconds == 0;
+    }
     for (int frame = 1; frame <= kDragFrames; ++frame) {
       Send(session, TouchAction::Move, from + way * frame / kDragFrames);
     }
@@ -84,11 +88,23 @@ Action Drag(Arguments& words, double restSeconds) {
   };
 }
 
+void Turn(Session& session, Vec2 point, float notches) {
+  session.NoteTurn({.point = point, .notches = notches});
+  Input::Push(WheelEvent{point, notches});
+  session.RunFrames();
+}
+
 Action Wheel(Arguments& words) {
   const std::string name = words.Word();
   return [name, notches = static_cast<float>(words.Number())](Session& session) {
-    Input::Push(WheelEvent{AwaitTarget(session, name, Gesture::Drag).point, notches});
-    session.RunFrames();
+    Turn(session, AwaitTarget(session, name, Gesture::Drag).point, notches);
+  };
+}
+
+Action WheelAt(Arguments& words) {
+  const Vec2 point = words.Point();
+  return [point, notches = static_cast<float>(words.Number())](Session& session) {
+    Turn(session, FlipY(point), notches);
   };
 }
 
@@ -127,6 +143,7 @@ const StepFamily kSteps{
     {"fling", "X DX DY", "Drags, and lifts the finger while it moves.",
      [](Arguments& words) { return Drag(words, 0); }},
     {"wheel", "X NOTCHES", "Turns the mouse wheel over the control, toward the end.", Wheel},
+    {"wheel at", "X Y NOTCHES", "The same at that point of the screen.", WheelAt},
     {"touch", "ID down|move|up X Y", "One event for the next frame, on the screen; it runs none.",
      SingleTouch},
 };
