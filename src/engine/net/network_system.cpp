@@ -59,6 +59,7 @@ void NetworkSystem::OnFrame(FramePhase phase) {
 }
 
 void NetworkSystem::Pump() {
+  for (const auto& transfer : _transfers) transfer->Advance();
   int count = 0;
   curl_multi_perform(_multi, &count);
   while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {

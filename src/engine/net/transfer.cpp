@@ -1,11 +1,15 @@
 #include "engine/net/transfer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <new>
 #include <utility>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include "engine/net/proven_connection.h"
 
 namespace ostrel {
 namespace {
@@ -16,14 +20,45 @@ constexpr long kBufferSize = 256 * 1024;
 // A virtual frame waits in real time, so a peer that never answers must not hold it for good.
 constexpr long kVirtualFramePatienceSeconds = 60;
 
-int OnSocket(void* transfer, curl_socket_t socket, curlsocktype) {
-  static_cast<Transfer*>(transfer)->NoteSocket(socket);
-  return CURL_SOCKOPT_OK;
+curl_socket_t OnOpenSocket(void* transfer, curlsocktype, curl_sockaddr*) {
+  return static_cast<Transfer*>(transfer)->OpenSocket();
 }
 
-int OnConnected(void* transfer, char*, char*, int port, int) {
-  return static_cast<Transfer*>(transfer)->MaySend(port) ? CURL_PREREQFUNC_OK
-                                                         : CURL_PREREQFUNC_ABORT;
+// The only socket that libcurl is handed is the proven one, connected already.
+int OnSocket(void*, curl_socket_t, curlsocktype) {
+  return CURL_SOCKOPT_ALREADY_CONNECTED;
+}
+
+int OnConnected(void* transfer, char*, char*, int, int) {
+  return static_cast<Transfer*>(transfer)->MaySend() ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+}
+
+struct Place {
+  std::string host;
+  int port = 0;
+};
+
+// Where libcurl would connect for `url`; an empty host when the address is none.
+Place PlaceOf(const std::string& url) {
+  Place place;
+  CURLU* parts = curl_url();
+  char* host = nullptr;
+  char* port = nullptr;
+  if (parts && curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+      curl_url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+    place.host = host;
+    // An address of IPv6 comes in brackets.
+    if (place.host.starts_with('[') && place.host.ends_with(']')) {
+      place.host = place.host.substr(1, place.host.size() - 2);
+    }
+    const std::string_view digits = port;
+    std::from_chars(digits.data(), digits.data() + digits.size(), place.port);
+  }
+  curl_free(host);
+  curl_free(port);
+  curl_url_cleanup(parts);
+  return place;
 }
 
 bool IsLoopback(std::string_view url) {
@@ -41,7 +76,15 @@ Transfer::Transfer(void* multi, const WebRequest::Setup& setup, WebRequest::Outc
       _stallDeadline(WebRequest::kStallSeconds, Clock::Real) {
   if (!_handle) throw std::bad_alloc();
   Configure();
-  curl_multi_add_handle(_multi, _handle);
+  if (const WebRequest::PeerCheck* check = PeerCheckFor(_setup.url)) {
+    Place place = PlaceOf(_setup.url);
+    const double connectSeconds =
+        Time::IsVirtual() ? std::min<double>(_setup.timeoutSeconds, kVirtualFramePatienceSeconds)
+                          : _setup.timeoutSeconds;
+    _proof = ProvenConnection::Start(std::move(place.host), place.port, *check, connectSeconds);
+  } else {
+    Join();
+  }
 }
 
 Transfer::~Transfer() {
@@ -68,8 +111,14 @@ void Transfer::Configure() {
   // The user's proxy cannot reach a server on this machine.
   if (IsLoopback(_setup.url)) curl_easy_setopt(_handle, CURLOPT_PROXY, "");
   if (PeerCheckFor(_setup.url)) {
+    // The proof is spoken to the server itself, which a proxy would stand between.
+    curl_easy_setopt(_handle, CURLOPT_PROXY, "");
+    // Each request goes on a connection of its own, proven for it, and left for no other.
+    curl_easy_setopt(_handle, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(_handle, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(_handle, CURLOPT_OPENSOCKETFUNCTION, &OnOpenSocket);
+    curl_easy_setopt(_handle, CURLOPT_OPENSOCKETDATA, this);
     curl_easy_setopt(_handle, CURLOPT_SOCKOPTFUNCTION, &OnSocket);
-    curl_easy_setopt(_handle, CURLOPT_SOCKOPTDATA, this);
     curl_easy_setopt(_handle, CURLOPT_PREREQFUNCTION, &OnConnected);
     curl_easy_setopt(_handle, CURLOPT_PREREQDATA, this);
   }
@@ -123,11 +172,37 @@ std::size_t Transfer::OnData(char* data, std::size_t, std::size_t length, void* 
   }
 }
 
-// Only a new connection can be checked, and the server keeps none open after its answer.
-bool Transfer::MaySend(int port) {
-  const WebRequest::PeerCheck* check = PeerCheckFor(_setup.url);
-  const int socket = std::exchange(_newSocket, -1);
-  if (check && socket >= 0 && (*check)(socket, port)) return true;
+void Transfer::Join() {
+  curl_multi_add_handle(_multi, _handle);
+  _isJoined = true;
+}
+
+void Transfer::Advance() {
+  if (!_proof || _isJoined || !IsOpen()) return;
+  switch (_proof->GetState()) {
+    case ProvenConnection::State::kUnderWay:
+      return;
+    case ProvenConnection::State::kProven:
+      _provenSocket = _proof->Take();
+      return Join();
+    case ProvenConnection::State::kUnproven:
+      return FailUnproven();
+    case ProvenConnection::State::kUnreached:
+      return Fail(WebResult::kConnectionError, _proof->Error());
+  }
+}
+
+// A further connection, such as a redirect's, has no proof, and is not made.
+int Transfer::OpenSocket() {
+  const int socket = std::exchange(_provenSocket, -1);
+  _mayProvenSend = socket >= 0;
+  if (socket < 0) _isUnprovenPeer = true;
+  return socket >= 0 ? socket : CURL_SOCKET_BAD;
+}
+
+// Only the proven connection carries a request, and only one.
+bool Transfer::MaySend() {
+  if (std::exchange(_mayProvenSend, false)) return true;
   _isUnprovenPeer = true;
   return false;
 }
@@ -163,13 +238,7 @@ void Transfer::Finish(int curlCode) {
                 fmt::format("the answer is longer than {} bytes", _setup.sizeLimit));
   }
   if (_fileError) return FailToWrite(_fileError);
-  if (_isUnprovenPeer) {
-    _outcome.isUnprovenPeer = true;
-    return Fail(WebResult::kConnectionError,
-                fmt::format("the program that answered at {} could not show that it is the "
-                            "game's server, so nothing was sent to it",
-                            _setup.url));
-  }
+  if (_isUnprovenPeer) return FailUnproven();
   if (curlCode != CURLE_OK) {
     return Fail(WebResult::kConnectionError, curl_easy_strerror(static_cast<CURLcode>(curlCode)));
   }
@@ -186,6 +255,14 @@ void Transfer::Finish(int curlCode) {
   Close();
 }
 
+void Transfer::FailUnproven() {
+  _outcome.isUnprovenPeer = true;
+  Fail(WebResult::kConnectionError,
+       fmt::format("the program that answered at {} could not show that it is the game's server, "
+                   "so nothing was sent to it",
+                   _setup.url));
+}
+
 void Transfer::FailToWrite(std::shared_ptr<const FileError> error) {
   _outcome.fileError = error;
   Fail(WebResult::kFileError, error->what());
@@ -199,7 +276,9 @@ void Transfer::Fail(WebResult result, std::string error) {
 
 void Transfer::Close() {
   if (!_handle) return;
-  curl_multi_remove_handle(_multi, _handle);
+  if (_proof) _proof->Abandon();
+  if (_provenSocket >= 0) ::close(std::exchange(_provenSocket, -1));
+  if (_isJoined) curl_multi_remove_handle(_multi, _handle);
   curl_easy_cleanup(std::exchange(_handle, nullptr));
   curl_slist_free_all(_headers);
   _file.reset();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,9 +14,12 @@ struct curl_slist;
 
 namespace ostrel {
 
+class ProvenConnection;
+
 class Transfer {
  public:
-  // Joins the multi handle. `setup` and `outcome` are used until the transfer is closed.
+  // Joins the multi handle, or, for an origin whose peers are checked, first connects and waits
+  // for the proof off the main thread. `setup` and `outcome` are used until the transfer is closed.
   Transfer(void* multi, const WebRequest::Setup& setup, WebRequest::Outcome& outcome);
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -33,15 +37,21 @@ class Transfer {
   void FailToWrite(std::shared_ptr<const FileError> error);
   void Close();
 
-  // Of a new connection's socket, once made.
-  void NoteSocket(int socket) { _newSocket = socket; }
+  // Before each perform: joins the multi handle once the connection has proven itself, and ends
+  // the transfer once it has not.
+  void Advance();
+
+  // The socket of a new connection: the proven one, once, and none after.
+  int OpenSocket();
   // Once connected, before the request goes: false when it must not.
-  bool MaySend(int port);
+  bool MaySend();
 
  private:
   static std::size_t OnData(char* data, std::size_t, std::size_t length, void* self);
 
   void Configure();
+  void Join();
+  void FailUnproven();
   void Receive(ByteView data);
   FileReplacement& File();
   int Status() const;
@@ -59,8 +69,12 @@ class Transfer {
   std::size_t _received = 0;
   bool _isOverLimit = false;
   bool _isUnprovenPeer = false;
-  // The connection's socket, from its making until it is checked.
-  int _newSocket = -1;
+  bool _isJoined = false;
+  // For a checked origin: the connection that is being proven, then its socket until libcurl takes
+  // it, and whether the one request that it carries may go.
+  std::shared_ptr<ProvenConnection> _proof;
+  int _provenSocket = -1;
+  bool _mayProvenSend = false;
 };
 
 // The check that `CheckPeersOf` set for `url`, or none.

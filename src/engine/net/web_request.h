@@ -66,7 +66,8 @@ class WebRequest : public Object {
   };
 
   // Whether a new connection, to `port`, leads to the server looked for; it may speak on `socket`
-  // before the request. False ends the exchange before a byte of the request has gone.
+  // before the request. It runs on a worker, which it may keep while it waits, and the frames run
+  // on meanwhile. False ends the exchange before a byte of the request has gone.
   using PeerCheck = std::function<bool(int socket, int port)>;
   // Checks every connection to `origin` (such as "http://127.0.0.1:8080") from now on; an empty
   // origin checks none.
