@@ -574,6 +574,35 @@ TEST(Sweep, ARoadScrollsAgainToTheCellThatSent) {
   }
 }
 
+// The guide's mission leads away and back, to the missions with the guide chosen, where デイリー
+// stands below it in the wheel; a daily mission chosen there leads home, whose check is refused.
+// The road back opens the missions again with the daily ones chosen, so that ウィークリー stands
+// where デイリー stood: its press goes to what reads デイリー, the mark of the chosen kind, and the
+// 挑戦する that it reaches is that very daily mission's, which leads home and checks again.
+TEST(Sweep, ARoadPressesTheTabOfItsNameWhereverItsWheelStands) {
+  const TemporaryFolder folder;
+  Session session(OptionsIn(folder));
+  const SweepOptions options{.refusal = ReadRefusal("0 /api/home/check 2 code 600001")};
+  SweepWatch watch(session, options, 0);
+  RunSteps(session,
+           "include tests/journeys/common/login.steps\ntap OnClickMissionIcon\n"
+           "wait page challenge_top\ntap ガイド\nwait text ガチャでカードを10枚迎えよう\n"
+           "tap 挑戦する\nwait page quest_music_list\n"
+           "tap until challenge_top OK 閉じる OnClickClose OnClickBack\n"
+           "wait text ガチャでカードを10枚迎えよう\ntap デイリー\nwheel challengeListScroll 5\n"
+           "wait idle");
+  ASSERT_TRUE(IsRefusedBy(session, "tap 挑戦する[3]\nsettle home"));
+  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
+  EXPECT_THAT(watch.Verdict(),
+              HasSubstr("/focusOnScroll/cells/common-tab/tab 0 OnClick at 132.0 534.7"));
+  EXPECT_THAT(watch.Verdict(),
+              testing::EndsWith(", the wheel at 760.0 404.0 by 5 [by the road from the page that "
+                                "the refusal led to]"));
+  session.SetTimeout(10);
+  RunSteps(session, "wait page mypage");
+  session.Finish();
+}
+
 // Stamina restored with an item whose reward was described by a long press on the way: the road
 // presses it long again, where a tap would bring nothing.
 TEST(Sweep, ARoadMakesALongPressLongAgain) {

@@ -86,10 +86,12 @@ class Session {
   // The control that a finger last went down on, as `ControlKeyAt` names it, and where, or the
   // back key if it was pressed since; what could be pressed then, as `SceneOf` gives it without
   // lines, and when, in the engine's real time: a request that follows soon after was sent by it.
-  // The cells of a list share a key, and only the place tells them apart.
+  // The cells of a list share a key, and only the place and what the control read, as
+  // `ControlReadingAt` reads it, tell them apart.
   struct Press {
     std::string key;
     Vec2 point;
+    std::string reading;
     bool isBackKey = false;
     std::string scene;
     double time = 0;

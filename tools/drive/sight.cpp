@@ -302,6 +302,21 @@ std::string ControlKeyAt(Vec2 point) {
   return target ? KeyOf(*target) : std::string();
 }
 
+std::string ControlReadingAt(Vec2 point) {
+  const Ref<Node> target = PressTargetAt(point);
+  if (!target) return {};
+  std::vector<std::string> readings;
+  ForEachVisibleText([&](const Node& node, const Text&) {
+    if (!node.IsWithin(*target)) return;
+    // A label belongs to the nearest control above it, as for a press.
+    const Node* control = &node;
+    while (!IsControl(*control, Gesture::Press)) control = control->ParentPointer();
+    std::string reading = ReadingOf(node);
+    if (control == target.Get() && !reading.empty()) readings.push_back(std::move(reading));
+  });
+  return fmt::to_string(fmt::join(readings, " "));
+}
+
 std::string SceneOf(const std::vector<Control>& controls, bool withLines) {
   const GameStatus status = CurrentGameStatus();
   std::string scene = fmt::format("{} {} {}", status.page, fmt::join(status.views, " "),

@@ -81,6 +81,10 @@ std::vector<Control> VisibleControls(Gesture gesture);
 // The key of the control that a press at `point` goes to, as `ReachableControls` names it; empty
 // where it goes to none.
 std::string ControlKeyAt(Vec2 point);
+// What the control that a press at `point` goes to reads, as a player reads it: the readings of the
+// texts that label it (its own and those below it that no control below it takes), in tree order,
+// with a blank between them; empty where it goes to none or reads nothing.
+std::string ControlReadingAt(Vec2 point);
 // The page, its views and popups, what of them can be pressed and, unless told otherwise, the
 // lines that its messages type, each whole: it changes when the game has answered a control or
 // the back key, and not while a line types itself out.

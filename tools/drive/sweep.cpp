@@ -128,24 +128,43 @@ constexpr std::string_view kOutOfReach = "a sender that nothing leads back to";
 
 // What sent the refused request: the back key, or the control that a finger went down on. The
 // cells of a recycled list or grid share a key, so of the controls with its key, the one nearest
-// the place of the press is the one; none, where nothing is known to have sent it.
+// the place of the press is the one; none, where nothing is known to have sent it. A press on a
+// road knows what its control read (`reading`): where several share its key, as the tabs of a
+// wheel that now stands otherwise, the one that reads so is the one, and where none of them does,
+// a control of another key that reads so, as the mark of the chosen tab that lies over the cell of
+// its name, which is what a player presses for it.
 struct Sender {
   std::string key;
   Vec2 point;
   bool isBackKey = false;
+  std::string reading;
 
   std::optional<Vec2> PointAmong(const std::vector<Control>& controls) const {
-    std::optional<Vec2> nearest;
-    float nearestDistance = 0;
-    for (const Control& control : controls) {
-      if (key.empty() || control.key != key) continue;
-      const float distance = (control.point - point).Length();
-      if (!nearest || distance < nearestDistance) {
-        nearest = control.point;
-        nearestDistance = distance;
+    const auto isOfKey = [&](const Control& control) { return !key.empty() && control.key == key; };
+    const auto nearest = [&](const std::function<bool(const Control&)>& isOne) {
+      std::optional<Vec2> found;
+      float foundDistance = 0;
+      for (const Control& control : controls) {
+        if (!isOne(control)) continue;
+        const float distance = (control.point - point).Length();
+        if (!found || distance < foundDistance) {
+          found = control.point;
+          foundDistance = distance;
+        }
       }
+      return found;
+    };
+    if (!reading.empty() && std::ranges::count_if(controls, isOfKey) > 1) {
+      const auto readsSo = [&](const Control& control) {
+        return ControlReadingAt(control.point) == reading;
+      };
+      if (const auto point = nearest(
+              [&](const Control& control) { return isOfKey(control) && readsSo(control); })) {
+        return point;
+      }
+      if (const auto point = nearest(readsSo)) return point;
     }
-    return nearest;
+    return nearest(isOfKey);
   }
 
   std::string Name() const {
@@ -269,17 +288,21 @@ class Trial {
   // Where the control that sent the refused request is gone with the popup that held it: takes
   // again the presses that led to it, from the last one made where the player stands now, and
   // then presses it. A press is made again where its page, views and popups are open and its
-  // control is in reach: a banner that came and went meanwhile changes nothing. Each press on the
-  // road has to bring the next one's place, and the sender has to send again: opening something,
-  // as it did on its way to the request, is no answer of its own. What was typed after a press is
-  // typed again, a long press is made long again and a drag is dragged again, and the turns of
-  // the wheel before a press (`senderTurns` before the sender's) are turned again where they were
-  // made, as a player scrolls a list again to bring a cell into sight. Where no press was made
-  // where the player stands now, no road is known.
+  // control is in reach: a banner that came and went meanwhile changes nothing. Of the controls of
+  // its key, it goes to the one that reads as its own read, as the tab of that name in a wheel that
+  // stands otherwise now, or else to another that reads so, as the mark of the chosen tab, before
+  // the one nearest its place. Each press on the road has to bring the next one's place, and the
+  // sender has to send again: opening something, as it did on its way to the request, is no
+  // answer of its own. What was typed after a press is typed again, a long press is made long
+  // again and a drag is dragged again, and the turns of the wheel before a press (`senderTurns`
+  // before the sender's) are turned again where they were made, as a player scrolls a list again
+  // to bring a cell into sight. Where no press was made where the player stands now, no road is
+  // known.
   std::optional<Answer> TryRoad(const std::vector<Session::Press>& road, const Sender& sender,
                                 const std::string& senderPlace,
                                 const std::vector<Session::Turn>& senderTurns,
                                 std::string& answerer) {
+    // Which control of its key it goes to is chosen as it is made; here one in reach is enough.
     const auto isAt = [](const Session::Press& press) {
       if (SceneOf({}, false) != press.place) return false;
       return press.way || Sender{.key = press.key, .point = press.point}.PointAmong(
@@ -304,7 +327,7 @@ class Trial {
     std::vector<std::string> names;
     for (std::size_t index = 0; index + 1 < presses.size(); ++index) {
       const Session::Press& press = *presses[index];
-      const Sender control{.key = press.key, .point = press.point};
+      const Sender control{.key = press.key, .point = press.point, .reading = press.reading};
       const std::optional<Vec2> point = press.way
                                             ? std::optional<Vec2>(press.point)
                                             : control.PointAmong(ReachableControls(Gesture::Press));

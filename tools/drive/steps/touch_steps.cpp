@@ -27,7 +27,10 @@ constexpr int kMostTaps = 100;
 // Before the event lands, while the control that it goes to is still the one under the finger.
 void NotePress(Session& session, TouchAction action, Vec2 point) {
   if (action != TouchAction::Down) return;
-  session.NotePress({.key = ControlKeyAt(point), .point = point, .time = Time::Now(Clock::Real)});
+  session.NotePress({.key = ControlKeyAt(point),
+                     .point = point,
+                     .reading = ControlReadingAt(point),
+                     .time = Time::Now(Clock::Real)});
 }
 
 void Send(Session& session, TouchAction action, Vec2 point) {
