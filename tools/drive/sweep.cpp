@@ -46,10 +46,8 @@ constexpr int kMostArrivals = 4;
 constexpr std::size_t kMostControls = 24;
 // Buttons ignore a press so soon after the last.
 constexpr double kPressGuardSeconds = 0.25;
-// As long as the drive's own long press, and as its drags.
+// As long as the drive's own long press.
 constexpr double kHoldSeconds = 0.6;
-constexpr int kDragFrames = 12;
-constexpr double kDragRestSeconds = 0.5;
 // A request that goes out so soon after a finger went down was sent by the control under it.
 constexpr double kPressToRequestSeconds = 2;
 // The result codes of a range share their first digit.
@@ -457,19 +455,12 @@ class Trial {
     Do("wait frames 1");
   }
 
-  // A drag from `from` by `way`, lifted on the move where it is a fling.
+  // A drag from `from` by `way`, lifted on the move where it is a fling, as the drive drags.
   void Drag(Vec2 from, Vec2 way, bool isFling) {
     Do("wait seconds {}", kPressGuardSeconds);
-    Do("touch 0 down {:.1f} {:.1f}", from.x, FlipY(from).y);
-    Do("wait frames 1");
-    for (int frame = 1; frame <= kDragFrames; ++frame) {
-      const Vec2 point = FlipY(from + way * frame / kDragFrames);
-      Do("touch 0 move {:.1f} {:.1f}", point.x, point.y);
-      Do("wait frames 1");
-    }
-    if (!isFling) Do("wait seconds {}", kDragRestSeconds);
-    Do("touch 0 up {:.1f} {:.1f}", from.x + way.x, FlipY(from + way).y);
-    Do("wait frames 1");
+    const Vec2 start = FlipY(from);
+    Do("{} at {:.1f} {:.1f} {:.1f} {:.1f}", isFling ? "fling" : "drag", start.x, start.y, way.x,
+       -way.y);
   }
 
   void Turn(Vec2 point, float notches) {

@@ -73,21 +73,34 @@ Action TapUntil(Arguments& words) {
   };
 }
 
+// From `from` by `way`, on the screen, resting before the finger lifts unless it is lifted on the
+// move.
+void DragFrom(Session& session, Vec2 from, Vec2 way, double restSeconds) {
+  Send(session, TouchAction::Down, from);
+  if (!session.presses.empty()) {
+    session.presses.back().way = way;
+    session.presses.back().isFling = restSeconds == 0;
+  }
+  for (int frame = 1; frame <= kDragFrames; ++frame) {
+    Send(session, TouchAction::Move, from + way * frame / kDragFrames);
+  }
+  session.RunSeconds(restSeconds);
+  Send(session, TouchAction::Up, from + way);
+}
+
 Action Drag(Arguments& words, double restSeconds) {
   const std::string name = words.Word();
   const Vec2 way = words.Point() * Vec2{1, -1};
   return [name, way, restSeconds](Session& session) {
-    const Vec2 from = AwaitTarget(session, name, Gesture::Drag).point;
-    Send(session, TouchAction::Down, from);
-    if (!session.presses.empty()) {
-      session.presses.back().way = way;
-      session.presses.back().isFling = restSeconds == 0;
-    }
-    for (int frame = 1; frame <= kDragFrames; ++frame) {
-      Send(session, TouchAction::Move, from + way * frame / kDragFrames);
-    }
-    session.RunSeconds(restSeconds);
-    Send(session, TouchAction::Up, from + way);
+    DragFrom(session, AwaitTarget(session, name, Gesture::Drag).point, way, restSeconds);
+  };
+}
+
+Action DragAt(Arguments& words, double restSeconds) {
+  const Vec2 point = words.Point();
+  const Vec2 way = words.Point() * Vec2{1, -1};
+  return [point, way, restSeconds](Session& session) {
+    DragFrom(session, FlipY(point), way, restSeconds);
   };
 }
 
@@ -145,6 +158,10 @@ const StepFamily kSteps{
      [](Arguments& words) { return Drag(words, kRestSeconds); }},
     {"fling", "X DX DY", "Drags, and lifts the finger while it moves.",
      [](Arguments& words) { return Drag(words, 0); }},
+    {"drag at", "X Y DX DY", "The same from that point of the screen.",
+     [](Arguments& words) { return DragAt(words, kRestSeconds); }},
+    {"fling at", "X Y DX DY", "The same from that point of the screen.",
+     [](Arguments& words) { return DragAt(words, 0); }},
     {"wheel", "X NOTCHES", "Turns the mouse wheel over the control, toward the end.", Wheel},
     {"wheel at", "X Y NOTCHES", "The same at that point of the screen.", WheelAt},
     {"touch", "ID down|move|up X Y", "One event for the next frame, on the screen; it runs none.",
