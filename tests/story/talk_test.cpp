@@ -170,28 +170,29 @@ TEST_F(Talk, ARoomWithoutThePlayersRowOpensWithAnEmptyConversation) {
   Play("tap OnClick\nwait text ドームの屋根、みんなでみがいたんです！ピカピカでしょ？");
 }
 
-// A covered talk says what brings it on its cover, and again in a toast when tapped: first the talk
-// whose end brings it, then, once that has been read, when it comes.
-TEST_F(Talk, ACoveredTalkTellsWhatBringsItAndThenWhenItComes) {
+// A covered talk says on its cover that it is not open yet, and again in a toast when tapped: a
+// talk that nothing has brought yet, and one that the talk before it has brought, to come later.
+TEST_F(Talk, ACoveredTalkSaysItIsNotOpenYet) {
   const auto toldTimes = [](std::string_view text) {
     return std::ranges::count_if(drive::VisibleNodes(), [&](const Ref<Node>& node) {
       return drive::ReadingOf(*node) == text;
     });
   };
-  const auto tapTheCover = [&](const std::string& reason) {
-    Play("wait idle\nwait text " + reason);
-    EXPECT_EQ(toldTimes(reason), 1) << "the cover";
+  constexpr char kLocked[] = "このトークはまだ解放されていません";
+  const auto tapTheCover = [&] {
+    Play(std::string("wait idle\nwait text ") + kLocked);
+    const auto covers = toldTimes(kLocked);
     Play("tap OnClickDisable\nwait frames 30");
-    EXPECT_EQ(toldTimes(reason), 2) << "the cover and the toast";
+    EXPECT_EQ(toldTimes(kLocked), covers + 1) << "the covers and the toast";
   };
   OpenRoom(kHikariRoom);
-  tapTheCover("「はじめまして！」を読み終えると届きます");
+  tapTheCover();
   Play(
       "tap ひかりが思いきり走れるライブ\nwait open rewardlistpopup\ntap OK\n"
-      "wait closed rewardlistpopup\nwait idle\nwait gone 「はじめまして！」を読み終えると届きます");
-  // A fresh install starts at noon on 15 January, and the next talk comes half an hour after the
-  // reading, which ends within the first minute.
-  tapTheCover("01/15 12:30に届きます");
+      "wait closed rewardlistpopup\nwait idle");
+  // The toast of the first tap has gone by now.
+  Play("wait seconds 3");
+  tapTheCover();
 }
 
 // The answer to a reply comes back while another talk is being read: it ends there, and never
