@@ -141,7 +141,7 @@ TEST_F(AccountRoads, ALocalResetForgetsThePlayerAndSendsNothing) {
   MarkTheOldPlayer();
   const std::size_t sessions = Server().Requests("session/create").size();
   Play(
-      "tap OnClickMenuButton\ntap アカウントの作り直し\ntap 作り直す\ntap 削除する\nwait closed "
+      "tap OnClickMenuButton\ntap アカウントの作り直し\ntap 作り直す\nwait closed "
       "createaccountpopup\nwait text "
       "この端末のデータを削除しました。タイトル画面をタップすると、新しいプレイヤーとして始まります"
       "。\ntap 閉じる\n"
@@ -169,7 +169,7 @@ TEST_F(AccountRoads, KeyringDeletingTheAccountDeletesItsMailSignIn) {
   Play(kToTheTitle);
   Play(
       "tap OnClickMenuButton\ntap アカウントの作り直し\ntap サーバーのアカウントも削除する\n"
-      "tap 作り直す\ntap 削除する\nwait closed createaccountpopup\nwait idle\nexpect player");
+      "tap 作り直す\nwait closed createaccountpopup\nwait idle\nexpect player");
   EXPECT_FALSE(SignsInByMail());
   EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().Password(), "");
 }
@@ -195,11 +195,11 @@ TEST_F(AccountRoads, DeletingAnAccountLinkedThroughGoogleKeepsThatSignIn) {
   const std::string signIn = SignInServiceOf().CurrentUser()->userId;
   Play(
       "tap OnClickMenuButton\ntap アカウントの作り直し\ntap サーバーのアカウントも削除する\n"
-      "server fail session/create code 600001\ntap 作り直す\ntap 削除する\nwait idle\n"
+      "server fail session/create code 600001\ntap 作り直す\nwait idle\n"
       "wait text アカウントを削除できませんでした。時間をおいて、もう一度お試しください。\ntap "
       "閉じる\n"
       "wait open createaccountpopup\nexpect player p000000001\n"
-      "tap 作り直す\ntap 削除する\nwait closed createaccountpopup\nexpect player");
+      "tap 作り直す\nwait closed createaccountpopup\nexpect player");
   const SignInCredential google{.providerId = SignInService::kGoogleProviderId,
                                 .idToken = LocalGoogleIdToken("test-account-1")};
   EXPECT_EQ(Await(SignInServiceOf().SignInWithCredential(google)).userId, signIn);
