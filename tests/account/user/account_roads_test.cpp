@@ -267,7 +267,8 @@ TEST_F(AccountRoads, ATransferBringsThePlayerOfTheSignInAndKeepsOnlyTheDevice) {
   for (const auto& file : SaveFiles()) EXPECT_TRUE(kept.contains(file)) << file;
 
   Play(
-      "tap 閉じる\nwait closed completepopup\nwait closed topmenupopup\ntap OnClickTouchMask\n"
+      "tap 閉じる\nwait closed completepopup\ntap 閉じる\nwait closed typeselectpopup\ntap "
+      "閉じる\nwait closed topmenupopup\ntap OnClickTouchMask\n"
       "settle home");
   EXPECT_EQ(ServerData::userInfo->user->playerId, other);
   EXPECT_EQ(ServerData::userInfo->user->nickName, "ほしのみお");
@@ -318,7 +319,8 @@ TEST_F(AccountRoads, ATakeOverKilledAnywhereLeavesOneOfItsTwoPlayers) {
     EXPECT_EQ(LocalSaveDeviceInfo::Instance().deviceId.size(), 40U);
   }
   Play(
-      "tap 閉じる\nwait closed completepopup\nwait closed topmenupopup\ntap OnClickTouchMask\n"
+      "tap 閉じる\nwait closed completepopup\ntap 閉じる\nwait closed typeselectpopup\ntap "
+      "閉じる\nwait closed topmenupopup\ntap OnClickTouchMask\n"
       "tap 同意する\nsettle home");
 }
 
@@ -357,7 +359,8 @@ TEST_P(ATransferOnTheShippedResources, LeavesTheHeaderToTheGame) {
       "tap データ引き継ぎ\ntap 引き継ぐ\ntap Googleでログイン\ntap テスト用アカウント2\n"
       "tap 引き継ぐ\nwait open completepopup\nwait idle");
   EXPECT_FALSE(AppliHeaderManager::instance->header()) << "nothing of the old player stays";
-  Play(std::string("tap 閉じる\nwait closed completepopup\nwait closed topmenupopup\n") +
+  Play(std::string("tap 閉じる\nwait closed completepopup\ntap 閉じる\nwait closed "
+                   "typeselectpopup\ntap 閉じる\nwait closed topmenupopup\n") +
        GetParam().backIntoTheGame);
   EXPECT_EQ(ServerData::userInfo->user->playerId, other);
   ASSERT_TRUE(AppliHeaderManager::instance->header());
