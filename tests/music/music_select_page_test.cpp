@@ -88,7 +88,7 @@ TEST_F(MusicSelectPageTest, AMissionLeavesAnotherTabAndLiftsTheFilterThatHidesIt
   LocalSaveQuest::Instance().filterFavorite = {1};
   Arrive({.questTypeId = 4});
   Scene::Find<QuestMusicListPrefabSceneController>()->ShowMainMusic(1005, 2);
-  Play("wait text オフ");
+  Play("wait text OFF");
 
   const QuestDeckSceneContext deck = Start();
   EXPECT_EQ(deck.questType, QuestType::MAIN);
@@ -138,7 +138,7 @@ TEST_F(MusicSelectPageTest, PreviewsOnlyASongThatIsSelectedAndOnTheDevice) {
   Play("tap ダウンロード\nwait control 決定\nwait seconds 1");
   EXPECT_EQ(Playing(), "music_100220100");
 
-  Play("tap オフ\ntap お気に入り1\ntap positiveButton\nwait seconds 1");
+  Play("tap OFF\ntap お気に入り1\ntap positiveButton\nwait seconds 1");
   EXPECT_EQ(Playing(), "");
   Arrive({.questTypeId = 3});
   EXPECT_EQ(Playing(), "");

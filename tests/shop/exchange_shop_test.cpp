@@ -75,15 +75,13 @@ TEST(ShopItemDisplay, MarksFollowTheLimitsAndSoldOutSticks) {
   EXPECT_EQ(record.dispBuyCount, 2);
 }
 
-// While a free buy is left the card counts those, as the buy's popup does; once it is taken, the
-// buys that are paid for.
-TEST(ShopItemDisplay, TheCountOfBuysLeftIsTheFreeOnesWhileThereAreAny) {
+// The card counts the buys left under the stock's limit, free buys or not, in plain figures.
+TEST(ShopItemDisplay, TheLineOfBuysLeftCountsTheLimit) {
   LoadSampleMasterData();
   const std::tuple<int, int, int, int, int, const char*> cases[] = {
-      {1, 0, 3, 0, 1, "本日の無料交換 あと1回"},
-      {2, 1, 5, 0, 0, "無料交換 あと1回"},
-      {1, 1, 3, 0, 1, "購入回数 あと3回"},
-      {1, 0, 3, 3, 1, "購入回数 あと0回"},
+      {1, 0, 3, 0, 1, "購入回数 あと3回"},       {2, 1, 5, 0, 0, "購入回数 あと5回"},
+      {1, 1, 3, 1, 1, "購入回数 あと2回"},       {1, 0, 3, 3, 1, "購入回数 あと0回"},
+      {0, 0, 1200, 0, 0, "購入回数 あと1200回"},
   };
   for (const auto& [freeLimit, freeCount, upperLimit, count, isDailyFree, text] : cases) {
     ShopItemBaseCellData record;

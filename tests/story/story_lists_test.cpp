@@ -11,7 +11,9 @@
 #include "story/lists/story_chapter_list_page.h"
 #include "story/lists/story_chapter_reward_popup.h"
 #include "story/lists/story_episode_list_page.h"
+#include "story/lists/story_member_pages.h"
 #include "story/lists/story_mission_view.h"
+#include "story/lists/story_top_page.h"
 #include "story/story_list_schedulers.h"
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/widget_test.h"
@@ -162,11 +164,20 @@ TEST_F(StoryLists, TheTitlesOfTheStoriesBelowAMainOneAreWholeInEveryShape) {
   }
 }
 
-// The story top's キャラクター door opens the members' shelves. Each is dated by the newest of her
-// stories: ひかり's profile story came out last, and her first main story first.
+// The story top's キャラクター door leads nowhere: the page stays, and nothing opens over it.
+TEST_F(StoryLists, TheStoryTopsCharacterDoorDoesNothing) {
+  Play("tap OnClickStory\nwait page story_top\ntap キャラクター\nwait seconds 1\nwait idle");
+  EXPECT_TRUE(Scene::Find<StoryTopPrefabSceneController>());
+  EXPECT_FALSE(Scene::Find<StoryMemberTopPrefabSceneController>());
+  Play("wait page story_top\ntap OnClickEvent\nwait page event_album_top");
+}
+
+// The members' shelves are each dated by the newest of her stories: ひかり's profile story came out
+// last, and her first main story first.
 TEST_F(StoryLists, TheMembersShelvesAreDatedByTheNewestOfTheirStories) {
+  OpenPage<StoryMemberTopScheduler>();
   Play(
-      "tap OnClickStory\nwait page story_top\ntap キャラクター\nwait page story_member_top\n"
+      "wait page story_member_top\n"
       "wait text 朝比奈 ひかり\nwait text 2026/06/18\nwait gone 2025/04/10\n"
       "tap 朝比奈 ひかり\n"
       "wait page story_member_episode_list\nwait text 十二人の新人\nwait text ドームの鍵");
@@ -179,8 +190,9 @@ TEST_F(StoryLists, AMembersShelfNamesEachChapterOnceAndEachMainStorysPart) {
   const auto count = [](const std::vector<std::string>& texts, const std::string& text) {
     return std::ranges::count(texts, text);
   };
+  OpenPage<StoryMemberTopScheduler>();
   Play(
-      "tap OnClickStory\nwait page story_top\ntap キャラクター\nwait page story_member_top\n"
+      "wait page story_member_top\n"
       "tap 朝比奈 ひかり\nwait page story_member_episode_list\nwait idle\n"
       "wait text メイン 1部1章1話");
   auto texts = shownTexts();

@@ -64,13 +64,26 @@ class Talk : public GameTest {
   }
 };
 
-// A bubble breaks its text as every text of the game is broken, in lines of fifteen characters at
-// most, and is as wide as its longest line. Cut after every fifteenth character, these were
-// "ステージにな / る", "走りたくな / っちゃって" and "みがいた / んです".
-TEST_F(Talk, BubblesBreakBetweenPhrasesAndHeightsFollowTheirLines) {
-  EXPECT_EQ(BaseTalkMessageUnit::GetDisplayMessage({.message = "あ<br><br>い"}), "あ\nい")
-      << "empty lines vanish";
+// A bubble cuts each line of its message into display lines of fifteen units from its start, and
+// its height follows their count.
+TEST_F(Talk, DisplayLinesHoldFifteenUnitsAndHeightsFollowThem) {
+  const std::string fifteen = "あいうえおかきくけこさしすせそ";
+  const std::string fourteen = "あいうえおかきくけこさしすせ";
+  const std::pair<std::string, std::string> cuts[] = {
+      {fifteen, fifteen},
+      {fifteen + "た", fifteen + "\nた"},
+      {"あ<br><br>い", "あ\nい"},
+      {std::string(32, 'x'), std::string(15, 'x') + "\n" + std::string(15, 'x') + "\nxx"},
+      // A player's name keeps its escaped brackets whole, and a character of two units is not
+      // split.
+      {fourteen + EscapeMarkup("<b>"), fourteen + "<\u2060\nb>"},
+      {fourteen + "😀い", fourteen + "\n😀い"},
+  };
+  for (const auto& [message, lines] : cuts) {
+    EXPECT_EQ(BaseTalkMessageUnit::GetDisplayMessage({.message = message}), lines) << message;
+  }
 
+  // The cut lines are shown as they are, and the step that shows them passes.
   OpenRoom(kHikariRoom);
   Play("wait text ここがわたしたちのステージになるんだって思ったら、走りたくなっちゃって");
   const auto linesOf = [](std::string_view message) -> std::vector<std::string> {
@@ -85,10 +98,10 @@ TEST_F(Talk, BubblesBreakBetweenPhrasesAndHeightsFollowTheirLines) {
     return {};
   };
   EXPECT_THAT(linesOf("ドームの屋根、みんなでみがいたんです！<br>ピカピカでしょ？"),
-              ElementsAre("ドームの屋根、", "みんなでみがいたんです！\n", "ピカピカでしょ？"));
+              ElementsAre("ドームの屋根、みんなでみがいた\n", "んです！\n", "ピカピカでしょ？"));
   EXPECT_THAT(linesOf("ここがわたしたちのステージになるんだって思ったら、走りたくなっちゃって"),
-              ElementsAre("ここがわたしたちのステージに", "なるんだって思ったら、",
-                          "走りたくなっちゃって"));
+              ElementsAre("ここがわたしたちのステージにな\n", "るんだって思ったら、走りたくな\n",
+                          "っちゃって"));
 
   Ref<TalkMessageTextUnit> unit;
   for (const auto& cell : Scene::FindAll<TalkListCell>()) {
@@ -100,20 +113,22 @@ TEST_F(Talk, BubblesBreakBetweenPhrasesAndHeightsFollowTheirLines) {
                               DTOTalkMessage{.message = std::move(message)})});
   };
   EXPECT_FLOAT_EQ(measure("はい"), 93.6f);
-  EXPECT_FLOAT_EQ(measure("あいうえおかきくけこさしすせそ"), 93.6f);
-  EXPECT_FLOAT_EQ(measure("あいうえおかきくけこさしすせそた"), 118.61f);
+  EXPECT_FLOAT_EQ(measure(fifteen), 93.6f);
+  EXPECT_FLOAT_EQ(measure(fifteen + "た"), 118.61f);
   EXPECT_FLOAT_EQ(measure("ここがわたしたちのステージになるんだって"), 118.61f);
   EXPECT_FLOAT_EQ(measure("ドームの屋根、みんなでみがいたんです！<br>ピカピカでしょ？"), 143.62f);
+  EXPECT_FLOAT_EQ(measure(std::string(46, 'x')), 93.6f + 3 * 25.01f);
 }
 
-// Every text is broken into lines where it is laid out. A text cut into lines beforehand, as the
-// bubbles were, fails the step that brings it into sight wherever its cuts fall inside words.
+// A text cut into lines beforehand, outside a bubble, fails the step that brings it into sight
+// wherever its cuts fall inside words.
 TEST_F(Talk, ATextCutIntoLinesBeforehandFailsTheStepThatShowsIt) {
   OpenRoom(kHikariRoom);
-  Play("wait text ここがわたしたちのステージになるんだって思ったら、走りたくなっちゃって");
+  const std::string roomName = MasterDataAccessor::talkRoom.Get(kHikariRoom)->name;
+  Play("wait text " + roomName);
   Ref<BaseRichText> label;
-  for (const auto& cell : Scene::FindAll<TalkMessageTextUnit>()) {
-    if (cell->Index() >= 0) label = cell->GetNode().GetComponentInChildren<BaseRichText>();
+  for (const Ref<Node>& node : drive::VisibleNodes()) {
+    if (drive::ReadingOf(*node) == roomName) label = node->GetComponent<BaseRichText>();
   }
   ASSERT_TRUE(label);
   label->SetText("ここがわたしたちのステージにな\nるんだって思ったら、走りたくな\nっちゃって");
@@ -170,28 +185,29 @@ TEST_F(Talk, ARoomWithoutThePlayersRowOpensWithAnEmptyConversation) {
   Play("tap OnClick\nwait text ドームの屋根、みんなでみがいたんです！ピカピカでしょ？");
 }
 
-// A covered talk says what brings it on its cover, and again in a toast when tapped: first the talk
-// whose end brings it, then, once that has been read, when it comes.
-TEST_F(Talk, ACoveredTalkTellsWhatBringsItAndThenWhenItComes) {
+// A covered talk says on its cover that it is not open yet, and again in a toast when tapped: a
+// talk that nothing has brought yet, and one that the talk before it has brought, to come later.
+TEST_F(Talk, ACoveredTalkSaysItIsNotOpenYet) {
   const auto toldTimes = [](std::string_view text) {
     return std::ranges::count_if(drive::VisibleNodes(), [&](const Ref<Node>& node) {
       return drive::ReadingOf(*node) == text;
     });
   };
-  const auto tapTheCover = [&](const std::string& reason) {
-    Play("wait idle\nwait text " + reason);
-    EXPECT_EQ(toldTimes(reason), 1) << "the cover";
+  constexpr char kLocked[] = "このトークはまだ解放されていません";
+  const auto tapTheCover = [&] {
+    Play(std::string("wait idle\nwait text ") + kLocked);
+    const auto covers = toldTimes(kLocked);
     Play("tap OnClickDisable\nwait frames 30");
-    EXPECT_EQ(toldTimes(reason), 2) << "the cover and the toast";
+    EXPECT_EQ(toldTimes(kLocked), covers + 1) << "the covers and the toast";
   };
   OpenRoom(kHikariRoom);
-  tapTheCover("「はじめまして！」を読み終えると届きます");
+  tapTheCover();
   Play(
       "tap ひかりが思いきり走れるライブ\nwait open rewardlistpopup\ntap OK\n"
-      "wait closed rewardlistpopup\nwait idle\nwait gone 「はじめまして！」を読み終えると届きます");
-  // A fresh install starts at noon on 15 January, and the next talk comes half an hour after the
-  // reading, which ends within the first minute.
-  tapTheCover("01/15 12:30に届きます");
+      "wait closed rewardlistpopup\nwait idle");
+  // The toast of the first tap has gone by now.
+  Play("wait seconds 3");
+  tapTheCover();
 }
 
 // The answer to a reply comes back while another talk is being read: it ends there, and never

@@ -85,7 +85,7 @@ TEST_F(FilterPopups, TheButtonsOfACardListShowWhatTheirPopupsConfirm) {
   EXPECT_EQ(changes, 4);
   EXPECT_THAT(buttons->filterInfo()->selectRarities, ElementsAre(2, 3, 4));
   EXPECT_EQ(buttons->displayParamType(), AppliEnum::CardDisplayParamType::TYPE_1);
-  EXPECT_THAT(TextsOf(buttons), ElementsAre(testing::_, "オン", "レベル", "昇順"));
+  EXPECT_THAT(TextsOf(buttons), ElementsAre(testing::_, "ON", "レベル", "昇順"));
 }
 
 }  // namespace

@@ -169,6 +169,9 @@ std::vector<std::string> MisplacedLineBreaksInSight() {
   for (const Ref<Node>& node : VisibleNodes()) {
     const Text* text = Running<Text>(*node);
     if (!text) continue;
+    // A text whose lines are cut by a count of characters breaks where the count falls.
+    const auto* label = dynamic_cast<const BaseRichText*>(text);
+    if (label && label->HasCutLines()) continue;
     std::string plain = text->PlainText();
     if (plain.find('\n') == plain.npos || sound.contains(plain)) continue;
     const std::vector<std::string> found = MisplacedLineBreaks(plain);

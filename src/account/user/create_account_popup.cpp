@@ -17,14 +17,6 @@ namespace ostrel {
 namespace {
 
 constexpr char kTitle[] = "アカウントの作り直し";
-constexpr char kServerDeletionWarning[] =
-    "サーバーのアカウントを削除します。\n購入したダイヤ（有償ダイヤ）を含め、すべてのデータが失われ"
-    "、"
-    "元に戻せません。\n本当に削除しますか？";
-constexpr char kLocalDeletionWarning[] =
-    "この端末のデータを削除します。\n引き継ぎ設定をしていない場合、購入したダイヤ（有償ダイヤ）を含"
-    "め、"
-    "すべてのデータが失われます。\n本当に削除しますか？";
 
 // The popup stays, to be pressed again.
 void TellRefused() {
@@ -35,23 +27,16 @@ void TellRefused() {
 
 OSTREL_REGISTER(CreateAccountPopup, _recreateToggleButton);
 
-// Nothing of it comes back, the diamonds that were paid for included: the player is asked once
-// more.
+// The popup itself is the question: its positive button deletes at once, and only once.
 Task<> CreateAccountPopup::OnClickPositive() {
   if (_isOkClicked) co_return;
   _isOkClicked = true;
-  const bool withServer = _recreateToggleButton->IsOn();
-  Rollback pressAgain([this] { _isOkClicked = false; });
-  if (!co_await Confirm(kTitle, withServer ? kServerDeletionWarning : kLocalDeletionWarning,
-                        "削除する")) {
-    co_return;
-  }
-  pressAgain.Keep();
-  if (withServer) {
+  if (_recreateToggleButton->IsOn()) {
     DeleteUserAndCreateNewAccount();
   } else {
     DleteLocalUserData();
   }
+  co_return;
 }
 
 Task<> CreateAccountPopup::DeleteUserAndCreateNewAccount() {

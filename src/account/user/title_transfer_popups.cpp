@@ -21,7 +21,6 @@
 #include "shell/appli_manager.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/page/shell_destinations.h"
-#include "shell/popup/appli_popup_controller.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/popup/file_error_message.h"
 #include "shell/services/appli_ad_manager.h"
@@ -206,20 +205,11 @@ Task<> TransferConfirmPopup::OnClickPositive() {
   _email.clear();
   _password.clear();
 
-  const Ref<BasePopup> complete = co_await AppliUiPopupManager::Show<BasePopup>(kCompletePopup);
+  // The popups that led here stay beneath the complete one, for the player to close.
+  co_await AppliUiPopupManager::Show<BasePopup>(kCompletePopup);
   // They show the player, so they are made anew for the one taken over.
   co_await AppliManager::instance->RenewHeader();
-  CloseWhatLedHere(complete);
   Close(true);
-}
-
-void TransferConfirmPopup::CloseWhatLedHere(const Ref<BasePopup>& complete) {
-  // The way here offers the transfer again, and the menu was the player's before: once the complete
-  // popup is closed, the title is where the player taken over starts.
-  const std::vector<Ref<BasePopup>> open = AppliUiPopupManager::controller()->popupList.Items();
-  for (const Ref<BasePopup>& popup : open) {
-    if (popup && popup != complete && popup.Get() != this) popup->Close(false);
-  }
 }
 
 // --- In the game ---

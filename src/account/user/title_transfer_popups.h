@@ -95,8 +95,6 @@ class TransferConfirmPopup : public BasePopup {
  private:
   Task<> OnCreate() override;
   Task<> OnClickPositive() override;
-  // Every popup under the complete one, this one excepted, which closes as positive.
-  void CloseWhatLedHere(const Ref<BasePopup>& complete);
 
   Ref<BaseRichText> _textPlayerId;
   Ref<BaseRichText> _textNickName;

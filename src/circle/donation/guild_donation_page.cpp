@@ -158,7 +158,7 @@ void GuildDonationPrefabsSceneController::OnClickSwitching() {
 }
 
 void GuildDonationPrefabsSceneController::SetSwitchButton() {
-  _switchingButton->SetCurrentValue(_switchType == SwitchType::YOUR ? "あなた" : "全体");
+  _switchingButton->SetCurrentValue(_switchType == SwitchType::YOUR ? "あなた" : "ALL");
 }
 
 Task<> GuildDonationPrefabsSceneController::OnClickRequest() {

@@ -58,7 +58,7 @@ class GuildTopPrefabsSceneController : public BasePrefabSceneController {
 
  public:
   static constexpr char JoinLimitDescription[] =
-      "サークルの「脱退」および「解散」後24時間は\n「参加」「設立」の機能が利用できません";
+      "サークルの「脱退」および「解散」後24 時間は\n「参加」「設立」の機能が利用できません";
 
   void SetGuildList(bool isScrollTop);
   void SetGuildInfo();

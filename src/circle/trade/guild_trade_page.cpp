@@ -240,7 +240,7 @@ void GuildTradePrefabsSceneController::UpdateFilterButton() {
 
 void GuildTradePrefabsSceneController::UpdateSwitchButton() {
   _buttonParent->SetActive(CurrentTab() == TabType::REQUEST);
-  _switchingButton->SetCurrentValue(_switchType == SwitchType::YOUR ? "あなた" : "全体");
+  _switchingButton->SetCurrentValue(_switchType == SwitchType::YOUR ? "あなた" : "ALL");
 }
 
 Task<> GuildTradePrefabsSceneController::OnSuccessExhibit() {

@@ -21,14 +21,4 @@ bool IsOfTheRoomsRun(const DTOTalk& talk) {
   return talk.groupId == 0 && talk.isLimited <= 0;
 }
 
-int TalkBeforeId(const DTOTalk& talk) {
-  if (!IsOfTheRoomsRun(talk)) return 0;
-  int before = 0;
-  for (const auto& row : MasterDataAccessor::talk.All()) {
-    if (row->id == talk.id) return before;
-    if (row->roomId == talk.roomId && IsOfTheRoomsRun(*row)) before = row->id;
-  }
-  return 0;
-}
-
 }  // namespace ostrel::TalkRules

@@ -16,9 +16,6 @@ bool IsUnread(const UserTalkModel& talk);
 // A talk of its room's own run, which comes when the one before it in the table has been read:
 // neither of a group nor limited.
 bool IsOfTheRoomsRun(const DTOTalk& talk);
-// The id of the talk whose end brings this one of the room's run; 0 for the first of the room, or
-// for a talk of no run.
-int TalkBeforeId(const DTOTalk& talk);
 
 }  // namespace TalkRules
 }  // namespace ostrel

@@ -86,7 +86,7 @@ bool RoomTopItemListPopup::IsOnlyOwned() const {
 
 void RoomTopItemListPopup::UpdateFilterLabelText() {
   const bool isOn = (_data.filterInfo && _data.filterInfo->isFiltered) || IsOnlyOwned();
-  _filterLabelText->SetText(isOn ? "オン" : "オフ");
+  _filterLabelText->SetText(isOn ? "ON" : "OFF");
 }
 
 std::vector<Item> RoomTopItemListPopup::GetInteriorListItemList(Category category,

@@ -1,6 +1,7 @@
 #include "shell/notification/challenge_notification.h"
 
 #include "engine/scene/register.h"
+#include "engine/text/utf.h"
 #include "shell/destinations.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -28,6 +29,10 @@ std::string LabelOf(ChallengeType type) {
   return {};
 }
 
+std::string Shorten(const std::string& text, int limit) {
+  return Utf16Length(text) > limit ? Utf16Left(text, limit - 1) + "..." : text;
+}
+
 }  // namespace
 
 OSTREL_REGISTER(ChallengeNotification, _titleText, _descriptionText, OnClick);
@@ -35,8 +40,8 @@ OSTREL_REGISTER(ChallengeNotification, _titleText, _descriptionText, OnClick);
 Task<> ChallengeNotification::Fill(BaseNotificationInfo info) {
   _info = std::get<ChallengeInfo>(std::move(info));
   _titleText->SetText(LabelOf(_info.challengeType) + "ミッションクリア");
-  // The whole name: the line shrinks to hold it, rather than cut it in the middle of a word.
-  _descriptionText->SetFormatText(DESCRIPTION_FORMAT, _info.description);
+  _descriptionText->SetFormatText(DESCRIPTION_FORMAT,
+                                  Shorten(_info.description, DESCRIPTION_MAX_CHAR_COUNT));
   return {};
 }
 

@@ -11,6 +11,8 @@ class ChallengeNotification : public BaseNotification {
   OSTREL_COMPONENT(ChallengeNotification, BaseNotification)
 
  public:
+  // A longer mission text keeps one character fewer and ends in "...".
+  static constexpr int DESCRIPTION_MAX_CHAR_COUNT = 12;
   static constexpr std::string_view DESCRIPTION_FORMAT = "{0}をクリアしました";
 
   NotificationType type() const override { return NotificationType::CHALLENGE; }

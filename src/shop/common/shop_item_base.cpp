@@ -70,7 +70,7 @@ void ShopItemBaseCell::SetDisp(const ShopItemBaseCellData& record) {
   _dailyObj->SetActive(record.isDispDailyFree);
   _limitTimeObj->SetActive(record.isDispLimitTime && !record.isDispSoldOut);
   _limitTimeText->SetText(record.dispLimitTime);
-  _buyCountObj->SetActive(record.isDispBuyCount || record.dispFreeCount > 0);
+  _buyCountObj->SetActive(record.isDispBuyCount);
   _buyCountText->SetText(CountText(record));
   _soldOutObj->SetActive(record.isDispSoldOut);
 
@@ -99,11 +99,7 @@ void ShopItemBaseCell::SetDisp(const ShopItemBaseCellData& record) {
 }
 
 std::string ShopItemBaseCell::CountText(const ShopItemBaseCellData& record) {
-  if (record.dispFreeCount > 0) {
-    return Format(record.isDailyFree ? LimitDailyFreeCountFormat : LimitFreeCountFormat,
-                  Vyn::StringUtil::IntToAmountString(record.dispFreeCount));
-  }
-  return Format(LimitCountFormat, Vyn::StringUtil::IntToAmountString(record.dispBuyCount));
+  return Format(LimitCountFormat, record.dispBuyCount);
 }
 
 void ShopItemBaseCell::SetFreeIcon(bool isFree) {
@@ -143,9 +139,6 @@ void ShopItemBaseController::SetDispSetting(ShopItemBaseCellData& record, std::s
     // A sold-out stock with a free allowance keeps its free label under the sold-out layer.
     record.isDispFree = record.isDispSoldOut;
   }
-
-  record.dispFreeCount = record.isDispFree && !record.isDispSoldOut ? freeLeft : 0;
-  record.isDailyFree = isDailyFree != 0;
 
   if (record.isDispSoldOut) {
     record.isDispDailyFree = isDaily != 0 || isDailyFree != 0;

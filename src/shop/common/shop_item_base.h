@@ -36,9 +36,6 @@ struct ShopItemBaseCellData : GridViewItemData {
   std::string dispLimitTime;
   bool isDispBuyCount = false;
   int dispBuyCount = 0;
-  // While free buys are left, the count that the card gives is theirs, as the buy's popup has it.
-  int dispFreeCount = 0;
-  bool isDailyFree = false;
   // Set, and never cleared, by the display rules.
   bool isDispSoldOut = false;
 };
@@ -65,8 +62,6 @@ class ShopItemBaseCell : public GridViewCell {
  public:
   static constexpr std::string_view LimitFreeText = "無料で購入";
   static constexpr std::string_view LimitCountFormat = "購入回数 あと{0}回";
-  static constexpr std::string_view LimitFreeCountFormat = "無料交換 あと{0}回";
-  static constexpr std::string_view LimitDailyFreeCountFormat = "本日の無料交換 あと{0}回";
 
   // The line of buys left.
   static std::string CountText(const ShopItemBaseCellData& record);

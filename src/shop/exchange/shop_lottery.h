@@ -85,8 +85,8 @@ class ShopLotteryPrefabViewController : public BasePrefabViewController {
 
  public:
   static constexpr int ShowGachaCount = 3;
-  static constexpr std::string_view BeforeText = "どれかひとつをタップして開封！";
-  static constexpr std::string_view AfterText = "タップして次へ";
+  static constexpr std::string_view BeforeText = "どれかひとつをタップして開封!";
+  static constexpr std::string_view AfterText = "TAP TO NEXT";
 
   void Initialize(const Rows<RewardModel>& rewards, std::function<void()> onOpened);
   void OnOpenAnimetionStart();

@@ -23,10 +23,8 @@ void StoryTopPrefabSceneController::OnClickEvent() {
   Destination::EventAlbumTop();
 }
 
-// The members' own shelves of stories.
-void StoryTopPrefabSceneController::OnClickCharacter() {
-  OpenPage<StoryMemberTopScheduler>();
-}
+// The members' own stories are read from their album pages, so this button leads nowhere.
+void StoryTopPrefabSceneController::OnClickCharacter() {}
 
 void StoryTopPrefabSceneController::OnClickAlbum() {
   Destination::MemberTop();

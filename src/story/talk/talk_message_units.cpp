@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <limits>
 
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum/controls.h"
@@ -15,7 +15,6 @@
 #include "engine/render/sprite.h"
 #include "engine/render/visual.h"
 #include "engine/scene/register.h"
-#include "engine/text/markup.h"
 #include "engine/text/strings.h"
 #include "engine/text/utf.h"
 #include "service/resources/appli_resource_manager.h"
@@ -30,21 +29,42 @@ namespace ostrel {
 namespace {
 
 constexpr int kDefaultTalkIconBase = 100000;
-// Of the texts measured, those whose lines are kept.
-constexpr std::size_t kRememberedTexts = 256;
 
 bool IsMember(const DTOTalkMessage& master) {
   return master.memberId > 0;
 }
 
-// Sets a bubble's text into lines no wider than fifteen of its characters, broken as every text
-// of the game is, and makes the text as wide as its widest line. Returns how many lines it takes.
-int SetBubbleText(BaseRichText& label, const std::string& text) {
+// The word joiner that keeps an escaped bracket from opening a tag; it takes no room on the line.
+constexpr char16_t kWordJoiner = u'\u2060';
+
+// Cuts one line into pieces of at most `count` units, never inside a character that takes two
+// units, nor between an escaped bracket of a player's name and the joiner that escapes it: either
+// cut would show the player something that was never written.
+void CutLine(std::u16string_view units, std::size_t count, std::vector<std::string>& pieces) {
+  std::size_t start = 0;
+  std::size_t used = 0;
+  for (std::size_t at = 0; at < units.size();) {
+    const bool isPair = units[at] >= 0xD800 && units[at] <= 0xDBFF && at + 1 < units.size() &&
+                        units[at + 1] >= 0xDC00 && units[at + 1] <= 0xDFFF;
+    const std::size_t size = isPair ? 2 : 1;
+    const std::size_t room = units[at] == kWordJoiner ? 0 : size;
+    if (used + room > count) {
+      pieces.push_back(ToUtf8(units.substr(start, at - start)));
+      start = at;
+      used = 0;
+    }
+    used += room;
+    at += size;
+  }
+  if (start < units.size()) pieces.push_back(ToUtf8(units.substr(start)));
+}
+
+// Sets a bubble's text, whose lines are cut already, and makes the label as wide as its widest
+// line.
+void SetBubbleText(BaseRichText& label, const std::string& text) {
   label.SetText(text);
-  const float width = BaseTalkMessageUnit::LINE_CHARACTER_COUNT * label.FontSize();
-  const TextExtent extent = label.MeasureAt(width);
+  const TextExtent extent = label.MeasureAt(std::numeric_limits<float>::max());
   label.GetNode().SetSizeDelta({std::ceil(extent.width), 0});
-  return std::max(extent.lineCount, 1);
 }
 
 // The side of the bubble: its anchors and its place, and the pivot too when asked.
@@ -96,7 +116,10 @@ void TalkListCell::Bind(TalkRowPtr row) {
 
 std::string BaseTalkMessageUnit::GetDisplayMessage(const DTOTalkMessage& master) {
   const std::string text = StoryUtil::ReplaceUserName(StoryUtil::ReplaceBreak(master.message));
-  return Join(Split(text, "\n", EmptyPieces::Drop), "\n");
+  std::vector<std::string> pieces;
+  for (const std::string& line : Split(text, "\n", EmptyPieces::Drop))
+    CutLine(ToUtf16(line), LINE_CHARACTER_COUNT, pieces);
+  return Join(pieces, "\n");
 }
 
 void BaseTalkMessageUnit::Initialize(const TalkMessageUnitData& data) {
@@ -114,25 +137,11 @@ Task<> BaseTalkMessageUnit::Show(TalkRowPtr row, CancellationToken ct) {
   if (row->data.endAction) row->data.endAction();
 }
 
-// A written line of no more than LINE_CHARACTER_COUNT characters fits as it is. A text with a
-// longer one is laid out once for all the talks, since a talk of a thousand rows measures all of
-// them as it opens.
-int BaseTalkMessageUnit::LineCount(BaseRichText& label, const std::string& text) {
-  // By the unit's font size, which is the same for all the bubbles of a kind.
-  static std::unordered_map<std::string, int> lineCounts;
-  const std::vector<std::string> lines = Split(text, "\n");
-  if (std::ranges::all_of(lines, [](const std::string& line) {
-        return ToUtf32(StripMarkup(line)).size() <= LINE_CHARACTER_COUNT;
-      })) {
-    return std::max(static_cast<int>(lines.size()), 1);
-  }
-  if (const auto known = lineCounts.find(text); known != lineCounts.end()) return known->second;
-  if (lineCounts.size() >= kRememberedTexts) lineCounts.clear();
-  return lineCounts[text] = SetBubbleText(label, text);
-}
-
-float BaseTalkMessageUnit::TextHeight(BaseRichText& label) const {
-  const auto lines = static_cast<float>(LineCount(label, GetDisplayMessage()));
+// The lines are counted, not laid out, so a talk of a thousand rows measures them all at once as
+// it opens. Each gap between two lines adds one unit to the line heights.
+float BaseTalkMessageUnit::TextHeight() const {
+  const std::string text = GetDisplayMessage();
+  const float lines = text.empty() ? 0.0f : static_cast<float>(std::ranges::count(text, '\n') + 1);
   return _lineHeight * lines + _lineInterval + (lines - 1) + _textVerticalMargin + _bottomMargin;
 }
 

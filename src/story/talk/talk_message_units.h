@@ -84,11 +84,11 @@ class BaseTalkMessageUnit : public TalkListCell {
   OSTREL_COMPONENT(BaseTalkMessageUnit, TalkListCell)
 
  public:
-  // Full-width characters of a display line.
+  // Characters of a display line, counted in UTF-16 units.
   static constexpr int LINE_CHARACTER_COUNT = 15;
 
-  // The message with its line breaks and the player's names. The bubble breaks it into lines of
-  // 15 characters at most.
+  // The message with its line breaks and the player's names, each line cut into display lines of
+  // LINE_CHARACTER_COUNT units from its start; an empty line gives none.
   static std::string GetDisplayMessage(const DTOTalkMessage& master);
   std::string GetDisplayMessage() const { return GetDisplayMessage(*_data.master); }
 
@@ -107,8 +107,8 @@ class BaseTalkMessageUnit : public TalkListCell {
   virtual void OnInitialize() {}
   virtual Task<> OnShow(TalkRowPtr row, CancellationToken ct) = 0;
   virtual float GetHeight() const = 0;
-  // The height of a text bubble, whose text is laid out in `label` when it has to be.
-  float TextHeight(BaseRichText& label) const;
+  // The height of a text bubble, from the number of its display lines.
+  float TextHeight() const;
   // Shows the read mark under the player's bubble, after a moment unless `immediate`.
   Task<> ShowRead(TalkRowPtr row, bool immediate, CancellationToken ct);
   // What a show with no writing leaves of a line: its text, and the read mark if it is the
@@ -125,9 +125,6 @@ class BaseTalkMessageUnit : public TalkListCell {
   float _lineInterval = 3.59f;
   float _textVerticalMargin = 44;
   float _bottomMargin = 22;
-
- private:
-  static int LineCount(BaseRichText& label, const std::string& text);
 };
 
 class TalkRoomWritingAnimation : public Component {
@@ -150,7 +147,7 @@ class TalkMessageTextUnit : public BaseTalkMessageUnit {
   bool ShowAtOnce(TalkRow& row) const override;
   void OnInitialize() override;
   Task<> OnShow(TalkRowPtr row, CancellationToken ct) override;
-  float GetHeight() const override { return TextHeight(*_messageText); }
+  float GetHeight() const override { return TextHeight(); }
   void OnDraw(const TalkRow& row) override;
 
   Ref<Node> _messageRoot;
@@ -177,7 +174,7 @@ class TalkMessageUserChoiceUnit : public BaseTalkMessageUnit {
   bool ShowAtOnce(TalkRow& row) const override;
   void OnInitialize() override;
   Task<> OnShow(TalkRowPtr row, CancellationToken ct) override;
-  float GetHeight() const override { return TextHeight(*_messageText); }
+  float GetHeight() const override { return TextHeight(); }
   void OnDraw(const TalkRow& row) override;
 
   Ref<Node> _frameFirst;

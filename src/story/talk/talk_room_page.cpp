@@ -4,13 +4,10 @@
 
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum/stories.h"
-#include "data/rules/talk_rules.h"
 #include "data/stores/server_obverver.h"
 #include "data/stores/story_stores.h"
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
-#include "engine/text/format.h"
-#include "engine/text/markup.h"
 #include "engine/ui/image.h"
 #include "shell/destinations.h"
 #include "shell/loaders/cast_loaders.h"
@@ -77,11 +74,7 @@ void TalkUnit::UpdateContent(const std::shared_ptr<ScrollRectViewItemData>& item
   const bool isOpen = userTalk && userTalk->status != static_cast<int>(Status::RESERVED);
   _contentRoot->SetActive(isOpen);
   _disable->SetActive(!isOpen);
-  // The cover says what brings the talk, so that no tap is needed to learn it.
-  if (!isOpen) {
-    _disableMessage->SetText(LockReason());
-    return;
-  }
+  if (!isOpen) return;
   _titleText->SetText(_data->dtoTalk->title);
   _previewText->SetText(_data->dtoTalk->preview);
   _dateText->SetText(ShortDate(userTalk->startAt));
@@ -94,25 +87,8 @@ void TalkUnit::OnClick() {
   if (_data && _data->onClick) _data->onClick(_data->dtoTalk->id);
 }
 
-// A talk of the room's run comes once the one before it has been read, and then after its wait;
-// any other covered talk is only said to be locked.
-std::string TalkUnit::LockReason() const {
-  const auto userTalk = ServerData::userTalk->GetByMasterId(_data->dtoTalk->id);
-  if (userTalk && userTalk->status == static_cast<int>(Status::RESERVED)) {
-    if (userTalk->reservedAt.empty() || AppliDateTimeUtil::IsOver(userTalk->reservedAt)) {
-      return SoonText;
-    }
-    return Format(AtTimeFormat, ShortDate(userTalk->reservedAt));
-  }
-  if (const int beforeId = TalkRules::TalkBeforeId(*_data->dtoTalk)) {
-    return Format(AfterTalkFormat, EscapeMarkup(MasterDataAccessor::talk.Get(beforeId)->title));
-  }
-  return LockedText;
-}
-
 Task<> TalkUnit::OnClickDisable() {
-  if (!_data) co_return;
-  co_await AppliTooltipManager::instance->ShowPopTooltip(LockReason(), true,
+  co_await AppliTooltipManager::instance->ShowPopTooltip(_disableMessage->GetText(), true,
                                                          AppliEnum::FontColorType::black);
 }
 

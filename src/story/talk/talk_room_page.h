@@ -23,11 +23,6 @@ class TalkUnit : public ScrollRectViewCell {
 
  public:
   static constexpr char DATE_FORMAT[] = "MM/dd HH:mm";
-  // Why a covered talk is not open yet, which a tap on its cover tells.
-  static constexpr char AfterTalkFormat[] = "「{0}」を読み終えると届きます";
-  static constexpr char AtTimeFormat[] = "{0}に届きます";
-  static constexpr char SoonText[] = "まもなく届きます";
-  static constexpr char LockedText[] = "このトークはまだ解放されていません";
 
   struct Data : ScrollRectViewItemData {
     using ScrollRectViewItemData::ScrollRectViewItemData;
@@ -37,11 +32,10 @@ class TalkUnit : public ScrollRectViewCell {
 
   void UpdateContent(const std::shared_ptr<ScrollRectViewItemData>& itemData) override;
   void OnClick();
+  // Tells again in a tooltip what the cover of a talk that cannot be opened says.
   Task<> OnClickDisable();
 
  private:
-  std::string LockReason() const;
-
   Ref<Node> _contentRoot;
   Ref<BaseRichText> _titleText;
   Ref<BaseRichText> _previewText;

@@ -9,7 +9,7 @@ namespace ostrel {
 OSTREL_REGISTER(SwitchingButton, _textCurrentValue, onClick, OnClick);
 
 void SwitchingButton::SetFilterState(bool isFiltered) {
-  SetCurrentValue(isFiltered ? "オン" : "オフ");
+  SetCurrentValue(isFiltered ? "ON" : "OFF");
 }
 
 void SwitchingButton::SetCurrentValue(std::string text) {

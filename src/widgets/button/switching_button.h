@@ -16,7 +16,7 @@ class SwitchingButton : public Component {
 
  public:
   void SetCurrentValue(std::string text);
-  // Shows whether a filter narrows the list: オン or オフ, in the words of the live settings.
+  // Shows whether a filter narrows the list: "ON" or "OFF".
   void SetFilterState(bool isFiltered);
   void OnClick() { onClick.Emit(); }
 

@@ -14,7 +14,7 @@ constexpr int kLargestClass = static_cast<int>(AppliEnum::FontSize::SIZE_30);
 
 }  // namespace
 
-OSTREL_REGISTER(BaseRichText, fontSizeCustom, plainDigits, _fontColorCustom);
+OSTREL_REGISTER(BaseRichText, fontSizeCustom, plainDigits, cutLines, _fontColorCustom);
 
 void BaseRichText::Awake() {
   const int size = static_cast<int>(Text::FontSize());

@@ -42,6 +42,9 @@ class BaseRichText : public Text {
 
   // Its digits stand as they are, as an id's or a year's do: `plain-digits="true"`.
   bool HasPlainDigits() const { return plainDigits; }
+  // Its lines are cut by a count of characters before it is set, as a talk bubble's are, and so may
+  // break inside a word: `cut-lines="true"`.
+  bool HasCutLines() const { return cutLines; }
 
  protected:
   void Awake() override;
@@ -50,6 +53,7 @@ class BaseRichText : public Text {
   AppliEnum::FontSize fontSize = AppliEnum::FontSize::SIZE_22;
   int fontSizeCustom = 0;
   bool plainDigits = false;
+  bool cutLines = false;
   AppliEnum::FontColorType _fontColorType = AppliEnum::FontColorType::white;
   Color _fontColorCustom;
 };

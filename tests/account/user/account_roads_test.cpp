@@ -141,7 +141,7 @@ TEST_F(AccountRoads, ALocalResetForgetsThePlayerAndSendsNothing) {
   MarkTheOldPlayer();
   const std::size_t sessions = Server().Requests("session/create").size();
   Play(
-      "tap OnClickMenuButton\ntap アカウントの作り直し\ntap 作り直す\ntap 削除する\nwait closed "
+      "tap OnClickMenuButton\ntap アカウントの作り直し\ntap 作り直す\nwait closed "
       "createaccountpopup\nwait text "
       "この端末のデータを削除しました。タイトル画面をタップすると、新しいプレイヤーとして始まります"
       "。\ntap 閉じる\n"
@@ -169,7 +169,7 @@ TEST_F(AccountRoads, KeyringDeletingTheAccountDeletesItsMailSignIn) {
   Play(kToTheTitle);
   Play(
       "tap OnClickMenuButton\ntap アカウントの作り直し\ntap サーバーのアカウントも削除する\n"
-      "tap 作り直す\ntap 削除する\nwait closed createaccountpopup\nwait idle\nexpect player");
+      "tap 作り直す\nwait closed createaccountpopup\nwait idle\nexpect player");
   EXPECT_FALSE(SignsInByMail());
   EXPECT_EQ(LocalSaveDataTransferUserInfo::Instance().Password(), "");
 }
@@ -195,11 +195,11 @@ TEST_F(AccountRoads, DeletingAnAccountLinkedThroughGoogleKeepsThatSignIn) {
   const std::string signIn = SignInServiceOf().CurrentUser()->userId;
   Play(
       "tap OnClickMenuButton\ntap アカウントの作り直し\ntap サーバーのアカウントも削除する\n"
-      "server fail session/create code 600001\ntap 作り直す\ntap 削除する\nwait idle\n"
+      "server fail session/create code 600001\ntap 作り直す\nwait idle\n"
       "wait text アカウントを削除できませんでした。時間をおいて、もう一度お試しください。\ntap "
       "閉じる\n"
       "wait open createaccountpopup\nexpect player p000000001\n"
-      "tap 作り直す\ntap 削除する\nwait closed createaccountpopup\nexpect player");
+      "tap 作り直す\nwait closed createaccountpopup\nexpect player");
   const SignInCredential google{.providerId = SignInService::kGoogleProviderId,
                                 .idToken = LocalGoogleIdToken("test-account-1")};
   EXPECT_EQ(Await(SignInServiceOf().SignInWithCredential(google)).userId, signIn);
@@ -267,7 +267,8 @@ TEST_F(AccountRoads, ATransferBringsThePlayerOfTheSignInAndKeepsOnlyTheDevice) {
   for (const auto& file : SaveFiles()) EXPECT_TRUE(kept.contains(file)) << file;
 
   Play(
-      "tap 閉じる\nwait closed completepopup\nwait closed topmenupopup\ntap OnClickTouchMask\n"
+      "tap 閉じる\nwait closed completepopup\ntap 閉じる\nwait closed typeselectpopup\ntap "
+      "閉じる\nwait closed topmenupopup\ntap OnClickTouchMask\n"
       "settle home");
   EXPECT_EQ(ServerData::userInfo->user->playerId, other);
   EXPECT_EQ(ServerData::userInfo->user->nickName, "ほしのみお");
@@ -318,7 +319,8 @@ TEST_F(AccountRoads, ATakeOverKilledAnywhereLeavesOneOfItsTwoPlayers) {
     EXPECT_EQ(LocalSaveDeviceInfo::Instance().deviceId.size(), 40U);
   }
   Play(
-      "tap 閉じる\nwait closed completepopup\nwait closed topmenupopup\ntap OnClickTouchMask\n"
+      "tap 閉じる\nwait closed completepopup\ntap 閉じる\nwait closed typeselectpopup\ntap "
+      "閉じる\nwait closed topmenupopup\ntap OnClickTouchMask\n"
       "tap 同意する\nsettle home");
 }
 
@@ -357,7 +359,8 @@ TEST_P(ATransferOnTheShippedResources, LeavesTheHeaderToTheGame) {
       "tap データ引き継ぎ\ntap 引き継ぐ\ntap Googleでログイン\ntap テスト用アカウント2\n"
       "tap 引き継ぐ\nwait open completepopup\nwait idle");
   EXPECT_FALSE(AppliHeaderManager::instance->header()) << "nothing of the old player stays";
-  Play(std::string("tap 閉じる\nwait closed completepopup\nwait closed topmenupopup\n") +
+  Play(std::string("tap 閉じる\nwait closed completepopup\ntap 閉じる\nwait closed "
+                   "typeselectpopup\ntap 閉じる\nwait closed topmenupopup\n") +
        GetParam().backIntoTheGame);
   EXPECT_EQ(ServerData::userInfo->user->playerId, other);
   ASSERT_TRUE(AppliHeaderManager::instance->header());

@@ -38,18 +38,20 @@ TEST_F(Banners, ShowInTurnWhenAllowedAndOneThatFailsIsSkipped) {
   EXPECT_TRUE(IsTextVisible("一二三四五六七八九十壱弐をクリアしました"));
   Play("wait seconds 2");
   EXPECT_TRUE(IsTextVisible("初心者ミッションクリア"));
-  EXPECT_TRUE(IsTextVisible("一二三四五六七八九十壱弐参をクリアしました"));
+  EXPECT_TRUE(IsTextVisible("一二三四五六七八九十壱...をクリアしました"));
 }
 
-// A mission is named whole, the longest of the sample's and one longer still, and its line is not
-// cut off.
-TEST_F(Banners, NameTheWholeMission) {
-  for (const char* name :
-       {"ガチャでカードを10枚迎えよう", "イベントのライブを10回フルコンボでクリア"}) {
+// A long mission keeps its first eleven characters, the longest of the sample's and one longer
+// still, and its line is not cut off.
+TEST_F(Banners, ALongMissionKeepsItsFirstElevenCharacters) {
+  const std::pair<const char*, const char*> names[] = {
+      {"ガチャでカードを10枚迎えよう", "ガチャでカードを10枚..."},
+      {"イベントのライブを10回フルコンボでクリア", "イベントのライブを10..."}};
+  for (const auto& [name, shown] : names) {
     SCOPED_TRACE(name);
     ShowChallengeBanner(DAILY, name);
     Play("wait seconds 1");
-    const auto banner = BannerText(std::string(name) + "をクリアしました");
+    const auto banner = BannerText(std::string(shown) + "をクリアしました");
     ASSERT_TRUE(banner);
     EXPECT_FALSE(banner->GetComponent<Text>()->IsCutOff());
     Play("wait seconds 6");
