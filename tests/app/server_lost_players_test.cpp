@@ -7,25 +7,26 @@
 namespace ostrel {
 namespace {
 
-using LostPlayer = GameTest;
+using ServerLostPlayers = GameTest;
 
 // A server that has lost its players knows nobody by the device's id. The first request that it
-// refuses says so, rather than that the session has ended, and so does every tap of the title
-// after it, until the player starts again as a new one.
-TEST_F(LostPlayer, AServerThatLostItsPlayersIsToldAndANewStartEndsIt) {
+// refuses ends the session, and so does every tap of the title after it; the message says that
+// the title's menu starts anew, and the new player that it makes plays on.
+TEST_F(ServerLostPlayers, TheSessionEndsUntilTheTitlesMenuStartsANewPlayer) {
   Play("server stop");
   for (const std::string end : {"", "-wal", "-shm"}) {
     RemoveFile(PersistentDataFolder() / "server" / ("players.db" + end));
   }
-  Play("server start\ntap OnClickGacha\nwait text プレイヤーが見つかりません");
   Play(
-      "wait text-part データが、サーバーにありません。\ntap タイトルへ\nwait page "
-      "top_main_content");
+      "server start\ntap OnClickGacha\nwait text 通信エラー\n"
+      "wait text-part 「アカウントの作り直し」\ntap タイトルへ\nwait page top_main_content");
+  Play("wait idle\ntap OnClickTouchMask\nwait text 通信エラー\ntap タイトルへ\nwait idle");
   Play(
-      "wait idle\ntap OnClickTouchMask\nwait text プレイヤーが見つかりません\nwait gone-part 接続");
-  Play("tap はじめから\ntap 消去する\nwait page top_main_content\nwait idle\nexpect player");
+      "tap OnClickMenuButton\ntap アカウントの作り直し\ntap 作り直す\ntap 削除する\n"
+      "wait closed createaccountpopup\nwait text-part この端末のデータを削除しました。\n");
+  Play("tap 閉じる\nexpect player\ntap 閉じる\nwait closed topmenupopup");
   Play("tap OnClickTouchMask\ntap 同意する\nwait request user/register\nwait idle");
-  Play("wait gone プレイヤーが見つかりません\nexpect player p000000001");
+  Play("wait gone 通信エラー\nexpect player p000000001");
 }
 
 }  // namespace
