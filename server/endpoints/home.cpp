@@ -7,7 +7,6 @@
 #include "data/master/login_bonus_tables.h"
 #include "data/rules/talk_rules.h"
 #include "server/api/route.h"
-#include "server/rules/gacha_counts.h"
 #include "server/rules/game_day.h"
 #include "server/rules/missions.h"
 #include "server/rules/paid_products.h"
@@ -72,7 +71,6 @@ HomeGetResponse Get(Call& call, const BaseAppliPostBody&) {
       std::ranges::count_if(call.Me().TableOf<UserTalkModel>().All(),
                             [](const auto& talk) { return TalkRules::IsUnread(*talk); }));
   badges->hasFreeShop = HasFreeBuy(call) ? 1 : 0;
-  badges->hasFreeGacha = HasFreeDraw(call) ? 1 : 0;
   return {.home_badge = {badges},
           .misc_notice = {Notice("1", 1, "banner_home_songs", "LIVE_MAIN"),
                           Notice("2", 2, "banner_home_gacha", "GACHA"),

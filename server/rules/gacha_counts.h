@@ -18,7 +18,5 @@ std::string GachaCountId(int gachaId, int detailId);
 // Added at 0 when the player has never drawn that way, and brought up to today first.
 UserGachaCountModel& GachaCountOf(Call& call, int gachaId, const BaseDtoGachaDetail& option);
 int GachaTicketsHeld(Call& call, int ticketId);
-// Whether a gacha that the player's gacha page lists still offers a free draw today.
-bool HasFreeDraw(Call& call);
 
 }  // namespace ostrel::server

@@ -29,7 +29,7 @@ namespace {
 
 using SelectType = AppliEnum::GuildBbsSelectType;
 
-// Joins a circle of the sample world, past its rank-up and first bonus, and waits for its board.
+// Joins a circle of the sample world, past its first bonus and notices, and waits for its board.
 constexpr char kJoinACircle[] = R"(tap 星見台の夜ふかし組
 tap 参加する
 wait open guildtopjoinconfirmpopup
@@ -38,12 +38,12 @@ wait page guild_home_content
 wait open tipspopup
 tap 閉じる
 wait closed tipspopup
-wait open guildcommonrankupviewcontent
-tap OnClickNext
-wait closed guildcommonrankupviewcontent
 wait open guildloginbonusviewcontent
 tap OnClickClose
 wait closed guildloginbonusviewcontent
+wait open guildcommonrankupviewcontent
+tap OnClickNext
+wait closed guildcommonrankupviewcontent
 wait idle
 wait text あゆむさんが新しくメンバーになりました
 )";
@@ -359,16 +359,21 @@ TEST_F(CircleBoard, RunsFollowTheRowsWhateverPageCameBefore) {
   EXPECT_EQ(runs(), "N+");
 }
 
-// A player who stands at the newest post and sends a stamp is taken on to it, as with a text.
-TEST_F(CircleBoard, AStampSentFromTheNewestPostIsFollowed) {
+// A pull at the foot keeps the list where it was, even at the newest post: a stamp sent from there
+// lies below the rows in sight until the list is scrolled on.
+TEST_F(CircleBoard, APullAtTheFootKeepsTheListsPlace) {
   Write("スタンプの前に", true);
+  Play("wait idle");
+  const auto list = Messages()->Scroller();
+  const float before = list->Offset();
+  EXPECT_GT(list->MaxOffset(), 0.0f) << "the board is longer than its list";
+  EXPECT_NEAR(before, list->MaxOffset(), 1.0f);
   Play(
-      "wait idle\ntap OnClickStamp\nwait control stampParent/OnClickStamp\n"
+      "tap OnClickStamp\nwait control stampParent/OnClickStamp\n"
       "tap stampParent/OnClickStamp\ntap stampParent/OnClickStamp\n"
       "wait gone もう一度タップすると投稿します\nwait idle\nexpect requests 2 guild/bbs/post");
-  const auto list = Messages()->Scroller();
-  EXPECT_GT(list->MaxOffset(), 0.0f) << "the board is longer than its list";
-  EXPECT_NEAR(list->Offset(), list->MaxOffset(), 1.0f);
+  EXPECT_GT(list->MaxOffset(), before) << "the stamp lies below";
+  EXPECT_NEAR(list->Offset(), before, 1.0f);
 }
 
 // A page that a pull at the top brings is read in the frame that its answer comes in, and merged in

@@ -282,81 +282,38 @@ TEST_F(CircleScreens, RefusedOpenersReplayNothingOfAnEarlierVisit) {
   EXPECT_FALSE(AppliUiPopupManager::HasOpen());
 }
 
-// A gift and the day's first post on the home's board count for the member, and the member list
-// that opens next shows it, though the page's members were loaded before.
-TEST_F(CircleScreens, AGiftAndAPostShowInTheMembersContribution) {
+// The member list opens with the members as the page holds them, and asks the server for nothing:
+// the page's copy follows the circle's store, and a server that would refuse the members stands in
+// no one's way.
+TEST_F(CircleScreens, TheMemberListShowsThePagesMembersWithoutARequest) {
   EnterCircle("guild_top_content");
   Play(kJoinACircle);
   Play(
-      "tap OnClickSwitching\nwait text トレードを出品しました！\ntap OnClickSwitching\n"
-      "wait text このアイテムを探しています！\nwait idle\nwait text ボーカルのノート\n"
-      "tap OnClickDonation[2]\nwait open guilddonationexecoffercomfirmpopup\ntap OnClickPositive\n"
-      "wait open guilddonationrewardpopup\nwait idle\ntap 閉じる\n"
-      "wait closed guilddonationrewardpopup\nwait idle\n");
+      "expect requests 1 guild/house/members\nserver fail guild/house/members code 100001\n"
+      "tap OnClickMemberList\nwait open guildcommonmemberlistpopup\nwait idle\n"
+      "expect count 貢献度 3\ntap 閉じる\nwait closed guildcommonmemberlistpopup\nwait idle\n"
+      "expect requests 1 guild/house/members");
+  const auto store = ServerData::userGuild.Get();
+  store->UpdateMembers({store->Members().front()});
   Play(
-      "tap inputMessage\ntype よろしくお願いします\ntap 送信\nwait open termsofbbspopup\n"
-      "tap 同意して投稿する\nwait closed termsofbbspopup\nwait text よろしくお願いします\n");
-  Play(
-      "tap OnClickMemberList\nwait open guildcommonmemberlistpopup\nwheel scrollRectView 10\n"
-      "wait idle\nwait text 40\n");
+      "tap OnClickMemberList\nwait open guildcommonmemberlistpopup\nwait idle\n"
+      "expect count 貢献度 1\nexpect requests 1 guild/house/members");
 }
 
-// The members asked for as their list opens: however that ends, the wait ends. A refusal that is
-// told ends the tap, and the button opens the list at the next; a silent one opens it with the
-// page's members; a failed connection opens it once the retry has its answer.
-TEST_F(CircleScreens, TheMemberListOpensHoweverItsRequestEnds) {
-  EnterCircle("guild_top_content");
-  Play(kJoinACircle);
-  struct Ending {
-    const char* fault;
-    const char* answer;  // what the player does about it
-    bool opens;
-  };
-  for (const Ending& ending : std::initializer_list<Ending>{
-           {"code 100001", "wait open simpleerrorpopup\ntap 閉じる\nwait closed simpleerrorpopup\n",
-            false},
-           {"code 600001", "", true},
-           {"cut", "wait text 通信が失敗しましたリトライしますか？\ntap リトライ\n", true},
-           {"answer garbage", "wait text 通信が失敗しましたリトライしますか？\ntap リトライ\n",
-            true},
-       }) {
-    SCOPED_TRACE(ending.fault);
-    Play(fmt::format("server fail guild/house/members {}\ntap OnClickMemberList\n{}wait idle\n",
-                     ending.fault, ending.answer));
-    if (!ending.opens) {
-      EXPECT_FALSE(AppliUiPopupManager::HasOpen());
-      Play("tap OnClickMemberList\n");
-    }
-    Play(
-        "wait open guildcommonmemberlistpopup\nwait idle\ntap 閉じる\n"
-        "wait closed guildcommonmemberlistpopup\nwait idle\n");
-  }
-}
-
-// The new rank that the join brought comes before the day's bonus, which shows its shield; however
-// the bonus closes, the notices that wait come next, and once, without the rank again.
+// However the day's bonus closes, the notices that wait come next, and once.
 TEST_F(CircleScreens, TheBackKeyOnTheBonusStillPlaysTheNoticesOnce) {
   EnterCircle("guild_top_content");
   Play(
       "tap 星見台の夜ふかし組\ntap 参加する\ntap OK\nwait page guild_home_content\n"
       "wait open tipspopup\ntap 閉じる\nwait closed tipspopup\n"
+      "wait open guildloginbonusviewcontent\nwait gone-part 参加しました\nwait seconds 3\nback\n"
+      "wait closed guildloginbonusviewcontent\n"
       "wait open guildcommonrankupviewcontent\n");
-  // Neither the back key nor a tap beside it skips the rank-up.
+  // Neither the back key nor a tap beside it skips the rest; the join, which the plaza told first,
+  // is not told again after it.
   Play(
       "back\nwait control OnClickNext\ntap OnClickNext\nwait closed guildcommonrankupviewcontent\n"
-      "wait open guildloginbonusviewcontent\nwait gone-part 参加しました\nwait seconds 3\n");
-  // A notice that has come meanwhile follows the bonus; the join, which the plaza told first, is
-  // not told again, and nor is the rank.
-  const auto store = ServerData::userGuildNotification.Get();
-  auto activities = store->Activities();
-  const Rows<GuildActivityModel> leaving = JsonRows{R"([{"id":"9","activityId":8,"guildId":"a"}])"};
-  activities.insert(activities.end(), leaving.begin(), leaving.end());
-  store->Update(activities);
-  store->Update(Rows<GuildModel>(JsonRows{R"([{"id":"a","name":"一番星の会"}])"}));
-  Play(
-      "back\nwait closed guildloginbonusviewcontent\n"
-      "wait open guildcommonactivitypopup\nwait text 「一番星の会」から脱退しました\ntap OK\n"
-      "wait closed guildcommonactivitypopup\nwait idle\nwait gone-part 参加しました\n");
+      "wait idle\nwait gone-part 参加しました\n");
   EXPECT_FALSE(AppliUiPopupManager::HasOpen());
   EXPECT_FALSE(AppliUiViewManager::instance->HasOpen());
 }

@@ -2,7 +2,6 @@
 #include <map>
 
 #include "data/api/endpoints/gacha_endpoints.h"
-#include "data/api/endpoints/home_endpoints.h"
 #include "data/api/models/common_key_models.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/master/card_tables.h"
@@ -167,13 +166,9 @@ TEST_F(Gachas, PaidOnlyFreeDailyAndTicketGachasKeepTheirRules) {
   EXPECT_EQ(Currency().free, 10000);
 }
 
-// The home page's gacha door marks the free draw while there is one today.
 TEST_F(Gachas, DailyCountsBeginAgainOnTheNextGameDay) {
-  const auto hasFreeDraw = [&] { return Post(kHomeGetEndpoint)->home_badge.at(0)->hasFreeGacha; };
   Hold(0, 0);
-  EXPECT_EQ(hasFreeDraw(), 1);
   ASSERT_TRUE(Draw(kDaily, kDailyOne, true));
-  EXPECT_EQ(hasFreeDraw(), 0);
   OnServer([&](Call& call) {
     for (const auto& row : call.Me().TableOf<UserGachaCountModel>().All()) {
       row->resetAt = "2020-01-01 04:00:00";
@@ -184,7 +179,6 @@ TEST_F(Gachas, DailyCountsBeginAgainOnTheNextGameDay) {
   ASSERT_EQ(info->user_gacha_count.size(), 1u);
   EXPECT_EQ(info->user_gacha_count[0]->freeDrawCount, 0);
   EXPECT_EQ(info->user_gacha_count[0]->drawCount, 1);  // Only free draws come back each day.
-  EXPECT_EQ(hasFreeDraw(), 1);
   EXPECT_TRUE(Draw(kDaily, kDailyOne, true));
 }
 

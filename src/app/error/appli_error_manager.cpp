@@ -1,6 +1,5 @@
 #include "app/error/appli_error_manager.h"
 
-#include "app/error/lost_player.h"
 #include "app/error/server_notice_popups.h"
 #include "data/common/appli_enum/server_results.h"
 #include "data/master/message_id.h"
@@ -63,12 +62,6 @@ Task<Ref<BasePopup>> AppliErrorManager::ShowPopupFor(ApiErrorObject error) {
     if (error.webRequest && error.webRequest->IsUnprovenPeer()) popup->SetUnprovenServer();
     co_return popup;
   }
-
-  // Ending the session would bring the player back to the same refusal at every tap of the title.
-  if (error.resultCode == LostPlayer::kUnknownPlayerResult)
-    co_return co_await LostPlayer::ShowLostPlayerPopup();
-  if (error.resultCode == LostPlayer::kTakenOverResult)
-    co_return co_await LostPlayer::ShowTakenOverPopup();
 
   switch (const ServerErrorType type = TypeOf(error.resultCode)) {
     case ServerErrorType::POPUP_GO_STORE:

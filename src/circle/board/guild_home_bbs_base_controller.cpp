@@ -89,8 +89,8 @@ Task<> GuildHomeBbsBaseController::OnPullToRefresh(bool isTop, std::function<voi
     InsertLoadingRow();
     co_await UpdateBbsMessages(SelectType::OLD_RANGE, false);
   } else {
-    // A player who stands at the newest post, as after sending a stamp, goes on to what came.
-    co_await UpdateBbsMessages(SelectType::LATEST_RANGE, IsScrollTop());
+    // The list stays where the player left it; what came lies below.
+    co_await UpdateBbsMessages(SelectType::LATEST_RANGE, false);
   }
   isMerged = true;
 }

@@ -26,6 +26,7 @@ OSTREL_REGISTER(GuildCommonRankUpPrefabViewController, _rankIconImage, _rankUpAn
 
 namespace {
 
+constexpr int kRankUp = 5;
 constexpr int kTradeSuccess = 6;
 
 int DefaultMember() {
@@ -72,7 +73,7 @@ Task<> GuildCommonActivityController::PlayActivity() {
   if (index < 0 || index >= static_cast<int>(_activities.size())) co_return;
   const auto activity = _activities[index];
   const auto next = Bind(this, &GuildCommonActivityController::PlayNext);
-  if (activity->activityId == GuildCommonActivityController::kRankUp) {
+  if (activity->activityId == kRankUp) {
     auto context = std::make_shared<GuildCommonRankUpViewContext>();
     const auto circle = ServerData::userGuild->GuildInfo();
     context->guildLevel = circle ? circle->levelId : 0;

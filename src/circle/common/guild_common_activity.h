@@ -20,9 +20,6 @@ class GuildCommonActivityController : public Component {
   OSTREL_COMPONENT(GuildCommonActivityController, Component)
 
  public:
-  // The kind of notice that tells of the circle's new rank.
-  static constexpr int kRankUp = 5;
-
   // Highest kind first; notices of one kind keep the server's order.
   void Initialize(const Rows<GuildActivityModel>* activities);
   Task<> PlayActivity();

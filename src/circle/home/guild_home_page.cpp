@@ -1,18 +1,14 @@
 #include "circle/home/guild_home_page.h"
 
-#include <algorithm>
-
 #include "circle/circle_doors.h"
 #include "circle/common/guild_common_activity.h"
 #include "circle/common/guild_common_member_list_popup.h"
-#include "circle/facade/guild_requests.h"
 #include "circle/facade/guild_scenes.h"
 #include "circle/guild_schedulers.h"
 #include "circle/home/guild_home_info_popup.h"
 #include "circle/home/guild_login_bonus_view.h"
 #include "data/stores/guild_stores.h"
 #include "data/stores/server_obverver.h"
-#include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "shell/loaders/page_loaders.h"
@@ -65,27 +61,7 @@ void GuildHomePrefabsSceneController::PlayLoginBonus() {
     PlayActivities();
     return;
   }
-  if (IsRankUpWaiting()) {
-    _isRankUpTold = true;
-    TellRankUp(Bind(this, [this, rewards = *rewards] { OpenLoginBonus(rewards); }));
-    return;
-  }
   OpenLoginBonus(*rewards);
-}
-
-bool GuildHomePrefabsSceneController::IsRankUpWaiting() const {
-  const auto context = GetSceneContext<GuildHomeSceneContext>();
-  if (context && !context->hasNotices) return false;
-  return std::ranges::any_of(ServerData::userGuildNotification->Activities(), [](const auto& row) {
-    return row->activityId == GuildCommonActivityController::kRankUp;
-  });
-}
-
-Task<> GuildHomePrefabsSceneController::TellRankUp(std::function<void()> then) {
-  auto context = std::make_shared<GuildCommonRankUpViewContext>();
-  context->guildLevel = _guildInfo ? _guildInfo->levelId : 0;
-  context->onClose = std::move(then);
-  co_await OpenView(GuildCommonRankUpPrefabViewController::kPrefab, context);
 }
 
 Task<> GuildHomePrefabsSceneController::OpenLoginBonus(Rows<RewardModel> rewards) {
@@ -98,12 +74,7 @@ Task<> GuildHomePrefabsSceneController::OpenLoginBonus(Rows<RewardModel> rewards
 void GuildHomePrefabsSceneController::PlayActivities() {
   const auto context = GetSceneContext<GuildHomeSceneContext>();
   if (context && !context->hasNotices) return;
-  auto activities = ServerData::userGuildNotification->Activities();
-  if (_isRankUpTold) {
-    std::erase_if(activities, [](const auto& row) {
-      return row->activityId == GuildCommonActivityController::kRankUp;
-    });
-  }
+  const auto& activities = ServerData::userGuildNotification->Activities();
   if (!activities.empty()) _activityController->Initialize(&activities);
 }
 
@@ -125,14 +96,10 @@ void GuildHomePrefabsSceneController::SetRegistrationBadge() {
   _registrationBadge->SetActive(!_guildRegistrations.empty());
 }
 
-// The members are asked for again, so that what was done since the page opened, a gift or a post
-// on its board, shows in their contribution; without an answer the list is the one of the page.
-// The member list's changes renew the page's copy of the circle first, so that the count that
-// the information shows is the server's.
+// The members as the page holds them, which follow the circle's store. The member list's changes
+// renew the page's copy of the circle first, so that the count that the information shows is the
+// server's.
 Task<> GuildHomePrefabsSceneController::OnClickMemberList() {
-  if (_isOpeningMembers) co_return;
-  const ScopedFlag opening(_isOpeningMembers);
-  co_await GuildUtil::GuildMemberListRequest();
   const auto popup = co_await AppliUiPopupManager::Show<GuildCommonMemberListPopup>(
       GuildCommonMemberListPopup::kPrefab);
   if (!popup) co_return;

@@ -1,10 +1,7 @@
 // The home of the player's circle: its name and rank, the board, and the ways to its members, its
 // information, the trading space and the donations. Once it stands it plays the first-visit tips,
-// the circle's login bonus and the waiting notices, each after the one before has closed; a new
-// rank that waits comes before the bonus, which shows that rank's shield and pays its rewards.
+// the circle's login bonus and the waiting notices, each after the one before has closed.
 #pragma once
-
-#include <functional>
 
 #include "data/api/models/guild_models.h"
 #include "data/api/models/reward_models.h"
@@ -41,8 +38,6 @@ class GuildHomePrefabsSceneController : public BasePrefabSceneController {
   Task<> OnCreate() override;
   Task<> OnCreateComplete() override;
   Task<> OpenLoginBonus(Rows<RewardModel> rewards);
-  bool IsRankUpWaiting() const;
-  Task<> TellRankUp(std::function<void()> then);
 
   Ref<BaseRichText> _circleName;
   Ref<Image> _circleRankIcon;
@@ -55,10 +50,6 @@ class GuildHomePrefabsSceneController : public BasePrefabSceneController {
   Rows<GuildUserModel> _guildMembers;
   Rows<GuildUserRegistrationModel> _guildRegistrations;
   int _levelId = -1;
-  // The new rank has been told ahead of the bonus, and the notices after it leave it out.
-  bool _isRankUpTold = false;
-  // The member list asks for the members first: a second tap meanwhile would open it twice.
-  bool _isOpeningMembers = false;
 };
 
 }  // namespace ostrel

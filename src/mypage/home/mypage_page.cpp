@@ -42,9 +42,9 @@ bool HasBeginnerMissionsLeft() {
 OSTREL_REGISTER(MypagePrefabsSceneController, _bg, _campaignList, _bannerList, _challengeBannerText,
                 _bgChangeButton, _topLeft, _topRight, _bottomLine, _bottomLeft, _bottomRight,
                 _returnButton, _badgePresent, _badgeBeginner, _badgeChallenge, _badgeTalk,
-                _badgeShop, _badgeNews, _badgeStory, _badgeCard, _badgeGacha, _buttonGuild,
-                _buttonTalk, _buttonBeginner, OnClickQuest, OnClickGuild, OnClickGuildAtDisable,
-                OnClickRoom, OnClickShop, OnClickCharacter, OnClickStory, OnClickGacha, OnClickNews,
+                _badgeShop, _badgeNews, _badgeStory, _badgeCard, _buttonGuild, _buttonTalk,
+                _buttonBeginner, OnClickQuest, OnClickGuild, OnClickGuildAtDisable, OnClickRoom,
+                OnClickShop, OnClickCharacter, OnClickStory, OnClickGacha, OnClickNews,
                 OnClickPresentBox, OnClickTalk, OnClickTalkAtDisable, OnClickMission,
                 OnClickMissionIcon, OnClickBeginnerChallenge, OnClickZoom, OnClickMypageSetting,
                 OnClickBgChange);
@@ -75,7 +75,6 @@ void Page::UpdateBadge() {
   _badgeChallenge->SetAction(counts.hasReceivableChallenge > 0);
   _badgeTalk->SetAction(counts.hasUnReadTalk > 0 && ReleaseContentUtil::IsTalkReleased());
   _badgeShop->SetAction(counts.hasFreeShop > 0);
-  _badgeGacha->SetAction(counts.hasFreeGacha > 0);
   _badgeNews->SetAction(IsExistNewInformation());
   _badgeStory->SetAction(StoryUtil::IsExistUnreadStory());
   _badgeCard->SetAction(ServerData::userItem->IsExistsFanUpItem());

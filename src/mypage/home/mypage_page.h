@@ -77,7 +77,6 @@ class MypagePrefabsSceneController : public BasePrefabSceneController {
   Ref<BadgeUnit> _badgeNews;
   Ref<BadgeUnit> _badgeStory;
   Ref<BadgeUnit> _badgeCard;
-  Ref<BadgeUnit> _badgeGacha;
   Ref<BaseButton> _buttonGuild;
   Ref<BaseButton> _buttonTalk;
   Ref<BaseButton> _buttonBeginner;

@@ -17,7 +17,6 @@
 #include "room/top/room_top_page_popups.h"
 #include "room/top/room_top_save_confirm_popup.h"
 #include "room/top/room_top_ui_controller.h"
-#include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/popup/reward_list_popup.h"
@@ -103,7 +102,6 @@ void RoomTopPrefabSceneController::RegisterUIEvent() {
   auto& ui = *_roomTopUIController;
   ui.OnClickBackObservable().Subscribe(this, [this] { OnClickBack(); });
   ui.OnClickHelpObservable().Subscribe(this, [this] { OnClickHelp(); });
-  ui.OnClickMenuObservable().Subscribe(this, [this] { OnClickMenuButton(); });
   ui.OnClickZoomInOutObservable().Subscribe(
       this, [this](float step) { _roomDisplayController->ResizeCamera(step); });
   ui.OnClickPageNameEditObservable().Subscribe(this, [this] { OnClickPageNameEditButton(); });
@@ -137,34 +135,15 @@ Task<> RoomTopPrefabSceneController::OnClickEditButton() {
   co_await _roomTopUIController->ChangeUiType(UiType::EDIT, false);
 }
 
-// Nothing leaves an edit with changes without asking. A good held for moving is put back first,
-// as the cancel button does: the back key steps out of the move, and the edit stays.
+// Only the edit asks about its changes, and the player stays in the room. The view and the move
+// leave for the page before at once.
 Task<> RoomTopPrefabSceneController::OnClickBack() {
-  switch (_roomTopUIController->CurrentUiType()) {
-    case UiType::MOVE:
-      OnClickCancelButton();
-      co_return;
-    case UiType::EDIT:
-      co_await ConfirmSave(
-          [this] { return _roomTopUIController->ChangeUiType(UiType::VIEW, false); });
-      co_return;
-    case UiType::VIEW:
-      break;
-  }
-  co_await BasePrefabSceneController::OnClickBack();
-}
-
-// Every page of the menu leaves the room, so an edit with changes is settled before it opens.
-Task<> RoomTopPrefabSceneController::OnClickMenuButton() {
-  if (_roomTopUIController->CurrentUiType() == UiType::VIEW ||
-      !_roomDisplayController->IsEdited()) {
-    Destination::Menu();
+  if (_roomTopUIController->CurrentUiType() == UiType::EDIT) {
+    co_await ConfirmSave(
+        [this] { return _roomTopUIController->ChangeUiType(UiType::VIEW, false); });
     co_return;
   }
-  co_await ConfirmSave([this]() -> Task<> {
-    Destination::Menu();
-    return _roomTopUIController->ChangeUiType(UiType::VIEW, false);
-  });
+  co_await BasePrefabSceneController::OnClickBack();
 }
 
 Task<bool> RoomTopPrefabSceneController::SaveFormation() {

@@ -51,7 +51,6 @@ class RoomTopPrefabSceneController : public BasePrefabSceneController {
   Task<> OnClickSaveButton();
   Task<> OnClickItemListButton();
   Task<> OnClickClearButton();
-  Task<> OnClickMenuButton();
   void OnClickCancelButton();
   void OnClickStoreButton();
   void OnClickArrangeButton();

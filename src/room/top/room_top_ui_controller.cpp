@@ -2,6 +2,7 @@
 
 #include "engine/anim/node_tweens.h"
 #include "engine/scene/register.h"
+#include "shell/destinations.h"
 #include "widgets/button/on_off_button.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -69,6 +70,10 @@ Task<> RoomTopUIController::HideUiSequence(bool immediate) {
       .Join(TweenAnchoredY(_moveUiRootBottom, -MOVE_DISTANCE, MOVE_DURATION));
   if (immediate) sequence.Complete();
   co_await sequence;
+}
+
+void RoomTopUIController::OnClickMenuButton() {
+  Destination::Menu();
 }
 
 Task<> RoomTopUIController::OnClickHideButton() {

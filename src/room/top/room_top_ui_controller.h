@@ -2,11 +2,12 @@
 // the edges and out again. The mode is held here; the page and the room's touches change it.
 //
 // What acts where: a button's press is an event on its stream and nothing more, and the page
-// decides what it does, so the back and menu buttons never leave an edit with changes without
-// asking, and the zoom buttons' steps reach the room's camera through the page. Two controls act
-// here too: the public switch turns as it is tapped, and the page turns it back where the page may
-// not change; and the hide button, which the page does not hear, slides every group away, losing
-// nothing, until a tap on the room brings back the groups of the mode it was in.
+// decides what it does, so the back button asks about an edit's changes and the zoom buttons' steps
+// reach the room's camera through the page. Three controls act here too: the menu button opens the
+// menu at once, whatever the mode; the public switch turns as it is tapped, and the page turns it
+// back where the page may not change; and the hide button, which the page does not hear, slides
+// every group away, losing nothing, until a tap on the room brings back the groups of the mode it
+// was in.
 #pragma once
 
 #include "engine/core/signal.h"
@@ -32,7 +33,6 @@ class RoomTopUIController : public BaseRoomUIController {
 
   Signal<>& OnClickBackObservable() { return _onClickBackSubject; }
   Signal<>& OnClickHelpObservable() { return _onClickHelpSubject; }
-  Signal<>& OnClickMenuObservable() { return _onClickMenuSubject; }
   Signal<float>& OnClickZoomInOutObservable() { return _onClickZoomInOutSubject; }
   Signal<>& OnClickPageNameEditObservable() { return _onClickPageNameEditSubject; }
   Signal<>& OnClickIsPublicObservable() { return _onClickIsPublicSubject; }
@@ -53,13 +53,13 @@ class RoomTopUIController : public BaseRoomUIController {
   Task<> HideUiSequence(bool immediate) override;
 
  private:
-  // The one press that the page does not hear.
+  // The presses that the page does not hear.
+  void OnClickMenuButton();
   Task<> OnClickHideButton();
 
   // Each of these emits on its button's stream and does nothing else.
   void OnClickBackButton() { _onClickBackSubject.Emit(); }
   void OnClickHelpButton() { _onClickHelpSubject.Emit(); }
-  void OnClickMenuButton() { _onClickMenuSubject.Emit(); }
   void OnClickZoomInButton() { _onClickZoomInOutSubject.Emit(-0.5f); }
   void OnClickZoomOutButton() { _onClickZoomInOutSubject.Emit(0.5f); }
   void OnClickPageNameEditButton() { _onClickPageNameEditSubject.Emit(); }
@@ -91,7 +91,6 @@ class RoomTopUIController : public BaseRoomUIController {
 
   Signal<> _onClickBackSubject;
   Signal<> _onClickHelpSubject;
-  Signal<> _onClickMenuSubject;
   Signal<float> _onClickZoomInOutSubject;
   Signal<> _onClickPageNameEditSubject;
   Signal<> _onClickIsPublicSubject;

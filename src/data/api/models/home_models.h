@@ -76,10 +76,8 @@ struct HomeBadgeModel : BaseModel {
   int hasReceivableChallenge = 0;
   int hasUnReadTalk = 0;
   int hasFreeShop = 0;
-  // A gacha offers a free draw today.
-  int hasFreeGacha = 0;
   OSTREL_DERIVED_FIELDS(HomeBadgeModel, BaseModel, presentCount, beginnerCount,
-                        hasReceivableChallenge, hasUnReadTalk, hasFreeShop, hasFreeGacha)
+                        hasReceivableChallenge, hasUnReadTalk, hasFreeShop)
 };
 
 struct MiscNotice : BaseModel {
