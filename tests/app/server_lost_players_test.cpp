@@ -22,7 +22,7 @@ TEST_F(ServerLostPlayers, TheSessionEndsUntilTheTitlesMenuStartsANewPlayer) {
       "wait text-part 「アカウントの作り直し」\ntap タイトルへ\nwait page top_main_content");
   Play("wait idle\ntap OnClickTouchMask\nwait text 通信エラー\ntap タイトルへ\nwait idle");
   Play(
-      "tap OnClickMenuButton\ntap アカウントの作り直し\ntap 作り直す\ntap 削除する\n"
+      "tap OnClickMenuButton\ntap アカウントの作り直し\ntap 作り直す\n"
       "wait closed createaccountpopup\nwait text-part この端末のデータを削除しました。\n");
   Play("tap 閉じる\nexpect player\ntap 閉じる\nwait closed topmenupopup");
   Play("tap OnClickTouchMask\ntap 同意する\nwait request user/register\nwait idle");
