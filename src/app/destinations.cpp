@@ -99,11 +99,9 @@ void Profile() {
   OpenPage<ProfileTopScheduler>(PageOpening::Rebuild);
 }
 
-// Over the page that led there, which comes back as it was.
-void PlayerProfile(const std::string& playerId) {
+void PlayerProfile(const std::string& playerId, PageOpening opening) {
   OpenPage<ProfileTopScheduler>(
-      [&](ProfileTopSceneContext& context) { context.targetPlayerId = playerId; },
-      PageOpening::Stack);
+      [&](ProfileTopSceneContext& context) { context.targetPlayerId = playerId; }, opening);
 }
 
 void OtherPage() {

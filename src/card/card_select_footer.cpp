@@ -79,13 +79,9 @@ void CardSelectFooter::OnClickArrowRight() {
 }
 
 void CardSelectFooter::Toggle() {
+  _animCtrl->AnimationStart(_isOpen ? "hide" : "show", {});
   _isOpen = !_isOpen;
-  // The shade comes before the strip slides up and goes once it has slid away, so that the strip
-  // never passes over a page in reach.
-  if (_isOpen) _touchMaskObj->SetActive(true);
-  _animCtrl->AnimationStart(_isOpen ? "show" : "hide", Bind(this, [this] {
-                              if (!_isOpen) _touchMaskObj->SetActive(false);
-                            }));
+  _touchMaskObj->SetActive(_isOpen);
 }
 
 void CardSelectFooter::OnClickOpenClose() {

@@ -37,12 +37,6 @@ float ComboCoefficient(int combo) {
   return row ? row->scoreCoefficient : 1;
 }
 
-// A note's score before skills, with `combo` already including the note.
-float NoteScore(int baseScore, float judge, float type, int combo, bool isChanceTime) {
-  const float score = ComboCoefficient(combo) * judge * type * static_cast<float>(baseScore);
-  return isChanceTime ? BONUS_SCORE * score : score;
-}
-
 }  // namespace
 
 void StatusInitialize() {
@@ -122,32 +116,10 @@ int ScoreCalculation(int baseScore, JudgeType judgeType, NotesType notesType, bo
       MasterDataAccessor::ingameNotesJudge.Get(RowIdOf(judgeType))->scoreCoefficient;
   const float type =
       MasterDataAccessor::ingameNotesType.Get(static_cast<int>(notesType))->scoreCoefficient;
-  float score = NoteScore(baseScore, judge, type, _combo, isChanceTime);
+  float score = ComboCoefficient(_combo) * judge * type * static_cast<float>(baseScore);
+  if (isChanceTime) score = BONUS_SCORE * score;
   if (skillScore != 0) score = score + skillScore / 100 * score;
   return static_cast<int>(score);
-}
-
-int PerfectPlayScore(int baseScore, const SongScoreData& chart, float chorusEndTime,
-                     const DTOMusicLevel& level) {
-  const float perfect =
-      MasterDataAccessor::ingameNotesJudge.Get(RowIdOf(JudgeType::Perfect))->scoreCoefficient;
-  int score = 0;
-  int combo = 0;
-  bool isChanceTime = false;
-  for (const ScoreData& note : chart.ScoreDataList) {
-    ++combo;
-    if (chorusEndTime > 0 && note.time >= chorusEndTime) {
-      isChanceTime = false;
-    } else if (note.isChorusStart) {
-      isChanceTime = true;
-    }
-    if (const auto type = MasterDataAccessor::ingameNotesType.Find(note.notesType)) {
-      score += static_cast<int>(
-          NoteScore(baseScore, perfect, type->scoreCoefficient, combo, isChanceTime));
-    }
-  }
-  if (combo == 0) return score;
-  return static_cast<int>(level.perfectFullComboBonus * static_cast<float>(score));
 }
 
 int FinalScore(const DTOMusicLevel& level, int notesCount) {

@@ -107,11 +107,6 @@ JudgeType JudgeByTime(float timeDiff, NotesType notesType);
 // Takes the combo from the state, which must already include this note. `skillScore` is in percent.
 int ScoreCalculation(int baseScore, JudgeType judgeType, NotesType notesType, bool isChanceTime,
                      float skillScore);
-// The score of a live whose every note is Perfect, reckoned as the live reckons it: the combo's
-// steps, chance time from its opening note to `chorusEndTime` (0 for the song's end) and the
-// all-perfect bonus. Skills, which fire by chance, add nothing.
-int PerfectPlayScore(int baseScore, const SongScoreData& chart, float chorusEndTime,
-                     const DTOMusicLevel& level);
 // The state's score with the all-perfect or else the full-combo bonus, where one was earned.
 int FinalScore(const DTOMusicLevel& level, int notesCount);
 

@@ -16,7 +16,8 @@ void Title();
 void Mypage(PageOpening opening = kUsual);
 // The player's own, which also replaces another player's.
 void Profile();
-void PlayerProfile(const std::string& playerId);
+// Another player's, by default over the page that led there, which comes back as it was.
+void PlayerProfile(const std::string& playerId, PageOpening opening = PageOpening::Stack);
 void QuestMusicList(int questTypeId = 0, int chapterId = 0, PageOpening opening = kUsual);
 void StoryTop();
 void StoryEpisodeList(int partId, int chapterId, PageOpening opening = kUsual);

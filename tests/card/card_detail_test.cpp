@@ -10,6 +10,7 @@
 #include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_confirm.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
@@ -236,6 +237,26 @@ TEST_F(CardDetail, TheSkillTabForgetsItsChoiceWithTheCardAndChoosesWithOneKindAl
   for (int tap = 0; tap < 5; ++tap) Play("tap increaseButton[1]\nwait idle");
   Play("tap omakase\nwait idle");
   EXPECT_EQ(counts(), (std::vector{5, 1}));
+}
+
+// The strip's shade comes and goes with its taps: it shows while the strip is open, and goes as
+// the strip starts to slide away, whether the handle or the shade itself closes it.
+TEST_F(CardDetail, TheStripsShadeShowsExactlyWhileItIsOpen) {
+  Open();
+  const Node& footer = Scene::Find<CardSelectFooter>()->GetNode();
+  const auto mask = footer.Find("mask");
+  const auto slide = footer.Find("slide")->GetComponent<Animator>();
+  EXPECT_FALSE(mask->ActiveSelf());
+  for (const char* close : {"OnClickTouchMask", "handle"}) {
+    SCOPED_TRACE(close);
+    Play("tap handle");
+    EXPECT_TRUE(mask->ActiveSelf());
+    Play(std::string("wait idle\ntap ") + close);
+    ASSERT_TRUE(slide->IsUnderWay());
+    EXPECT_FALSE(mask->ActiveSelf());
+    Play("wait idle");
+    EXPECT_FALSE(mask->ActiveSelf());
+  }
 }
 
 // An attribute without a rank has no mark, on either tab; one with a rank shows its letter, until

@@ -52,6 +52,14 @@ TEST(Cover, WhatIsDrawnAcrossAText) {
        R"(<node with="Panel" fill="#FFFFFF00" border="3" border-color="#FFFFFF" x="-150" size="72"/>)",
        ""},
       {"a faint glow", R"(<node with="Panel" fill="#FFFFFF10" x="-150" size="60 40"/>)", ""},
+      {"a badge that a slide carries across its words", R"(<node inset="0">
+         <Animator><state name="slide"><track node="badge" dy="0: 0; 1: 10"/></state></Animator>
+         <node with="Panel" name="badge" fill="#FF3366" x="-150" size="60 40"/></node>)",
+       ""},
+      {"a badge that a slide has left on its words", R"(<node inset="0">
+         <Animator><state name="slide"><track node="badge" dy="0: 0; 0.01: 10"/></state></Animator>
+         <node with="Panel" name="badge" fill="#FF3366" x="-150" size="60 40"/></node>)",
+       "「ステータス」 lies beneath"},
   };
   for (const Over& over : cases) {
     SCOPED_TRACE(over.what);
@@ -95,7 +103,7 @@ TEST(Cover, AStepAfterWhichABadgeLiesOnAWordFails) {
 }
 
 // A stamp shown before it is stamped goes and comes back where it stood; a cell that moves out of
-// sight and back, and what a press changes, do not count.
+// sight and back, a stamp that a swing draws at no size, and what a press changes, do not count.
 TEST(Marks, AMarkThatGoesWhereItStoodAndComesBackIsFound) {
   TemporaryFolder folder;
   Session session{InFolder(folder)};
@@ -121,6 +129,13 @@ TEST(Marks, AMarkThatGoesWhereItStoodAndComesBackIsFound) {
   cell.SetLocalPosition({0, -400, 0});
   session.RunFrames(5);
   cell.SetLocalPosition({0, -60, 0});
+  session.RunFrames(5);
+  EXPECT_THAT(marks.TakeFound(), IsEmpty());
+
+  // A swing takes the stamp through nothing where it stands: it is drawn at no size for a frame.
+  stamp.SetLocalScale({0, 0, 1});
+  session.RunFrames(1);
+  stamp.SetLocalScale({1, 1, 1});
   session.RunFrames(5);
   EXPECT_THAT(marks.TakeFound(), IsEmpty());
 

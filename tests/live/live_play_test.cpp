@@ -10,7 +10,6 @@
 #include "live/lanes/music_lane_layout.h"
 #include "live/notes/notes_search.h"
 #include "live/notes/notes_slide_controller.h"
-#include "music/prepare/live_preparation.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "tests/fixtures/live_test.h"
 #include "tests/fixtures/master_data.h"
@@ -243,21 +242,6 @@ TEST_F(LiveTest, ChanceTimeRaisesTheScoreFromItsOwnNoteOn) {
   EXPECT_EQ(_score, 1000) << "a missed one opens nothing";
   Tap(2);
   EXPECT_EQ(_score, 2100);
-}
-
-// The deck page's expected score is what the live makes of the chart played all Perfect: the
-// combo's steps, chance time and the all-perfect bonus.
-TEST_F(LiveTest, TheExpectedScoreIsWhatTheLiveMakesOfAnAllPerfectPlay) {
-  constexpr int kNotes = 30;
-  for (int note = 0; note < kNotes; ++note) {
-    Add(2 + 0.125f * static_cast<float>(note), note % 7).isChorusStart = note == 20;
-  }
-  Start();
-  Run("live play touches until 6");
-  ASSERT_EQ(Judged(), (Counts{kNotes, 0, 0, 0, 0}));
-  MusicIngameBase::instance->DebugResult(MusicIngameBase::eTransitionType::Result);
-  EXPECT_EQ(_score, EstimateScore(context->baseScore, *context->songScoreData, context->musicId,
-                                  context->versionId, context->difficulty));
 }
 
 TEST_F(LiveTest, ASoloPartShowsFromItsStartToItsEnd) {

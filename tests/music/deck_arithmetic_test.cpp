@@ -47,26 +47,21 @@ TEST(ScoreMeter, IsEmptyWithoutADeckOrAScale) {
   }
 }
 
-// Each note at Perfect with its own combo's step, truncated in single precision; chance time from
-// its note until the chorus ends; an unknown kind of note scores nothing; then the bonus.
-TEST(EstimateScore, ReckonsEachNoteAsTheLiveDoes) {
+// Every note at the Good row's coefficient, truncated in single precision; neither the combo's
+// steps, nor chance time, nor the bonus count, and an unknown kind of note scores nothing.
+TEST(EstimateScore, ReckonsEachKnownNoteAtTheGoodRow) {
   LoadMasterTables({
-      {"/ingame/notes/judge", R"([{"id":1,"scoreCoefficient":1},{"id":3,"scoreCoefficient":0.5}])"},
+      {"/ingame/notes/judge", R"([{"id":1,"scoreCoefficient":1},{"id":3,"scoreCoefficient":0.7}])"},
       {"/ingame/notes/type", R"([{"id":1,"scoreCoefficient":1},{"id":2,"scoreCoefficient":0.25}])"},
-      {"/ingame/combo/combo", R"([{"id":1,"comboFrom":0,"comboTo":2,"scoreCoefficient":1},
-                                  {"id":2,"comboFrom":3,"comboTo":99,"scoreCoefficient":1.1}])"},
-      {"/music/level", R"([{"id":1,"perfectFullComboBonus":1.5}])"},
-      {"/music/detail/1001/difficult", R"([{"id":1,"difficult":1,"level":1}])"},
-      {"/music/detail/1001/version", R"([{"id":7,"chorusEndTimes":4}])"},
+      {"/ingame/combo/combo", R"([{"id":1,"comboFrom":0,"comboTo":99,"scoreCoefficient":1.5}])"},
   });
   SongScoreData chart;
   chart.ScoreDataList = {{.time = 1, .notesType = 1},
-                         {.time = 2, .notesType = 2},
-                         {.time = 3, .notesType = 1, .isChorusStart = true},
-                         {.time = 3.5, .notesType = 9},
-                         {.time = 4, .notesType = 1}};
-  // 90, 22 (22.5), 108 (1.1 x 1.1 x 90 = 108.9), nothing, 99 (1.1 x 90), and half as much again.
-  EXPECT_EQ(EstimateScore(90, chart, 1001, 7, 1), static_cast<int>(1.5f * (90 + 22 + 108 + 99)));
+                         {.time = 2, .notesType = 2, .isChorusStart = true},
+                         {.time = 3, .notesType = 2},
+                         {.time = 4, .notesType = 9}};
+  // In double precision the first note would give 62.
+  EXPECT_EQ(EstimateScore(90, chart), 63 + 15 + 15);
 }
 
 TEST(RankingPeriodText, EndsOnTheLastDayOfTheMonth) {

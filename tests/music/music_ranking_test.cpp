@@ -48,24 +48,20 @@ class MusicRankingTest : public GameTest {
   }
 };
 
-// Every song of the catalogue is ranked here, so the waiting rows have just enough songs to show.
-// The rows flicker in step, so a song in two of them at once would look like a place held twice.
-TEST_F(MusicRankingTest, NoSongShowsInTwoRowsAtOnce) {
+// A waiting row keeps the two songs drawn for it when the view opened, two different ones, until
+// its place is told; a reveal draws nothing again for the rows that still wait.
+TEST_F(MusicRankingTest, AWaitingRowKeepsTheSongsDrawnForItAtTheOpening) {
   Play("include tests/journeys/common/music_list_again.steps\nwait open musicranking");
-  ASSERT_EQ(Chart().size(), MasterDataAccessor::music.All().size());
+  const std::vector<Row> drawn = Rows();
+  for (const Row& row : drawn) ASSERT_FALSE(row.IsRevealed());
   for (int frame = 0; frame < 6 * 60; ++frame) {
-    std::vector<std::string> firsts;
-    std::vector<std::string> seconds;
-    for (const Row& row : Rows()) {
-      if (!row.IsRevealed()) EXPECT_NE(row.first, row.second) << "frame " << frame;
-      // A revealed row shows its song in either line.
-      firsts.push_back(row.first);
-      seconds.push_back(row.IsRevealed() ? row.first : row.second);
+    const std::vector<Row> rows = Rows();
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+      if (rows[place].IsRevealed()) continue;
+      EXPECT_EQ(rows[place].first, drawn[place].first)
+          << "place " << place + 1 << " frame " << frame;
+      EXPECT_EQ(rows[place].second, drawn[place].second) << "place " << place + 1;
     }
-    std::ranges::sort(firsts);
-    std::ranges::sort(seconds);
-    EXPECT_EQ(std::ranges::adjacent_find(firsts), firsts.end()) << "frame " << frame;
-    EXPECT_EQ(std::ranges::adjacent_find(seconds), seconds.end()) << "frame " << frame;
     Play("wait frames 1");
   }
   std::vector<std::string> shown;

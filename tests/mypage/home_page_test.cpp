@@ -200,9 +200,7 @@ TEST_F(HomePage, ItsBadgesAgreeWithThePresentBoxAndTheMissions) {
   EXPECT_EQ(BadgeOn("OnClickMissionIcon"), "");
   Play(
       "tap OnClickMissionIcon\nwait page challenge_top\nwait idle\n"
-      "tap OnClickReceiveAllButton\nwait request challenge/receive\n"
-      // The mission pays its points alone, and its list shows them.
-      "wait open rewardlistpopup\ntap OK\nwait closed rewardlistpopup\nwait idle");
+      "tap OnClickReceiveAllButton\nwait request challenge/receive\nwait idle");
   ArriveAgain();
   EXPECT_EQ(BadgeOn("OnClickMissionIcon"), std::nullopt);
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "engine/render/compositor.h"
@@ -36,6 +37,8 @@ struct Drawn {
   bool isLayer = false;
   // Sparks cover where they fly, never whole.
   bool isSparks = false;
+  // Carried by an animation on its way, as a strip that slides off: it passes over what it crosses.
+  bool isPassing = false;
 };
 
 bool Spans(const Rect& outer, const Rect& inner) {
@@ -99,16 +102,22 @@ std::optional<Drawn> DrawingOf(const Node& node, float opacity, const Rect& clip
 
 // In the order in which a canvas draws them: its tree's, each node before its children, leaving
 // out what is faded out, masked away or sorted on its own.
-void Collect(const Node& node, const Node& root, float opacity, Rect clip,
+void Collect(const Node& node, const Node& root, float opacity, Rect clip, bool isPassing,
              std::vector<Drawn>& drawn) {
   opacity *= OpacityWithin(node, root);
   if (opacity < kFaintestCover || clip.IsEmpty()) return;
-  if (std::optional<Drawn> own = DrawingOf(node, opacity, clip)) drawn.push_back(std::move(*own));
+  if (const Ref<Animator> animator = node.GetComponent<Animator>()) {
+    isPassing |= animator->IsUnderWay();
+  }
+  if (std::optional<Drawn> own = DrawingOf(node, opacity, clip)) {
+    own->isPassing = isPassing;
+    drawn.push_back(std::move(*own));
+  }
   if (const Ref<Mask> mask = node.GetComponent<Mask>(); mask && mask->IsActiveAndEnabled()) {
     clip = clip.Intersection(ScreenRect(node));
   }
   for (const auto& child : node.ChildList()) {
-    if (child->ActiveSelf()) Collect(*child, root, opacity, clip, drawn);
+    if (child->ActiveSelf()) Collect(*child, root, opacity, clip, isPassing, drawn);
   }
 }
 
@@ -128,7 +137,7 @@ std::vector<std::string> CoveredTextsInSight() {
   for (const Ref<DrawRoot>& root : GetSystem<Compositor>().ScreenRoots()) {
     // Only a canvas holds texts; a world draws by orders of its own.
     if (!dynamic_cast<const Canvas*>(root.Get())) continue;
-    Collect(root->GetNode(), root->GetNode(), 1, screen, drawn);
+    Collect(root->GetNode(), root->GetNode(), 1, screen, false, drawn);
   }
   std::vector<std::string> covered;
   for (std::size_t i = 0; i < drawn.size(); ++i) {
@@ -141,6 +150,7 @@ std::vector<std::string> CoveredTextsInSight() {
       const Drawn& over = drawn[j];
       // What a text holds, as a picture among its words, is part of it.
       if (over.node->IsWithin(*text.node) || IsPassingOver(*over.node)) continue;
+      if (over.isPassing && !over.isLayer) continue;
       // A copy of the words, as an outline or a shadow, writes the same.
       if (over.reading == text.reading) continue;
       const Rect shared = over.rect.Intersection(text.rect);

@@ -1,6 +1,7 @@
 #include "tools/drive/marks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -29,6 +30,18 @@ constexpr int kMostFramesGone = static_cast<int>(1 / Engine::kFrameSeconds);
 constexpr int kStillFrames = 3;
 // Less than this, in screen pixels, and a middle has not moved.
 constexpr float kStillPixels = 1;
+
+// Whether a text that has left sight is still there, reading the same, only drawn at no size for
+// the moment: a stamp that a swing takes through nothing and back, whose node stays as it was.
+bool IsDrawnAtNoSize(const Node& node, std::size_t words) {
+  if (!node.ActiveInHierarchy()) return false;
+  const Ref<Text> text = node.GetComponent<Text>();
+  if (!text || !text->IsActiveAndEnabled() || std::hash<std::string>{}(text->GetText()) != words) {
+    return false;
+  }
+  const Rect rect = ScreenRect(node);
+  return std::abs(rect.Width()) < kStillPixels || std::abs(rect.Height()) < kStillPixels;
+}
 
 }  // namespace
 
@@ -88,6 +101,7 @@ void MarkWatch::Look(std::size_t presses) {
       track.stillFrames = isStill ? track.stillFrames + 1 : 0;
       track.middle = middle;
     } else if (track.wentAt < 0) {
+      if (isStill && IsDrawnAtNoSize(*track.node, track.words)) continue;
       // Only what goes where it stood still, and not by a press; what moves away is not looked at
       // again.
       if (track.stillFrames >= kStillFrames && isStill &&

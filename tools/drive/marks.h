@@ -22,7 +22,8 @@ namespace ostrel::drive {
 // on. One that moves out of sight and back, as a cell of a list that springs back, is passed over,
 // and so is what a press changes and its answer changes back, as a switch that the server turns
 // down. Lives and runs of auto play are left out, where marks come and go with every note and
-// press, and so are what the player types and the messages that pass over every page.
+// press, and so are what the player types and the messages that pass over every page. A text
+// that its scale draws at no size for a moment, where it stood and reading the same, has not gone.
 class MarkWatch {
  public:
   // After a frame; `presses` is how many the player has made, since what a press takes away it

@@ -111,6 +111,10 @@ bool Animator::IsPlaying() const {
   return _graph && IsActiveAndEnabled() && (State().loops || _time < State().length);
 }
 
+bool Animator::IsUnderWay() const {
+  return _graph && IsActiveAndEnabled() && !State().loops && _time < State().length;
+}
+
 const AnimatorState& Animator::State() const {
   return _graph->states[_state];
 }

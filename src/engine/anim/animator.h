@@ -47,6 +47,9 @@ class Animator : public Component {
   std::string_view StateName() const;
   // False at the end of a state that does not loop, and while inactive.
   bool IsPlaying() const;
+  // Whether it is on its way through a state that ends, as a slide from one place to another: what
+  // it moves is passing, not standing where it is.
+  bool IsUnderWay() const;
 
   void Configure(const Element& element, FieldContext& context) override;
   void CopyFrom(const Component& original, const CloneMap& map) override;

@@ -166,9 +166,9 @@ void MusicGameController::StopPlay() {
 
 void MusicGameController::ShowResult() {
   const int notesCount = static_cast<int>(_songScoreData->ScoreDataList.size());
-  // The automatic judge's combo counts, as the display counted it, in the result and in the song's
-  // record and goals; the bonus of a full combo is left to a player's own fingers.
-  if (!_isAuto) _score = FinalScore(*_dtoMusicLevel, notesCount);
+  // An automatic live reports no combo, and so earns no bonus.
+  if (_isAuto) _combo = _maxCombo = 0;
+  _score = FinalScore(*_dtoMusicLevel, notesCount);
   const int clearLine = VoltageClearLine(*_songScoreData);
 
   using Outcome = IngameResultSceneContext::Result;

@@ -43,11 +43,9 @@ void RankRewardCell::SetTextInfo(const DTOMusicDetailChallenge& goal, std::strin
 
 Task<> RankRewardCell::SetClearAnimation() {
   SetClear(true);
-  // It lands from above its size. A swing about its size would take it through nothing, so that
-  // the mark would seem to go and come again.
-  _stamping.Kill();
-  _clear->SetLocalScale(Vec3::All(kStampPunch));
-  _stamping = TweenScale(_clear, 1, ANIMATION_SECONDS).SetEase(Ease::OutBack);
+  // A stamp that still swings would otherwise take its swollen size for its own.
+  _stamping.Complete();
+  _stamping = PunchScale(_clear, Vec3::All(kStampPunch), ANIMATION_SECONDS);
   return Delay(ANIMATION_SECONDS / 2);
 }
 
@@ -73,20 +71,19 @@ void MusicRewards::Initialize(MusicChallengeType type, int difficult, int musicI
 
   // Below every goal before the live, none was reached: C too is stamped as it is reached.
   _preRank = kNoRankReached;
-  for (std::size_t i = 0; i < _rankRewards.size(); ++i) {
-    _rankRewards[i]->SetActive(i < _challenge.size());
-    if (i >= _challenge.size()) continue;
+  const std::size_t rows = std::min(_challenge.size(), _rankRewards.size());
+  for (std::size_t i = 0; i < rows; ++i) {
     const DTOMusicDetailChallenge& goal = *_challenge[i];
     if (preCount >= goal.from && preCount <= goal.to) _preRank = goal.rank;
-    _rankRewards[i]->SetTextInfo(goal, _title->GetText());
   }
-  // A row that the live has reached waits for its stamp, unmarked; with no record before it, the
-  // best is the live's own, so that no row is marked until it is stamped.
-  for (std::size_t i = 0; i < std::min(_challenge.size(), _rankRewards.size()); ++i) {
+  for (std::size_t i = 0; i < _rankRewards.size(); ++i) _rankRewards[i]->SetActive(i < rows);
+  // Marked by the best before the live, or by the best now where there was none.
+  const int reached = preCount != 0 ? preCount : _maxCount;
+  for (std::size_t i = 0; i < rows; ++i) {
     const DTOMusicDetailChallenge& goal = *_challenge[i];
-    const bool isStamped =
-        _hasPreData && MusicGameUtil::IsChallengeClear(goal, _preRank, _maxCount);
-    _rankRewards[i]->SetClear(!isStamped && (preCount != 0 ? preCount : _maxCount) >= goal.from);
+    _rankRewards[i]->SetTextInfo(goal, _title->GetText());
+    if (_maxCount == -1) break;
+    _rankRewards[i]->SetClear(reached >= goal.from);
   }
 }
 

@@ -225,8 +225,8 @@ Task<> ChallengeTopCommonContent::ReceiveReward(ChallengeType type,
           {.number = gained, .extraRewardType = ExtraRewardType::CHALLENGE_EXP_SPECIAL});
     }
   }
-  // A mission that pays its points alone shows them, so that the player sees what it gave.
-  if (answer->reward.empty() && extraRewards.empty()) co_return;
+  // Points gained without a reward open no list.
+  if (answer->reward.empty()) co_return;
   co_await RunRewardListPopup({.rewards = answer->reward, .extraRewards = std::move(extraRewards)});
 }
 

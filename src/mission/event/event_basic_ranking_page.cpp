@@ -70,8 +70,9 @@ void EventBasicRankingRankUnit::SetData(const Data& row) {
   _profileButton->SetActive(!isSelf);
 }
 
+// In place of the ranking, which is built anew on the way back.
 void EventBasicRankingRankUnit::OnClickProfileButton() {
-  Destination::PlayerProfile(item().userModel.playerId);
+  Destination::PlayerProfile(item().userModel.playerId, PageOpening::Replace);
 }
 
 // --- The list ---

@@ -1,6 +1,6 @@
 #include "music/prepare/live_preparation.h"
 
-#include "data/master/music_tables.h"
+#include "data/master/ingame_tables.h"
 #include "data/master/quest_tables.h"
 #include "data/master/song_score_data.h"
 #include "data/rules/quest_util.h"
@@ -13,13 +13,13 @@
 #include "data/stores/user_setting.h"
 #include "engine/text/format.h"
 #include "live/in_game_scene_context.h"
-#include "live/music_game_util.h"
 #include "music/quest_deck_scheduler.h"
 #include "music/quest_music_list_scheduler.h"
 
 namespace ostrel {
 namespace {
 
+constexpr int kGoodJudgeId = 3;
 constexpr int kCardBackground = 1;
 
 std::string FavoriteCardImage() {
@@ -63,13 +63,15 @@ SchedulerPtr BackToSelection(const QuestDeckSceneContext& quest) {
 
 }  // namespace
 
-int EstimateScore(int baseScore, const SongScoreData& chart, int musicId, int versionId,
-                  int difficulty) {
-  const auto level = MusicGameUtil::GetMusicLevel(musicId, difficulty);
-  if (!level) return 0;
-  const auto version = MasterDataAccessor::musicDetailVersion.Find(musicId, versionId);
-  const float chorusEnd = version ? std::max(version->chorusEndTimes, 0.0f) : 0;
-  return MusicGameUtil::PerfectPlayScore(baseScore, chart, chorusEnd, *level);
+int EstimateScore(int baseScore, const SongScoreData& chart) {
+  const float judge = MasterDataAccessor::ingameNotesJudge.Get(kGoodJudgeId)->scoreCoefficient;
+  int score = 0;
+  for (const auto& note : chart.ScoreDataList) {
+    if (const auto type = MasterDataAccessor::ingameNotesType.Find(note.notesType)) {
+      score += static_cast<int>(judge * (type->scoreCoefficient * static_cast<float>(baseScore)));
+    }
+  }
+  return score;
 }
 
 int StaminaCost(const QuestStageMasterData& stage, int boostId) {

@@ -14,10 +14,8 @@ struct InGameSceneContext;
 struct QuestDeckSceneContext;
 struct QuestStageMasterData;
 
-// The score of the chart played all Perfect, as the live reckons it, without the skills, which
-// fire by chance: what the deck page shows as the expected score.
-int EstimateScore(int baseScore, const SongScoreData& chart, int musicId, int versionId,
-                  int difficulty);
+// Every note judged Good, without combo, chance time or skills.
+int EstimateScore(int baseScore, const SongScoreData& chart);
 
 // `boostId` is 0 for no boost.
 int StaminaCost(const QuestStageMasterData& stage, int boostId);

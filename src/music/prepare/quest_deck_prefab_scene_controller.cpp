@@ -164,8 +164,7 @@ int QuestDeckPrefabSceneController::CalculateBaseScore(int deckTotalScore) const
 
 int QuestDeckPrefabSceneController::CalculateScore(const UserDeckModel& deck) const {
   if (!_songScoreData) return 0;
-  return EstimateScore(CalculateBaseScore(PowerOf(deck).total.total), *_songScoreData,
-                       _context->musicId, _context->version, Difficult());
+  return EstimateScore(CalculateBaseScore(PowerOf(deck).total.total), *_songScoreData);
 }
 
 // --- The boost and the cost ---

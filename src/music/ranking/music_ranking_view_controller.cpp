@@ -1,7 +1,6 @@
 #include "music/ranking/music_ranking_view_controller.h"
 
 #include <algorithm>
-#include <span>
 
 #include "data/api/endpoints/quest_endpoints.h"
 #include "data/master/member_tables.h"
@@ -35,8 +34,13 @@ Caption CaptionOf(const DtoPtr<DTOMusic>& song) {
   return song ? Caption{MusicUtil::GetSinger(song->id), song->name} : Caption{};
 }
 
-bool IsAmong(std::span<const int> ids, int id) {
-  return std::ranges::find(ids, id) != ids.end();
+// Null when none is left.
+DtoPtr<DTOMusic> TakeAny(DtoVector<DTOMusic>& songs) {
+  if (songs.empty()) return nullptr;
+  const auto drawn = songs.begin() + Random::Range(0, static_cast<int>(songs.size()));
+  DtoPtr<DTOMusic> song = *drawn;
+  songs.erase(drawn);
+  return song;
 }
 
 }  // namespace
@@ -89,26 +93,20 @@ Task<> MusicRankingViewController::LoadMember() {
 }
 
 void MusicRankingViewController::ShowDecoys() {
+  const auto songs = MasterDataAccessor::music.All().Where(
+      [](const DTOMusic& song) { return song.id >= kFirstSongId; });
   for (int rank = 1; rank <= kRowCount; ++rank) {
-    _placeList.at(rank - 1)->SetActive(rank <= std::ssize(_rankingMusicIds));
-  }
-  DrawDecoys(kRowCount);
-}
-
-void MusicRankingViewController::DrawDecoys(int waiting) {
-  DtoVector<DTOMusic> left = MasterDataAccessor::music.All().Where([this](const DTOMusic& song) {
-    return song.id >= kFirstSongId && !IsAmong(_revealedMusicIds, song.id);
-  });
-  Random::Shuffle(left);
-  const int rows = std::min<int>(waiting, std::ssize(_rankingMusicIds));
-  const int count = std::ssize(left);
-  // The rows flicker in step: the first songs of all rows differ, and so do the second ones, and
-  // a row's two songs differ from each other.
-  const int offset = std::clamp(rows, 1, std::max(1, count - 1));
-  for (int row = 0; row < rows; ++row) {
-    const Caption one = count > 0 ? CaptionOf(left[row % count]) : Caption{};
-    const Caption other = count > 0 ? CaptionOf(left[(row + offset) % count]) : Caption{};
-    SetText(row + 1, one.artist, other.artist, one.title, other.title);
+    const bool isHeld = rank <= std::ssize(_rankingMusicIds);
+    _placeList.at(rank - 1)->SetActive(isHeld);
+    if (!isHeld) {
+      SetText(rank, "", "", "", "");
+      continue;
+    }
+    // Each row draws its own two, so two rows may show the same song until they are revealed.
+    DtoVector<DTOMusic> left = songs;
+    const Caption first = CaptionOf(TakeAny(left));
+    const Caption second = CaptionOf(TakeAny(left));
+    SetText(rank, first.artist, second.artist, first.title, second.title);
   }
 }
 
@@ -127,8 +125,6 @@ void MusicRankingViewController::SetRankingInfo() {
     const Caption song = CaptionOf(MasterDataAccessor::music.Find(musicId));
     SetText(_setRanking, song.artist, song.artist, song.title, song.title);
     _reelList.at(_setRanking - 1)->GetComponent<Animator>()->SetTrigger("Rest");
-    _revealedMusicIds.push_back(musicId);
-    DrawDecoys(_setRanking - 1);
   }
   _setRanking = std::max(_setRanking - 1, 1);
 }

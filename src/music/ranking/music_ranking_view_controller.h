@@ -1,6 +1,5 @@
-// Counts down the month's top ten songs. Until its turn, a row spins two songs that are not yet
-// revealed through it, so that the list never seems to hold a song twice, nor a song in a place
-// that is not its own.
+// Counts down the month's top ten songs. Until its turn, a row spins through two songs drawn for it
+// when the view opens, so that no song stands still in a place that is not its own.
 #pragma once
 
 #include <array>
@@ -34,11 +33,8 @@ class MusicRankingViewController : public BasePrefabViewController {
 
  private:
   Task<> LoadMember();
-  // Only the places that a song holds are shown.
+  // Only the places that a song holds are shown, each with two songs of the catalogue.
   void ShowDecoys();
-  // Gives the waiting rows, the places from 1 to `waiting`, two songs each that no revealed row
-  // shows. A song stands in one waiting row at a time, as long as there are songs enough.
-  void DrawDecoys(int waiting);
   void SetText(int ranking, std::string artist1, std::string artist2, std::string title1,
                std::string title2);
   // Reveals the next row, from the last.
@@ -61,7 +57,6 @@ class MusicRankingViewController : public BasePrefabViewController {
   Ref<Node> _noneObj;
 
   std::vector<int> _rankingMusicIds;
-  std::vector<int> _revealedMusicIds;
   int _setRanking = kRowCount;
   bool _isClosed = false;
   std::function<void()> _onCloseCallback;

@@ -140,8 +140,12 @@ Task<> PresentBoxViewController::Receive(std::string ids) {
 
 Task<> PresentBoxViewController::OnSuccessReceive(
     std::shared_ptr<UserPresentReceiveResponseData> answer) {
+  if (!answer->expired_items.empty()) {
+    co_await AppliTooltipManager::instance->ShowPopTooltip(Message(MessageId::kPresentsExpired));
+    if (!IsDestroyed()) FetchAndUpdate();
+    co_return;
+  }
   const bool isRefused = !answer->not_received_ids.empty();
-  const bool isExpired = !answer->expired_items.empty();
   if (!answer->reward.empty()) {
     Rows<RewardModel> shown;
     for (const auto& reward : answer->reward)
@@ -156,15 +160,6 @@ Task<> PresentBoxViewController::OnSuccessReceive(
     if (IsDestroyed()) co_return;
     FetchAndUpdate();
     co_await ShowRankUps();
-    // What was over before it was taken is told once what was received has been shown.
-    if (isExpired && !IsDestroyed()) {
-      co_await AppliTooltipManager::instance->ShowPopTooltip(Message(MessageId::kPresentsExpired));
-    }
-    co_return;
-  }
-  if (isExpired) {
-    co_await AppliTooltipManager::instance->ShowPopTooltip(Message(MessageId::kPresentsExpired));
-    if (!IsDestroyed()) FetchAndUpdate();
     co_return;
   }
   if (isRefused)

@@ -169,7 +169,9 @@ TEST_F(ResultPages, TheEventPanelLeadsFromItsRewardsToItsStory) {
   EXPECT_THAT(TextsOf(AppliUiPopupManager::controller()), Contains("イベントストーリー"));
 }
 
-TEST_F(ResultPages, OnlyTheGoalsThatTheLiveReachedAreStampedLater) {
+// Each row is marked at once by the best before the live, or by the best now where there was none,
+// and the rows that the live has newly reached are stamped after.
+TEST_F(ResultPages, TheGoalsAreMarkedByTheBestBeforeTheLiveAndStampedAsItReachedThem) {
   const auto popup =
       Await(AppliUiPopupManager::InstantiatePopup<MusicRewardPopup>(MusicRewardPopup::kPrefab));
   Await(AppliUiPopupManager::Open(popup));
@@ -177,23 +179,38 @@ TEST_F(ResultPages, OnlyTheGoalsThatTheLiveReachedAreStampedLater) {
   const auto goals = MasterDataAccessor::musicDetailChallenge.All(1001).Where(
       [](const auto& row) { return row.difficult == 2 && row.type == 1; });
   struct Case {
-    int preCombo, maxCombo, stampedBefore, stampedAfter;
+    int preCombo, maxCombo, markedBefore, markedAfter;
   };
-  // Held two goals and reached four; held a combo below the lowest goal and reached three of them;
-  // played for the first time, with no record before, and reached three, none marked before its
-  // stamp.
+  // Held two goals and reached four; held a combo below the lowest goal and reached three of them,
+  // the lowest stamped too; played for the first time, with no record before, and reached three,
+  // marked before their stamp.
   const Case cases[]{
       {goals[1]->from, goals[3]->from, 2, 4},
       {goals[0]->from - 1, goals[2]->from, 0, 3},
-      {0, goals[2]->from, 0, 3},
+      {0, goals[2]->from, 3, 3},
   };
   for (const Case& each : cases) {
     const MusicPreData before{.preCombo = each.preCombo};
     block->Initialize(MusicChallengeType::Combo, 2, 1001, {.maxCombo = each.maxCombo}, &before);
-    EXPECT_THAT(TextsOf(block), Contains("達成").Times(each.stampedBefore)) << each.preCombo;
+    EXPECT_THAT(TextsOf(block), Contains("達成").Times(each.markedBefore)) << each.preCombo;
     Await(block->PlayGetAnimation());
-    EXPECT_THAT(TextsOf(block), Contains("達成").Times(each.stampedAfter)) << each.preCombo;
+    EXPECT_THAT(TextsOf(block), Contains("達成").Times(each.markedAfter)) << each.preCombo;
   }
+
+  // A stamp jolts up to one and a half times its size above its own, swings back and rests on it.
+  const MusicPreData before{.preCombo = goals[1]->from};
+  block->Initialize(MusicChallengeType::Combo, 2, 1001, {.maxCombo = goals[2]->from}, &before);
+  const auto stamp =
+      block->GetNode().GetComponentsInChildren<RankRewardCell>().at(2)->GetNode().Find("clear");
+  auto stamping = block->PlayGetAnimation();
+  float largest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    largest = std::max(largest, stamp->LocalScale().x);
+  }
+  Await(std::move(stamping));
+  EXPECT_GT(largest, 2.2f);
+  EXPECT_FLOAT_EQ(stamp->LocalScale().x, 1);
 }
 
 }  // namespace

@@ -97,23 +97,27 @@ TEST_F(LiveTest, TheArtistBadgeRisesFromItsRankBeforeTheLive) {
   EXPECT_NE(picture("beforeImage"), picture("afterImage"));
 }
 
-// The automatic judge's combo counts as the display counted it: on the result and in the song's
-// record, whose combo goals follow it.
-TEST_F(LiveTest, AnAutomaticLiveKeepsTheComboThatItShowed) {
+// An automatic live reports no combo, whatever its display counted: not on the result, nor in the
+// song's record, whose combo goals follow it.
+TEST_F(LiveTest, AnAutomaticLiveReportsNoCombo) {
   context->isAutoPlay = true;
   constexpr int kNotes = 25;
   for (int note = 0; note < kNotes; ++note) Add(3 + 0.25f * static_cast<float>(note), note % 5 + 1);
   Start();
   PlayTo(10);
   ASSERT_EQ(Judged(), (Counts{0, 0, kNotes, 0, 0}));
+  const int score = MusicGameUtil::_score;
   MusicIngameBase::instance->DebugResult(MusicIngameBase::eTransitionType::Result);
+  EXPECT_EQ(MusicGameUtil::_combo, 0);
+  EXPECT_EQ(MusicGameUtil::_maxCombo, 0);
+  EXPECT_EQ(MusicGameUtil::_score, score) << "no full-combo bonus";
   Run("wait text 最大コンボ");
   const auto page = Scene::Find<MusicResult>();
-  EXPECT_EQ(page->GetNode().Find("musicCombo")->GetComponent<Text>()->GetText(), "25");
+  EXPECT_EQ(page->GetNode().Find("musicCombo")->GetComponent<Text>()->GetText(), "0");
   Run("wait idle");
   const auto record = ServerData::userMusic->GetByMusicIdAndDifficult(1002, 1);
   ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->maxCombo, kNotes);
+  EXPECT_EQ(record->maxCombo, 0);
 }
 
 }  // namespace
