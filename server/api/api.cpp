@@ -118,9 +118,9 @@ HttpReply Api::Handle(std::string_view path, std::string_view wire, std::string 
   // The request id repeats within a second, so a resend is known by all of its bytes.
   const std::string requestHash = CryptoUtil::Sha256(AsBytes(fmt::format("{} {}", path, wire)));
   const std::scoped_lock lock(_mutex);
-  if (auto reply = _database.FindReply(requestHash)) return {.body = std::move(*reply)};
   bool isProven = false;
   try {
+    if (auto reply = _database.FindReply(requestHash)) return {.body = std::move(*reply)};
     return {.body = Apply(*route, path, request, requestHash, std::move(address), isProven)};
   } catch (const Refusal& refusal) {
     std::string reply = Refuse(refusal.Code(), refusal.what());
@@ -128,6 +128,9 @@ HttpReply Api::Handle(std::string_view path, std::string_view wire, std::string 
     // would take room on the disk, and its resend is refused just the same.
     if (isProven) _database.KeepReply(requestHash, reply);
     return {.body = std::move(reply)};
+  } catch (const DamagedDatabase& error) {
+    ReportError(fmt::format("server: {}: {}", path, error.what()));
+    return {.body = Refuse(ResultCode::kDamagedData, "the server's file of players is damaged")};
   } catch (const std::exception& error) {
     ReportError(fmt::format("server: {}: {}", path, error.what()));
     return {.body = Refuse(ResultCode::kServerFault, "the server has failed")};

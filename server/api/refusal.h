@@ -15,6 +15,8 @@ inline constexpr int kBadRequest = 100001;
 inline constexpr int kNotEnough = 100002;
 // The player is led back to the title.
 inline constexpr int kServerFault = 300001;
+// The server's file of players is damaged: no wait mends it, and the client says what does.
+inline constexpr int kDamagedData = 300002;
 inline constexpr int kUnknownPlayer = 500001;
 inline constexpr int kBadAuthorization = 500002;
 inline constexpr int kBadSignature = 500003;

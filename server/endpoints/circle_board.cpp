@@ -17,6 +17,7 @@
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum/circles.h"
 #include "data/master/guild_tables.h"
+#include "engine/text/characters.h"
 #include "engine/text/utf.h"
 #include "server/api/refusal.h"
 #include "server/api/route.h"
@@ -262,6 +263,8 @@ GuildBbsTalkResponse Post(Call& call, const GuildBbsTalkPostData& body) {
       if (body.message.empty() || Utf16Length(body.message) > kMaxMessageLength) {
         throw Refusal(kRefused, "no text, or too long a text");
       }
+      // The circle's members read it as it is sent.
+      Require(!HoldsControlCharacter(body.message), "a control, format or direction character");
       break;
     case BbsType::STAMP:
       if (!IsDecimalId(body.message) || !OwnsStamp(call, std::stoi(body.message))) {

@@ -364,7 +364,7 @@ GuildCreateResponse Build(Call& call, const GuildCreatePostData& body) {
   RequireCircle(!MyMembership(call), "in a circle already");
   if (IsBarred(call)) Refuse(Code::GUILD_REGISTER_REJOIN, "left a circle not long ago");
   RequireName(body.name, kNameLimit);
-  RequireText(body.description, kDescriptionLimit);
+  RequireFitText(body.description, kDescriptionLimit);
   Require(Master::guildPolicy.IsExistsId(body.policyId), "no such policy");
   Require(body.joiningId == 1 || body.joiningId == 2, "no such join type");
   auto& circle = call.World().TableOf<GuildModel>().Add();
@@ -406,7 +406,7 @@ GuildEditResponse Edit(Call& call, const GuildEditPostData& body) {
   // Only what the member may change is taken, and only that is judged: one who may not rename the
   // circle sends its name back as it was.
   if (role->isNameUpdate) RequireName(body.name, kNameLimit);
-  if (role->isIntroductionUpdate) RequireText(body.description, kDescriptionLimit);
+  if (role->isIntroductionUpdate) RequireFitText(body.description, kDescriptionLimit);
   Require(Master::guildPolicy.IsExistsId(body.policyId), "no such policy");
   Require(body.joiningId == 1 || body.joiningId == 2, "no such join type");
   const auto circle = CircleOf(call, membership.guildId);

@@ -6,6 +6,7 @@
 #include "data/master/music_tables.h"
 #include "data/rules/card_util.h"
 #include "data/rules/deck_util.h"
+#include "engine/text/characters.h"
 #include "server/api/route.h"
 #include "server/rules/live.h"
 #include "server/rules/sample_players.h"
@@ -23,6 +24,8 @@ DeckUpdateResponse UpdateDeck(Call& call, const DeckUpdatePostData& body) {
               body.deckNo <= ConstantMasterAccessor::GetIntValue(ConstantId::kDeckCount),
           "no such deck");
   Require(body.name.size() <= kMaxNameBytes, "the name is too long");
+  // Blanks are a name, as the player typed it; what would change how the name shows is not.
+  Require(!HoldsControlCharacter(body.name), "a control, format or direction character");
   const std::array ids{body.userCardId1, body.userCardId2, body.userCardId3, body.userCardId4,
                        body.userCardId5};
   for (const std::string& id : ids) {

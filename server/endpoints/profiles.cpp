@@ -85,13 +85,13 @@ BaseAppliResponse EditName(Call& call, const ProfileEditNamePostData& body) {
 }
 
 BaseAppliResponse EditIntroduction(Call& call, const ProfileEditIntroductionPost& body) {
-  RequireText(body.introduction, kIntroductionLimit);
+  RequireFitText(body.introduction, kIntroductionLimit);
   call.Me().User().introduction = body.introduction;
   return {};
 }
 
 BaseAppliResponse EditSocialId(Call& call, const ProfileEditTwitterPost& body) {
-  RequireText(body.twitterId, kSocialIdLimit);
+  RequireName(body.twitterId, kSocialIdLimit);
   call.Me().User().twitterId = body.twitterId;
   return {};
 }

@@ -11,13 +11,12 @@
 #include "data/api/endpoints/room_endpoints.h"
 #include "data/common/appli_date_time_util.h"
 #include "data/common/appli_enum/rewards.h"
-#include "data/common/appli_string_util.h"
 #include "data/master/constant_tables.h"
-#include "engine/text/utf.h"
 #include "server/api/route.h"
 #include "server/rules/game_day.h"
 #include "server/rules/rewards.h"
 #include "server/rules/sample_players.h"
+#include "server/rules/written_texts.h"
 
 namespace ostrel::server {
 namespace {
@@ -216,9 +215,8 @@ RoomHomeSaveFormationsResponse SaveFormations(Call& call, const RoomHomeSaveForm
 }
 
 RoomHomeSaveNameResponse SaveName(Call& call, const RoomHomeSaveNamePost& body) {
-  Require(!body.name.empty() && Utf16Length(body.name) <= kNameLength,
-          "a room page's name has 1 to 15 characters");
-  Require(!StringUtil::IsNgWord(body.name), "the name has a word that is not allowed");
+  // Visitors read it.
+  RequireName(body.name, kNameLength);
   UserRoomPageModel& page = PageOf(call, body.pageIndex);
   page.name = body.name;
   return {.user_room_page = {std::make_shared<UserRoomPageModel>(page)}};

@@ -24,4 +24,10 @@ void RequireName(std::string_view name, int limit) {
           "a name that shows nothing, or that holds a control, format or direction character");
 }
 
+void RequireFitText(std::string_view text, int limit) {
+  RequireText(text, limit);
+  Require(StringUtil::IsFitText(text),
+          "a text that holds a control, format or direction character other than a line break");
+}
+
 }  // namespace ostrel::server

@@ -18,5 +18,8 @@ void RequireText(std::string_view text, int limit, bool mayBeEmpty = false);
 // Refuses a name, which others read, as RequireText does, and one that shows nothing or holds a
 // control, format or direction character.
 void RequireName(std::string_view name, int limit);
+// Refuses a text of lines that others read, such as a description, as RequireText does, and one
+// that holds a control, format or direction character other than the line break.
+void RequireFitText(std::string_view text, int limit);
 
 }  // namespace ostrel::server

@@ -168,7 +168,10 @@ std::vector<std::string> Database::Run(const char* sql,
 }
 
 void Database::Fail() const {
-  throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(_connection.get())));
+  const std::string why = fmt::format("database: {}", sqlite3_errmsg(_connection.get()));
+  const int code = sqlite3_errcode(_connection.get()) & 0xFF;
+  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedDatabase(why);
+  throw std::runtime_error(why);
 }
 
 }  // namespace ostrel::server

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,14 @@ struct sqlite3;
 
 namespace ostrel::server {
 
-// One thread at a time may use it. Every failure is a std::runtime_error.
+// The file is damaged: what it holds cannot be read, and no wait mends it.
+class DamagedDatabase : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One thread at a time may use it. Every failure is a std::runtime_error, and a DamagedDatabase
+// where the file is damaged.
 class Database {
  public:
   // Rolls back unless committed.

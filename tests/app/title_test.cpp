@@ -182,7 +182,8 @@ TEST_F(Title, AFailureThatNobodyHasShownIsToldWhenItStarts) {
   // It is a record whose loss costs only itself: the player is told where, and the start goes on.
   Tap("OnClickTouchMask");
   StepUntil([] { return drive::IsTextVisible("保存できませんでした"); });
-  EXPECT_TRUE(drive::IsTextPartVisible(blocked.string()));
+  EXPECT_TRUE(drive::IsTextPartVisible(
+      "データフォルダ/" + blocked.lexically_relative(PersistentDataFolder()).string()));
   Tap("閉じる");
   StepUntil([] { return ShownPage() == PageName::kHome; });
   TakeReports();

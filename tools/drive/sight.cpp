@@ -79,8 +79,10 @@ bool IsInInputField(const Node& node) {
   return static_cast<bool>(node.GetComponentInParent<InputField>());
 }
 
+// As the player reads it: the zero-width space and the word joiner, which only say where a line may
+// break, are not read.
 std::string Reading(std::string_view text) {
-  return std::string(Trim(Replace(text, "\n", "")));
+  return std::string(Trim(Replace(Replace(Replace(text, "\n", ""), "\u200B", ""), "\u2060", "")));
 }
 
 }  // namespace

@@ -23,6 +23,26 @@ ServerErrorType TypeOf(int resultCode) {
   return static_cast<ServerErrorType>(resultCode / kCodesPerType);
 }
 
+// The result with which the server says that its file of players is damaged.
+constexpr int kDamagedServerResult = 300002;
+
+// The stand-in server keeps its players in the data folder, beside the game's own data. No wait
+// mends the file, so the popup says what does.
+Task<Ref<BasePopup>> ShowDamagedServerPopup() {
+  const auto popup = co_await ShowPopup<SimpleErrorPopup>();
+  popup->SetTitleMessage(
+      "サーバーのデータが壊れています",
+      "サーバーのプレイヤーのデータが壊れていて、<br>読み込めません。待っても直りません。<br>"
+      "ゲームを終了して、データフォルダの<br>server/players.db をバックアップから<br>"
+      "戻してください。取り除いたときは、<br>タイトルのメニューの「アカウントの作り直し」<br>"
+      "から新しくはじめられます。");
+  popup->SetButtonType(SimpleErrorButtons::CONFIRM);
+  popup->SetPositiveButtonName("タイトルへ");
+  popup->GetRootPopup()->SetCloseIcon(false);
+  popup->callBackConfirm = ReturnToTitle;
+  co_return popup;
+}
+
 bool IsHttpErrorStatus(const ApiErrorObject& error) {
   return error.resultCode == 0 && error.webRequest &&
          error.webRequest->Result() == WebResult::kHttpError;
@@ -62,6 +82,8 @@ Task<Ref<BasePopup>> AppliErrorManager::ShowPopupFor(ApiErrorObject error) {
     if (error.webRequest && error.webRequest->IsUnprovenPeer()) popup->SetUnprovenServer();
     co_return popup;
   }
+
+  if (error.resultCode == kDamagedServerResult) co_return co_await ShowDamagedServerPopup();
 
   switch (const ServerErrorType type = TypeOf(error.resultCode)) {
     case ServerErrorType::POPUP_GO_STORE:

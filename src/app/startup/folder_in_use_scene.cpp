@@ -5,7 +5,7 @@
 #include "engine/os/folder_lock.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
-#include "engine/text/markup.h"
+#include "shell/popup/file_error_message.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
@@ -22,7 +22,7 @@ OSTREL_REGISTER(FolderInUseSceneController, _textMessage, OnClickQuit);
 void FolderInUseSceneController::SetData(const FolderInUse& error) {
   const std::string holder =
       error.Holder().empty() ? std::string() : Format("（プロセス {0}）", error.Holder());
-  _textMessage->SetText(Format(kMessage, holder, EscapeMarkup(error.Folder().string())));
+  _textMessage->SetText(Format(kMessage, holder, ShownPath(error.Folder())));
 }
 
 void FolderInUseSceneController::OnClickQuit() {

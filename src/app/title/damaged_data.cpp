@@ -5,7 +5,6 @@
 #include "app/title/environment_util.h"
 #include "data/saves/local_save_util.h"
 #include "engine/os/folders.h"
-#include "engine/text/markup.h"
 #include "engine/text/strings.h"
 #include "service/core/build_settings.h"
 #include "service/user/local_save_error.h"
@@ -13,6 +12,7 @@
 #include "service/user/local_save_player_info.h"
 #include "shell/destinations.h"
 #include "shell/popup/appli_ui_popup_manager.h"
+#include "shell/popup/file_error_message.h"
 #include "widgets/popup/message_popup.h"
 
 namespace ostrel::DamagedData {
@@ -85,7 +85,7 @@ std::string DetailOf(const std::exception_ptr& error) {
     } else if (lost.GetCause() == LocalSaveError::Cause::kMissing) {
       what = "見つからないファイルがあります。";
     }
-    return std::string("<br>") + what + "<br>" + EscapeMarkup(lost.Place().string());
+    return std::string("<br>") + what + "<br>" + ShownPath(lost.Place());
   } catch (...) {
     return {};
   }
@@ -104,8 +104,7 @@ Task<> ShowDamagedDataPopup(std::exception_ptr error) {
   const std::filesystem::path& settings = BuildSettings::File();
   const std::string message =
       areKeysOthers
-          ? kOtherKeysMessage +
-                (settings.empty() ? std::string() : "<br>" + EscapeMarkup(settings.string()))
+          ? kOtherKeysMessage + (settings.empty() ? std::string() : "<br>" + ShownPath(settings))
           : kMessage + DetailOf(error);
   co_await AppliUiPopupManager::ShowSimpleMessagePopup(
       areKeysOthers ? kTitleOfOtherKeys : kTitle, message, true, true, "はじめから",

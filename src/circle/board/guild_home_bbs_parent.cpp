@@ -40,8 +40,9 @@ Task<> GuildHomeBbsParent::Initialize(Rows<GuildUserModel> guildUsers,
                                       GuildInfoUpdate onGuildInfoUpdate) {
   _guildUsers = std::move(guildUsers);
   _onGuildInfoUpdate = std::move(onGuildInfoUpdate);
-  // Characters beyond the basic plane cannot be typed: the server keeps none of them.
-  _inputMessage->SetValidator(StringUtil::ValidateInput);
+  // Characters beyond the basic plane cannot be typed: the server keeps none of them. Nor can
+  // control, format and direction characters, which would change how the members read the post.
+  _inputMessage->SetValidator(StringUtil::ValidateNameInput);
   ShowEnterButton(false);
   co_await SwitchingBbsType(false);
 }

@@ -47,9 +47,9 @@ std::string Selected(const Dropdown& dropdown) {
 
 Task<> GuildCommonCreateEditPopup::OnCreate() {
   // Characters beyond the basic plane, such as emoji, cannot be typed; nor can control, format and
-  // direction characters in the name.
+  // direction characters, but the description's line breaks.
   _circleNameInputField->SetValidator(StringUtil::ValidateNameInput);
-  _introductionInputField->SetValidator(StringUtil::ValidateInput);
+  _introductionInputField->SetValidator(StringUtil::ValidateTextInput);
   _circleNameInputField->SetCharacterLimit(kNameLimit);
   _introductionInputField->SetCharacterLimit(kIntroductionLimit);
   _circleNameInputField->change.Subscribe(Owner(this), Bind(this, &Self::CutToLimits));

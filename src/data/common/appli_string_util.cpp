@@ -117,11 +117,16 @@ char32_t ValidateNameInput(std::string_view text, int charIndex, char32_t addedC
   return IsControlCharacter(addedChar) ? U'\0' : ValidateInput(text, charIndex, addedChar);
 }
 
+char32_t ValidateTextInput(std::string_view text, int charIndex, char32_t addedChar) {
+  return addedChar == U'\n' ? addedChar : ValidateNameInput(text, charIndex, addedChar);
+}
+
 bool IsFitName(std::string_view name) {
-  for (std::size_t offset = 0; offset < name.size();) {
-    if (IsControlCharacter(NextCodePoint(name, offset))) return false;
-  }
-  return !ShowsNothing(name);
+  return !HoldsControlCharacter(name) && !ShowsNothing(name);
+}
+
+bool IsFitText(std::string_view text) {
+  return !HoldsControlCharacter(text, true);
 }
 
 bool IsValidEmail(std::string_view email) {

@@ -64,9 +64,15 @@ char32_t ValidateInput(std::string_view text, int charIndex, char32_t addedChar)
 // The filter of the fields of names: as ValidateInput, and 0 for a control, format or direction
 // character too.
 char32_t ValidateNameInput(std::string_view text, int charIndex, char32_t addedChar);
+// The filter of the fields of texts that others read, such as an introduction: as
+// ValidateNameInput, but the line break may be typed.
+char32_t ValidateTextInput(std::string_view text, int charIndex, char32_t addedChar);
 // Whether `name` may stand as a name that others read: it shows something, and holds no control,
 // format or direction character. A name that shows nothing counts as an empty one.
 bool IsFitName(std::string_view name);
+// Whether `text` may stand where others read it: it holds no control, format or direction character
+// but the line break. Blanks are content.
+bool IsFitText(std::string_view text);
 bool IsValidEmail(std::string_view email);
 // Whether the table of refused words catches `word`. A broken expression there throws RegexError.
 bool IsNgWord(std::string_view word);

@@ -9,6 +9,8 @@ namespace ostrel {
 
 struct LocalSaveDocument : LocalSaveSingleton<LocalSaveDocument> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveDocument";
+  // Lost, it is written again empty: the documents then mark nothing as added.
+  static constexpr LostRecord kWhenLost = LostRecord::kIsMadeAgain;
 
   std::string memberPersonal;      // Entries "memberId-personalId", joined by "|".
   std::string memberRelationship;  // Relationship ids joined by "|".

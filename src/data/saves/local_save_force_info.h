@@ -10,6 +10,8 @@ namespace ostrel {
 
 struct LocalSaveForceInfo : LocalSaveSingleton<LocalSaveForceInfo> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveForceInfo";
+  // Lost, it is written again empty: the notices open by themselves once more that day.
+  static constexpr LostRecord kWhenLost = LostRecord::kIsMadeAgain;
 
   std::string lastForceOpenedAt;
   std::vector<std::string> lastForceOpenedIdList;

@@ -9,6 +9,8 @@ namespace ostrel {
 
 struct LocalSaveShopLimited : LocalSaveSingleton<LocalSaveShopLimited> {
   static constexpr std::string_view kFileName = "Data.LocalSaveData.LocalSaveShopLimited";
+  // Lost, it is written again empty: each limited offer is presented from its first time again.
+  static constexpr LostRecord kWhenLost = LostRecord::kIsMadeAgain;
 
   struct ProductTriggerPlayData {
     int id = 0;  // Of the shop product.

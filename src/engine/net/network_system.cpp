@@ -51,8 +51,7 @@ void NetworkSystem::OnFrame(FramePhase phase) {
     // Before the time-outs, so that a long frame does not lose an answer that came in time.
     Pump();
     for (const auto& transfer : _transfers) {
-      const char* timeout = transfer->IsOpen() ? transfer->TimeoutError() : nullptr;
-      if (timeout) transfer->Fail(WebResult::kConnectionError, timeout);
+      if (transfer->IsOpen() && transfer->TimeoutError()) transfer->TimeOut();
     }
     std::erase_if(_transfers, [](const auto& transfer) { return !transfer->IsOpen(); });
   }

@@ -73,7 +73,8 @@ Transfer::Transfer(void* multi, const WebRequest::Setup& setup, WebRequest::Outc
       _setup(setup),
       _outcome(outcome),
       _deadline(setup.timeoutSeconds, Clock::Real),
-      _stallDeadline(WebRequest::kStallSeconds, Clock::Real) {
+      _stallDeadline(WebRequest::kStallSeconds, Clock::Real),
+      _quietDeadline(0, Clock::Real) {
   if (!_handle) throw std::bad_alloc();
   Configure();
   if (const WebRequest::PeerCheck* check = PeerCheckFor(_setup.url)) {
@@ -162,6 +163,8 @@ std::size_t Transfer::OnData(char* data, std::size_t, std::size_t length, void* 
   try {
     transfer.Receive(AsBytes({data, length}));
     transfer._stallDeadline = Deadline(WebRequest::kStallSeconds, Clock::Real);
+    transfer._quietDeadline = Deadline(
+        std::min(transfer._setup.timeoutSeconds, WebRequest::kStallSeconds) / 4, Clock::Real);
     return length;
   } catch (const FileError& error) {
     transfer._fileError = std::make_shared<FileError>(error);
@@ -266,6 +269,12 @@ void Transfer::FailUnproven() {
 void Transfer::FailToWrite(std::shared_ptr<const FileError> error) {
   _outcome.fileError = error;
   Fail(WebResult::kFileError, error->what());
+}
+
+void Transfer::TimeOut() {
+  _outcome.status = Status();
+  _outcome.isTooSlow = _outcome.status > 0 && !_quietDeadline.HasPassed();
+  Fail(WebResult::kConnectionError, TimeoutError());
 }
 
 void Transfer::Fail(WebResult result, std::string error) {

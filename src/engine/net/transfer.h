@@ -35,6 +35,8 @@ class Transfer {
   void Finish(int curlCode);
   void Fail(WebResult result, std::string error);
   void FailToWrite(std::shared_ptr<const FileError> error);
+  // Once TimeoutError says why.
+  void TimeOut();
   void Close();
 
   // Before each perform: joins the multi handle once the connection has proven itself, and ends
@@ -64,6 +66,9 @@ class Transfer {
   Deadline _deadline;
   // Renewed by every byte that comes.
   Deadline _stallDeadline;
+  // Renewed by every byte too, for a quarter of the exchange's time or of the stall's: whether the
+  // answer was still coming when its time ran out.
+  Deadline _quietDeadline;
   std::optional<FileReplacement> _file;
   std::shared_ptr<const FileError> _fileError;
   std::size_t _received = 0;

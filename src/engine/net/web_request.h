@@ -63,6 +63,9 @@ class WebRequest : public Object {
     bool isUnprovenPeer = false;
     // The answer ran past the size limit, and was cut there.
     bool isOverLimit = false;
+    // The server answered, and its answer went on coming, too slowly to end in the exchange's
+    // time: a lost connection would have stalled instead.
+    bool isTooSlow = false;
   };
 
   // Whether a new connection, to `port`, leads to the server looked for; it may speak on `socket`
@@ -108,6 +111,7 @@ class WebRequest : public Object {
   const std::string& Error() const { return _outcome.error; }
   bool IsUnprovenPeer() const { return _outcome.isUnprovenPeer; }
   bool IsOverLimit() const { return _outcome.isOverLimit; }
+  bool IsTooSlow() const { return _outcome.isTooSlow; }
   const std::shared_ptr<const FileError>& FileFailure() const { return _outcome.fileError; }
   // From 0 to 1; it stays 0 while the length is unknown.
   float Progress() const { return _outcome.progress; }

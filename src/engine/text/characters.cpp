@@ -32,6 +32,14 @@ bool IsControlCharacter(char32_t character) {
   }
 }
 
+bool HoldsControlCharacter(std::string_view text, bool mayBreakLines) {
+  for (std::size_t offset = 0; offset < text.size();) {
+    const char32_t character = NextCodePoint(text, offset);
+    if (IsControlCharacter(character) && !(mayBreakLines && character == U'\n')) return true;
+  }
+  return false;
+}
+
 bool ShowsNothing(std::string_view text) {
   for (std::size_t offset = 0; offset < text.size();) {
     if (!IsInvisible(NextCodePoint(text, offset))) return false;

@@ -42,6 +42,11 @@ struct IngameResultSceneContext {
   std::vector<std::shared_ptr<const UserCardModel>> _resultCardModelList;
 
   bool IsSuccess() const { return _resultType == Result::Success; }
+  // Whether the song's record keeps this live's score: a clear does, but not the tutorial's live,
+  // which plays a chart of its own.
+  bool IsKept() const {
+    return IsSuccess() && !(_prevUserModel && _prevUserModel->tutorialCompletedAt.empty());
+  }
   LogInfo ToLogInfo() const;
   ResultPostData ToResultPostData() const;
   ResultFailurePostData ToResultFailurePostData() const;

@@ -61,8 +61,9 @@ void MusicResult::ShowFigures(const IngameResultSceneContext& result) {
   _musicScore->SetText(Vyn::StringUtil::IntToAmountString(result._score));
   _musicCombo->SetText(Vyn::StringUtil::IntToAmountString(result._maxCombo));
   _musicHighScore->SetText(Vyn::StringUtil::IntToAmountString(result._preData.preScore));
-  // A failed live keeps nothing in the song's record, and says so in place of a new high score.
-  _newRecord->SetActive(result.IsSuccess() && result._preData.preScore < result._score);
+  // A failed live keeps nothing in the song's record, and says so in place of a new high score; the
+  // tutorial's live keeps nothing either, and cries none.
+  _newRecord->SetActive(result.IsKept() && result._preData.preScore < result._score);
   _notKept->SetActive(!result.IsSuccess());
 }
 

@@ -18,7 +18,9 @@ void DeckNameEditPopup::Initialize(Row<UserDeckModel> model, Callback callback) 
   _model = std::move(model);
   _callback = std::move(callback);
   _inputField->SetText(_model->name);
-  _inputField->SetValidator(StringUtil::ValidateInput);
+  // Blanks may be typed; control, format and direction characters, which change how a name shows,
+  // may not.
+  _inputField->SetValidator(StringUtil::ValidateNameInput);
 }
 
 Task<> DeckNameEditPopup::OnClickPositive() {

@@ -4,6 +4,8 @@
 #include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
+#include "service/user/local_save_error.h"
+#include "service/user/local_save_player_info.h"
 #include "shell/device/browser.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -11,9 +13,26 @@ namespace ostrel {
 
 OSTREL_REGISTER(ExternalLinkPopup, _address);
 
-void ExternalLinkPopup::SetData(const std::string& url) {
+namespace {
+
+// The player of the stored user, or, at the title before the login has brought the user, the player
+// of the device: the news opens there too. Empty for a device with no player yet.
+std::string PlayerId() {
   const auto user = ServerData::userInfo->user;
-  _url = Replace(url, "[:playerId]", user && !IsBlank(user->playerId) ? user->playerId : "");
+  if (user && !IsBlank(user->playerId)) return user->playerId;
+  try {
+    const std::string& player = LocalSavePlayerInfo::Instance().playerId;
+    return IsBlank(player) ? std::string() : player;
+  } catch (const LocalSaveError&) {
+    // A damaged record names nobody; the title says so at its next tap.
+    return {};
+  }
+}
+
+}  // namespace
+
+void ExternalLinkPopup::SetData(const std::string& url) {
+  _url = Replace(url, "[:playerId]", PlayerId());
   _address->SetText(_url);
 }
 

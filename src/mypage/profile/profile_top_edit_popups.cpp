@@ -115,7 +115,7 @@ Task<> ProfileTopNameEditPopup::OnClickPositive() {
 
 void ProfileTopIntroductionEditPopup::SetData(std::string introduction) {
   _original = introduction;
-  Watch(*_inputField, this, Bind(this, &Self::OnChangeInputValue));
+  Watch(*_inputField, this, Bind(this, &Self::OnChangeInputValue), StringUtil::ValidateTextInput);
   _inputField->SetText(std::move(introduction));
 }
 
@@ -134,13 +134,14 @@ Task<> ProfileTopIntroductionEditPopup::OnClickPositive() {
 
 void ProfileTopTwitterEditPopup::SetData(std::string screenName) {
   _original = screenName;
-  Watch(*_inputField, this, Bind(this, &Self::OnChangeInputValue));
+  Watch(*_inputField, this, Bind(this, &Self::OnChangeInputValue), StringUtil::ValidateNameInput);
   _inputField->SetText(std::move(screenName));
 }
 
 void ProfileTopTwitterEditPopup::OnChangeInputValue() {
   const std::string& text = _inputField->GetText();
-  SetPositiveButtonEnable(!text.empty() && text != _original);
+  // Others read it as a name: one that shows nothing counts as none.
+  SetPositiveButtonEnable(StringUtil::IsFitName(text) && text != _original);
   CutToLimit(*_inputField, MAX_COUNT);
 }
 

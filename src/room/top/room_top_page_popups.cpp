@@ -53,20 +53,22 @@ void RoomTopPageChangePopup::OnClickPage(int pageIndex) {
 void RoomTopPageNameEditPopup::SetData(Data data) {
   _data = std::move(data);
   _originalName = _data.name;
-  _inputField->SetValidator(StringUtil::ValidateInput);
+  // Visitors read the name: it takes no control, format or direction character.
+  _inputField->SetValidator(StringUtil::ValidateNameInput);
   _inputField->change.Subscribe(this, [this] { OnChangeInputValue(); });
   _inputField->SetText(_originalName);
 }
 
 void RoomTopPageNameEditPopup::OnChangeInputValue() {
   const std::string& text = _inputField->GetText();
-  SetPositiveButtonEnable(!text.empty() && text != _originalName);
+  // A name that shows nothing counts as an empty one.
+  SetPositiveButtonEnable(StringUtil::IsFitName(text) && text != _originalName);
   if (Utf16Length(text) > MAX_LENGTH) _inputField->SetText(Utf16Left(text, MAX_LENGTH));
 }
 
 Task<> RoomTopPageNameEditPopup::OnClickPositive() {
   const std::string text = _inputField->GetText();
-  if (text.empty()) co_return;
+  if (!StringUtil::IsFitName(text)) co_return;
   if (StringUtil::IsNgWord(text)) {
     co_await AppliTooltipManager::instance->ShowPopTooltip(
         MessageClientMasterAccessor::GetMessage(3120));

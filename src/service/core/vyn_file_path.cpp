@@ -53,19 +53,39 @@ std::filesystem::path SetAside(const std::filesystem::path& place) {
   return {};
 }
 
-// A save folder whose place something else has taken (a file, a link, a device) while its twin is
-// a folder that holds the saves: that thing is set aside, named in the log, and the folder made
-// again, so that each record is read from its copy in the twin and written again into both. Only
-// with both taken are the saves damaged, and the player then chooses what becomes of them.
-void SetTakenFolderAside(const std::filesystem::path& folder, const std::filesystem::path& twin) {
-  if (!IsTaken(folder) || !IsFolder(twin) || !HoldsAnything(twin)) return;
-  const std::filesystem::path aside = SetAside(folder);
-  if (aside.empty()) return;
-  ReportWarning(
-      fmt::format("{} was not a folder of saves, and is set aside as {}; the saves are "
-                  "read from their copies in {}",
-                  folder.string(), aside.string(), twin.string()));
+// Each record of `twin`, copied into the folder made again: some records are read only now and
+// then, and would be left in one copy until then. A copy that cannot be read or written is left to
+// the record, which reads its other copy and writes both.
+void CopyRecords(const std::filesystem::path& twin, const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(twin, error)) {
+    if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+    try {
+      ReplaceFile(folder / entry.path().filename(),
+                  ReadFile(entry.path(), VynFilePath::kMostRecordBytes), FileAccess::kOwnerOnly);
+    } catch (const FileError&) {
+    }
+  }
+}
+
+// A save folder that is gone, or whose place something else has taken (a file, a link, a device),
+// while its twin is a folder that holds the saves: that thing is set aside, named in the log, and
+// the folder made again with a copy of each record of the twin. Only with both taken are the saves
+// damaged, and the player then chooses what becomes of them.
+void MakeAgainFromTwin(const std::filesystem::path& folder, const std::filesystem::path& twin) {
+  if (!IsFolder(twin) || !HoldsAnything(twin)) return;
+  if (IsTaken(folder)) {
+    const std::filesystem::path aside = SetAside(folder);
+    if (aside.empty()) return;
+    ReportWarning(
+        fmt::format("{} was not a folder of saves, and is set aside as {}; the saves are "
+                    "read from their copies in {}",
+                    folder.string(), aside.string(), twin.string()));
+  } else if (IsFolder(folder)) {
+    return;
+  }
   CreateFolders(folder);
+  CopyRecords(twin, folder);
 }
 
 }  // namespace
@@ -78,8 +98,8 @@ void VynFilePath::Init(bool force) {
   _localSaveDataDirBackUp = SaveBackUpDataDirIn(PersistentDataFolder());
   // The download cache can always be fetched again, whatever has taken its folder's place.
   CreateFoldersInPlace(PersistentDataFolder(), _assetBundleSaveDir);
-  SetTakenFolderAside(_localSaveDataDir, _localSaveDataDirBackUp);
-  SetTakenFolderAside(_localSaveDataDirBackUp, _localSaveDataDir);
+  MakeAgainFromTwin(_localSaveDataDir, _localSaveDataDirBackUp);
+  MakeAgainFromTwin(_localSaveDataDirBackUp, _localSaveDataDir);
   // What stands in the place of a save folder whose twin holds nothing may be all that is left of
   // the saves: they find themselves damaged, and the player chooses what becomes of them.
   for (const auto& folder : {_localSaveDataDir, _localSaveDataDirBackUp}) {

@@ -1,6 +1,7 @@
 // The three folders under the persistent data folder, and the files with fixed names in them.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 namespace ostrel {
@@ -12,6 +13,8 @@ class VynFilePath {
   // the other save folder holds the saves; with both taken, or the other empty, it stays, and the
   // saves then count as damaged (`LocalSaveFile`).
   static void Init(bool force);
+  // No record of the game's comes near it; a longer copy is damaged.
+  static constexpr std::size_t kMostRecordBytes = std::size_t{4} << 20;
   // Clears the folders of the half-written files of a killed run. Call it before anything is
   // written.
   static void RemoveLeftovers();

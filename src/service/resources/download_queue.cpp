@@ -25,14 +25,16 @@ bool IsMarkedAsDownloaded(const DownloadInfoData& item) {
 
 // The server answered, and not with the file: an error status, a redirect that no transfer may
 // follow (to a file on the device, or on and on), which leaves its status, or more bytes than the
-// catalogue gives the file. An address that is no web address came from the server too. A
-// connection that failed or was lost leaves no status.
+// catalogue gives the file, or an answer that kept coming too slowly to end in time. An address
+// that is no web address came from the server too. A connection that failed or was lost leaves no
+// status.
 bool IsServerFault(const WebRequest& request) {
   constexpr int kFirstRedirect = 300;
   constexpr int kFirstError = 400;
   const std::string_view url = request.Url();
   const bool isWebAddress = url.starts_with("http://") || url.starts_with("https://");
   return !isWebAddress || request.Result() == WebResult::kHttpError || request.IsOverLimit() ||
+         request.IsTooSlow() ||
          (request.Result() == WebResult::kConnectionError && request.Status() >= kFirstRedirect &&
           request.Status() < kFirstError);
 }

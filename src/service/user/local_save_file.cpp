@@ -56,12 +56,10 @@ bool IsMarkedLost(const std::string& name) {
   return lost.names.contains(name);
 }
 
-// No record comes near this: the longest, the marks of the news read, holds a few kilobytes. A
+// No record comes near the bound: the longest, the marks of the news read, holds a few kilobytes. A
 // longer copy is damaged, and is refused before it is read.
-constexpr std::size_t kMostRecordBytes = std::size_t{4} << 20;
-
 Bytes ReadCopy(const std::filesystem::path& file) {
-  return ReadFile(file, kMostRecordBytes);
+  return ReadFile(file, VynFilePath::kMostRecordBytes);
 }
 
 std::string Decrypt(ByteView content) {

@@ -47,7 +47,7 @@ void ConnectionErrorPopup::SetLostDownload(const std::filesystem::path& file) {
   _textBody->SetText(
       "ダウンロードしたデータが壊れています。<br>"
       "次に使うときに、もう一度ダウンロードします。<br>" +
-      EscapeMarkup(file.string()));
+      ShownPath(file));
 }
 
 void ConnectionErrorPopup::SetServerFault() {

@@ -36,7 +36,9 @@ class ResultPages : public PopupTest {
     result->_ingameContext->difficulty = 2;
     result->_fullComboCount = 100;
     result->_bonusSprites.resize(3);
-    result->_prevUserModel = result->_userModel = std::make_shared<UserModel>();
+    const auto user = std::make_shared<UserModel>();
+    user->tutorialCompletedAt = "2026-04-01 10:00:00";
+    result->_prevUserModel = result->_userModel = user;
   }
 
   static bool Shows(const Ref<Component>& page, std::string_view name) {

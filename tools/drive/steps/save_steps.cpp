@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include "data/saves/local_save_downloaded_jasrac.h"
+#include "data/saves/local_save_force_info.h"
 #include "data/saves/local_save_in_game.h"
 #include "data/saves/local_save_information.h"
 #include "data/saves/local_save_notation_version.h"
@@ -32,6 +34,8 @@ std::string_view SaveCalled(const std::string& which) {
   if (which == "terms") return LocalSaveNotationVersion::kFileName;
   if (which == "news") return LocalSaveInformation::kFileName;
   if (which == "versions") return LocalSaveVersionInfo::kFileName;
+  if (which == "notices") return LocalSaveForceInfo::kFileName;
+  if (which == "copyright") return LocalSaveDownloadedJasrac::kFileName;
   throw StepError(fmt::format("no save is called {}", which));
 }
 
@@ -73,6 +77,21 @@ Action LoseSave(Arguments& words) {
     const LocalSaveFile file(typeName);
     RemoveFile(file.MainPath());
     if (withBackUp) RemoveFile(file.BackUpPath());
+  };
+}
+
+// Both copies are there, and alike.
+Action ExpectCopies(Arguments& words) {
+  const std::string_view typeName = SaveCalled(words.Word());
+  words.ExpectEnd();
+  return [typeName](Session&) {
+    const LocalSaveFile file(typeName);
+    for (const auto& copy : {file.MainPath(), file.BackUpPath()}) {
+      if (!FileExists(copy)) throw StepError(fmt::format("{} is missing", copy.string()));
+    }
+    if (ReadFile(file.MainPath()) != ReadFile(file.BackUpPath())) {
+      throw StepError("the two copies differ");
+    }
   };
 }
 
@@ -161,7 +180,8 @@ Action Disk(Arguments& words) {
 }
 
 const StepFamily kSteps{
-    {"damage save", "player|device|user|live|terms|news|versions [with folders|huge]",
+    {"damage save",
+     "player|device|user|live|terms|news|versions|notices|copyright [with folders|huge]",
      "Writes over both copies of that save, puts a folder in the place of each, or makes each "
      "2 GiB long (sparse), which the game reads again after the next restart.",
      DamageSave},
@@ -170,10 +190,12 @@ const StepFamily kSteps{
      "that file; or a FIFO there, a link to what was there, moved out beside the data folder, or "
      "a link to /dev/zero; or makes that file 2 GiB long (sparse), making it when it is missing.",
      DamagePath},
-    {"lose save", "player|device|user|live|terms|news|versions [with its backup]",
+    {"lose save", "player|device|user|live|terms|news|versions|notices|copyright [with its backup]",
      "Removes the main copy of that save and leaves its backup, or removes both, which the game "
      "notices after the next restart.",
      LoseSave},
+    {"expect copies", "player|device|user|live|terms|news|versions|notices|copyright",
+     "That both copies of that save are there, and alike.", ExpectCopies},
     {"cut downloads", "to nothing|to half",
      "Cuts every downloaded file of the catalogue to nothing or to half its length, which the "
      "game notices after the next restart.",
