@@ -25,8 +25,8 @@ TEST_F(SaveKeys, OtherKeysInTheSettingsAreToldAsSuchWithTheirFile) {
 
   Play(
       "restart\nallow error nor its backup can be read\nwait text データを開けません\n"
-      "wait text-part saveIvSeed と saveKeySeed\nwait text-part " +
-      settingsFile.string() + "\nwait gone-part 破損");
+      "wait text-part saveIvSeed と saveKeySeed\nwait text-part データフォルダ/\n"
+      "wait text-part settings.json\nwait gone-part 破損");
 
   right.Write(settingsFile);
   Play("restart\ninclude tests/journeys/common/start.steps\nexpect player p000000001");
