@@ -18,6 +18,7 @@
 #include "tools/drive/dump.h"
 #include "tools/drive/gallery.h"
 #include "tools/drive/marks.h"
+#include "tools/drive/refit.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/step.h"
 
@@ -118,6 +119,7 @@ bool Play(const Life& life, int index, const SessionOptions& options, const Swee
   std::optional<Gallery> gallery;
   if (!options.galleryFolder.empty()) gallery.emplace(options.galleryFolder);
   MarkWatch marks;
+  RefitWatch refits;
   session.runFrame = [&](Engine& engine) {
     engine.Step();
     if (gallery) gallery->Look();
@@ -139,6 +141,7 @@ bool Play(const Life& life, int index, const SessionOptions& options, const Swee
         CheckFigures();
         CheckCovers();
         CheckMarks(marks);
+        refits.Look(session);
         session.history.push_back(step.line.text);
       }
       session.Finish();

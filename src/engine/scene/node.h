@@ -140,6 +140,9 @@ class Node final : public Object {
   Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix().TransformPoint(localPoint); }
   // An axis that is scaled to nothing gives 0.
   Vec3 ToLocal(Vec3 worldPoint) const;
+  // Stands where `other` stands, at its size, turned and scaled as it is, whatever the two parents:
+  // for a node drawn in one part of the tree that keeps a place in another.
+  void TakePlaceOf(const Node& other);
 
   // --- Layout; see engine/ui/layout.h ---
 

@@ -156,6 +156,13 @@ Vec3 Node::ToLocal(Vec3 worldPoint) const {
   return DivideOrZero(point, _place.scale);
 }
 
+void Node::TakePlaceOf(const Node& other) {
+  const Vec3 scale = other.WorldScale();
+  const Vec3 ownPivot = other.ToWorld(Vec3::From(other.LocalRect().At(_place.pivot)));
+  SetSize(other.Size());
+  SetWorldPlace(ownPivot, other.WorldRotation(), scale);
+}
+
 Mat4 Node::WorldRotation() const {
   const Mat4 own = RotationMatrix(_place.rotation);
   return _parent ? _parent->WorldRotation() * own : own;

@@ -142,6 +142,11 @@ void Scroller::Remeasure() {
 }
 
 void Scroller::Measure() {
+  // A viewport that changes its size, as when the window changes its shape, keeps its offset; but
+  // one that stood at the end of its content stays at the end, wherever that now lies.
+  const Vec2 view = GetNode().Size();
+  const bool staysAtEnd = std::exchange(_measuredView, view) != view && _maxOffset > 0 &&
+                          !IsDragging() && !IsMoving() && Offset() >= _maxOffset - kLeastScroll;
   const float measured = MeasureMaxOffset();
   const float maxOffset = measured < kLeastScroll ? 0 : measured;
   const bool hasShrunk = maxOffset < std::exchange(_maxOffset, maxOffset);
@@ -149,6 +154,7 @@ void Scroller::Measure() {
   if (hasShrunk && !IsDragging() && ClampToRange(Destination(), MotionRange()) < Destination()) {
     _motion.JumpTo(_maxOffset);
   }
+  if (staysAtEnd) _motion.JumpTo(_maxOffset);
 }
 
 // A cell that is being filled may move or refill its own list; that is done after the others.

@@ -105,6 +105,8 @@ class Scroller : public Component, public DragHandler, public WheelHandler, publ
   std::function<void()> _onArrive;
   std::optional<int> _finger;
   float _maxOffset = 0;
+  // The viewport's size when it was last measured.
+  Vec2 _measuredView;
   float _shownOffset = 0;
   bool _isShowing = false;
   bool _mustShowAgain = false;

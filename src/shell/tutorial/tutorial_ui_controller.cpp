@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
+#include "engine/ui/lift.h"
 #include "shell/loaders/picture_load.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "shell/tutorial/tutorial_rows.h"
@@ -141,8 +142,8 @@ void TutorialUIController::Focus(const DTOTutorial& row, FocusType focusType, Ca
     if (_focusTargetObject) _focusTargetObject->Destroy();
     _focusTargetObject = Ref<Node>(object);
     _focusTargetOriginalParent = object.Parent();
-    _focusTargetSiblingIndex = object.SiblingIndex();
-    object.SetParent(_focusParent, true);
+    // It goes on standing in its place while it is lifted, however that place moves.
+    LiftedNode::Lift(object, _focusParent);
   }
   const Vec3 lifted = object.LocalPosition();
   object.SetLocalPosition({lifted.x, lifted.y, 0});
@@ -169,8 +170,7 @@ void TutorialUIController::OnClickFocusObject() {
   _dummyButtonClone = nullptr;
   const Ref<Node> object = std::exchange(_focusTargetObject, nullptr);
   if (object) {
-    object->SetParent(_focusTargetOriginalParent, true);
-    object->SetSiblingIndex(_focusTargetSiblingIndex);
+    LiftedNode::PutBack(*object);
     const Vec3 back = object->LocalPosition();
     object->SetLocalPosition({back.x, back.y, 0});
   }

@@ -87,8 +87,6 @@ class TutorialUIController : public Component {
   OptionalRef<Node> _tapBackEffect;
   Ref<Node> _dummyButtonFocusOnly;
   Ref<Node> _focusTargetOriginalParent;
-  // So that an object put back into a row takes its old place.
-  int _focusTargetSiblingIndex = 0;
   Ref<Node> _focusTargetObject;
   Ref<Node> _dummyButtonClone;
   DtoPtr<DTOTutorial> _master;

@@ -44,16 +44,9 @@ void BgUnit::SetSprite(const StoryData& line, AssetPtr<Sprite> sprite) {
 
 void BgUnit::BgAction(const StoryData& line) {
   if (IsScroll(line.bgAction)) {
-    // Stretched to twice the stage, a picture drawn for 16:9 would be cut or squeezed elsewhere.
-    const WideBackdrop backdrop = PlaceWideBackdrop(GetNode().Size(), _widePicture);
-    const bool isLeft = line.bgAction == SCROLL_LEFT;
-    Node& wide = _wideImage->GetNode();
-    wide.SetSize(backdrop.size);
-    wide.SetAnchoredPosition({isLeft ? backdrop.sceneX : backdrop.mirrorX, 0});
+    _scroll = Scroll{.isLeft = line.bgAction == SCROLL_LEFT};
     _animator->SetTrigger("fadein");
-    _tween.Kill();
-    _tween = TweenAnchoredX(wide, isLeft ? backdrop.mirrorX : backdrop.sceneX, _scrollTime)
-                 .SetEase(Ease::Linear);
+    PlaceScroll(0);
   } else if (line.bgAction == FADE_IN) {
     FadeIn();
   } else if (line.bgAction == SHAKE) {
@@ -61,6 +54,29 @@ void BgUnit::BgAction(const StoryData& line) {
   } else {
     _animator->SetTrigger("none");
   }
+}
+
+void BgUnit::PlaceScroll(float share) {
+  // Stretched to twice the stage, a picture drawn for 16:9 would be cut or squeezed elsewhere.
+  _scroll->stage = GetNode().Size();
+  const WideBackdrop backdrop = PlaceWideBackdrop(_scroll->stage, _widePicture);
+  const float from = _scroll->isLeft ? backdrop.sceneX : backdrop.mirrorX;
+  const float to = _scroll->isLeft ? backdrop.mirrorX : backdrop.sceneX;
+  Node& wide = _wideImage->GetNode();
+  wide.SetSize(backdrop.size);
+  wide.SetAnchoredPosition({from + (to - from) * share, 0});
+  _tween.Kill();
+  if (share >= 1) return;
+  _tween = TweenAnchoredX(wide, to, _scrollTime * (1 - share)).SetEase(Ease::Linear);
+}
+
+void BgUnit::OnLayout() {
+  if (!_scroll || !_wideImage->GetNode().ActiveSelf() || GetNode().Size() == _scroll->stage) return;
+  const WideBackdrop placed = PlaceWideBackdrop(_scroll->stage, _widePicture);
+  const float from = _scroll->isLeft ? placed.sceneX : placed.mirrorX;
+  const float to = _scroll->isLeft ? placed.mirrorX : placed.sceneX;
+  const float x = _wideImage->GetNode().AnchoredPosition().x;
+  PlaceScroll(to == from ? 1 : std::clamp((x - from) / (to - from), 0.0f, 1.0f));
 }
 
 Task<> BgUnit::FadeIn() {

@@ -10,6 +10,7 @@
 #include "data/rules/story_data.h"
 #include "engine/anim/tween.h"
 #include "engine/core/math.h"
+#include "engine/ui/layout.h"
 #include "story/player/base_story_component.h"
 #include "story/player/story_asset_loader.h"
 
@@ -32,16 +33,27 @@ struct WideBackdrop {
 };
 WideBackdrop PlaceWideBackdrop(Vec2 stage, Vec2 picture);
 
-class BgUnit : public Component {
+class BgUnit : public Component, public LayoutListener {
   OSTREL_COMPONENT(BgUnit, Component)
 
  public:
   void SetSprite(const StoryData& line, AssetPtr<Sprite> sprite);
   void BgAction(const StoryData& line);
   const std::optional<std::string>& currentBg() const { return _currentBg; }
+  // A stage that changes its shape in the middle of a scroll is covered again, from as far along
+  // the way as the scroll had come.
+  void OnLayout() override;
 
  private:
+  struct Scroll {
+    bool isLeft = true;
+    // The stage's size when the picture was placed on it.
+    Vec2 stage;
+  };
+
   Task<> FadeIn();
+  // Places the scrolling picture `share` of the way along, and scrolls it on from there.
+  void PlaceScroll(float share);
 
   Ref<Image> _normalImage;
   Ref<Image> _wideImage;
@@ -50,6 +62,7 @@ class BgUnit : public Component {
   // The shape in which the scrolling pictures are drawn.
   Vec2 _widePicture{2560, 720};
   Tween _tween;
+  std::optional<Scroll> _scroll;
   std::optional<std::string> _currentBg;
 };
 

@@ -139,6 +139,28 @@ TEST_F(ScrollTest, AGridCentresAsManyCellsAsFitAndFollowsItsViewport) {
   EXPECT_EQ(Shown()[4], (Rect{{450, kTop - 320}, {630, kTop - 220}}));
 }
 
+// A grid that changed its number of columns as the window widened and narrowed again left a list
+// that had been scrolled to its end in the middle of it. One at its end stays at its end, and one
+// elsewhere keeps its offset.
+TEST_F(ScrollTest, AGridAtItsEndStaysThereWhenItsViewportChanges) {
+  const auto grid = AddView<Counting<CellGrid>>();
+  grid->SetCellSize({180, 100});
+  grid->SetSpacing({20, 10});
+  grid->SetItemCount(30);
+  grid->SetNormalizedPosition(1);
+  Step();
+  for (const Vec2 size : {Vec2{800, 400}, Vec2{600, 400}, Vec2{400, 500}}) {
+    grid->GetNode().SetSizeDelta(size);
+    Step();
+    EXPECT_FLOAT_EQ(grid->Offset(), grid->MaxOffset()) << size.x << "x" << size.y;
+  }
+
+  grid->SetOffset(100);
+  grid->GetNode().SetSizeDelta({600, 400});
+  Step();
+  EXPECT_FLOAT_EQ(grid->Offset(), 100);
+}
+
 // The last line, or the only one, lies where `justify` says; the full lines stay where they were.
 TEST_F(ScrollTest, AGridPlacesALineThatIsNotFullAsItsJustifySays) {
   const auto grid = AddView<Counting<CellGrid>>();

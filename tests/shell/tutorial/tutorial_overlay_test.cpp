@@ -1,6 +1,7 @@
 #include <map>
 
 #include "data/common/appli_string_util.h"
+#include "engine/ui/line_layout.h"
 #include "shell/tutorial/tutorial_ui_controller.h"
 #include "tests/fixtures/widget_test.h"
 #include "tests/support/inline_widgets.h"
@@ -105,6 +106,30 @@ TEST_F(TutorialOverlayTest, TheTapCatcherCoversTheObjectExactly) {
   EXPECT_EQ(catcher->Parent(), Button("b"));
   EXPECT_EQ(catcher->Size(), Button("b")->Size());
   EXPECT_EQ(catcher->WorldPosition(), Button("b")->WorldPosition());
+}
+
+// A lifted object stayed where it had been lifted, whatever became of its place: a window that
+// changed its shape left a gap in the home page's menu bar, and the gacha's door beside it.
+TEST_F(TutorialOverlayTest, ALiftedObjectKeepsToItsPlaceWhenThePageIsLaidOutAnew) {
+  Focus("b", FocusType::FocusAndTap);
+  StepSeconds(0.1);
+  const auto fromA = [&] {
+    return Button("b")->WorldPosition().x - Button("a")->WorldPosition().x;
+  };
+  EXPECT_FLOAT_EQ(fromA(), 216);
+  _row->GetComponent<RowLayout>()->SetGap(48);
+  StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(fromA(), 248);
+  EXPECT_FLOAT_EQ(Button("c")->WorldPosition().x - Button("b")->WorldPosition().x, 248);
+  EXPECT_EQ(_overlay->DummyButtonClone()->WorldPosition(), Button("b")->WorldPosition());
+
+  // Put back, it takes its place in the row again.
+  _overlay->OnClickFocusObject();
+  StepSeconds(0.1);
+  EXPECT_TRUE(IsOnPage("b"));
+  EXPECT_EQ(Button("b")->SiblingIndex(), 1);
+  EXPECT_EQ(_row->ChildCount(), 3);
+  EXPECT_FLOAT_EQ(fromA(), 248);
 }
 
 TEST_F(TutorialOverlayTest, AMarkerWithoutItsOwnEventOnlyGoesOn) {

@@ -61,12 +61,9 @@ TEST_P(StoryStage, TheMenuAndTheNewWordLeaveTheNarrationInSightAndHideWithTheInt
       "tap OnClickBalloon\nwait gone-part 丸い天井に星空");
 }
 
-// The first scene scrolls from the hill to its mirror image. Stretched to twice the stage, it was
-// squeezed at 4:3 into two domes side by side with a tree through one; in any shape it keeps its
-// own and covers the stage, which ends on the middle of the mirror image as on a still picture.
-TEST_P(StoryStage, AScrollingSceneKeepsItsShapeAndCoversTheStage) {
-  Play(fmt::format("size {}\nstory play 1010101\nwait text 春。\nwait seconds 7\nwait idle",
-                   GetParam()));
+// Where the scrolling scene stands at the end of its scroll: in its own shape, covering the stage,
+// with the middle of its mirror image on the stage's.
+void ExpectTheScrollEndsCoveringTheStage() {
   Ref<Node> wide;
   for (const Ref<Node>& node : drive::VisibleNodes()) {
     if (node->Name() == "wideImage") wide = node;
@@ -78,10 +75,34 @@ TEST_P(StoryStage, AScrollingSceneKeepsItsShapeAndCoversTheStage) {
   EXPECT_GE(size.y, stage.y - 0.5f);
   EXPECT_NEAR(wide->AnchoredPosition().x + size.x * 3 / 4, stage.x / 2, 0.5f)
       << "the stage's middle lies on the mirror image's";
-  EXPECT_EQ(drive::VisibleRect(*wide), Shown("stageMask"));
+  Rect screen;
+  for (const Ref<Node>& node : drive::VisibleNodes()) {
+    if (node->Name() == "stageMask") screen = drive::VisibleRect(*node);
+  }
+  EXPECT_EQ(drive::VisibleRect(*wide), screen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, StoryStage, testing::Values("1280x720", "1024x768", "2400x1080"));
+// The first scene scrolls from the hill to its mirror image. Stretched to twice the stage, it was
+// squeezed at 4:3 into two domes side by side with a tree through one; in any shape it keeps its
+// own and covers the stage, which ends on the middle of the mirror image as on a still picture.
+TEST_P(StoryStage, AScrollingSceneKeepsItsShapeAndCoversTheStage) {
+  Play(fmt::format("size {}\nstory play 1010101\nwait text 春。\nwait seconds 7\nwait idle",
+                   GetParam()));
+  ExpectTheScrollEndsCoveringTheStage();
+}
+
+// A window widened in the middle of the scroll left the scene at the width that it had opened at,
+// with a dark strip beside it at the end: a fifth of the frame, from 16:9 to 21:9.
+TEST_P(StoryStage, AScrollingSceneCoversAStageWidenedInTheMiddleOfIt) {
+  Play(
+      fmt::format("size {}\nstory play 1010101\nwait text 春。\nwait seconds 2\nsize 2560x1080\n"
+                  "wait seconds 5\nwait idle",
+                  GetParam()));
+  ExpectTheScrollEndsCoveringTheStage();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StoryStage,
+                         testing::Values("1280x720", "1024x768", "2400x1080", "720x1280"));
 
 // A wide scene was the scene beside its mirror image, whose join the scroll passed: two domes and
 // a tree through the second building. Mirrored, each column beside the middle has its twin on the

@@ -2,8 +2,11 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/screen.h"
 #include "engine/json/json.h"
+#include "engine/render/camera.h"
 #include "live/in_game_scene_context.h"
+#include "live/lanes/music_lane_layout.h"
 #include "live/music_ingame_base.h"
 #include "server/api/call.h"
 #include "server/rules/songs.h"
@@ -127,6 +130,30 @@ Action Expect(Arguments& words) {
   };
 }
 
+// Both outer edges of the lanes, where the judgement line ends, as the live's camera shows them.
+void ExpectLanesOnScreen(Session& session) {
+  AwaitPlay(session);
+  // The camera looks again in the next frame, which the chart goes on being played in.
+  if (performance.live == MusicIngameBase::instance && performance.player) {
+    performance.player->Act();
+  }
+  session.RunFrames();
+  const MusicIngameBase& live = *MusicIngameBase::instance;
+  const auto& pads = live.LaneLayout()->GetLineList();
+  if (pads.empty()) throw StepError("the live has no lanes");
+  const Vec3 half{live.SplitSize() / 2, 0, 0};
+  for (const Vec3 edge :
+       {pads.front()->WorldPosition() - half, pads.back()->WorldPosition() + half}) {
+    const Vec2 point = live.IngameCamera()->WorldToScreen(edge).Xy();
+    if (!Screen::Contains(point)) {
+      const Vec2 size = Screen::Size();
+      throw StepError(
+          fmt::format("an edge of the lanes lies outside the screen of {}x{}, at {:.0f}", size.x,
+                      size.y, point.x));
+    }
+  }
+}
+
 const StepFamily kSteps{
     {"live start", "MUSIC DIFFICULTY [FIELD=VALUE…]",
      "Unlocks and opens that live, after a login, as in: live start 1001 4 speed=12. A server "
@@ -140,6 +167,12 @@ const StepFamily kSteps{
      }},
     {"expect live", "judged|perfect|great|good|bad|miss|combo|score N|all",
      "Checks a count; all is the number of the chart's notes.", Expect},
+    {"expect lanes", "",
+     "That both outer edges of the live's lanes lie on the screen, as its camera shows them.",
+     [](Arguments& words) -> Action {
+       words.ExpectEnd();
+       return ExpectLanesOnScreen;
+     }},
 };
 
 }  // namespace
