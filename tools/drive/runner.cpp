@@ -136,8 +136,11 @@ Ending Play(const Life& life, int index, const SessionOptions& options, const Sw
   };
   std::string place;
   std::string_view when;
+  // How many presses had been made as the last step began.
+  std::size_t pressesBefore = 0;
   const auto play = [&](const Step& step) {
     place = fmt::format("{}{}: {}: ", when, step.line.place, step.line.text);
+    pressesBefore = session.presses.size();
     if (options.printsSteps) {
       fmt::print("step {}\n", step.line.place);
       std::fflush(stdout);
@@ -160,6 +163,7 @@ Ending Play(const Life& life, int index, const SessionOptions& options, const Sw
       watch.ReportUnrefused();
       return watch.IsRefusing() ? Ending::kStopped : Ending::kEnded;
     } catch (const Refused&) {
+      const bool hasPressed = session.presses.size() > pressesBefore;
       place = "after the refusal: ";
       if (!watch.GoesOn()) {
         ShowScreen(shot);
@@ -167,11 +171,14 @@ Ending Play(const Life& life, int index, const SessionOptions& options, const Sw
       }
       if (!watch.IsBack()) return Ending::kStopped;
       // The journey goes on from the step after the one that sent the refused request, as it
-      // would have without the refusal; a step that waits, as for the page that the request led
-      // to, waits again. What the sweep's own presses set off is no step's.
+      // would have without the refusal. A step that waits, as for the page that the request led
+      // to, waits again, and so does one that had pressed nothing yet, as a tap still waiting for
+      // its control. What the sweep's own presses set off is no step's.
       marks.TakeFound();
       when = "after the road back, ";
-      if (!IsWait(step->line)) ++step;
+      if (step != life.steps.end() && !IsWait(step->line) && hasPressed) {
+        ++step;
+      }
       for (; step != life.steps.end(); ++step) play(*step);
       session.Finish();
       return Ending::kEnded;

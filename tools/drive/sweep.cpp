@@ -38,6 +38,8 @@ constexpr int kIdleFrames = 20;
 // How long a control or the back key has to show that it was heard.
 constexpr double kAnswerSeconds = 3;
 constexpr double kCloseSeconds = 2;
+// Long enough for a retry's request to go out.
+constexpr double kSendSeconds = 0.5;
 // Long enough for a story's line at the slowest speed.
 constexpr double kTypingSeconds = 10;
 constexpr int kMostClosings = 8;
@@ -209,19 +211,26 @@ class Trial {
         _start(LogLength(session)) {}
 
   // Closes the popups that the refusal left, until none is left, or until the refused request has
-  // gone out again, as a retry sends it: what its answer opens is the journey's own.
-  void CloseAll() {
+  // gone out again, as a retry sends it: what its answer opens, and what it shows a moment, is the
+  // journey's own, and is left to it. Returns whether it went out again.
+  bool CloseAll() {
+    const auto isSentAgain = [&] {
+      return Within(_session, kSendSeconds, [&] { return IsOwnSentFrom(_start); });
+    };
     for (int closing = 0; closing < kMostClosings; ++closing) {
       Settle(_session);
-      if (IsOwnSentFrom(_start)) return;
+      if (IsOwnSentFrom(_start)) return true;
       const std::vector<std::string> popups = CurrentGameStatus().popups;
-      if (popups.empty()) return;
+      if (popups.empty()) return false;
       const auto hasClosed = [&] { return CurrentGameStatus().popups != popups; };
       Do("back");
-      if (Within(_session, kCloseSeconds, hasClosed)) continue;
-      if (const std::optional<Vec2> closer = Closer()) Tap(*closer);
-      Within(_session, kCloseSeconds, hasClosed);
+      if (!Within(_session, kCloseSeconds, hasClosed)) {
+        if (const std::optional<Vec2> closer = Closer()) Tap(*closer);
+        Within(_session, kCloseSeconds, hasClosed);
+      }
+      if (isSentAgain()) return true;
     }
+    return IsOwnSentFrom(_start);
   }
 
   // Until the page that the player lands on has come in, and returns which it is. A page that
@@ -811,8 +820,11 @@ void SweepWatch::Judge(std::string verdict) {
 bool SweepWatch::GoesOn() {
   const Refusal& refusal = *_options.refusal;
   Trial trial(_session, refusal.path, IsPassedOver(refusal.fault));
-  trial.CloseAll();
-  const std::string landing = trial.Land();
+  // A request that the game sent again, as a retry does, and that went through, has been
+  // answered, and the player stands where the journey would have them: what sent it may rightly
+  // have nothing more to do, and the rest of the journey judges the page, at once.
+  const bool isSentAgain = trial.CloseAll();
+  const std::string landing = isSentAgain ? CurrentGameStatus().page : trial.Land();
   const bool isThrown =
       landing == PageName::kTitle && !_struck.page.empty() && _struck.page != PageName::kTitle &&
       _struck.page != kDownloadPage &&
@@ -828,10 +840,7 @@ bool SweepWatch::GoesOn() {
   const std::string_view toTitle = landing == PageName::kTitle && _struck.page != PageName::kTitle
                                        ? "the refusal led to the title"
                                        : "";
-  // A request that the game sent again, as a retry does, and that went through, has been
-  // answered, and the player stands where the journey would have them: what sent it may rightly
-  // have nothing more to do, and the rest of the journey judges the page.
-  if (_matching > _refusedMatching) {
+  if (isSentAgain) {
     Judge(fmt::format("answers on {}: the game sent it again [by {}]",
                       PageOrDash(CurrentGameStatus().page), rule::kSentAgain));
     NotBack(toTitle);
