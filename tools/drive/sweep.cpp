@@ -204,10 +204,12 @@ class Trial {
  public:
   // `ownPath` is what the refused request's path contains: a sender answers by sending it again,
   // not by sending anything.
-  Trial(Session& session, std::string ownPath, bool isPassedOver)
+  // Where `mayAnswerOtherwise`, another request of the sender answers too, though it does not
+  // bring the player back.
+  Trial(Session& session, std::string ownPath, bool mayAnswerOtherwise)
       : _session(session),
         _ownPath(std::move(ownPath)),
-        _isPassedOver(isPassedOver),
+        _mayAnswerOtherwise(mayAnswerOtherwise),
         _start(LogLength(session)) {}
 
   // Closes the popups that the refusal left, until none is left, or until the refused request has
@@ -537,9 +539,8 @@ class Trial {
       return true;
     }
     const std::vector<std::string> others = ApiPathsFrom(_session, from);
-    // Passed over in silence, the refused request may rightly lead on to the next one.
-    _isAnsweredOtherwise = !others.empty() && _isPassedOver;
-    if (!others.empty() && !_isPassedOver) {
+    _isAnsweredOtherwise = !others.empty() && _mayAnswerOtherwise;
+    if (!others.empty() && !_mayAnswerOtherwise) {
       _inPlace = fmt::format(", which sends {} in place of its own", fmt::join(others, ", "));
     }
     return false;
@@ -628,8 +629,10 @@ class Trial {
 
   Session& _session;
   std::string _ownPath;
-  // Whether the game passes the refusal over in silence.
-  bool _isPassedOver = false;
+  // Whether another request of the sender than the refused one answers, as where the game passes
+  // the refusal over in silence and may rightly lead on, or where the refused one followed
+  // another of the same press, which the press sends first.
+  bool _mayAnswerOtherwise = false;
   // The log's length as the trial began, the refused request in it.
   std::size_t _start = 0;
   std::vector<std::string> _steps;
@@ -638,7 +641,7 @@ class Trial {
   bool _isRoadBroken = false;
   bool _hasSentOwn = false;
   std::string _inPlace;
-  // Whether the last press sent another request, where the refusal was passed over in silence.
+  // Whether the last press sent another request, where that answers.
   bool _isAnsweredOtherwise = false;
 };
 
@@ -819,7 +822,8 @@ void SweepWatch::Judge(std::string verdict) {
 
 bool SweepWatch::GoesOn() {
   const Refusal& refusal = *_options.refusal;
-  Trial trial(_session, refusal.path, IsPassedOver(refusal.fault));
+  Trial trial(_session, refusal.path,
+              IsPassedOver(refusal.fault) || !_struck.isFirstSincePress);
   // A request that the game sent again, as a retry does, and that went through, has been
   // answered, and the player stands where the journey would have them: what sent it may rightly
   // have nothing more to do, and the rest of the journey judges the page, at once.
