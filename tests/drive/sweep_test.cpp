@@ -145,8 +145,8 @@ class ExchangeCounter : public Component {
   Task<> OnExchange() {
     if (_isRefused && plant == Plant::kDiesAfterOne && ++_latePresses > 1) co_return;
     const bool isSwallowed = _isRefused && plant == Plant::kSwallowsNext && !_hasSwallowed;
-    const char* path = _isRefused && plant == Plant::kSendsAnother ? "/api/talk/theme/update"
-                                                                   : "/api/talk/update";
+    const char* path =
+        _isRefused && plant == Plant::kSendsAnother ? "/api/talk/theme/update" : "/api/talk/update";
     Notice().SetActive(true);
     const auto request = WebRequest::Post(serverUrl + path);
     co_await request->Send();

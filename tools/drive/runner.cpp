@@ -230,8 +230,7 @@ void RunSteps(Session& session, const std::string& steps) {
 }
 
 bool InChildProcess(const std::function<bool()>& work) {
-  return StatusInChildProcess([&] { return work() ? EXIT_SUCCESS : EXIT_FAILURE; }) ==
-         EXIT_SUCCESS;
+  return StatusInChildProcess([&] { return work() ? EXIT_SUCCESS : EXIT_FAILURE; }) == EXIT_SUCCESS;
 }
 
 bool RunScript(const Script& script, const SessionOptions& options,
@@ -243,9 +242,8 @@ bool RunScript(const Script& script, const SessionOptions& options,
     const auto play = [&] {
       return static_cast<int>(Play(lives[index], index, options, sweep, failureShot));
     };
-    const auto ending = static_cast<Ending>(index + 1 < std::ssize(lives)
-                                                ? StatusInChildProcess(play)
-                                                : play());
+    const auto ending =
+        static_cast<Ending>(index + 1 < std::ssize(lives) ? StatusInChildProcess(play) : play());
     if (ending == Ending::kFailed) return false;
     if (ending == Ending::kStopped) return true;
     // Any other status is a child that did not end as a life ends.

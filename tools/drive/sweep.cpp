@@ -414,8 +414,8 @@ class Trial {
     const std::string page = CurrentGameStatus().page;
     const std::optional<bool> isSent = SendsAgain(sender);
     if (!isSent) return std::nullopt;
-    answerer = fmt::format("the control that sent it, reached again by {}{}", RoadName(names),
-                           _inPlace);
+    answerer =
+        fmt::format("the control that sent it, reached again by {}{}", RoadName(names), _inPlace);
     if (*isSent) return Answer::kOwn;
     if (!_inPlace.empty()) return Answer::kDead;
     // A control of that key that takes the player to another page is not dead, whatever it led to
@@ -472,9 +472,9 @@ class Trial {
     const std::string how = ways.empty() ? std::string("in reach again")
                                          : fmt::format("reached again by leaving {} by {}", opened,
                                                        fmt::join(ways, ", "));
-    answerer = fmt::format("{}, {}{}",
-                           *isSent ? std::string("the control that sent it") : sender.Name(), how,
-                           _inPlace);
+    answerer =
+        fmt::format("{}, {}{}", *isSent ? std::string("the control that sent it") : sender.Name(),
+                    how, _inPlace);
     return *isSent ? Answer::kOwn : Answer::kDead;
   }
 
@@ -699,9 +699,9 @@ bool LeadsToTitle(std::string_view fault, bool isTutorialDone, int closeOnlyMain
 
 bool IsPassedOver(std::string_view fault) {
   Arguments words(fault);
-  return words.Accept("code") && static_cast<AppliEnum::ServerErrorType>(
-                                     words.Integer() / kCodesPerType) ==
-                                     AppliEnum::ServerErrorType::POPUP_IGNORE;
+  return words.Accept("code") &&
+         static_cast<AppliEnum::ServerErrorType>(words.Integer() / kCodesPerType) ==
+             AppliEnum::ServerErrorType::POPUP_IGNORE;
 }
 
 Refusal ReadRefusal(std::string_view text) {
@@ -808,8 +808,7 @@ void SweepWatch::NoteSentAgain(const std::string& path) {
   const double now = Time::Now(Clock::Real);
   if (now - _session.lastPress.time <= kPressToRequestSeconds) return;
   _unpressedSends.push_back(now);
-  std::erase_if(_unpressedSends,
-                [&](double time) { return now - time > kUnpressedSendsSeconds; });
+  std::erase_if(_unpressedSends, [&](double time) { return now - time > kUnpressedSendsSeconds; });
   if (std::ssize(_unpressedSends) < kMostUnpressedSends) return;
   throw StepError(fmt::format("{} is sent again and again with no press: {} times in {:.1f} s",
                               path, _unpressedSends.size(), now - _unpressedSends.front()));
@@ -822,8 +821,7 @@ void SweepWatch::Judge(std::string verdict) {
 
 bool SweepWatch::GoesOn() {
   const Refusal& refusal = *_options.refusal;
-  Trial trial(_session, refusal.path,
-              IsPassedOver(refusal.fault) || !_struck.isFirstSincePress);
+  Trial trial(_session, refusal.path, IsPassedOver(refusal.fault) || !_struck.isFirstSincePress);
   // A request that the game sent again, as a retry does, and that went through, has been
   // answered, and the player stands where the journey would have them: what sent it may rightly
   // have nothing more to do, and the rest of the journey judges the page, at once.
@@ -930,10 +928,10 @@ bool SweepWatch::GoesOn() {
   switch (answer) {
     case Answer::kOwn:
       Judge(fmt::format("answers on {}: {} [by {}]", page, answerer, judgedBy));
-      NotBack(!toTitle.empty() || trial.HasSentOwn()
-                  ? std::string(toTitle)
-                  : fmt::format("{} answered, and nothing sent the refused request again",
-                                answerer));
+      NotBack(
+          !toTitle.empty() || trial.HasSentOwn()
+              ? std::string(toTitle)
+              : fmt::format("{} answered, and nothing sent the refused request again", answerer));
       return true;
     case Answer::kDead:
       if (judgedBy == rule::kEmptied) {
@@ -968,7 +966,9 @@ void SweepWatch::NotBack(std::string_view why) {
   _session.uncountedRequests = {_refusedAt, _refusedAt + 1 + (again - paths.begin())};
 }
 
-bool SweepWatch::IsBack() const { return _isRefused && _notBack.empty(); }
+bool SweepWatch::IsBack() const {
+  return _isRefused && _notBack.empty();
+}
 
 void SweepWatch::ReportUnrefused() const {
   if (IsRefusing() && !_isRefused) fmt::print("sweep: never refused\n");
