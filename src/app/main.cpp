@@ -7,10 +7,8 @@
 #include <fmt/format.h>
 
 #include "app/start_game.h"
-#include "app/startup/folder_in_use_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/os/folder_lock.h"
 #include "engine/os/folders.h"
 #include "engine/os/frame_loop.h"
 #include "engine/os/window.h"
@@ -44,16 +42,8 @@ int Run(int argc, char** argv) {
   if (settingsFile.empty()) settingsFile = dataFolder / "settings.json";
   BuildSettings::Use(BuildSettings::Read(settingsFile), settingsFile);
   SetPersistentDataFolder(dataFolder);
-  // Before anything is read from the folder, which a second game would write under this one.
   std::optional<FolderLock> inUse;
-  std::optional<FolderInUse> heldByAnother;
-  try {
-    inUse.emplace(PersistentDataFolder());
-  } catch (const FolderInUse& error) {
-    // Told in the window too: a game started from the desktop has no terminal.
-    fmt::print(stderr, "ostrel: {}\n", error.what());
-    heldByAnother = error;
-  }
+  const std::optional<FolderInUse> heldByAnother = HoldDataFolder(inUse);
   Debug::OnRuntimeMethodLoad();
 
   const std::filesystem::path windowFile = dataFolder / kWindowFileName;
@@ -62,11 +52,7 @@ int Run(int argc, char** argv) {
                  .height = static_cast<int>(kDesignSize.y),
                  .chosen = ReadChosenWindow(windowFile)});
   Engine engine({.screenSize = window.PixelSize()});
-  if (heldByAnother) {
-    ShowFolderInUse(*heldByAnother);
-  } else {
-    StartGame();
-  }
+  StartGameOn(heldByAnother);
   RunFrames(engine, window);
   if (heldByAnother) return EXIT_FAILURE;
   if (const auto chosen = window.Chosen()) {

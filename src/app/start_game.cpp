@@ -1,6 +1,11 @@
 #include "app/start_game.h"
 
+#include <cstdio>
+
+#include <fmt/format.h>
+
 #include "account/user/account_reset.h"
+#include "app/startup/folder_in_use_scene.h"
 #include "app/startup/shipped_scenes.h"
 #include "engine/core/log.h"
 #include "engine/os/files.h"
@@ -39,6 +44,25 @@ void StartGame() {
   RunGuarded(KeepOwnFilesToPlayer);
   RunGuarded(VynFilePath::RemoveLeftovers);
   LoadShippedScene(kStartUpScene, Scene::LoadMode::Replace);
+}
+
+std::optional<FolderInUse> HoldDataFolder(std::optional<FolderLock>& lock) {
+  try {
+    lock.emplace(PersistentDataFolder());
+  } catch (const FolderInUse& error) {
+    // Told in the window too: a game started from the desktop has no terminal.
+    fmt::print(stderr, "ostrel: {}\n", error.what());
+    return error;
+  }
+  return std::nullopt;
+}
+
+void StartGameOn(const std::optional<FolderInUse>& heldByAnother) {
+  if (heldByAnother) {
+    ShowFolderInUse(*heldByAnother);
+  } else {
+    StartGame();
+  }
 }
 
 }  // namespace ostrel

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/asset/content_layout.h"
+#include "engine/core/wait.h"
 #include "engine/input/input.h"
 #include "engine/net/web_request.h"
 #include "engine/scene/register.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "shell/page/appli_prefabs_scene_controller.h"
 #include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/page/base_prefab_scene_controller.h"
@@ -112,6 +115,80 @@ class ChoiceCell : public Component {
 };
 
 OSTREL_REGISTER(ChoiceCell, _chosen, OnClick);
+
+// A counter that exchanges goods for room coins: 交換 sends the exchange under a 交換中 notice, and
+// its answer takes the notice away and 160 coins off the figure. The goods lie at the foot of a
+// list that the player scrolls down to, under the counter's tab. What follows a refusal of the
+// first exchange is the counter's fault to show, each as a page of the game has once had it.
+class ExchangeCounter : public Component {
+  OSTREL_COMPONENT(ExchangeCounter, Component)
+
+ public:
+  enum class Plant {
+    kNone,
+    // The exchange sends the counter's list in place of its own request.
+    kSendsAnother,
+    // The refused exchange goes out again every second, for ever, with no press.
+    kSendsForEver,
+    // The answers no longer reach the figure.
+    kLosesAnswers,
+    // The next answer is swallowed: the notice stays, and the figure too.
+    kSwallowsNext,
+    // The exchange answers once more, and then never.
+    kDiesAfterOne,
+    // The list springs back to its top.
+    kScrollsBack,
+  };
+
+  void OnTab() { GetNode().Find("list")->SetActive(true); }
+
+  Task<> OnExchange() {
+    if (_isRefused && plant == Plant::kDiesAfterOne && ++_latePresses > 1) co_return;
+    const bool isSwallowed = _isRefused && plant == Plant::kSwallowsNext && !_hasSwallowed;
+    const char* path =
+        _isRefused && plant == Plant::kSendsAnother ? "/api/talk/theme/update" : "/api/talk/update";
+    Notice().SetActive(true);
+    const auto request = WebRequest::Post(serverUrl + path);
+    co_await request->Send();
+    if (request->Result() == WebResult::kConnectionError) {
+      _isRefused = true;
+      Notice().SetActive(false);
+      if (plant == Plant::kSendsForEver) SendForEver();
+      if (plant == Plant::kScrollsBack) {
+        GetNode().Find("list")->GetComponent<ScrollRect>()->SetVerticalNormalizedPosition(1);
+      }
+      co_return;
+    }
+    if (isSwallowed) {
+      _hasSwallowed = true;
+      co_return;
+    }
+    Notice().SetActive(false);
+    if (_isRefused && plant == Plant::kLosesAnswers) co_return;
+    _coins -= 160;
+    GetNode().Find("coins")->GetComponent<Text>()->SetText(std::to_string(_coins));
+  }
+
+  std::string serverUrl;
+  Plant plant = Plant::kNone;
+
+ private:
+  Node& Notice() const { return *GetNode().Find("notice"); }
+
+  Task<> SendForEver() {
+    for (;;) {
+      co_await Delay(1, DestroyToken());
+      co_await WebRequest::Post(serverUrl + "/api/talk/update")->Send();
+    }
+  }
+
+  int _coins = 500;
+  bool _isRefused = false;
+  bool _hasSwallowed = false;
+  int _latePresses = 0;
+};
+
+OSTREL_REGISTER(ExchangeCounter, OnTab, OnExchange);
 
 namespace drive {
 namespace {
@@ -527,6 +604,89 @@ TEST(Sweep, ASenderOnAPageThatTheRefusalLeftIsReachedAgainByTheRoadFromWhereTheP
     EXPECT_THAT(watch.Verdict(),
                 testing::EndsWith("[by the road from the page that the refusal led to]"));
     session.Finish();
+  }
+}
+
+constexpr const char* kCounter = R"xml(
+<template path="test/counter" controller="ExchangeCounter" inset="0">
+  <define name="key" controller="BaseButton" with="TouchArea" size="160 60"/>
+  <key name="tab" x="-400" y="250" onClick="OnTab"><node controller="Text" text="ルームグッズ"/></key>
+  <node name="coins" controller="Text" text="500" x="400" y="250" size="200 60"/>
+  <node name="notice" controller="Text" text="交換中" x="400" y="150" size="200 60" active="false"/>
+  <node name="list" controller="ScrollRect" size="300 300" active="false">
+    <node height="900">
+      <key name="goods" bottom="0" onClick="OnExchange"><node controller="Text" text="交換"/></key>
+    </node>
+  </node>
+</template>)xml";
+
+// Plays the counter's journey with its first exchange refused, as a run of the sweep plays it:
+// the page is judged, and where the player is brought back, the journey's steps after the one
+// that sent the exchange follow. What failed, or "" where the journey went on to its end; the
+// verdict goes into `verdict`.
+std::string PlayTheCounterRefused(ExchangeCounter::Plant plant, const std::string& scroll,
+                                  std::string& verdict, bool keepsTheTurns = true) {
+  const TemporaryFolder folder;
+  Session session(OptionsIn(folder));
+  const Ref<ExchangeCounter> counter =
+      CompileInline(kCounter)->Instantiate<ExchangeCounter>(session.ClearStage());
+  counter->serverUrl = session.Server().Url();
+  counter->plant = plant;
+  const SweepOptions options{.refusal = ReadRefusal("0 /api/talk/update 0 cut")};
+  SweepWatch watch(session, options, 0);
+  session.SetTimeout(3);
+  try {
+    RunSteps(session, "wait frames 1\ntap ルームグッズ\n" + scroll + "\nwait idle");
+    if (!keepsTheTurns) session.turns.clear();
+    if (!IsRefusedBy(session, "tap 交換")) return "never refused";
+    const bool goesOn = watch.GoesOn();
+    verdict = watch.Verdict();
+    if (!goesOn) return verdict;
+    if (!watch.IsBack()) return "not brought back";
+    RunSteps(session, "wait gone 交換中\nwait text 340\ntap 交換\nwait gone 交換中\nwait text 180");
+  } catch (const StepError& error) {
+    return error.what();
+  }
+  session.Finish();
+  return "";
+}
+
+// A refused exchange, sent again by its own press, and the rest of the journey: each fault that a
+// page has once had after a refusal fails the run with its reason, where the page was once taken
+// to answer. A list that springs back is scrolled again on the road, by the wheel or the drag
+// that the player had taken; without the turn kept, nothing leads back to the goods.
+TEST(Sweep, ARefusedRunGoesOnToTheJourneysEndAsItWouldHave) {
+  using enum ExchangeCounter::Plant;
+  struct Case {
+    ExchangeCounter::Plant plant;
+    const char* failure;
+    const char* scroll = "wheel list 10";
+    bool keepsTheTurns = true;
+    const char* verdict = "answers on -: the control that sent it";
+  };
+  const Case cases[] = {
+      {kNone, ""},
+      {kSendsAnother, "which sends /api/talk/theme/update in place of its own", "wheel list 10",
+       true, "deaf: the control that sent it stays dead on -: "},
+      {kSendsForEver, "/api/talk/update is sent again and again with no press: 3 times in "},
+      {kLosesAnswers, "wait text 340: "},
+      {kSwallowsNext, "wait gone 交換中: "},
+      {kDiesAfterOne, "wait text 180: "},
+      {kScrollsBack, "", "wheel list 10", true, ", the wheel at "},
+      {kScrollsBack, "", "drag list 0 -600", true, ", a drag from "},
+      {kScrollsBack, "deaf: ", "wheel list 10", false, "deaf: "},
+  };
+  for (const Case& test : cases) {
+    std::string verdict;
+    const std::string failure =
+        PlayTheCounterRefused(test.plant, test.scroll, verdict, test.keepsTheTurns);
+    const std::string name = fmt::format("plant {}, {}", static_cast<int>(test.plant), test.scroll);
+    if (*test.failure == '\0') {
+      EXPECT_EQ(failure, "") << name;
+    } else {
+      EXPECT_THAT(failure, HasSubstr(test.failure)) << name;
+    }
+    if (test.plant != kSendsForEver) EXPECT_THAT(verdict, HasSubstr(test.verdict)) << name;
   }
 }
 

@@ -133,7 +133,8 @@ TEST_F(CircleBoardServer, OnePlayersPostsAreBoundWithinASpan) {
   Time::SkipWallClock(5min);
   for (const auto wait : {0min, 4min}) {
     Time::SkipWallClock(wait);
-    EXPECT_EQ(CodeOfPost(1, "もう一度"), kTooManyPosts);
+    // Its refusal is read below.
+    ASSERT_EQ(CodeOfPost(1, "もう一度"), kTooManyPosts);
     EXPECT_THAT(apiErrors.back().errorMessage, testing::HasSubstr("the next is taken from"));
     EXPECT_EQ(CodeOfPost(2, "1"), kTooManyPosts) << "a stamp is a post too";
   }

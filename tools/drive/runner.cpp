@@ -113,8 +113,17 @@ void ShowScreen(const std::filesystem::path& shot) {
   fmt::print(stderr, "screenshot: {}\n", shot.string());
 }
 
-bool Play(const Life& life, int index, const SessionOptions& options, const SweepOptions& sweep,
-          const std::filesystem::path& shot) {
+// Whether the step only waits for the game, so that it can be taken again.
+bool IsWait(const ScriptLine& line) {
+  return line.text.starts_with("wait ") || line.text.starts_with("settle");
+}
+
+// How a life ends: failed, played to its end, or stopped where its refusal was judged, with the
+// lives after it left unplayed.
+enum class Ending { kFailed = 1, kEnded = 0, kStopped = 3 };
+
+Ending Play(const Life& life, int index, const SessionOptions& options, const SweepOptions& sweep,
+            const std::filesystem::path& shot) {
   Session session(OnDevice(options, life.device));
   std::optional<Gallery> gallery;
   if (!options.galleryFolder.empty()) gallery.emplace(options.galleryFolder);
@@ -126,39 +135,81 @@ bool Play(const Life& life, int index, const SessionOptions& options, const Swee
     marks.Look(session.presses.size());
   };
   std::string place;
+  std::string_view when;
+  // How many presses had been made as the last step began.
+  std::size_t pressesBefore = 0;
+  const auto play = [&](const Step& step) {
+    place = fmt::format("{}{}: {}: ", when, step.line.place, step.line.text);
+    pressesBefore = session.presses.size();
+    if (options.printsSteps) {
+      fmt::print("step {}\n", step.line.place);
+      std::fflush(stdout);
+    }
+    step.action(session);
+    session.Errors().Check();
+    CheckLineBreaks();
+    CheckFigures();
+    CheckCovers();
+    CheckMarks(marks);
+    refits.Look(session);
+    session.history.push_back(step.line.text);
+  };
+  auto step = life.steps.begin();
   try {
     SweepWatch watch(session, sweep, index);
     try {
-      for (const Step& step : life.steps) {
-        place = fmt::format("{}: {}: ", step.line.place, step.line.text);
-        if (options.printsSteps) {
-          fmt::print("step {}\n", step.line.place);
-          std::fflush(stdout);
-        }
-        step.action(session);
-        session.Errors().Check();
-        CheckLineBreaks();
-        CheckFigures();
-        CheckCovers();
-        CheckMarks(marks);
-        refits.Look(session);
-        session.history.push_back(step.line.text);
-      }
+      for (; step != life.steps.end(); ++step) play(*step);
       session.Finish();
       watch.ReportUnrefused();
-      return true;
+      return watch.IsRefusing() ? Ending::kStopped : Ending::kEnded;
     } catch (const Refused&) {
+      const bool hasPressed = session.presses.size() > pressesBefore;
       place = "after the refusal: ";
-      if (watch.GoesOn()) return true;
-      ShowScreen(shot);
-      return false;
+      if (!watch.GoesOn()) {
+        ShowScreen(shot);
+        return Ending::kFailed;
+      }
+      if (!watch.IsBack()) return Ending::kStopped;
+      // The journey goes on from the step after the one that sent the refused request, as it
+      // would have without the refusal. A step that waits, as for the page that the request led
+      // to, waits again, and so does one that had pressed nothing yet, as a tap still waiting for
+      // its control. What the sweep's own presses set off is no step's.
+      marks.TakeFound();
+      when = "after the road back, ";
+      if (step != life.steps.end() && !IsWait(step->line) && hasPressed) {
+        ++step;
+      }
+      for (; step != life.steps.end(); ++step) play(*step);
+      session.Finish();
+      return Ending::kEnded;
     }
   } catch (const std::exception& error) {
     std::fflush(stdout);
     fmt::print(stderr, "{}{}\n", place, error.what());
     if (Engine::Exists()) RunGuarded([&] { ShowScreen(shot); });
-    return false;
+    return Ending::kFailed;
   }
+}
+
+// The exit status of `work` in a child process. Call it before any thread exists.
+int StatusInChildProcess(const std::function<int()>& work) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) throw StepError("cannot start a process");
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    int status = EXIT_FAILURE;
+    // Nothing may unwind into the parent's frames, which would remove the data folder.
+    RunGuarded([&] { status = work(); });
+    std::exit(status);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) throw StepError("lost the client's process");
+  if (WIFSIGNALED(status)) {
+    fmt::print(stderr, "the client died of signal {}\n", WTERMSIG(status));
+    return EXIT_FAILURE;
+  }
+  return WEXITSTATUS(status);
 }
 
 }  // namespace
@@ -179,33 +230,29 @@ void RunSteps(Session& session, const std::string& steps) {
 }
 
 bool InChildProcess(const std::function<bool()>& work) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child < 0) throw StepError("cannot start a process");
-  if (child == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    bool isDone = false;
-    // Nothing may unwind into the parent's frames, which would remove the data folder.
-    RunGuarded([&] { isDone = work(); });
-    std::exit(isDone ? EXIT_SUCCESS : EXIT_FAILURE);
-  }
-  int status = 0;
-  if (waitpid(child, &status, 0) != child) throw StepError("lost the client's process");
-  if (WIFSIGNALED(status)) fmt::print(stderr, "the client died of signal {}\n", WTERMSIG(status));
-  return status == 0;
+  return StatusInChildProcess([&] { return work() ? EXIT_SUCCESS : EXIT_FAILURE; }) == EXIT_SUCCESS;
 }
 
 bool RunScript(const Script& script, const SessionOptions& options,
                const std::filesystem::path& failureShot, const SweepOptions& sweep) {
-  std::vector<Life> lives = ReadLives(script);
-  // Nothing after the life of the refusal is played.
-  if (sweep.refusal) lives.resize(std::min<std::size_t>(lives.size(), sweep.refusal->life + 1));
-  for (int index = 0; index + 1 < std::ssize(lives); ++index) {
-    if (!InChildProcess([&] { return Play(lives[index], index, options, sweep, failureShot); })) {
-      return false;
-    }
+  const std::vector<Life> lives = ReadLives(script);
+  // A refusal's run goes on to the journey's end where the player is brought back, and stops
+  // where it is judged otherwise.
+  for (int index = 0; index < std::ssize(lives); ++index) {
+    const auto play = [&] {
+      return static_cast<int>(Play(lives[index], index, options, sweep, failureShot));
+    };
+    const auto ending =
+        static_cast<Ending>(index + 1 < std::ssize(lives) ? StatusInChildProcess(play) : play());
+    if (ending == Ending::kFailed) return false;
+    if (ending == Ending::kStopped) return true;
+    // Any other status is a child that did not end as a life ends.
+    if (ending != Ending::kEnded) return false;
   }
-  return Play(lives.back(), std::ssize(lives) - 1, options, sweep, failureShot);
+  if (sweep.refusal && sweep.refusal->life < std::ssize(lives)) {
+    fmt::print("sweep: went on to the journey's end\n");
+  }
+  return true;
 }
 
 }  // namespace ostrel::drive

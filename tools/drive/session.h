@@ -130,6 +130,9 @@ class Session {
   void NoteTurn(Turn turn);
   // The lines that have run in this life.
   std::vector<std::string> history;
+  // The places in the server's log, from the first to before the last, of the requests that a
+  // refusal of the sweep and its road back sent: the journey's own steps do not count them.
+  std::pair<std::size_t, std::size_t> uncountedRequests;
 
  private:
   void RefuseIfApart() const;

@@ -38,6 +38,8 @@ constexpr int kIdleFrames = 20;
 // How long a control or the back key has to show that it was heard.
 constexpr double kAnswerSeconds = 3;
 constexpr double kCloseSeconds = 2;
+// Long enough for a retry's request to go out.
+constexpr double kSendSeconds = 0.5;
 // Long enough for a story's line at the slowest speed.
 constexpr double kTypingSeconds = 10;
 constexpr int kMostClosings = 8;
@@ -50,6 +52,10 @@ constexpr double kPressGuardSeconds = 0.25;
 constexpr double kHoldSeconds = 0.6;
 // A request that goes out so soon after a finger went down was sent by the control under it.
 constexpr double kPressToRequestSeconds = 2;
+// The refused path sent so often with no press within so long is sent over and over, which no
+// page of the game does: it answers a press, or comes in once.
+constexpr int kMostUnpressedSends = 3;
+constexpr double kUnpressedSendsSeconds = 10;
 // The result codes of a range share their first digit.
 constexpr int kCodesPerType = 100000;
 // The page of a start's downloads, which leads to the title by itself.
@@ -97,6 +103,19 @@ std::size_t ApiRequestCount(Session& session) {
                                [](const std::string& path) { return path.starts_with("/api/"); });
 }
 
+// How long the server's log is: what a press sends comes after it.
+std::size_t LogLength(Session& session) {
+  return session.HasServer() ? session.Server().RequestCount() : 0;
+}
+
+// The paths of the requests to the API that the server has logged after the first `from`.
+std::vector<std::string> ApiPathsFrom(Session& session, std::size_t from) {
+  if (!session.HasServer()) return {};
+  std::vector<std::string> paths = session.Server().RequestPaths(from);
+  std::erase_if(paths, [](const std::string& path) { return !path.starts_with("/api/"); });
+  return paths;
+}
+
 // The names that are not among the others: the views or popups that have opened, or closed.
 std::vector<std::string> Missing(const std::vector<std::string>& names,
                                  const std::vector<std::string>& among) {
@@ -122,6 +141,7 @@ constexpr std::string_view kNothingElse = "a page that never held a control";
 constexpr std::string_view kEmptied = "a page that held controls before the refusal";
 constexpr std::string_view kPageControls = "the page's other controls";
 constexpr std::string_view kOutOfReach = "a sender that nothing leads back to";
+constexpr std::string_view kSentAgain = "the game sending it again";
 }  // namespace rule
 
 // What sent the refused request: the back key, or the control that a finger went down on. The
@@ -182,19 +202,37 @@ std::string RoadName(const std::vector<std::string>& names) {
 // Everything it does is an ordinary step, printed, so that a failure can be played again.
 class Trial {
  public:
-  explicit Trial(Session& session) : _session(session) {}
+  // `ownPath` is what the refused request's path contains: a sender answers by sending it again,
+  // not by sending anything.
+  // Where `mayAnswerOtherwise`, another request of the sender answers too, though it does not
+  // bring the player back.
+  Trial(Session& session, std::string ownPath, bool mayAnswerOtherwise)
+      : _session(session),
+        _ownPath(std::move(ownPath)),
+        _mayAnswerOtherwise(mayAnswerOtherwise),
+        _start(LogLength(session)) {}
 
-  void CloseAll() {
+  // Closes the popups that the refusal left, until none is left, or until the refused request has
+  // gone out again, as a retry sends it: what its answer opens, and what it shows a moment, is the
+  // journey's own, and is left to it. Returns whether it went out again.
+  bool CloseAll() {
+    const auto isSentAgain = [&] {
+      return Within(_session, kSendSeconds, [&] { return IsOwnSentFrom(_start); });
+    };
     for (int closing = 0; closing < kMostClosings; ++closing) {
       Settle(_session);
+      if (IsOwnSentFrom(_start)) return true;
       const std::vector<std::string> popups = CurrentGameStatus().popups;
-      if (popups.empty()) return;
+      if (popups.empty()) return false;
       const auto hasClosed = [&] { return CurrentGameStatus().popups != popups; };
       Do("back");
-      if (Within(_session, kCloseSeconds, hasClosed)) continue;
-      if (const std::optional<Vec2> closer = Closer()) Tap(*closer);
-      Within(_session, kCloseSeconds, hasClosed);
+      if (!Within(_session, kCloseSeconds, hasClosed)) {
+        if (const std::optional<Vec2> closer = Closer()) Tap(*closer);
+        Within(_session, kCloseSeconds, hasClosed);
+      }
+      if (isSentAgain()) return true;
     }
+    return IsOwnSentFrom(_start);
   }
 
   // Until the page that the player lands on has come in, and returns which it is. A page that
@@ -246,16 +284,23 @@ class Trial {
     };
 
     // Another control of the page does not stand in for it.
+    // The sender answers by sending its own request again. One that only changes what shows, as
+    // the next line of a message after a refusal passed over in silence, has answered too, though
+    // it has not brought the player back.
+    const auto bySender = [&](const std::function<void()>& press) {
+      if (SendsOwn(press) || _isAnsweredOtherwise) return Answer::kOwn;
+      if (!_inPlace.empty() || look() == before) return Answer::kDead;
+      Settle(_session);
+      return look() != before ? Answer::kOwn : Answer::kDead;
+    };
     judgedBy = rule::kSender;
     if (sender.isBackKey) {
-      Do("back");
       answerer = "the back key that sent it";
-      return Within(_session, kAnswerSeconds, hasAnswered) ? Answer::kOwn : Answer::kDead;
+      return bySender([&] { Do("back"); });
     }
     if (const std::optional<Vec2> point = sender.PointAmong(controls)) {
-      Tap(*point);
       answerer = "the control that sent it";
-      return Within(_session, kAnswerSeconds, hasAnswered) ? Answer::kOwn : Answer::kDead;
+      return bySender([&] { Tap(*point); });
     }
     // A page that holds nothing to press, as one that is only read, answers by the back key. One
     // whose controls are covered, hidden or gone is judged as any other.
@@ -369,8 +414,10 @@ class Trial {
     const std::string page = CurrentGameStatus().page;
     const std::optional<bool> isSent = SendsAgain(sender);
     if (!isSent) return std::nullopt;
-    answerer = fmt::format("the control that sent it, reached again by {}", RoadName(names));
+    answerer =
+        fmt::format("the control that sent it, reached again by {}{}", RoadName(names), _inPlace);
     if (*isSent) return Answer::kOwn;
+    if (!_inPlace.empty()) return Answer::kDead;
     // A control of that key that takes the player to another page is not dead, whatever it led to
     // then: the road may have brought another cell of a list there, as one scrolled otherwise, or
     // the game may have gone on, as a mission that now leads elsewhere. Judging the page that it
@@ -425,13 +472,18 @@ class Trial {
     const std::string how = ways.empty() ? std::string("in reach again")
                                          : fmt::format("reached again by leaving {} by {}", opened,
                                                        fmt::join(ways, ", "));
-    answerer = fmt::format("{}, {}",
-                           *isSent ? std::string("the control that sent it") : sender.Name(), how);
+    answerer =
+        fmt::format("{}, {}{}", *isSent ? std::string("the control that sent it") : sender.Name(),
+                    how, _inPlace);
     return *isSent ? Answer::kOwn : Answer::kDead;
   }
 
   // Whether the last road stopped at a press before the sender, which brought nothing.
   bool IsRoadBroken() const { return _isRoadBroken; }
+  // Whether a press of the sender, on its road or in reach, sent its own request again.
+  bool HasSentOwn() const { return _hasSentOwn; }
+  // What the sender's last press sent in place of its own request: ", which sends …", or empty.
+  const std::string& InPlace() const { return _inPlace; }
 
   void PrintSteps() const {
     fmt::print("These steps followed the refusal:\n");
@@ -468,13 +520,36 @@ class Trial {
   }
 
   // Presses the control that sent the refused request, where it is in reach, and tells whether it
-  // sent a request again.
+  // sent its own request again.
   std::optional<bool> SendsAgain(const Sender& sender) {
     const std::optional<Vec2> point = sender.PointAmong(ReachableControls(Gesture::Press));
     if (!point) return std::nullopt;
-    const std::size_t requests = ApiRequestCount(_session);
-    Tap(*point);
-    return Within(_session, kAnswerSeconds, [&] { return ApiRequestCount(_session) > requests; });
+    return SendsOwn([&] { Tap(*point); }) || _isAnsweredOtherwise;
+  }
+
+  // Makes the press, and tells whether the refused request's own path went out after it within
+  // the time to answer. Another request is no answer of its own: it is kept, as sent in its place.
+  bool SendsOwn(const std::function<void()>& press) {
+    const std::size_t from = LogLength(_session);
+    _inPlace.clear();
+    _isAnsweredOtherwise = false;
+    press();
+    if (Within(_session, kAnswerSeconds, [&] { return IsOwnSentFrom(from); })) {
+      _hasSentOwn = true;
+      return true;
+    }
+    const std::vector<std::string> others = ApiPathsFrom(_session, from);
+    _isAnsweredOtherwise = !others.empty() && _mayAnswerOtherwise;
+    if (!others.empty() && !_mayAnswerOtherwise) {
+      _inPlace = fmt::format(", which sends {} in place of its own", fmt::join(others, ", "));
+    }
+    return false;
+  }
+
+  // Whether the refused request's path has gone out since the log stood at `from`.
+  bool IsOwnSentFrom(std::size_t from) const {
+    return std::ranges::any_of(ApiPathsFrom(_session, from),
+                               [&](const std::string& path) { return Contains(path, _ownPath); });
   }
 
   // Until the page has come in, and returns which it is.
@@ -553,10 +628,21 @@ class Trial {
   }
 
   Session& _session;
+  std::string _ownPath;
+  // Whether another request of the sender than the refused one answers, as where the game passes
+  // the refusal over in silence and may rightly lead on, or where the refused one followed
+  // another of the same press, which the press sends first.
+  bool _mayAnswerOtherwise = false;
+  // The log's length as the trial began, the refused request in it.
+  std::size_t _start = 0;
   std::vector<std::string> _steps;
   bool _isRestless = false;
   bool _areLinesRestless = false;
   bool _isRoadBroken = false;
+  bool _hasSentOwn = false;
+  std::string _inPlace;
+  // Whether the last press sent another request, where that answers.
+  bool _isAnsweredOtherwise = false;
 };
 
 // What took the sender out of reach where no view opened over it: something that lies over it
@@ -609,6 +695,13 @@ bool LeadsToTitle(std::string_view fault, bool isTutorialDone, int closeOnlyMain
     default:
       return true;
   }
+}
+
+bool IsPassedOver(std::string_view fault) {
+  Arguments words(fault);
+  return words.Accept("code") &&
+         static_cast<AppliEnum::ServerErrorType>(words.Integer() / kCodesPerType) ==
+             AppliEnum::ServerErrorType::POPUP_IGNORE;
 }
 
 Refusal ReadRefusal(std::string_view text) {
@@ -676,9 +769,11 @@ void SweepWatch::LookAtRequests() {
       _listing += fmt::format("{} {} {}{}\n", _life, PageOrDash(page), path,
                               struck[index] ? " refused" : "");
     }
-    if (IsRefusing() && path.find(_options.refusal->path) != std::string::npos &&
-        ++_matching == _options.refusal->passes + 1) {
+    const bool isOwn = IsRefusing() && Contains(path, _options.refusal->path);
+    if (isOwn && _isRefused) NoteSentAgain(path);
+    if (isOwn && ++_matching == _options.refusal->passes + 1) {
       _refusedSincePress = _sincePress;
+      _refusedAt = _seen - paths.size() + index;
     }
     if (path.starts_with("/api/")) ++_sincePress;
   }
@@ -709,16 +804,29 @@ void SweepWatch::LookAtRequests() {
   }
 }
 
+void SweepWatch::NoteSentAgain(const std::string& path) {
+  const double now = Time::Now(Clock::Real);
+  if (now - _session.lastPress.time <= kPressToRequestSeconds) return;
+  _unpressedSends.push_back(now);
+  std::erase_if(_unpressedSends, [&](double time) { return now - time > kUnpressedSendsSeconds; });
+  if (std::ssize(_unpressedSends) < kMostUnpressedSends) return;
+  throw StepError(fmt::format("{} is sent again and again with no press: {} times in {:.1f} s",
+                              path, _unpressedSends.size(), now - _unpressedSends.front()));
+}
+
 void SweepWatch::Judge(std::string verdict) {
   _verdict = std::move(verdict);
   fmt::print("sweep: {}\n", _verdict);
 }
 
 bool SweepWatch::GoesOn() {
-  Trial trial(_session);
-  trial.CloseAll();
-  const std::string landing = trial.Land();
   const Refusal& refusal = *_options.refusal;
+  Trial trial(_session, refusal.path, IsPassedOver(refusal.fault) || !_struck.isFirstSincePress);
+  // A request that the game sent again, as a retry does, and that went through, has been
+  // answered, and the player stands where the journey would have them: what sent it may rightly
+  // have nothing more to do, and the rest of the journey judges the page, at once.
+  const bool isSentAgain = trial.CloseAll();
+  const std::string landing = isSentAgain ? CurrentGameStatus().page : trial.Land();
   const bool isThrown =
       landing == PageName::kTitle && !_struck.page.empty() && _struck.page != PageName::kTitle &&
       _struck.page != kDownloadPage &&
@@ -729,16 +837,24 @@ bool SweepWatch::GoesOn() {
     trial.PrintSteps();
     return false;
   }
-  // A request that the game sent again, as a retry does, and that went through, has been
-  // answered; whatever sent it may rightly have nothing more to do. So has a press that had
-  // changed what can be pressed, as a tab that it brought to the front, where the refusal left
-  // it so.
-  const bool isSentAgain = _matching > _refusedMatching;
+  // The game thrown to the title stands far from where the journey would have it, whatever it
+  // sends there.
+  const std::string_view toTitle = landing == PageName::kTitle && _struck.page != PageName::kTitle
+                                       ? "the refusal led to the title"
+                                       : "";
+  if (isSentAgain) {
+    Judge(fmt::format("answers on {}: the game sent it again [by {}]",
+                      PageOrDash(CurrentGameStatus().page), rule::kSentAgain));
+    NotBack(toTitle);
+    return true;
+  }
+  // So has a press that had changed what can be pressed, as a tab that it brought to the front,
+  // where the refusal left it so.
   const bool isUndone = PressScene() == _struck.scene;
   const Sender struckSender{
       .key = _struck.control, .point = _struck.point, .isBackKey = _struck.isBackKey};
   Sender sender;
-  if (!isSentAgain && isUndone) sender = struckSender;
+  if (isUndone) sender = struckSender;
   std::string answerer;
   std::string_view judgedBy;
   std::optional<Answer> roadAnswer;
@@ -763,7 +879,7 @@ bool SweepWatch::GoesOn() {
   const std::vector<std::string> opened = Missing(status.views, _struck.views);
   const bool isViewClosed = !Missing(_struck.views, status.views).empty();
   bool isOutOfReach = false;
-  if (!isSentAgain && isLeft) {
+  if (isLeft) {
     judgedBy = rule::kRoadFromAnotherPage;
     roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer);
     // The game may have gone on from where the road once led, as a mission done that no longer
@@ -771,7 +887,7 @@ bool SweepWatch::GoesOn() {
     // deaf. Otherwise the page where the player stands is judged.
     if (roadAnswer == Answer::kDead && trial.IsRoadBroken()) roadAnswer.reset();
     if (roadAnswer) sender = struckSender;
-  } else if (!isSentAgain && !isUndone && isGone) {
+  } else if (!isUndone && isGone) {
     if (!Missing(_struck.popups, status.popups).empty() || (isViewClosed && opened.empty())) {
       judgedBy = rule::kRoadToAClosedPopup;
       roadAnswer =
@@ -812,13 +928,17 @@ bool SweepWatch::GoesOn() {
   switch (answer) {
     case Answer::kOwn:
       Judge(fmt::format("answers on {}: {} [by {}]", page, answerer, judgedBy));
+      NotBack(
+          !toTitle.empty() || trial.HasSentOwn()
+              ? std::string(toTitle)
+              : fmt::format("{} answered, and nothing sent the refused request again", answerer));
       return true;
     case Answer::kDead:
       if (judgedBy == rule::kEmptied) {
         Judge(fmt::format("deaf: {} is left on {} [by {}]", answerer, page, judgedBy));
       } else {
         Judge(fmt::format("deaf: the control that sent it stays dead on {}: {} [by {}]", page,
-                          roadAnswer ? answerer : sender.Name(), judgedBy));
+                          roadAnswer ? answerer : sender.Name() + trial.InPlace(), judgedBy));
       }
       break;
     case Answer::kOther:
@@ -830,6 +950,24 @@ bool SweepWatch::GoesOn() {
   }
   trial.PrintSteps();
   return false;
+}
+
+void SweepWatch::NotBack(std::string_view why) {
+  if (!why.empty()) {
+    _notBack = why;
+    fmt::print("sweep: not brought back: {}\n", why);
+    return;
+  }
+  // What went out from the refused request to the one that sent it again is the sweep's, not the
+  // journey's.
+  const std::vector<std::string> paths = _session.Server().RequestPaths(_refusedAt + 1);
+  const auto again = std::ranges::find_if(
+      paths, [&](const std::string& path) { return Contains(path, _options.refusal->path); });
+  _session.uncountedRequests = {_refusedAt, _refusedAt + 1 + (again - paths.begin())};
+}
+
+bool SweepWatch::IsBack() const {
+  return _isRefused && _notBack.empty();
 }
 
 void SweepWatch::ReportUnrefused() const {

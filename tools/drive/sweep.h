@@ -39,6 +39,9 @@ Refusal ReadRefusal(std::string_view text);
 // connection and an answer that cannot be read leave the player where they were.
 bool LeadsToTitle(std::string_view fault, bool isTutorialDone, int closeOnlyMaintenanceCode);
 
+// Whether the game passes this fault over in silence: a code of that range.
+bool IsPassedOver(std::string_view fault);
+
 // The presses of a road from `first`, less its round trips: where the road left a place and came
 // back to it, as a sign-in tried and turned away before the one that went through, it goes on from
 // its last visit there. Presses that do not leave the place where they were made, as the fields of
@@ -81,12 +84,23 @@ class SweepWatch {
   // verdict ends with the rule that judged it.
   bool GoesOn();
   const std::string& Verdict() const { return _verdict; }
+  // After GoesOn: whether the player stands where the journey would have them after the step that
+  // sent the refused request. Only where its own path went out again, once, by a press (the
+  // sender's, the road's or a retry's) and went through is that so; the rest of the journey then
+  // has to pass as it passes without the refusal. GoesOn says "sweep: not brought back: …" where
+  // not.
+  bool IsBack() const;
   // When the script ended without its refusal: says so.
   void ReportUnrefused() const;
 
  private:
   void LookAtRequests();
+  // Throws StepError where the refused path goes out over and over with no press.
+  void NoteSentAgain(const std::string& path);
   void Judge(std::string verdict);
+  // Keeps why the player is not where the journey would have them, and says so; nothing where
+  // `why` is empty.
+  void NotBack(std::string_view why);
 
   // Where the refusal struck.
   struct Struck {
@@ -122,12 +136,19 @@ class SweepWatch {
   int _matching = 0;
   // How many had matched when the refusal struck: any more were sent again.
   int _refusedMatching = 0;
+  // Its place in the server's log.
+  std::size_t _refusedAt = 0;
   // The requests to the API since the press of that time, and how many had gone out before the
   // refused one.
   double _countedPressTime = -1;
   int _sincePress = 0;
   int _refusedSincePress = 0;
   Struck _struck;
+  // When the refused path went out again after the refusal with no press before it, in the
+  // engine's real time: over and over is a fault of its own.
+  std::vector<double> _unpressedSends;
+  // Why the player is not where the journey would have them, empty where they are.
+  std::string _notBack;
   std::string _listing;
   std::string _verdict;
 };

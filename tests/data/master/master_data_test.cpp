@@ -61,6 +61,26 @@ TEST(MasterDataTest, ADamagedArchiveFailsAndKeepsTheRecordsBeforeTheFault) {
   EXPECT_FALSE(MasterDataCache::IsExists("/a"));
 }
 
+// Master data unpacks up to its bound and not a byte past it, however far past it a stream would
+// go: a server's gzip bomb stops there.
+TEST(MasterDataTest, AnArchiveIsReadUpToItsBoundAndRefusedOneBytePast) {
+  constexpr std::size_t kBound = std::size_t{32} << 20;
+  // A record of one table whose text fills the content to `size`, its length in the four bytes
+  // that count.
+  const auto content = [](std::size_t size) {
+    const std::string key = Field("/a");
+    const std::size_t length = size - key.size() - 8;
+    std::string record = key;
+    for (int shift = 0; shift < 32; shift += 8) record += static_cast<char>(length >> shift);
+    record += "junk";
+    return record + std::string(length, 'x');
+  };
+  LoadContent(content(kBound));
+  EXPECT_EQ(MasterDataCache::Find("/a").size(), kBound - Field("/a").size() - 8);
+  EXPECT_THROW(LoadContent(content(kBound + 1)), GZipError);
+  EXPECT_FALSE(MasterDataCache::IsExists("/a"));
+}
+
 TEST(MasterDataTest, OneFileFindGivesNullWhileIndexedFindThrows) {
   LoadMasterTables({{"/card", R"([{"id":2,"rarity":1},{"id":1},{"id":2,"rarity":3},{"new":1}])"},
                     {"/card/exceed/1", R"([{"id":1,"image":"a"}])"},

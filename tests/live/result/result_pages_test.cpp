@@ -1,4 +1,6 @@
 // The result's pages and popups by themselves. The journeys play through the whole screen.
+#include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "data/master/music_tables.h"
@@ -73,6 +75,20 @@ TEST_F(ResultPages, TheMusicPageShowsOnlyTheMarksThatWereEarned) {
     }
     EXPECT_EQ(marks, each.marks) << each.score;
   }
+  // The celebration's rays and sparks reach into the score's digits: they are drawn beneath them,
+  // and behind the rank that they land with.
+  std::vector<std::string> drawn;
+  const std::function<void(const Node&)> walk = [&](const Node& node) {
+    drawn.push_back(node.Name());
+    for (const Ref<Node>& child : node.Children()) walk(*child);
+  };
+  walk(page->GetNode());
+  const auto at = [&](std::string_view name) { return std::ranges::find(drawn, name); };
+  for (const char* name : {"scoreCelebration", "musicScore", "parentScore"}) {
+    ASSERT_NE(at(name), drawn.end()) << name;
+  }
+  EXPECT_LT(at("scoreCelebration"), at("musicScore"));
+  EXPECT_LT(at("scoreCelebration"), at("parentScore"));
 }
 
 TEST_F(ResultPages, AGaugeFillsOnceForEachLevelAndStaysFullAtTheTop) {

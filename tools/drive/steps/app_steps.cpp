@@ -1,10 +1,11 @@
 // The application as a whole: its pause, its calendar, its player and its errors.
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 
 #include <fmt/format.h>
 
-#include "app/startup/folder_in_use_scene.h"
+#include "app/start_game.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -69,12 +70,19 @@ const StepFamily kSteps{
        };
      }},
     {"start as a second game", "HOLDER",
-     "As the first step: the game finds its data folder held by the process HOLDER, as a second "
-     "game on that folder would.",
+     "As the first step: the game starts on a data folder that the drive holds, which says that "
+     "the process HOLDER holds it, as a second game on a folder that another holds.",
      [](Arguments& words) -> Action {
        return [holder = words.Word()](Session& session) {
-         session.StartInstead(
-             [&] { ShowFolderInUse(FolderInUse(PersistentDataFolder(), holder)); });
+         // The holder names itself in the lock's file, as another game would: in place, since
+         // the lock is the file's own.
+         std::ofstream(PersistentDataFolder() / FolderLock::kFileName) << holder << '\n';
+         session.StartInstead([&] {
+           std::optional<FolderLock> lock;
+           const std::optional<FolderInUse> heldByAnother = HoldDataFolder(lock);
+           if (lock) throw StepError("the game holds a data folder that the drive holds");
+           StartGameOn(heldByAnother);
+         });
          session.RunFrames();
        };
      }},

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/title/popups/terms_of_service_popup.h"
+#include "engine/text/strings.h"
 #include "server/rules/new_player.h"
 #include "server/rules/notations.h"
 #include "service/core/gzip_util.h"
@@ -88,7 +89,12 @@ Action Revise(Arguments& words) {
 Action ExpectRequests(Arguments& words) {
   const int expected = words.Integer();
   return [expected, path = words.Text()](Session& session) {
-    const auto count = std::ssize(session.Server().Requests(path));
+    const std::vector<std::string> paths = session.Server().RequestPaths();
+    const auto [first, last] = session.uncountedRequests;
+    std::ptrdiff_t count = 0;
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+      count += Contains(paths[index], path) && (index < first || index >= last);
+    }
     if (count != expected) throw StepError(fmt::format("there were {}", count));
   };
 }
