@@ -127,15 +127,15 @@ HttpReply Api::Handle(std::string_view path, std::string_view wire, std::string 
   // The request id repeats within a second, so a resend is known by all of its bytes.
   const std::string requestHash = CryptoUtil::Sha256(AsBytes(fmt::format("{} {}", path, wire)));
   const std::scoped_lock lock(_mutex);
-  bool isProven = false;
+  std::string keeper;
   try {
     if (auto reply = _database.FindReply(requestHash)) return {.body = std::move(*reply)};
-    return {.body = Apply(*route, path, request, requestHash, std::move(address), isProven)};
+    return {.body = Apply(*route, path, request, requestHash, std::move(address), keeper)};
   } catch (const Refusal& refusal) {
     std::string reply = Refuse(refusal.Code(), refusal.what());
     // Anyone may send a request that proves nothing, as often as they like: each kept answer
     // would take room on the disk, and its resend is refused just the same.
-    if (isProven) _database.KeepReply(requestHash, reply);
+    if (!keeper.empty()) _database.KeepReply(keeper, requestHash, reply);
     return {.body = std::move(reply)};
   } catch (const DamagedDatabase& error) {
     ReportError(fmt::format("server: {}: {}", path, error.what()));
@@ -147,12 +147,12 @@ HttpReply Api::Handle(std::string_view path, std::string_view wire, std::string 
 }
 
 std::string Api::Apply(const Route& route, std::string_view path, const ApiRequest& request,
-                       std::string_view requestHash, std::string address, bool& isProven) {
+                       std::string_view requestHash, std::string address, std::string& keeper) {
   const MasterDataScope tables(*_master);
   Database::Transaction transaction(_database);
   Call call(_database, _clock(), _dice);
   Authenticate(call, route.access, path, request.common);
-  isProven = call.HasMe();
+  if (call.HasMe()) keeper = call.Me().Id();
   call.servedFolder = _servedFolder;
   call.storeReceiptKey = _storeReceiptKey;
   call.guid = UnmaskGuid(request.common.maskData);
@@ -165,7 +165,7 @@ std::string Api::Apply(const Route& route, std::string_view path, const ApiReque
   call.Save();
   // An answer to nobody in particular, as an empty look-up or the versions, changed nothing and is
   // simply given again.
-  if (call.HasMe()) _database.KeepReply(requestHash, reply);
+  if (call.HasMe()) _database.KeepReply(call.Me().Id(), requestHash, reply);
   transaction.Commit();
   return reply;
 }
