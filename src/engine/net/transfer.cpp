@@ -1,7 +1,6 @@
 #include "engine/net/transfer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <new>
 #include <utility>
 
