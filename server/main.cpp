@@ -1,4 +1,5 @@
-// ostrel-server: the stand-in game and content server, on the loopback address only.
+// ostrel-server: the stand-in game and content server, on a Unix socket in its data folder and,
+// for the help pages, on the loopback address.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -97,9 +98,12 @@ int Run(int argc, char** argv) {
   ::umask(S_IRWXG | S_IRWXO);
   ServerOptions options{.seed = std::random_device()(), .logsRequests = false};
   std::filesystem::path clientSettings;
-  CLI::App app("The stand-in game and content server. It listens on 127.0.0.1 only.");
+  CLI::App app(
+      "The stand-in game and content server. The game reaches it over a Unix socket in its data "
+      "folder; the help pages are served on 127.0.0.1 only.");
   app.add_option("--data", options.dataFolder, "The folder for its players and keys")->required();
-  app.add_option("--port", options.port, "The port; 0, the default, takes any free one")
+  app.add_option("--port", options.port,
+                 "The port of the help pages; 0, the default, takes any free one")
       ->check(CLI::Range(0, 65535));
   app.add_option("--content", options.content.root, "The built content")->capture_default_str();
   app.add_option("--client-settings", clientSettings,
@@ -123,7 +127,7 @@ int Run(int argc, char** argv) {
   const Server server(std::move(options));
   if (!clientSettings.empty()) server.WriteClientSettings(clientSettings);
   // Whoever has started the server waits for this line.
-  fmt::print("Listening on {}\n", server.Url());
+  fmt::print("Listening on {} and on {}\n", server.PagesUrl(), server.Socket().string());
   std::fflush(stdout);
 
   stopSignals.SetReadyAndWait();

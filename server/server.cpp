@@ -35,8 +35,7 @@ const std::filesystem::path kOwnPlaces[] = {
 
 BuildSettings NewClientSettings() {
   return {.saveIvSeed = NewCompactGuid().substr(0, BuildSettings::kSaveIvSeedLength),
-          .saveKeySeed = NewCompactGuid(),
-          .supportServiceCode = kSupportServiceCode};
+          .saveKeySeed = NewCompactGuid()};
 }
 
 // The seeds of the client's saves, kept apart from its settings: a player who removes the settings
@@ -113,15 +112,20 @@ Server::Server(ServerOptions options) : _options(std::move(options)) {
   // made the rest for everyone. The user's own files in the folder stay as they are.
   KeepToOwner(_options.dataFolder, kOwnPlaces);
 
-  _listener = std::make_unique<Listener>(_options.port, _api->ServerProofKey(), _options.idleTime);
-  _url = fmt::format("http://127.0.0.1:{}", Port());
+  _url = kGameOrigin;
+  _socket = std::filesystem::absolute(_options.dataFolder / kSocketName);
+  _listener = std::make_unique<Listener>(ListenerPlace{.socket = _socket}, _api->ServerProofKey(),
+                                         _options.idleTime);
+  _pages = std::make_unique<Listener>(ListenerPlace{.port = _options.port}, "", _options.idleTime);
+  _pagesUrl = fmt::format("http://127.0.0.1:{}", Port());
   _listener->Start([this](const HttpRequest& request) { return Deliver(request); });
+  _pages->Start([this](const HttpRequest& request) { return Delivery{ServePage(request)}; });
 }
 
 Server::~Server() = default;
 
 int Server::Port() const {
-  return _listener->Port();
+  return _pages->Port();
 }
 
 std::string Server::ApiUrl() const {
@@ -138,7 +142,7 @@ BuildSettings Server::WriteClientSettings(const std::filesystem::path& file) con
   BuildSettings settings;
   if (FileExists(file)) {
     try {
-      settings = BuildSettings::Read(file);
+      settings = BuildSettings::ReadToRewrite(file);
     } catch (const SettingsError& error) {
       throw SettingsError(fmt::format(
           "{}\nIt holds the keys of the saves on this device. {}", error.what(),
@@ -165,10 +169,12 @@ BuildSettings Server::WriteClientSettings(const std::filesystem::path& file) con
     }
   }
   settings.staticServerUrl = _url;
+  settings.serverSocket = _socket.string();
   settings.serverPublicKey = PublicKey();
   settings.storeReceiptKey = _api->StoreReceiptKey();
   settings.serverProofKey = _api->ServerProofKey();
-  settings.supportUrl = _url + std::string(kSupportPath);
+  settings.supportUrl = _pagesUrl + std::string(kSupportPath);
+  settings.supportServiceCode = kSupportServiceCode;
   settings.signInFolder = std::filesystem::absolute(_options.dataFolder / kSignInFolder).string();
   // The settings lie in the game's data folder, which is the player's alone once the game has made
   // it; before the game starts, this may be what makes it.
@@ -241,6 +247,12 @@ Delivery Server::Deliver(const HttpRequest& request) {
     case Fault::Kind::kDamage:
       return {Damaged(Answer(request))};
   }
+}
+
+// A page holds nothing of any player's, and changes nothing.
+HttpReply Server::ServePage(const HttpRequest& request) const {
+  if (request.isPost || !request.path.starts_with(kSupportPath)) return HttpReply::NotFound();
+  return GetContent(request.path, _options.content, _pagesUrl, {});
 }
 
 HttpReply Server::Answer(const HttpRequest& request) {

@@ -39,10 +39,19 @@ class Server {
   explicit Server(ServerOptions options);
   ~Server();
 
-  int Port() const;
-  // Such as "http://127.0.0.1:8080".
+  // The game reaches the server over a Unix socket in its data folder, which no other account may
+  // enter: its requests and downloads go there, under this origin, which names no port.
+  static constexpr std::string_view kGameOrigin = "http://localhost";
+  static constexpr std::string_view kSocketName = "game.sock";
+
   const std::string& Url() const { return _url; }
   std::string ApiUrl() const;
+  const std::filesystem::path& Socket() const { return _socket; }
+  // The port on the loopback address that serves only what the player's browser opens, the help
+  // pages: anyone on the machine may reach it, so it holds nothing of any player.
+  int Port() const;
+  // Such as "http://127.0.0.1:8080".
+  const std::string& PagesUrl() const { return _pagesUrl; }
   std::string PublicKey() const;
 
   // Makes a client's settings file, or points an existing one at this server. The seeds of the
@@ -74,14 +83,18 @@ class Server {
  private:
   Delivery Deliver(const HttpRequest& request);
   HttpReply Answer(const HttpRequest& request);
+  HttpReply ServePage(const HttpRequest& request) const;
 
   ServerOptions _options;
   std::string _url;
+  std::string _pagesUrl;
+  std::filesystem::path _socket;
   std::unique_ptr<Api> _api;
   FaultPlan _faults;
   mutable std::mutex _logMutex;
   std::vector<LoggedRequest> _log;
-  // Last, so that its threads have stopped before the rest goes.
+  // Last, so that their threads have stopped before the rest goes.
+  std::unique_ptr<Listener> _pages;
   std::unique_ptr<Listener> _listener;
 };
 

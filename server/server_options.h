@@ -14,9 +14,9 @@
 namespace ostrel::server {
 
 struct ServerOptions {
-  // Holds the players and the keys. It is made when missing.
+  // Holds the players, the keys and the game's socket. It is made when missing.
   std::filesystem::path dataFolder;
-  // 0 takes any free port.
+  // Of the help pages; 0 takes any free port.
   int port = 0;
   ContentLayout content = ContentLayout::OfThisBuild();
   // Unset, it lies in the data folder. Tests share one, since making a key takes a while.

@@ -1,6 +1,7 @@
 #include "server/api/api.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "server/state/regular_files.h"
 #include "service/api/http_manager.h"
 #include "service/api/request_signing.h"
+#include "service/api/server_proof.h"
 #include "service/api/wire_envelope.h"
 #include "service/core/crypto_util.h"
 #include "service/core/date_time_util.h"
@@ -24,22 +26,27 @@
 namespace ostrel::server {
 namespace {
 
-// A test may serve content that has no tables.
-// Made at the first start, and handed to the clients in their settings.
-std::string ReadOrMakeKey(const std::filesystem::path& file, std::string_view what) {
-  std::optional<std::string> key = ReadKeptFile(file, what, [](std::string_view key) {
-    return key.find_first_not_of(" \n") != std::string_view::npos;
-  });
-  if (key) {
-    while (!key->empty() && (key->back() == '\n' || key->back() == ' ')) key->pop_back();
-    return *key;
-  }
-  std::string made = NewCompactGuid() + NewCompactGuid();
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
+  return text;
+}
+
+// Made at the first start, and handed to the clients in their settings. A key that is not of the
+// form that the clients take would be written into every settings file, which would then be
+// refused at each start: it is set aside as damaged, and a new one made.
+std::string ReadOrMakeKey(const std::filesystem::path& file, std::string_view what,
+                          const std::function<bool(std::string_view)>& isKey,
+                          const std::function<std::string()>& make) {
+  const std::optional<std::string> key =
+      ReadKeptFile(file, what, [&](std::string_view kept) { return isKey(Trimmed(kept)); });
+  if (key) return std::string(Trimmed(*key));
+  std::string made = make();
   CreateFolders(file.parent_path());
   ReplaceFile(file, AsBytes(made), FileAccess::kOwnerOnly);
   return made;
 }
 
+// A test may serve content that has no tables.
 std::unique_ptr<const MasterDataArchive> LoadMaster(const ContentLayout& content) {
   const auto file = content.Served() / "master" / MasterDataCache::kFileName;
   return FileExists(file) ? std::make_unique<MasterDataArchive>(
@@ -95,10 +102,12 @@ Api::Api(const ServerOptions& options)
       _servedFolder(options.content.Served()),
       _key(options.privateKeyFile.empty() ? options.dataFolder / "private_key.pem"
                                           : options.privateKeyFile),
-      _storeReceiptKey(
-          ReadOrMakeKey(options.dataFolder / "store_receipt_key.txt", "store receipt key")),
-      _serverProofKey(
-          ReadOrMakeKey(options.dataFolder / "server_proof_key.txt", "server proof key")),
+      _storeReceiptKey(ReadOrMakeKey(
+          options.dataFolder / "store_receipt_key.txt", "store receipt key",
+          [](std::string_view key) { return !key.empty(); },
+          [] { return NewCompactGuid() + NewCompactGuid(); })),
+      _serverProofKey(ReadOrMakeKey(options.dataFolder / "server_proof_key.txt", "server proof key",
+                                    ServerProof::IsKey, ServerProof::NewKey)),
       _master(LoadMaster(options.content)),
       _database(options.dataFolder / "players.db"),
       _dice(options.seed) {}
@@ -118,15 +127,15 @@ HttpReply Api::Handle(std::string_view path, std::string_view wire, std::string 
   // The request id repeats within a second, so a resend is known by all of its bytes.
   const std::string requestHash = CryptoUtil::Sha256(AsBytes(fmt::format("{} {}", path, wire)));
   const std::scoped_lock lock(_mutex);
-  bool isProven = false;
+  std::string keeper;
   try {
     if (auto reply = _database.FindReply(requestHash)) return {.body = std::move(*reply)};
-    return {.body = Apply(*route, path, request, requestHash, std::move(address), isProven)};
+    return {.body = Apply(*route, path, request, requestHash, std::move(address), keeper)};
   } catch (const Refusal& refusal) {
     std::string reply = Refuse(refusal.Code(), refusal.what());
     // Anyone may send a request that proves nothing, as often as they like: each kept answer
     // would take room on the disk, and its resend is refused just the same.
-    if (isProven) _database.KeepReply(requestHash, reply);
+    if (!keeper.empty()) _database.KeepReply(keeper, requestHash, reply);
     return {.body = std::move(reply)};
   } catch (const DamagedDatabase& error) {
     ReportError(fmt::format("server: {}: {}", path, error.what()));
@@ -138,12 +147,12 @@ HttpReply Api::Handle(std::string_view path, std::string_view wire, std::string 
 }
 
 std::string Api::Apply(const Route& route, std::string_view path, const ApiRequest& request,
-                       std::string_view requestHash, std::string address, bool& isProven) {
+                       std::string_view requestHash, std::string address, std::string& keeper) {
   const MasterDataScope tables(*_master);
   Database::Transaction transaction(_database);
   Call call(_database, _clock(), _dice);
   Authenticate(call, route.access, path, request.common);
-  isProven = call.HasMe();
+  if (call.HasMe()) keeper = call.Me().Id();
   call.servedFolder = _servedFolder;
   call.storeReceiptKey = _storeReceiptKey;
   call.guid = UnmaskGuid(request.common.maskData);
@@ -156,7 +165,7 @@ std::string Api::Apply(const Route& route, std::string_view path, const ApiReque
   call.Save();
   // An answer to nobody in particular, as an empty look-up or the versions, changed nothing and is
   // simply given again.
-  if (call.HasMe()) _database.KeepReply(requestHash, reply);
+  if (call.HasMe()) _database.KeepReply(call.Me().Id(), requestHash, reply);
   transaction.Commit();
   return reply;
 }

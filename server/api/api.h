@@ -51,9 +51,9 @@ class Api {
   const std::string& ServerProofKey() const { return _serverProofKey; }
 
  private:
-  // Sets `isProven` once the request has shown whose it is.
+  // Sets `keeper` to the player whose the request has shown itself to be, as soon as it has.
   std::string Apply(const Route& route, std::string_view path, const ApiRequest& request,
-                    std::string_view requestHash, std::string address, bool& isProven);
+                    std::string_view requestHash, std::string address, std::string& keeper);
   std::string Seal(EncryptBaseResponseData envelope) const;
   std::string UnmaskGuid(const std::string& maskData) const;
 

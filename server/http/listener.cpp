@@ -12,13 +12,16 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "engine/net/held_connection.h"
+#include "engine/net/local_socket.h"
 #include "engine/text/strings.h"
 #include "server/http/waiting_room.h"
 
@@ -75,15 +78,58 @@ bool IsPeerThere(int socket) {
 }
 
 void AddressOf(int socket, bool isPeer, std::string& ip, int& port) {
-  sockaddr_in address{};
+  sockaddr_storage address{};
   socklen_t length = sizeof address;
   const int got = isPeer ? ::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length)
                          : ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-  if (got != 0 || address.sin_family != AF_INET) return;
+  if (got != 0) return;
+  if (address.ss_family == AF_UNIX) {
+    ip = "local";
+    port = LocalSocket::NumberOf(socket, isPeer);
+    return;
+  }
+  if (address.ss_family != AF_INET) return;
+  const auto& internet = reinterpret_cast<const sockaddr_in&>(address);
   std::array<char, INET_ADDRSTRLEN> text{};
-  ::inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
+  ::inet_ntop(AF_INET, &internet.sin_addr, text.data(), text.size());
   ip = text.data();
-  port = ntohs(address.sin_port);
+  port = ntohs(internet.sin_port);
+}
+
+// The socket file of a server that has stopped answers nobody, and is replaced; nothing else at
+// the path is touched. Returns the socket, listening, and the file's inode.
+int ListenAt(const std::filesystem::path& path, ino_t& inode) {
+  struct stat status{};
+  if (::lstat(path.c_str(), &status) == 0) {
+    if (!S_ISSOCK(status.st_mode)) {
+      throw std::runtime_error(fmt::format(
+          "{} is in the place of the server's socket: move it away, or give the server a data "
+          "folder of its own",
+          path.string()));
+    }
+    const int probe = LocalSocket::Open();
+    const bool isAnswered =
+        probe >= 0 && (LocalSocket::Connect(probe, path) == 0 || errno == EAGAIN);
+    if (probe >= 0) ::close(probe);
+    if (isAnswered) {
+      throw std::runtime_error(fmt::format(
+          "another server already serves {}: stop it, or give this one another data folder",
+          path.parent_path().string()));
+    }
+    ::unlink(path.c_str());
+  }
+  const int socket = LocalSocket::Open();
+  // The library's loop waits in accept(2), which must block.
+  // Its folder keeps others out; the socket itself is the owner's too, whatever the mask.
+  if (socket < 0 || ::fcntl(socket, F_SETFL, 0) != 0 || LocalSocket::Bind(socket, path) != 0 ||
+      ::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0 || ::listen(socket, SOMAXCONN) != 0 ||
+      ::lstat(path.c_str(), &status) != 0) {
+    const std::string why = std::strerror(errno);
+    if (socket >= 0) ::close(socket);
+    throw std::runtime_error(fmt::format("cannot listen at {}: {}", path.string(), why));
+  }
+  inode = status.st_ino;
+  return socket;
 }
 
 // One connection, whose request the waiting room has read, and then read through a small buffer.
@@ -197,15 +243,16 @@ bool IsFromAnotherSite(const httplib::Request& request, int port) {
   return !origin.starts_with(kScheme) || !IsOwnName(origin.substr(kScheme.size()), port, false);
 }
 
+// `port` is 0 for a Unix socket, which no web page reaches.
 httplib::Server::HandlerResponse Screen(const httplib::Request& request,
                                         httplib::Response& response, int port) {
   // No client asks for ranges, and the library throws on some that lie outside the body.
   const_cast<httplib::Request&>(request).ranges.clear();
   if (IsAmbiguous(request, "Host") || IsAmbiguous(request, "Origin")) {
     response.status = HttpStatus::kBadRequest;
-  } else if (!IsAddressedHere(request, port)) {
+  } else if (port != 0 && !IsAddressedHere(request, port)) {
     response.status = HttpStatus::kMisdirected;
-  } else if (IsFromAnotherSite(request, port)) {
+  } else if (port != 0 && IsFromAnotherSite(request, port)) {
     response.status = HttpStatus::kForbidden;
   } else if (request.path.size() > kMaxPathLength) {
     response.status = HttpStatus::kNotFound;
@@ -222,7 +269,7 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& request,
 
 class Listener::Implementation : httplib::Server {
  public:
-  Implementation(int port, std::string proofKey, std::chrono::milliseconds idleTime)
+  Implementation(ListenerPlace place, std::string proofKey, std::chrono::milliseconds idleTime)
       : _waitingRoom(
             idleTime, kMaxBodyBytes, std::move(proofKey), [this](int socket, std::string request) {
               _pool.load()->enqueue([this, socket, request = std::move(request)]() mutable {
@@ -241,6 +288,12 @@ class Listener::Implementation : httplib::Server {
       return Screen(request, response, _port);
     });
 
+    if (!place.socket.empty()) {
+      svr_sock_ = ListenAt(place.socket, _socketInode);
+      _socket = std::move(place.socket);
+      return;
+    }
+    const int port = place.port;
     _port = port == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, port) ? port : -1;
     if (_port < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
     // The library's queue of five is too short for parallel downloads.
@@ -248,6 +301,7 @@ class Listener::Implementation : httplib::Server {
   }
 
   ~Implementation() override {
+    RemoveSocket();
     if (!_thread.joinable()) {
       ::close(svr_sock_);
       return;
@@ -289,6 +343,15 @@ class Listener::Implementation : httplib::Server {
   int Port() const { return _port; }
 
  private:
+  // Unless another has taken its place since.
+  void RemoveSocket() const {
+    struct stat status{};
+    if (!_socket.empty() && ::lstat(_socket.c_str(), &status) == 0 &&
+        status.st_ino == _socketInode && S_ISSOCK(status.st_mode)) {
+      ::unlink(_socket.c_str());
+    }
+  }
+
   // The library's way hands each connection to a thread of the pool at once, where it waits for
   // its request: silent or slow ones would hold them all. Here only a whole request takes a
   // thread.
@@ -382,7 +445,10 @@ class Listener::Implementation : httplib::Server {
     return true;
   }
 
+  // 0 on a Unix socket.
   int _port = 0;
+  std::filesystem::path _socket;
+  ino_t _socketInode = 0;
   Listener::Handler _handler;
   std::atomic<bool> _isStopping = false;
   std::atomic<httplib::TaskQueue*> _pool = nullptr;
@@ -390,8 +456,9 @@ class Listener::Implementation : httplib::Server {
   std::thread _thread;
 };
 
-Listener::Listener(int port, std::string proofKey, std::chrono::milliseconds idleTime)
-    : _implementation(std::make_unique<Implementation>(port, std::move(proofKey), idleTime)) {}
+Listener::Listener(ListenerPlace place, std::string proofKey, std::chrono::milliseconds idleTime)
+    : _implementation(
+          std::make_unique<Implementation>(std::move(place), std::move(proofKey), idleTime)) {}
 
 Listener::~Listener() = default;
 

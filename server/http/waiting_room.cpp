@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
-#include <netinet/in.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -20,18 +19,6 @@ namespace ostrel::server {
 namespace {
 
 constexpr std::size_t kReadBytes = 64 * 1024;
-
-// The port that the client reached, which the proof names: a proof that another server gave
-// would not do for this one.
-int LocalPortOf(int socket) {
-  sockaddr_in address{};
-  socklen_t length = sizeof address;
-  if (::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-      address.sin_family != AF_INET) {
-    return 0;
-  }
-  return ntohs(address.sin_port);
-}
 
 }  // namespace
 
@@ -218,8 +205,8 @@ WaitingRoom::Progress WaitingRoom::Prove(int socket, Guest& guest) {
       _proofKey.empty()) {
     return Progress::kGone;
   }
-  const std::string answer = fmt::format(
-      "{}{}\r\n", ServerProof::kAnswer, ServerProof::Of(_proofKey, challenge, LocalPortOf(socket)));
+  const std::string answer =
+      fmt::format("{}{}\r\n", ServerProof::kAnswer, ServerProof::Of(_proofKey, challenge));
   // A few bytes on a connection that has sent nothing to read: they fit its buffer.
   if (::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT) !=
       static_cast<ssize_t>(answer.size())) {

@@ -22,7 +22,10 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS rows (owner TEXT, kind TEXT, id TEXT, json TEXT, UNIQUE (owner, kind, id));
   CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER);
   DROP TABLE IF EXISTS replies;
-  CREATE TABLE IF NOT EXISTS kept_replies (request TEXT UNIQUE, bytes INTEGER, reply TEXT);
+  DROP TABLE IF EXISTS kept_replies;
+  CREATE TABLE IF NOT EXISTS replies_kept (player TEXT, request TEXT UNIQUE, bytes INTEGER,
+                                           reply TEXT);
+  CREATE INDEX IF NOT EXISTS replies_kept_of_player ON replies_kept (player);
 )";
 
 // Written at every start, to learn before any player does whether the file can be written.
@@ -37,9 +40,9 @@ std::string WhyNot(sqlite3* connection) {
                     : fmt::format("{} ({})", sqlite3_errmsg(connection), std::strerror(error));
 }
 
-// A resend follows its request closely, so older answers are of no use. The kept ones are
-// bound in number and in bytes, since one answer may be large.
-constexpr std::string_view kRepliesKept = "2000";
+// A resend follows its request closely, so older answers are of no use. The kept ones of each
+// player are bound in number and in bytes, since one answer may be large.
+constexpr std::string_view kRepliesKept = "500";
 
 }  // namespace
 
@@ -124,22 +127,26 @@ std::int64_t Database::NextNumber(std::string_view counter) {
 }
 
 std::optional<std::string> Database::FindReply(std::string_view requestHash) {
-  auto replies = Run("SELECT reply FROM kept_replies WHERE request = ?", {requestHash});
+  auto replies = Run("SELECT reply FROM replies_kept WHERE request = ?", {requestHash});
   if (replies.empty()) return std::nullopt;
   return std::move(replies.front());
 }
 
-void Database::KeepReply(std::string_view requestHash, std::string_view reply) {
-  Run("INSERT INTO kept_replies VALUES (?, ?, ?)",
-      {requestHash, std::to_string(reply.size()), reply});
-  Run("DELETE FROM kept_replies WHERE rowid <= last_insert_rowid() - ?", {kRepliesKept});
+// Only the player's own are forgotten: however many requests one player sends, another's resend
+// still finds its answer.
+void Database::KeepReply(std::string_view player, std::string_view requestHash,
+                         std::string_view reply) {
+  Run("INSERT INTO replies_kept VALUES (?, ?, ?, ?)",
+      {player, requestHash, std::to_string(reply.size()), reply});
+  Run("DELETE FROM replies_kept WHERE player = ?1 AND rowid < (SELECT rowid FROM replies_kept "
+      "WHERE player = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET CAST(?2 AS INTEGER) - 1)",
+      {player, kRepliesKept});
   // The newest are kept while they fit; the newest of all is kept whatever its size. The size
   // comes before the reply in each row, so this reads no reply.
-  Run("DELETE FROM kept_replies WHERE rowid < coalesce((SELECT min(rowid) FROM (SELECT rowid, "
-      "sum(bytes) OVER (ORDER BY rowid DESC) AS newer FROM kept_replies) WHERE newer <= CAST(? AS "
-      "INTEGER)), "
-      "last_insert_rowid())",
-      {std::to_string(kMostKeptReplyBytes)});
+  Run("DELETE FROM replies_kept WHERE player = ?1 AND rowid < coalesce((SELECT min(rowid) FROM "
+      "(SELECT rowid, sum(bytes) OVER (ORDER BY rowid DESC) AS newer FROM replies_kept WHERE "
+      "player = ?1) WHERE newer <= CAST(?2 AS INTEGER)), last_insert_rowid())",
+      {player, std::to_string(kMostKeptReplyBytes)});
 }
 
 std::vector<std::string> Database::Run(const char* sql,

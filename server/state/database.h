@@ -53,12 +53,14 @@ class Database {
   // Counts from 1, separately for each name.
   std::int64_t NextNumber(std::string_view counter);
 
-  // At most this many bytes of replies are kept, save the newest, which is kept whatever its size.
-  static constexpr std::size_t kMostKeptReplyBytes = 32 * 1024 * 1024;
+  // At most this many bytes of replies are kept for each player, save the player's newest, which
+  // is kept whatever its size.
+  static constexpr std::size_t kMostKeptReplyBytes = 8 * 1024 * 1024;
 
   std::optional<std::string> FindReply(std::string_view requestHash);
-  // Forgets the oldest once 2000 are kept, or more than kMostKeptReplyBytes.
-  void KeepReply(std::string_view requestHash, std::string_view reply);
+  // Keeps the reply to a request of `player`, and forgets the player's oldest once 500 are kept,
+  // or more than kMostKeptReplyBytes; those of other players stay.
+  void KeepReply(std::string_view player, std::string_view requestHash, std::string_view reply);
 
  private:
   // Runs one statement, and returns the first column of its results.

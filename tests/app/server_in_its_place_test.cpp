@@ -1,5 +1,6 @@
 // With the server stopped while the game ran, another account's program took its port and was sent
-// the game's requests, with the key that makes sessions, at the next retry.
+// the game's requests, with the key that makes sessions, at the next retry. The game now reaches
+// its server only over the socket in the server's folder.
 #include <gmock/gmock.h>
 
 #include "service/api/server_proof.h"
@@ -14,16 +15,24 @@ using ServerInItsPlace = GameTest;
 
 TEST_F(ServerInItsPlace, IsSentNothingAndTheGameSaysSoAndGoesOnOnceTheServerIsBack) {
   const int port = Server().Port();
+  const std::filesystem::path socket = Server().Socket();
   Play("server stop\ntap OnClickGacha\nwait open connectionerrorpopup");
   {
-    const PortTaker taker(port);
+    // On the port, nothing comes at all.
+    const PortTaker onThePort(port);
+    Play("tap リトライ\nwait frames 10\nwait open connectionerrorpopup");
+    EXPECT_THAT(onThePort.Received(), testing::IsEmpty());
+    // At the socket, only a program of the player's own could listen; without the key it gets the
+    // challenge and no more.
+    const PortTaker atTheSocket(socket);
     Play("tap リトライ\nwait text-part このゲームのサーバーであることを示せませんでした");
-    const auto received = taker.Received();
+    const auto received = atTheSocket.Received();
     EXPECT_FALSE(received.empty());
     for (const std::string& bytes : received) {
       EXPECT_TRUE(bytes.starts_with(ServerProof::kAsk)) << bytes;
       EXPECT_THAT(bytes, testing::Not(testing::HasSubstr("HTTP"))) << bytes;
     }
+    EXPECT_THAT(onThePort.Received(), testing::IsEmpty());
   }
   // The request's popup, and the download's under it once the download has been refused too.
   Play("server start\ntap リトライ\nwait frames 60");

@@ -19,6 +19,7 @@ import select
 import shutil
 import signal
 import sqlite3
+import stat
 import subprocess
 import sys
 import tempfile
@@ -164,7 +165,7 @@ class Install:
     def keep(self):
         """A copy of the folder that outlives the run, for a fault to be looked into."""
         kept = pathlib.Path(tempfile.mkdtemp(prefix="ostrel-kill-fault-"))
-        shutil.copytree(self.folder, kept, dirs_exist_ok=True)
+        shutil.copytree(self.folder, kept, dirs_exist_ok=True, ignore=sockets)
         return kept
 
     def copy_to(self, folder):
@@ -175,10 +176,17 @@ class Install:
                 os.link(source, target)
             else:
                 shutil.copy2(source, target)
-        shutil.copytree(self.folder, folder, dirs_exist_ok=True, copy_function=link_or_copy)
+        shutil.copytree(self.folder, folder, dirs_exist_ok=True, copy_function=link_or_copy,
+                        ignore=sockets)
         copy = Install(self.drive, folder)
         copy.players = set(self.players)
         return copy
+
+
+def sockets(folder, names):
+    """The server's socket, which a killed server leaves behind: no file can copy it, and the next
+    server replaces it."""
+    return [name for name in names if stat.S_ISSOCK(os.lstat(os.path.join(folder, name)).st_mode)]
 
 
 @contextlib.contextmanager

@@ -2,6 +2,7 @@
 #include <ifaddrs.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "account/user/appli_user_manager.h"
@@ -10,6 +11,7 @@
 #include "data/common/appli_enum/account.h"
 #include "server/api/call.h"
 #include "service/api/http_manager.h"
+#include "service/core/build_settings.h"
 #include "service/user/local_save_player_info.h"
 #include "tests/fixtures/server_test.h"
 
@@ -138,9 +140,15 @@ TEST_F(AccountLinks, ADeletedPlayerIsGoneWithItsLinks) {
   EXPECT_NE(RefusalOf(kUserInfoEndpoint, {}), 0);
 }
 
-// The transfer trusts a sign-in id alone, so nothing but this machine may reach the server.
-TEST_F(AccountLinks, TheServerListensOnTheLoopbackOnly) {
-  EXPECT_TRUE(Server().Url().starts_with("http://127.0.0.1:")) << Server().Url();
+// The transfer trusts a sign-in id alone, so nothing but the player may reach the game's traffic:
+// it goes over a socket in a folder that no other account may enter, and the pages that the
+// browser opens are served on the loopback only.
+TEST_F(AccountLinks, OnlyThePlayerReachesTheGamesTrafficAndThePagesListenOnTheLoopbackOnly) {
+  EXPECT_EQ(BuildSettings::Current().serverSocket, Server().Socket().string());
+  struct stat folder{};
+  ASSERT_EQ(stat(Server().Socket().parent_path().c_str(), &folder), 0);
+  EXPECT_EQ(folder.st_mode & 077, 0);
+  EXPECT_TRUE(Server().PagesUrl().starts_with("http://127.0.0.1:")) << Server().PagesUrl();
   ifaddrs* interfaces = nullptr;
   ASSERT_EQ(getifaddrs(&interfaces), 0);
   for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {

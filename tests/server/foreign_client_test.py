@@ -6,23 +6,46 @@ import base64
 import gzip
 import hashlib
 import hmac
+import http.client
 import itertools
 import json
 import pathlib
+import socket
 import struct
 import subprocess
 import sys
 import tempfile
-import urllib.request
+import urllib.parse
 import uuid
 import xml.etree.ElementTree as xml
 
 DEVICE_ID = "0123456789abcdef0123456789abcdef01234567"
-opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+# The game's traffic goes over the server's socket: where it lies, and the origin that it serves.
+route = {}
+
+
+class LocalConnection(http.client.HTTPConnection):
+    def __init__(self, path):
+        super().__init__("localhost")
+        self.socket_path = path
+
+    def connect(self):
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.connect(self.socket_path)
 
 
 def fetch(url, data=None):
-    return opener.open(urllib.request.Request(url, data, {"Content-Type": "text/plain"})).read()
+    assert url.startswith(route["origin"] + "/"), url
+    parts = urllib.parse.urlsplit(url)
+    connection = LocalConnection(route["socket"])
+    try:
+        connection.request("POST" if data is not None else "GET", parts.path, data,
+                           {"Content-Type": "text/plain"})
+        reply = connection.getresponse()
+        assert reply.status == 200, f"{url}: {reply.status}"
+        return reply.read()
+    finally:
+        connection.close()
 
 
 def b64(data):
@@ -96,7 +119,9 @@ def log_in(api_url, key_xml):
 def play(folder):
     settings_file = folder / "settings.json"
     assert settings_file.stat().st_mode & 0o077 == 0
-    static_url = json.loads(settings_file.read_text())["staticServerUrl"]
+    settings = json.loads(settings_file.read_text())
+    static_url = settings["staticServerUrl"]
+    route.update(origin=static_url, socket=settings["serverSocket"])
     urls = json.loads(fetch(f"{static_url}/app/client/prod/1.0.0/setting.json"))
     versions = post(urls["apiServerUrl"], "resource/get")[1]["client_version"][0]
 

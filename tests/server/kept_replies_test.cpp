@@ -1,5 +1,6 @@
 // The answers kept for resends were bound at 2000, but not in size: 2400 requests for a player's
-// whole record filled 1.83 GB.
+// whole record filled 1.83 GB. And they were one pool: one player's 1,700 requests forgot
+// another's, whose resend of a board post was then carried out twice.
 #include <filesystem>
 #include <string>
 
@@ -22,7 +23,7 @@ TEST_F(KeptReplies, AreBoundInBytesAndTheNewestAreKept) {
   constexpr int kFitting = Database::kMostKeptReplyBytes / kReplyBytes;
   constexpr int kReplies = 3 * kFitting;
   for (int index = 0; index < kReplies; ++index) {
-    database.KeepReply(fmt::format("request {}", index), std::string(kReplyBytes, 'x'));
+    database.KeepReply("mio", fmt::format("request {}", index), std::string(kReplyBytes, 'x'));
   }
   EXPECT_TRUE(database.FindReply(fmt::format("request {}", kReplies - 1)));
   EXPECT_TRUE(database.FindReply(fmt::format("request {}", kReplies - kFitting)));
@@ -36,9 +37,33 @@ TEST_F(KeptReplies, AreBoundInBytesAndTheNewestAreKept) {
   EXPECT_LT(bytes, 2 * Database::kMostKeptReplyBytes);
 
   // One answer over the bound is kept alone, for its resend.
-  database.KeepReply("large", std::string(Database::kMostKeptReplyBytes + 1, 'x'));
+  database.KeepReply("mio", "large", std::string(Database::kMostKeptReplyBytes + 1, 'x'));
   EXPECT_TRUE(database.FindReply("large"));
   EXPECT_FALSE(database.FindReply(fmt::format("request {}", kReplies - 1)));
+}
+
+TEST_F(KeptReplies, OnePlayersManyRequestsForgetOnlyThatPlayersOwn) {
+  const TemporaryFolder folder;
+  Database database(folder / "players.db");
+  database.KeepReply("sora", "the post", "posted");
+  database.KeepReply("sora", "a large one", std::string(Database::kMostKeptReplyBytes / 2, 'x'));
+  constexpr int kMany = 1700;
+  for (int index = 0; index < kMany; ++index) {
+    database.KeepReply("mio", fmt::format("request {}", index), "small");
+  }
+  database.KeepReply("mio", "large", std::string(Database::kMostKeptReplyBytes, 'x'));
+  EXPECT_EQ(database.FindReply("the post"), "posted");
+  EXPECT_TRUE(database.FindReply("a large one"));
+  EXPECT_TRUE(database.FindReply("large"));
+  EXPECT_FALSE(database.FindReply(fmt::format("request {}", kMany - 1)));
+  // In number too: the newest of them are kept, and the oldest go.
+  for (int index = 0; index < kMany; ++index) {
+    database.KeepReply("mio", fmt::format("again {}", index), "small");
+  }
+  EXPECT_TRUE(database.FindReply(fmt::format("again {}", kMany - 1)));
+  EXPECT_TRUE(database.FindReply(fmt::format("again {}", kMany - 500)));
+  EXPECT_FALSE(database.FindReply(fmt::format("again {}", kMany - 501)));
+  EXPECT_EQ(database.FindReply("the post"), "posted");
 }
 
 }  // namespace

@@ -10,12 +10,17 @@
 #include <vector>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/core/scoped.h"
+#include "engine/net/local_socket.h"
+#include "engine/net/web_request.h"
 #include "server/server.h"
+#include "service/api/server_proof.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/temporary_folder.h"
 
@@ -27,8 +32,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kBound = 1024 * 1024;
 constexpr const char* kSettingsPath = "/app/client/prod/1.0.0/setting.json";
+// What the browser opens, and all that the port serves.
+constexpr const char* kPagePath = "/support/faq/index.html";
 
-// A client that speaks raw bytes.
+// A client that speaks raw bytes, to the port or to the game's socket.
 class Connection {
  public:
   explicit Connection(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
@@ -36,6 +43,15 @@ class Connection {
                         .sin_port = htons(static_cast<std::uint16_t>(port)),
                         .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      ::close(_socket);
+      throw std::runtime_error("cannot connect");
+    }
+  }
+  explicit Connection(const std::filesystem::path& socket) : _socket(LocalSocket::Open()) {
+    // Blocking, as the port's.
+    ::fcntl(_socket, F_SETFL, 0);
+    if (LocalSocket::Connect(_socket, socket) != 0) {
+      ::close(_socket);
       throw std::runtime_error("cannot connect");
     }
   }
@@ -105,11 +121,17 @@ class ListenerTest : public EngineTest {
   int Port() { return _server->Port(); }
   void Stop() { _server.reset(); }
 
-  // The answer to a request on a connection of its own.
+  // The answer to a request on a connection of its own, at the port.
   std::optional<std::string> Ask(std::string_view request, Clock::duration timeout = 5s) {
     Connection connection(Port());
     connection.Send(request);
     return connection.ReceiveAll(timeout);
+  }
+  // At the game's socket.
+  std::optional<std::string> AskAsTheGame(std::string_view request) {
+    Connection connection(_server->Socket());
+    connection.Send(request);
+    return connection.ReceiveAll(5s);
   }
 
  private:
@@ -140,10 +162,64 @@ TEST_F(ListenerTest, ABodyOverTheBoundIsRefusedChunkedOrNotAndTheServerGoesOn) {
   };
   for (const auto& [name, request, status] : cases) {
     const auto start = Clock::now();
-    EXPECT_EQ(StatusOf(Ask(request)), status) << name;
+    EXPECT_EQ(StatusOf(AskAsTheGame(request)), status) << name;
     EXPECT_LT(Clock::now() - start, 2s) << name;
   }
-  EXPECT_EQ(StatusOf(Ask(Get(kSettingsPath))), 200);
+  EXPECT_EQ(StatusOf(AskAsTheGame(Get(kSettingsPath))), 200);
+}
+
+// Every account may reach the port, so it serves only the pages that hold nothing of any player;
+// the game's requests and downloads go to the socket, which only the player may reach.
+TEST_F(ListenerTest, ThePortServesOnlyThePagesAndTheSocketAllThatTheGameAsks) {
+  Start();
+  const struct {
+    std::string request;
+    int atThePort;
+    int atTheSocket;
+  } cases[] = {
+      {Get(kPagePath), 200, 200},
+      {Get(kSettingsPath), 404, 200},
+      {Get("/master/1/all.bytes"), 404, 200},
+      {Get("/assets/1/Android/catalog.bytes"), 404, 200},
+      {"POST /api/user/register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1\r\n\r\nx", 404,
+       400},
+      {"POST /support/faq/index.html HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n", 404,
+       404},
+  };
+  for (const auto& [request, atThePort, atTheSocket] : cases) {
+    SCOPED_TRACE(request);
+    EXPECT_EQ(StatusOf(Ask(request)), atThePort);
+    EXPECT_EQ(StatusOf(AskAsTheGame(request)), atTheSocket);
+  }
+  // No web page reaches the socket, so what it is addressed to does not matter there.
+  EXPECT_EQ(StatusOf(AskAsTheGame(fmt::format(
+                "GET {} HTTP/1.1\r\nHost: evil.example\r\nOrigin: http://evil.example\r\n\r\n",
+                kSettingsPath))),
+            200);
+  // Nor does the port answer a challenge: only the socket proves itself.
+  Connection asking(Port());
+  asking.Send(fmt::format("{}{}\r\n", ServerProof::kAsk, std::string(32, 'a')));
+  EXPECT_EQ(asking.ReceiveAll(2s), "");
+}
+
+// An address holds at most 107 bytes of path, and a data folder may lie far deeper.
+TEST_F(ListenerTest, TheGameReachesTheSocketOfADataFolderWhosePathIsLong) {
+  const TemporaryFolder top;
+  const std::filesystem::path folder = top / std::string(200, 'd') / "server";
+  const Server server(ServerOptions{
+      .dataFolder = folder,
+      .privateKeyFile = ContentLayout::OfThisBuild().root.parent_path() / "test_key.pem"});
+  ASSERT_GT(server.Socket().string().size(), 200);
+  const BuildSettings settings = server.WriteClientSettings(top / "settings.json");
+  EXPECT_EQ(settings.serverSocket, server.Socket().string());
+  ServerProof::Require(settings.staticServerUrl, settings.serverSocket, settings.serverProofKey);
+  const ScopeExit routeNone([] { ServerProof::Require({}, {}, {}); });
+  for (const std::string path : {kSettingsPath, "/assets/1/Android/catalog.bytes"}) {
+    SCOPED_TRACE(path);
+    const auto request = WebRequest::Get(server.Url() + path);
+    Await(request->Send());
+    EXPECT_EQ(request->Result(), WebResult::kSuccess) << request->Error();
+  }
 }
 
 // A web page whose name is pointed at 127.0.0.1 speaks to the server under that name, and a page of
@@ -177,7 +253,7 @@ TEST_F(ListenerTest, OnlyRequestsAddressedToTheServerItselfAndFromNoOtherSiteAre
     SCOPED_TRACE(host + " from " + origin);
     std::string headers = host.empty() ? "" : fmt::format("Host: {}\r\n", host);
     if (!origin.empty()) headers += fmt::format("Origin: {}\r\n", origin);
-    const auto got = Ask(fmt::format("GET {} HTTP/1.1\r\n{}\r\n", kSettingsPath, headers));
+    const auto got = Ask(fmt::format("GET {} HTTP/1.1\r\n{}\r\n", kPagePath, headers));
     EXPECT_EQ(StatusOf(got), status);
     EXPECT_EQ(got.value_or("").find("Access-Control"), std::string::npos);
 
@@ -187,7 +263,7 @@ TEST_F(ListenerTest, OnlyRequestsAddressedToTheServerItselfAndFromNoOtherSiteAre
         Ask(fmt::format("POST /api/user/register HTTP/1.1\r\n{}Content-Type: text/plain\r\n"
                         "Content-Length: {}\r\n\r\n{}",
                         headers, body.size(), body));
-    EXPECT_EQ(StatusOf(registration), status == 200 ? 400 : status);
+    EXPECT_EQ(StatusOf(registration), status == 200 ? 404 : status);
   }
   // What a proxy and the server could read two ways, even with the server's own name first.
   const std::string own = fmt::format("127.0.0.1:{}", port);
@@ -198,7 +274,7 @@ TEST_F(ListenerTest, OnlyRequestsAddressedToTheServerItselfAndFromNoOtherSiteAre
   };
   for (const std::string& headers : ambiguous) {
     SCOPED_TRACE(headers);
-    EXPECT_EQ(StatusOf(Ask(fmt::format("GET {} HTTP/1.1\r\n{}\r\n", kSettingsPath, headers))), 400);
+    EXPECT_EQ(StatusOf(Ask(fmt::format("GET {} HTTP/1.1\r\n{}\r\n", kPagePath, headers))), 400);
   }
   // Nor does a preflight find any permission.
   const auto preflight = Ask(fmt::format(
@@ -217,11 +293,11 @@ TEST_F(ListenerTest, SilentConnectionsHoldUpNoOneAndAreClosedAfterTheIdleTime) {
   std::this_thread::sleep_for(50ms);
 
   const auto start = Clock::now();
-  EXPECT_EQ(StatusOf(Ask(Get(kSettingsPath))), 200);
+  EXPECT_EQ(StatusOf(Ask(Get(kPagePath))), 200);
   // One that waits a while before it speaks is served too.
   Connection late(Port());
   std::this_thread::sleep_for(100ms);
-  late.Send(Get(kSettingsPath));
+  late.Send(Get(kPagePath));
   EXPECT_EQ(StatusOf(late.ReceiveAll(2s)), 200);
   EXPECT_LT(Clock::now() - start, 1s);
 
@@ -253,7 +329,7 @@ TEST_F(ListenerTest, SlowClientsHoldUpNoOneAndAreClosedWhenTheirRequestTakesTooL
       }
     }
     const auto asked = Clock::now();
-    EXPECT_EQ(StatusOf(Ask(Get(kSettingsPath), 1s)), 200);
+    EXPECT_EQ(StatusOf(Ask(Get(kPagePath), 1s)), 200);
     EXPECT_LT(Clock::now() - asked, 1s);
     ++served;
     std::this_thread::sleep_for(100ms);

@@ -7,6 +7,7 @@ Usage: stop_test.py PATH_OF_OSTREL_SERVER"""
 
 import os
 import pathlib
+import re
 import select
 import signal
 import socket
@@ -32,8 +33,11 @@ with tempfile.TemporaryDirectory() as name:
         try:
             line = first_line(server.stdout, 30)
             assert line.startswith(b"Listening on http://127.0.0.1:"), f"it said {line!r}"
-            port = int(line.rsplit(b":", 1)[1])
-            clients = [socket.create_connection(("127.0.0.1", port)) for _ in range(40)]
+            port = int(re.search(rb"127\.0\.0\.1:(\d+)", line)[1])
+            clients = [socket.create_connection(("127.0.0.1", port)) for _ in range(20)]
+            for _ in range(20):
+                clients.append(socket.socket(socket.AF_UNIX, socket.SOCK_STREAM))
+                clients[-1].connect(str(folder / "server/game.sock"))
             clients[-1].sendall(b"POST /api/user/info HTTP/1.1\r\nContent-Length: 10\r\n\r\nhalf")
             time.sleep(0.1)
 

@@ -9,7 +9,8 @@ namespace ostrel {
 
 class HeldConnection {
  public:
-  // `clientPort` is the port that the connection comes from. Any thread may hold one.
+  // `clientPort` is the port that the connection comes from, or over a local socket the number
+  // of its name (`LocalSocket::NumberOf`). Any thread may hold one.
   HeldConnection(int clientPort, Time::WallTime until);
   HeldConnection(const HeldConnection&) = delete;
   HeldConnection& operator=(const HeldConnection&) = delete;

@@ -72,7 +72,7 @@ void NetworkSystem::WaitForTransfers() {
   // A hold makes no sound on the socket, so it is looked for this often.
   constexpr int kPollMilliseconds = 2;
   const auto isUnderWay = [](const auto& transfer) {
-    return transfer->IsOpen() && !HeldConnection::IsHeld(transfer->LocalPort());
+    return transfer->IsOpen() && !HeldConnection::IsHeld(transfer->ConnectionNumber());
   };
   const double start = ThreadProcessorMilliseconds();
   for (Pump(); std::ranges::any_of(_transfers, isUnderWay); Pump()) {

@@ -3,50 +3,34 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include <curl/curl.h>
-#include <fcntl.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "engine/core/worker.h"
+#include "engine/net/local_socket.h"
 
 namespace ostrel {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How often a connection under way looks whether it is still wanted.
-constexpr int kSliceMilliseconds = 50;
-
-// The port that the socket reached, which the proof names.
-int PeerPort(int socket) {
-  sockaddr_storage address{};
-  socklen_t length = sizeof address;
-  if (::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return 0;
-  if (address.ss_family == AF_INET) {
-    return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
-  }
-  if (address.ss_family == AF_INET6) {
-    return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
-  }
-  return 0;
-}
+// How soon a server that has turned a connection away is asked again.
+constexpr int kRetryMilliseconds = 10;
 
 }  // namespace
 
-std::shared_ptr<ProvenConnection> ProvenConnection::Start(std::string host, int port,
+std::shared_ptr<ProvenConnection> ProvenConnection::Start(std::filesystem::path socket,
                                                           WebRequest::PeerCheck check,
                                                           double connectSeconds) {
   auto connection = std::make_shared<ProvenConnection>();
   // Its task is dropped: the transfer looks at the state in each frame, and on the virtual clock
   // the frame waits for it as it does for every transfer under way.
-  RunOnWorker([connection, host = std::move(host), port, check = std::move(check), connectSeconds] {
-    connection->Run(host, port, check, connectSeconds);
+  RunOnWorker([connection, socket = std::move(socket), check = std::move(check), connectSeconds] {
+    connection->Run(socket, check, connectSeconds);
   });
   return connection;
 }
@@ -78,9 +62,9 @@ void ProvenConnection::Abandon() {
   }
 }
 
-void ProvenConnection::Run(const std::string& host, int port, const WebRequest::PeerCheck& check,
+void ProvenConnection::Run(const std::filesystem::path& path, const WebRequest::PeerCheck& check,
                            double connectSeconds) {
-  const int socket = Connect(host, port, connectSeconds);
+  const int socket = Connect(path, connectSeconds);
   {
     const std::scoped_lock lock(_mutex);
     if (_isAbandoned) {
@@ -95,7 +79,7 @@ void ProvenConnection::Run(const std::string& host, int port, const WebRequest::
   }
   bool isProven = false;
   try {
-    isProven = check(socket, PeerPort(socket));
+    isProven = check(socket);
   } catch (...) {
     isProven = false;
   }
@@ -108,47 +92,27 @@ void ProvenConnection::Run(const std::string& host, int port, const WebRequest::
   _state = State::kProven;
 }
 
-// Tries each address of the host in turn, as libcurl would, and keeps the first that connects.
-int ProvenConnection::Connect(const std::string& host, int port, double seconds) {
+// A server whose queue is full turns a connection away for now, and is asked again.
+int ProvenConnection::Connect(const std::filesystem::path& path, double seconds) {
   const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                         std::chrono::duration<double>(std::max(seconds, 0.0)));
-  addrinfo hints{.ai_flags = AI_ADDRCONFIG | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
-  addrinfo* found = nullptr;
-  if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
-    _error = curl_easy_strerror(CURLE_COULDNT_RESOLVE_HOST);
+  const int socket = LocalSocket::Open();
+  if (socket < 0 || LocalSocket::TakeOwnName(socket) != 0) {
+    if (socket >= 0) ::close(socket);
+    _error = curl_easy_strerror(CURLE_COULDNT_CONNECT);
     return -1;
   }
-  int connected = -1;
-  for (const addrinfo* address = found; address && connected < 0 && !_isAbandoned;
-       address = address->ai_next) {
-    const int socket =
-        ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                 address->ai_protocol);
-    if (socket < 0) continue;
-    bool isConnected = ::connect(socket, address->ai_addr, address->ai_addrlen) == 0;
-    for (bool isPending = !isConnected && errno == EINPROGRESS;
-         isPending && !_isAbandoned && Clock::now() < until;) {
-      pollfd entry{.fd = socket, .events = POLLOUT, .revents = 0};
-      const int ready = ::poll(&entry, 1, kSliceMilliseconds);
-      if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
-      int error = 0;
-      socklen_t length = sizeof error;
-      isConnected = ready > 0 && ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
-                    error == 0;
-      isPending = false;
+  while (!_isAbandoned) {
+    if (LocalSocket::Connect(socket, path) == 0) return socket;
+    const bool isFull = errno == EAGAIN || errno == EINTR;
+    if (!isFull || Clock::now() >= until) {
+      _error = curl_easy_strerror(isFull ? CURLE_OPERATION_TIMEDOUT : CURLE_COULDNT_CONNECT);
+      break;
     }
-    if (isConnected) {
-      connected = socket;
-    } else {
-      ::close(socket);
-    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMilliseconds));
   }
-  ::freeaddrinfo(found);
-  if (connected < 0) {
-    _error =
-        curl_easy_strerror(Clock::now() < until ? CURLE_COULDNT_CONNECT : CURLE_OPERATION_TIMEDOUT);
-  }
-  return connected;
+  ::close(socket);
+  return -1;
 }
 
 }  // namespace ostrel

@@ -1,9 +1,10 @@
-// A connection to a checked origin, made and proven on a worker, so that neither the connecting nor
-// the wait for the proof holds up a frame. libcurl is handed the socket only once it has proven
-// itself. Private to engine/net.
+// A connection to the local socket of a routed origin, made and proven on a worker, so that neither
+// the connecting nor the wait for the proof holds up a frame. libcurl is handed the socket only
+// once it has proven itself. Private to engine/net.
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,9 +23,9 @@ class ProvenConnection {
     kUnreached,
   };
 
-  // Connects to `host` and `port` within `connectSeconds` of real time, and runs `check` on the
-  // connection, on a worker.
-  static std::shared_ptr<ProvenConnection> Start(std::string host, int port,
+  // Connects to the Unix socket at `socket` within `connectSeconds` of real time, and runs `check`
+  // on the connection, on a worker.
+  static std::shared_ptr<ProvenConnection> Start(std::filesystem::path socket,
                                                  WebRequest::PeerCheck check,
                                                  double connectSeconds);
 
@@ -36,9 +37,9 @@ class ProvenConnection {
   void Abandon();
 
  private:
-  void Run(const std::string& host, int port, const WebRequest::PeerCheck& check,
+  void Run(const std::filesystem::path& socket, const WebRequest::PeerCheck& check,
            double connectSeconds);
-  int Connect(const std::string& host, int port, double seconds);
+  int Connect(const std::filesystem::path& socket, double seconds);
 
   mutable std::mutex _mutex;
   State _state = State::kUnderWay;

@@ -1,14 +1,16 @@
 #include "engine/net/transfer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <new>
 #include <utility>
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/net/local_socket.h"
 #include "engine/net/proven_connection.h"
 
 namespace ostrel {
@@ -20,45 +22,13 @@ constexpr long kBufferSize = 256 * 1024;
 // A virtual frame waits in real time, so a peer that never answers must not hold it for good.
 constexpr long kVirtualFramePatienceSeconds = 60;
 
-curl_socket_t OnOpenSocket(void* transfer, curlsocktype, curl_sockaddr*) {
-  return static_cast<Transfer*>(transfer)->OpenSocket();
-}
-
-// The only socket that libcurl is handed is the proven one, connected already.
-int OnSocket(void*, curl_socket_t, curlsocktype) {
-  return CURL_SOCKOPT_ALREADY_CONNECTED;
+curl_socket_t OnOpenSocket(void* transfer, curlsocktype, curl_sockaddr* address) {
+  return static_cast<Transfer*>(transfer)->OpenSocket(address->family, address->socktype,
+                                                      address->protocol);
 }
 
 int OnConnected(void* transfer, char*, char*, int, int) {
   return static_cast<Transfer*>(transfer)->MaySend() ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
-}
-
-struct Place {
-  std::string host;
-  int port = 0;
-};
-
-// Where libcurl would connect for `url`; an empty host when the address is none.
-Place PlaceOf(const std::string& url) {
-  Place place;
-  CURLU* parts = curl_url();
-  char* host = nullptr;
-  char* port = nullptr;
-  if (parts && curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-      curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
-      curl_url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
-    place.host = host;
-    // An address of IPv6 comes in brackets.
-    if (place.host.starts_with('[') && place.host.ends_with(']')) {
-      place.host = place.host.substr(1, place.host.size() - 2);
-    }
-    const std::string_view digits = port;
-    std::from_chars(digits.data(), digits.data() + digits.size(), place.port);
-  }
-  curl_free(host);
-  curl_free(port);
-  curl_url_cleanup(parts);
-  return place;
 }
 
 bool IsLoopback(std::string_view url) {
@@ -77,12 +47,11 @@ Transfer::Transfer(void* multi, const WebRequest::Setup& setup, WebRequest::Outc
       _quietDeadline(0, Clock::Real) {
   if (!_handle) throw std::bad_alloc();
   Configure();
-  if (const WebRequest::PeerCheck* check = PeerCheckFor(_setup.url)) {
-    Place place = PlaceOf(_setup.url);
+  if (const LocalRoute* route = RouteFor(_setup.url)) {
     const double connectSeconds =
         Time::IsVirtual() ? std::min<double>(_setup.timeoutSeconds, kVirtualFramePatienceSeconds)
                           : _setup.timeoutSeconds;
-    _proof = ProvenConnection::Start(std::move(place.host), place.port, *check, connectSeconds);
+    _proof = ProvenConnection::Start(route->socket, route->check, connectSeconds);
   } else {
     Join();
   }
@@ -111,15 +80,17 @@ void Transfer::Configure() {
   curl_easy_setopt(_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_setup.sizeLimit));
   // The user's proxy cannot reach a server on this machine.
   if (IsLoopback(_setup.url)) curl_easy_setopt(_handle, CURLOPT_PROXY, "");
-  if (PeerCheckFor(_setup.url)) {
-    // The proof is spoken to the server itself, which a proxy would stand between.
+  if (const LocalRoute* route = RouteFor(_setup.url)) {
+    // libcurl connects a socket that it is handed once more, which a local socket refuses; so it
+    // makes its own connection, which the proven one takes the place of before the request goes.
+    _shortName.emplace(route->socket);
+    curl_easy_setopt(_handle, CURLOPT_UNIX_SOCKET_PATH, _shortName->Name().c_str());
     curl_easy_setopt(_handle, CURLOPT_PROXY, "");
     // Each request goes on a connection of its own, proven for it, and left for no other.
     curl_easy_setopt(_handle, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(_handle, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(_handle, CURLOPT_OPENSOCKETFUNCTION, &OnOpenSocket);
     curl_easy_setopt(_handle, CURLOPT_OPENSOCKETDATA, this);
-    curl_easy_setopt(_handle, CURLOPT_SOCKOPTFUNCTION, &OnSocket);
     curl_easy_setopt(_handle, CURLOPT_PREREQFUNCTION, &OnConnected);
     curl_easy_setopt(_handle, CURLOPT_PREREQDATA, this);
   }
@@ -142,7 +113,8 @@ const char* Transfer::TimeoutError() const {
   return nullptr;
 }
 
-int Transfer::LocalPort() const {
+int Transfer::ConnectionNumber() const {
+  if (_proof) return _provenNumber;
   long port = 0;
   curl_easy_getinfo(_handle, CURLINFO_LOCAL_PORT, &port);
   return static_cast<int>(port);
@@ -187,6 +159,7 @@ void Transfer::Advance() {
       return;
     case ProvenConnection::State::kProven:
       _provenSocket = _proof->Take();
+      _provenNumber = LocalSocket::NumberOf(_provenSocket, false);
       return Join();
     case ProvenConnection::State::kUnproven:
       return FailUnproven();
@@ -196,18 +169,24 @@ void Transfer::Advance() {
 }
 
 // A further connection, such as a redirect's, has no proof, and is not made.
-int Transfer::OpenSocket() {
-  const int socket = std::exchange(_provenSocket, -1);
-  _mayProvenSend = socket >= 0;
-  if (socket < 0) _isUnprovenPeer = true;
-  return socket >= 0 ? socket : CURL_SOCKET_BAD;
+int Transfer::OpenSocket(int family, int type, int protocol) {
+  if (std::exchange(_hasOpened, true)) {
+    _isUnprovenPeer = true;
+    return CURL_SOCKET_BAD;
+  }
+  _curlSocket = ::socket(family, type | SOCK_CLOEXEC, protocol);
+  return _curlSocket >= 0 ? _curlSocket : CURL_SOCKET_BAD;
 }
 
-// Only the proven connection carries a request, and only one.
+// Only the proven connection carries a request, and only one: it takes the place of libcurl's
+// own, whose descriptor libcurl then closes with the transfer.
 bool Transfer::MaySend() {
-  if (std::exchange(_mayProvenSend, false)) return true;
-  _isUnprovenPeer = true;
-  return false;
+  const int proven = std::exchange(_provenSocket, -1);
+  const int curlSocket = std::exchange(_curlSocket, -1);
+  const bool isTaken = proven >= 0 && curlSocket >= 0 && ::dup3(proven, curlSocket, O_CLOEXEC) >= 0;
+  if (proven >= 0) ::close(proven);
+  if (!isTaken) _isUnprovenPeer = true;
+  return isTaken;
 }
 
 void Transfer::Receive(ByteView data) {
@@ -290,6 +269,7 @@ void Transfer::Close() {
   if (_isJoined) curl_multi_remove_handle(_multi, _handle);
   curl_easy_cleanup(std::exchange(_handle, nullptr));
   curl_slist_free_all(_headers);
+  _shortName.reset();
   _file.reset();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/net/local_socket.h"
 #include "engine/net/web_request.h"
 #include "engine/os/files.h"
 
@@ -18,8 +19,9 @@ class ProvenConnection;
 
 class Transfer {
  public:
-  // Joins the multi handle, or, for an origin whose peers are checked, first connects and waits
-  // for the proof off the main thread. `setup` and `outcome` are used until the transfer is closed.
+  // Joins the multi handle, or, for an origin routed through a local socket, first connects and
+  // waits for the proof off the main thread. `setup` and `outcome` are used until the transfer is
+  // closed.
   Transfer(void* multi, const WebRequest::Setup& setup, WebRequest::Outcome& outcome);
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -28,8 +30,9 @@ class Transfer {
   bool IsOpen() const { return _handle != nullptr; }
   // Why the transfer has run out of time, or nothing while it has time left.
   const char* TimeoutError() const;
-  // 0 before it has connected.
-  int LocalPort() const;
+  // What the server sees as the connection's own: its port, or the number of its local socket's
+  // name. 0 before it has connected.
+  int ConnectionNumber() const;
 
   // Each of these closes the transfer.
   void Finish(int curlCode);
@@ -43,8 +46,8 @@ class Transfer {
   // the transfer once it has not.
   void Advance();
 
-  // The socket of a new connection: the proven one, once, and none after.
-  int OpenSocket();
+  // The socket of libcurl's connection, once, and none after.
+  int OpenSocket(int family, int type, int protocol);
   // Once connected, before the request goes: false when it must not.
   bool MaySend();
 
@@ -75,14 +78,24 @@ class Transfer {
   bool _isOverLimit = false;
   bool _isUnprovenPeer = false;
   bool _isJoined = false;
-  // For a checked origin: the connection that is being proven, then its socket until libcurl takes
+  // For a routed origin: the connection that is being proven, then its socket until libcurl takes
   // it, and whether the one request that it carries may go.
   std::shared_ptr<ProvenConnection> _proof;
   int _provenSocket = -1;
-  bool _mayProvenSend = false;
+  int _provenNumber = 0;
+  // The name by which libcurl reaches the socket, and the socket that it made.
+  std::optional<LocalSocket::ShortName> _shortName;
+  int _curlSocket = -1;
+  bool _hasOpened = false;
 };
 
-// The check that `CheckPeersOf` set for `url`, or none.
-const WebRequest::PeerCheck* PeerCheckFor(std::string_view url);
+struct LocalRoute {
+  std::string origin;
+  std::filesystem::path socket;
+  WebRequest::PeerCheck check;
+};
+
+// The route that `RouteThrough` set for `url`, or none.
+const LocalRoute* RouteFor(std::string_view url);
 
 }  // namespace ostrel

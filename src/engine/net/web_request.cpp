@@ -15,28 +15,23 @@ namespace ostrel {
 
 namespace {
 
-struct CheckedPeers {
-  std::string origin;
-  WebRequest::PeerCheck check;
-};
-
-CheckedPeers& Checked() {
-  static CheckedPeers checked;
-  return checked;
+LocalRoute& Routed() {
+  static LocalRoute route;
+  return route;
 }
 
 }  // namespace
 
-const WebRequest::PeerCheck* PeerCheckFor(std::string_view url) {
-  const CheckedPeers& checked = Checked();
-  if (checked.origin.empty() || !checked.check || !url.starts_with(checked.origin)) return nullptr;
-  const std::string_view rest = url.substr(checked.origin.size());
-  return rest.empty() || rest.starts_with('/') || rest.starts_with('?') ? &checked.check : nullptr;
+const LocalRoute* RouteFor(std::string_view url) {
+  const LocalRoute& route = Routed();
+  if (route.origin.empty() || !url.starts_with(route.origin)) return nullptr;
+  const std::string_view rest = url.substr(route.origin.size());
+  return rest.empty() || rest.starts_with('/') || rest.starts_with('?') ? &route : nullptr;
 }
 
-void WebRequest::CheckPeersOf(std::string origin, PeerCheck check) {
+void WebRequest::RouteThrough(std::string origin, std::filesystem::path socket, PeerCheck check) {
   while (origin.ends_with('/')) origin.pop_back();
-  Checked() = {.origin = std::move(origin), .check = std::move(check)};
+  Routed() = {.origin = std::move(origin), .socket = std::move(socket), .check = std::move(check)};
 }
 
 double WebRequest::VirtualWaitMilliseconds() {

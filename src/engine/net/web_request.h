@@ -68,13 +68,14 @@ class WebRequest : public Object {
     bool isTooSlow = false;
   };
 
-  // Whether a new connection, to `port`, leads to the server looked for; it may speak on `socket`
-  // before the request. It runs on a worker, which it may keep while it waits, and the frames run
-  // on meanwhile. False ends the exchange before a byte of the request has gone.
-  using PeerCheck = std::function<bool(int socket, int port)>;
-  // Checks every connection to `origin` (such as "http://127.0.0.1:8080") from now on; an empty
-  // origin checks none.
-  static void CheckPeersOf(std::string origin, PeerCheck check);
+  // Whether a new connection leads to the server looked for; it may speak on `socket` before the
+  // request. It runs on a worker, which it may keep while it waits, and the frames run on
+  // meanwhile. False ends the exchange before a byte of the request has gone.
+  using PeerCheck = std::function<bool(int socket)>;
+  // From now on every exchange with `origin` (such as "http://localhost") goes over the Unix
+  // socket at `socket`, whatever the path's length, each on a connection of its own that `check`
+  // has passed; nothing for that origin goes over the network. An empty origin routes none.
+  static void RouteThrough(std::string origin, std::filesystem::path socket, PeerCheck check);
 
   // Only http and https addresses work, and certificates are verified.
   static std::shared_ptr<WebRequest> Get(std::string url);

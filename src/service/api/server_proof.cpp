@@ -1,5 +1,7 @@
 #include "service/api/server_proof.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 
@@ -17,7 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kKeyBytes = 32;
 // The answer line: its word, 64 hex digits and its end.
 constexpr std::size_t kMostAnswerBytes = 128;
 
@@ -60,29 +61,34 @@ std::string ReceiveLine(int socket, Clock::time_point until) {
 }  // namespace
 
 std::string NewKey() {
-  return ToHex(CryptoUtil::SecureRandomBytes(kKeyBytes));
+  return ToHex(CryptoUtil::SecureRandomBytes(kKeyDigits / 2));
 }
 
-std::string Of(std::string_view key, std::string_view challenge, int port) {
-  return ToHex(
-      CryptoUtil::HMACSHA256(AsBytes(key), AsBytes(fmt::format("{}:{}", challenge, port))));
+bool IsKey(std::string_view key) {
+  return key.size() == kKeyDigits && std::ranges::all_of(key, [](char digit) {
+           return std::isxdigit(static_cast<unsigned char>(digit));
+         });
 }
 
-bool IsProven(int socket, int port, std::string_view key) {
+std::string Of(std::string_view key, std::string_view challenge) {
+  return ToHex(CryptoUtil::HMACSHA256(AsBytes(key), AsBytes(challenge)));
+}
+
+bool IsProven(int socket, std::string_view key) {
+  if (!IsKey(key)) return false;
   const auto until = Clock::now() + std::chrono::milliseconds(kPatienceMilliseconds);
   const std::string challenge = ToHex(CryptoUtil::SecureRandomBytes(kChallengeDigits / 2));
   if (!SendAll(socket, fmt::format("{}{}\r\n", kAsk, challenge), until)) return false;
   const std::string line = ReceiveLine(socket, until);
-  const std::string wanted = fmt::format("{}{}", kAnswer, Of(key, challenge, port));
+  const std::string wanted = fmt::format("{}{}", kAnswer, Of(key, challenge));
   return line.size() == wanted.size() &&
          CRYPTO_memcmp(line.data(), wanted.data(), wanted.size()) == 0;
 }
 
-void Require(std::string origin, std::string key) {
-  if (key.empty()) return WebRequest::CheckPeersOf({}, {});
-  WebRequest::CheckPeersOf(std::move(origin), [key = std::move(key)](int socket, int port) {
-    return IsProven(socket, port, key);
-  });
+void Require(std::string origin, std::filesystem::path socket, std::string key) {
+  WebRequest::RouteThrough(
+      std::move(origin), std::move(socket),
+      [key = std::move(key)](int connection) { return IsProven(connection, key); });
 }
 
 }  // namespace ostrel::ServerProof

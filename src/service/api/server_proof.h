@@ -1,11 +1,13 @@
-// How the stand-in server on this machine shows the game that it is the game's own, before the
-// game sends it anything: whoever takes its port once it has stopped could otherwise read the
-// game's requests, keys among them, and answer them. Both hold a key that only the player can read
-// (the server's data folder and the game's settings). On each new connection the game sends a
-// challenge line and the server answers with the key's proof of it and of its port; only then
-// does the request go.
+// How the stand-in server shows the game that it is the game's own, before the game sends it
+// anything. The game reaches it only over the Unix socket in the server's data folder, which no
+// other account may enter; the proof makes sure of the socket itself, since whatever the settings
+// name as the socket could have been put there by someone else. Both hold a key that only the
+// player can read (the server's data folder and the game's settings). On each new connection the
+// game sends a challenge line and the server answers with the key's proof of it; only then does
+// the request go.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,15 +17,21 @@ namespace ostrel::ServerProof {
 inline constexpr std::string_view kAsk = "PROVE ";
 inline constexpr std::string_view kAnswer = "PROOF ";
 inline constexpr std::size_t kChallengeDigits = 32;
+// A key is this many hex digits.
+inline constexpr std::size_t kKeyDigits = 64;
 // How long the game waits for the answer. The server answers it at once, off its busy threads.
 inline constexpr int kPatienceMilliseconds = 3000;
 
-// The key of a new server: hex digits.
+// The key of a new server.
 std::string NewKey();
-std::string Of(std::string_view key, std::string_view challenge, int port);
+// Whether `key` has the form of one: anything else proves nothing.
+bool IsKey(std::string_view key);
+std::string Of(std::string_view key, std::string_view challenge);
 // Whether a program that answers a challenge on `socket` so may take the game's requests.
-bool IsProven(int socket, int port, std::string_view key);
-// Checks from now on each connection to `origin` with `key`; an empty key checks none.
-void Require(std::string origin, std::string key);
+bool IsProven(int socket, std::string_view key);
+// From now on the game's exchanges with `origin` go over `socket` only, on connections proven with
+// `key`. Without a socket or a key of the right form nothing is sent there: it never falls back
+// to the network, nor to a connection that has not been proven.
+void Require(std::string origin, std::filesystem::path socket, std::string key);
 
 }  // namespace ostrel::ServerProof

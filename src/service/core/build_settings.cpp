@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <optional>
 
 #include <fmt/format.h>
@@ -45,10 +46,17 @@ void CheckPublicKey(std::string_view name, const std::string& value) {
   }
 }
 
-void CheckHex(std::string_view name, const std::string& value) {
-  if (!std::ranges::all_of(
-          value, [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); })) {
-    throw SettingsError(fmt::format("\"{}\" must be hex digits", name));
+void CheckSocket(std::string_view name, const std::string& value) {
+  CheckPresent(name, value);
+  if (!std::filesystem::path(value).is_absolute()) {
+    throw SettingsError(fmt::format("\"{}\" must be an absolute path", name));
+  }
+}
+
+void CheckProofKey(std::string_view name, const std::string& value) {
+  CheckPresent(name, value);
+  if (!ServerProof::IsKey(value)) {
+    throw SettingsError(fmt::format("\"{}\" must be {} hex digits", name, ServerProof::kKeyDigits));
   }
 }
 
@@ -62,19 +70,27 @@ void CheckStoreBehaviour(std::string_view name, const std::string& value) {
   }
 }
 
-}  // namespace
+// What the server writes: a mistake there is mended by having it write them again.
+void CheckServersOwn(const BuildSettings& settings) {
+  CheckAddress("staticServerUrl", settings.staticServerUrl);
+  CheckSocket("serverSocket", settings.serverSocket);
+  CheckPublicKey("serverPublicKey", settings.serverPublicKey);
+  CheckAddress("supportUrl", settings.supportUrl);
+  CheckPresent("supportServiceCode", settings.supportServiceCode);
+  CheckProofKey("serverProofKey", settings.serverProofKey);
+}
 
-BuildSettings BuildSettings::Read(const std::filesystem::path& file) {
+void CheckDevicesOwn(const BuildSettings& settings) {
+  CheckSeed("saveIvSeed", settings.saveIvSeed, BuildSettings::kSaveIvSeedLength);
+  CheckSeed("saveKeySeed", settings.saveKeySeed, BuildSettings::kSaveKeySeedLength);
+  CheckStoreBehaviour("storeBehaviour", settings.storeBehaviour);
+}
+
+BuildSettings ReadChecked(const std::filesystem::path& file,
+                          const std::function<void(const BuildSettings&)>& check) {
   try {
     auto settings = FromJson<BuildSettings>(ReadTextFile(file), UnknownKeys::kReject);
-    CheckAddress("staticServerUrl", settings.staticServerUrl);
-    CheckPublicKey("serverPublicKey", settings.serverPublicKey);
-    CheckSeed("saveIvSeed", settings.saveIvSeed, kSaveIvSeedLength);
-    CheckSeed("saveKeySeed", settings.saveKeySeed, kSaveKeySeedLength);
-    CheckAddress("supportUrl", settings.supportUrl);
-    CheckPresent("supportServiceCode", settings.supportServiceCode);
-    CheckHex("serverProofKey", settings.serverProofKey);
-    CheckStoreBehaviour("storeBehaviour", settings.storeBehaviour);
+    check(settings);
     return settings;
   } catch (const FileError& error) {
     throw SettingsError(error.what());
@@ -83,12 +99,31 @@ BuildSettings BuildSettings::Read(const std::filesystem::path& file) {
   }
 }
 
+}  // namespace
+
+BuildSettings BuildSettings::Read(const std::filesystem::path& file) {
+  const BuildSettings settings = ReadChecked(file, CheckDevicesOwn);
+  try {
+    CheckServersOwn(settings);
+  } catch (const SettingsError& error) {
+    throw SettingsError(
+        fmt::format("{}: {}. The stand-in server writes it: ./run does so at each start, as does "
+                    "ostrel-server --client-settings {}",
+                    file.string(), error.what(), file.string()));
+  }
+  return settings;
+}
+
+BuildSettings BuildSettings::ReadToRewrite(const std::filesystem::path& file) {
+  return ReadChecked(file, CheckDevicesOwn);
+}
+
 void BuildSettings::Write(const std::filesystem::path& file) const {
   ReplaceFile(file, AsBytes(ToJson(*this) + "\n"), FileAccess::kOwnerOnly);
 }
 
 void BuildSettings::Use(BuildSettings settings, std::filesystem::path file) {
-  ServerProof::Require(settings.staticServerUrl, settings.serverProofKey);
+  ServerProof::Require(settings.staticServerUrl, settings.serverSocket, settings.serverProofKey);
   current = std::move(settings);
   currentFile = std::move(file);
 }

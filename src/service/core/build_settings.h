@@ -19,8 +19,12 @@ struct BuildSettings {
   static constexpr int kSaveIvSeedLength = 16;
   static constexpr int kSaveKeySeedLength = 32;
 
-  // Where "setting.json" is fetched from, which in turn names the other servers.
+  // Where "setting.json" is fetched from, which in turn names the other servers. Every request to
+  // its origin goes over serverSocket, and nothing of it over the network.
   std::string staticServerUrl;
+  // The stand-in server's Unix socket, in its data folder, which only the player may enter: an
+  // absolute path.
+  std::string serverSocket;
   // In XML key-value form.
   std::string serverPublicKey;
   std::string saveIvSeed;
@@ -31,8 +35,8 @@ struct BuildSettings {
   std::string adAppKey;
   // With which the stand-in store signs its receipts, and the server checks them: hex digits.
   std::string storeReceiptKey;
-  // With which the stand-in server at staticServerUrl shows, on each connection, that it is the
-  // game's own, before anything is sent to it: hex digits. Empty: no server is asked.
+  // With which the stand-in server at serverSocket shows, on each connection, that it is the
+  // game's own, before anything is sent to it: 64 hex digits. Without it nothing is sent.
   std::string serverProofKey;
   // How the stand-in store behaves: empty for an honest store, or "fail", "cancel", "pending",
   // "redeliver" or "state4" (see service/billing/stand_in_store.h).
@@ -43,17 +47,21 @@ struct BuildSettings {
   // A developer's: the event ranking's first tab then lists the player's own user at ranks 1 to
   // 21, for trying the list out. Players never see it.
   bool showTestRanking = false;
-  OSTREL_FIELDS(BuildSettings, staticServerUrl, serverPublicKey, saveIvSeed, saveKeySeed,
-                supportUrl, supportServiceCode, adAppKey, storeReceiptKey, serverProofKey,
-                storeBehaviour, signInFolder, showTestRanking)
+  OSTREL_FIELDS(BuildSettings, staticServerUrl, serverSocket, serverPublicKey, saveIvSeed,
+                saveKeySeed, supportUrl, supportServiceCode, adAppKey, storeReceiptKey,
+                serverProofKey, storeBehaviour, signInFolder, showTestRanking)
 
-  // Reads the file and checks every setting; throws SettingsError.
+  // Reads the file and checks every setting; throws SettingsError, which says what mends it.
   static BuildSettings Read(const std::filesystem::path& file);
+  // Checks only what the stand-in server does not write again: the seeds and the player's choices.
+  // Throws SettingsError.
+  static BuildSettings ReadToRewrite(const std::filesystem::path& file);
   // Readable by its owner only.
   void Write(const std::filesystem::path& file) const;
 
   // `file` is where the settings lie, for the player to be told where to mend them. From now on
-  // only a server that shows the proof key may take the game's requests to staticServerUrl.
+  // the game's requests to staticServerUrl go over serverSocket, and only to a server that shows
+  // the proof key.
   static void Use(BuildSettings settings, std::filesystem::path file = {});
   // Throws SettingsError before `Use`.
   static const BuildSettings& Current();

@@ -85,7 +85,7 @@ class RequestsTest : public EngineTest {
   std::mutex _mutex;
   std::optional<std::string> _answer;
   std::vector<std::string> _sent;
-  server::Listener _listener{0};
+  server::Listener _listener{server::ListenerPlace{}};
 };
 
 TEST_F(RequestsTest, CommonKeysAreMergedBeforeTheRequestsOwn) {

@@ -1,15 +1,17 @@
-// Whoever takes the server's port once it has stopped would be sent the game's requests, and their
-// keys, unless each connection first shows that it leads to the game's own server.
+// Whoever put a socket where the settings lead would be sent the game's requests, and their keys,
+// unless each connection first shows that it leads to the game's own server; and a key that is
+// missing or damaged once let every connection through unasked.
 #include "service/api/server_proof.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include <fmt/format.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "engine/core/engine.h"
@@ -19,6 +21,7 @@
 #include "service/core/build_settings.h"
 #include "tests/fixtures/port_taker.h"
 #include "tests/fixtures/server_test.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ostrel {
 namespace {
@@ -27,43 +30,50 @@ constexpr const char* kSettingsPath = "/app/client/prod/1.0.0/setting.json";
 
 using ServerProofTest = ServerTest;
 
-TEST_F(ServerProofTest, OnlyTheServerWithTheKeyAtItsOwnPortIsSentARequest) {
+TEST_F(ServerProofTest, OnlyTheServerWithTheKeyIsSentARequestAndNoKeyProvesAnything) {
   const std::string key = BuildSettings::Current().serverProofKey;
-  ASSERT_FALSE(key.empty());
-  // A program that hands the challenge on to the server, on a port of its own, gets the server's
-  // proof for the server's port, which does not do for its own.
-  PortTaker relay(0, Server().Port());
-  PortTaker keyless(0);
+  ASSERT_TRUE(ServerProof::IsKey(key));
+  const std::filesystem::path socket = Server().Socket();
+  // A program at a socket that the settings name, as one that another account could make where
+  // the settings lead outside the player's own folders.
+  const TemporaryFolder elsewhere;
+  PortTaker keyless(elsewhere / "s");
+  // And one on the port that the game once used: the game never goes there.
+  PortTaker onThePort(0);
+  std::string damaged = key;
+  damaged[7] = 'g';
   const struct {
     const char* name;
-    int port;
+    std::filesystem::path socket;
     std::string key;
     bool isSent;
   } cases[] = {
-      {"the server", Server().Port(), key, true},
-      {"the server, with another key in the settings", Server().Port(), ServerProof::NewKey(),
-       false},
-      {"a program without the key", keyless.Port(), key, false},
-      {"a program that hands the challenge on", relay.Port(), key, false},
+      {"the server", socket, key, true},
+      {"the server, with another key in the settings", socket, ServerProof::NewKey(), false},
+      {"the server, with no key", socket, "", false},
+      {"the server, with a key that is not hex", socket, damaged, false},
+      {"the server, with a key cut short", socket, key.substr(1), false},
+      {"a program without the key", keyless.Socket(), key, false},
   };
-  for (const auto& [name, port, keyOfSettings, isSent] : cases) {
+  for (const auto& [name, place, keyOfSettings, isSent] : cases) {
     SCOPED_TRACE(name);
-    const std::string origin = fmt::format("http://127.0.0.1:{}", port);
-    ServerProof::Require(origin, keyOfSettings);
-    const auto request = WebRequest::Get(origin + kSettingsPath);
+    ServerProof::Require(fmt::format("http://127.0.0.1:{}", onThePort.Port()), place,
+                         keyOfSettings);
+    const auto request =
+        WebRequest::Get(fmt::format("http://127.0.0.1:{}{}", onThePort.Port(), kSettingsPath));
     Await(request->Send());
-    EXPECT_EQ(request->Result(), isSent ? WebResult::kSuccess : WebResult::kConnectionError);
+    EXPECT_EQ(request->Result(), isSent ? WebResult::kSuccess : WebResult::kConnectionError)
+        << request->Error();
     EXPECT_EQ(request->IsUnprovenPeer(), !isSent);
     if (!isSent) EXPECT_THAT(request->Error(), testing::HasSubstr("could not show"));
   }
-  // Neither saw more than the challenge: no request line, no header.
-  for (const PortTaker* taker : {&relay, &keyless}) {
-    for (const std::string& received : taker->Received()) {
-      EXPECT_TRUE(received.starts_with(ServerProof::kAsk)) << received;
-      EXPECT_EQ(received.find("HTTP"), std::string::npos) << received;
-    }
-    EXPECT_FALSE(taker->Received().empty());
+  EXPECT_THAT(onThePort.Received(), testing::IsEmpty());
+  // Without the key it saw no more than the challenge, and without one not even that.
+  for (const std::string& received : keyless.Received()) {
+    EXPECT_TRUE(received.starts_with(ServerProof::kAsk)) << received;
+    EXPECT_EQ(received.find("HTTP"), std::string::npos) << received;
   }
+  EXPECT_EQ(keyless.Received().size(), 1);
 }
 
 // A program that takes the connections and says nothing: the game waits for its proofs while the
@@ -71,17 +81,19 @@ TEST_F(ServerProofTest, OnlyTheServerWithTheKeyAtItsOwnPortIsSentARequest) {
 // is given up, its challenge all that went.
 TEST(ServerProof, AStrangerThatSaysNothingHoldsUpNoFrameAndIsSentOnlyTheChallenges) {
   using Clock = std::chrono::steady_clock;
-  const int stranger = ::socket(AF_INET, SOCK_STREAM, 0);
+  const TemporaryFolder folder;
+  const int stranger = ::socket(AF_UNIX, SOCK_STREAM, 0);
   const ScopeExit close([stranger] { ::close(stranger); });
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t length = sizeof address;
-  ASSERT_EQ(::bind(stranger, reinterpret_cast<sockaddr*>(&address), length), 0);
-  ASSERT_EQ(::getsockname(stranger, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+  const std::string path = (folder / "s").string();
+  ASSERT_LT(path.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, path.data(), path.size());
+  ASSERT_EQ(::bind(stranger, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   // Its connections wait in the backlog, taken and never answered.
   ASSERT_EQ(::listen(stranger, 8), 0);
-  const std::string origin = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
-  ServerProof::Require(origin, ServerProof::NewKey());
-  const ScopeExit checkNone([] { ServerProof::Require({}, {}); });
+  const std::string origin = "http://localhost";
+  ServerProof::Require(origin, path, ServerProof::NewKey());
+  const ScopeExit routeNone([] { ServerProof::Require({}, {}, {}); });
 
   Engine engine;
   ASSERT_FALSE(Time::IsVirtual());

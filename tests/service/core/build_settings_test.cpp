@@ -2,6 +2,7 @@
 
 #include "engine/json/json_value.h"
 #include "engine/os/files.h"
+#include "service/api/server_proof.h"
 #include "service/user/local_save_file.h"
 #include "tests/fixtures/server_test.h"
 
@@ -16,24 +17,63 @@ TEST_F(BuildSettingsTest, AMissingOrMalformedSettingIsNamed) {
       << "new seeds would lose every save";
 
   const auto good = FromJson<JsonValue>(ReadTextFile(file));
-  const std::pair<const char*, JsonValue> cases[] = {{"staticServerUrl", "ftp://host"},
-                                                     {"serverPublicKey", "<RSAKeyValue/>"},
-                                                     {"saveIvSeed", "short"},
-                                                     {"saveKeySeed", {}},
-                                                     {"supportUrl", 1},
-                                                     {"supportServiceCode", ""},
-                                                     {"typo", ""}};
-  for (const auto& [name, value] : cases) {
+  const std::string key = BuildSettings::Current().serverProofKey;
+  // What the server writes, the server mends: the player is told to have it write the file.
+  const struct {
+    const char* name;
+    JsonValue value;
+    bool isServers;
+  } cases[] = {{"staticServerUrl", "ftp://host", true},
+               {"serverSocket", "", true},
+               {"serverSocket", "server/game.sock", true},
+               {"serverPublicKey", "<RSAKeyValue/>", true},
+               {"serverProofKey", "", true},
+               {"serverProofKey", key.substr(1) + "g", true},
+               {"serverProofKey", key.substr(1), true},
+               {"supportUrl", 1, false},
+               {"supportServiceCode", "", true},
+               {"saveIvSeed", "short", false},
+               {"saveKeySeed", {}, false},
+               {"typo", "", false}};
+  for (const auto& [name, value, isServers] : cases) {
+    SCOPED_TRACE(name);
     JsonValue settings = good;
     settings.Set(name, value);
     ReplaceFile(file, AsBytes(ToJson(settings)));
     EXPECT_THAT([&] { BuildSettings::Read(file); },
                 testing::ThrowsMessage<SettingsError>(testing::HasSubstr(name)));
+    if (!isServers) continue;
+    EXPECT_THAT([&] { BuildSettings::Read(file); },
+                testing::ThrowsMessage<SettingsError>(testing::HasSubstr("--client-settings")));
+    EXPECT_EQ(Server().WriteClientSettings(file).serverProofKey, key);
+    EXPECT_EQ(BuildSettings::Read(file).serverSocket, Server().Socket().string());
   }
   EXPECT_THROW(BuildSettings::Read(DataFolder() / "missing"), SettingsError);
   // The server that has made the file says what can be done with it.
   EXPECT_THAT([&] { Server().WriteClientSettings(file); },
               testing::ThrowsMessage<SettingsError>(testing::HasSubstr("remove it")));
+}
+
+// A key file with one byte that is not hex was taken as the key and written into the settings,
+// which were then refused at every start.
+TEST_F(BuildSettingsTest, AProofKeyThatIsNotHexIsSetAsideAndTheSettingsGetANewOne) {
+  const auto keyFile = ServerFolder() / "server_proof_key.txt";
+  std::string damaged = BuildSettings::Current().serverProofKey;
+  damaged[10] = 'z';
+  for (const std::string& kept : {damaged, std::string(), damaged.substr(0, 20)}) {
+    SCOPED_TRACE(kept);
+    ReplaceFile(keyFile, AsBytes(kept + "\n"));
+    RestartServer();
+    EXPECT_THAT(
+        TakeReports(),
+        testing::ElementsAre(testing::HasSubstr("holds no server proof key; it is set aside")));
+    const auto file = DataFolder() / "settings.json";
+    const std::string key = Server().WriteClientSettings(file).serverProofKey;
+    EXPECT_TRUE(ServerProof::IsKey(key)) << key;
+    EXPECT_EQ(BuildSettings::Read(file).serverProofKey, key);
+    EXPECT_TRUE(FileExists(ServerFolder() / "server_proof_key.txt.damaged"));
+    RemoveFile(ServerFolder() / "server_proof_key.txt.damaged");
+  }
 }
 
 // Removing the file is how a player mends it; the saves still need the keys that it held.

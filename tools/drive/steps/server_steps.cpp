@@ -116,7 +116,7 @@ const StepFamily kSteps{
      [](Arguments&) -> Action { return [](Session& session) { session.Server().ClearFaults(); }; }},
     {"server stop", "", "Stops the server.",
      [](Arguments&) -> Action { return &Session::StopServer; }},
-    {"server start", "", "Starts it again, on the same data and port.",
+    {"server start", "", "Starts it again, on the same data, socket and port.",
      [](Arguments&) -> Action { return &Session::StartServer; }},
     {"server complete tutorial", "",
      "Players who register from now on start with the tutorial done, as every journey but the "
