@@ -22,7 +22,7 @@ using StaminaServer = ServerTest;
 TEST_F(StaminaPopup, NoChoiceLeadsAboveTheCap) {
   ServerData::userInfo->user->stamina = 950;
   // Not one pack fits, yet one is offered.
-  Play("tap OnClickStaminaBuy\nwait text 1,050");
+  Play("tap OnClickStaminaBuy\nwait text 1050");
   // A soda of 30 leaves room for one sweet of 10.
   Play("tap アイテム\ntap 最大[2]\nwait text 980\ntap 最大[1]\nwait text 990");
 
