@@ -17,9 +17,11 @@ namespace {
 constexpr int kLimitDays = 3650;
 constexpr int kNearDays = 2;
 
+constexpr std::string_view kTimeFormat = "yyyy/M/d HH:mm";
+
 std::string ShortTime(const std::string& text) {
   return AppliDateTimeUtil::DateTimeTostring(AppliDateTimeUtil::StringToDateTime(text),
-                                             AppliDateTimeUtil::kDayTimeFormat);
+                                             kTimeFormat);
 }
 
 }  // namespace
