@@ -69,7 +69,7 @@ TEST_F(CardsAndIcons, AReusedCardShowsTheOverlayOfItsNewCard) {
   EXPECT_TRUE(canvas->Find("blackMask")->ActiveSelf());
 
   Await(unit->SetData({Card(kRareCard)}));
-  EXPECT_THAT(TextsOf(unit), ElementsAre("Lv.1"));
+  EXPECT_THAT(TextsOf(unit), ElementsAre("Lv 1"));
   EXPECT_FALSE(canvas->Find("blackMask")->ActiveSelf());
   unit->ChangeDsiplayParam(TYPE_3);
   EXPECT_NE(TextsOf(unit), plainStatus);
