@@ -14,7 +14,7 @@ class EventBasicTopUserStatusUI : public Component {
   OSTREL_COMPONENT(EventBasicTopUserStatusUI, Component)
 
  public:
-  static constexpr char EVENT_POINT_FORMAT[] = "{0:#,0}pt";
+  static constexpr char EVENT_POINT_FORMAT[] = "{0:#,0} pt";
   static constexpr char RANKING_FORMAT[] = "{0:#,0} 位";
 
   // Filled once; the page does not follow later changes.
