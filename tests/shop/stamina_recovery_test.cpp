@@ -18,6 +18,14 @@ namespace {
 
 using StaminaPopup = GameTest;
 using StaminaServer = ServerTest;
+using StaminaInSight = GameTest;
+
+// Past its cap the header's stamina is written plain, as a player reads it after many level-ups,
+// and every step's check of the figures in sight passes it.
+TEST_F(StaminaInSight, TheHeaderWritesStaminaPastItsCapInPlainFigures) {
+  ServerData::userInfo->user->stamina = 1028;
+  Play("wait text 1028/100\nwait seconds 1");
+}
 
 TEST_F(StaminaPopup, NoChoiceLeadsAboveTheCap) {
   ServerData::userInfo->user->stamina = 950;
