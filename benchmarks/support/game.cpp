@@ -67,6 +67,10 @@ Game::Game(Server server, const World& world, Start start)
 
 void Game::Play(const std::string& steps) {
   drive::RunSteps(_session, steps);
+  // The drive keeps every press, with the scene that it was made on, for a sweep to take the road
+  // to it again. No benchmark does, and an evening of them would be measured as the game's memory.
+  _session.presses.clear();
+  _session.presses.shrink_to_fit();
 }
 
 void Game::DrawWithDriver() {

@@ -20,9 +20,8 @@ namespace ShopUtil {
 
 inline constexpr std::string_view UnimplementedText = "未実装";
 inline constexpr std::string_view ProductPriceFormat = "¥{0}";
-inline constexpr std::string_view LineupDescriptionTimeFormat = "{0}/{1:D2}/{2:D2} {3:D2}:{4}";
-inline constexpr std::string_view PremiumPassDescriptionTimeFormat =
-    "{0}/{1:D2}/{2:D2} {3:D2}:{4}まで";
+inline constexpr std::string_view LineupDescriptionTimeFormat = "{0}/{1}/{2} {3}:{4}";
+inline constexpr std::string_view PremiumPassDescriptionTimeFormat = "{0}/{1}/{2} {3}:{4}まで";
 inline constexpr std::string_view PurchaseCancelText = "購入をキャンセルしました";
 inline constexpr std::string_view ShortageText = "所持アイテムが不足しています";
 inline constexpr std::string_view UpperLimitText = "所持上限に達しているため、購入できません";

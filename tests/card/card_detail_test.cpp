@@ -173,8 +173,7 @@ TEST_F(CardDetail, ATabLeftWhileItsGrowthCelebratesLeavesNothingBehind) {
   };
   const auto statusOf = [&](int attribute) {
     const CardUtil::CardStatusData status = CardUtil::GetStatus(*Card(kStarter));
-    return Vyn::StringUtil::IntToAmountString(attribute == 1 ? status.attribute1
-                                                             : status.attribute4);
+    return std::to_string(attribute == 1 ? status.attribute1 : status.attribute4);
   };
 
   Play("tap ランク\nwait idle\ntap decision\nwait text ランクアップ！\ntap 基本情報\nwait idle");

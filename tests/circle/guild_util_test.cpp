@@ -87,9 +87,9 @@ TEST_F(GuildUtilTest, EachCircleCodeHasItsMessageAndOthersHaveNone) {
   }
 }
 
-TEST_F(GuildUtilTest, ALimitShowsTheMinuteThatItEndsInAndNoticesFillEveryMark) {
-  EXPECT_EQ(GuildCommonLimitPopup::ReleaseTimeText("2024-05-01 09:05:00"), "2024/05/01 09:05");
-  EXPECT_EQ(GuildCommonLimitPopup::ReleaseTimeText("2024-05-01 09:05:32"), "2024/05/01 09:06");
+TEST_F(GuildUtilTest, ALimitShowsTheSecondThatItEndsInAndNoticesFillEveryMark) {
+  EXPECT_EQ(GuildCommonLimitPopup::ReleaseTimeText("2024-05-01 09:05:00"), "2024/05/01 09:05:00");
+  EXPECT_EQ(GuildCommonLimitPopup::ReleaseTimeText("2024-05-01 09:05:32"), "2024/05/01 09:05:32");
   EXPECT_EQ(GuildCommonActivityPopup::ConvertMessage("%sと%s", "星組"), "星組と星組");
   EXPECT_EQ(GuildCommonActivityPopup::ConvertMessage("ようこそ", "星組"), "ようこそ");
 }

@@ -77,17 +77,48 @@ TEST(WrittenForms, ADayAndADayWithItsTimeHaveOneFormEach) {
   }
 }
 
-// The check runs after every step of a script, and passes over what a template marks as plain.
-TEST(WrittenForms, AStepThatShowsAnUngroupedAmountFails) {
+// A label that names the form of its dates holds them to it, and to no other.
+TEST(WrittenForms, ALabelsOwnFormOfDateIsTheOneItIsHeldTo) {
+  struct FormCase {
+    const char* form;
+    const char* text;
+    std::vector<std::string> found;
+  };
+  const FormCase cases[] = {
+      {"yyyy/M/d HH:mm", "集計期間：2027/1/11 04:00 〜 2027/1/18 03:59", {}},
+      {"yyyy/M/d HH:mm", "2027/10/25 12:00", {}},
+      {"yyyy/M/d HH:mm", "2027/1/16 4:00", {"2027/1/16 4:00"}},
+      {"yyyy/M/d H:mm", "2027/1/16 4:00まで", {}},
+      {"yyyy/M/d H:mm", "2027/1/16 04:00", {"2027/1/16 04:00"}},
+      {"yyyy/M/d H:mm", "2027/01/16 0:00", {"2027/01/16 0:00"}},
+      {"yyyy年MM月dd日 HH:mm", "2027年02月07日 23:59まで", {}},
+      {"yyyy年MM月dd日 HH:mm", "2027年2月7日 23:59まで", {"2027年2月7日 23:59"}},
+      {"yyyy/MM/dd HH:mm:ss", "2027/01/15 12:00:03", {}},
+      {"yyyy/MM/dd HH:mm:ss", "2027/01/15 12:00", {"2027/01/15 12:00"}},
+      // The game's usual forms are not a named form's.
+      {"yyyy/MM/dd HH:mm:ss", "2027/01/15", {"2027/01/15"}},
+      {"yyyy/M/d HH:mm", "2027-01-15 12:00:00", {"2027-01-15 12:00:00"}},
+  };
+  for (const FormCase& test : cases) {
+    EXPECT_THAT(DatesOutOfForm(test.text, test.form), ElementsAreArray(test.found))
+        << test.form << ": " << test.text;
+  }
+}
+
+// The check runs after every step of a script, and passes over the figures that a label writes
+// plain: those that its template marks, and a number that it was given.
+TEST(WrittenForms, AStepThatShowsAFigureOutOfItsLabelsFormFails) {
   TemporaryFolder folder;
   Session session{
       {.dataFolder = folder.Path(),
        .serverKeyFile = ContentLayout::OfThisBuild().root.parent_path() / "test_key.pem"}};
   const Ref<Node> screen = CompileInline(R"xml(
 <template path="test/screen" inset="0">
-  <node name="status" controller="BaseRichText" text="ステータス 1927" y="100" size="400 60"/>
-  <node name="id" controller="BaseRichText" text="100000001" plainDigits="true" size="400 60"/>
-  <node name="sale" controller="BaseRichText" text="2027/1/4" y="-100" size="400 60"/>
+  <node name="status" controller="BaseRichText" text="ステータス 1927" y="200" size="400 60"/>
+  <node name="id" controller="BaseRichText" text="100000001" plainDigits="true" y="100" size="400 60"/>
+  <node name="sale" controller="BaseRichText" text="2027/1/4" size="400 60"/>
+  <node name="term" controller="BaseRichText" text="2027/01/04 12:00" dateForm="yyyy/M/d HH:mm"
+        y="-100" size="400 60"/>
 </template>)xml")
                                ->Instantiate(session.ClearStage());
 
@@ -102,11 +133,19 @@ TEST(WrittenForms, AStepThatShowsAnUngroupedAmountFails) {
   const std::string first = failure();
   EXPECT_THAT(first, HasSubstr("writes 1927 without separators"));
   EXPECT_THAT(first, HasSubstr("writes the date 2027/1/4 in a form of its own"));
+  EXPECT_THAT(first, HasSubstr("writes the date 2027/01/04 12:00 in a form of its own"));
   EXPECT_THAT(first, testing::Not(HasSubstr("100000001")));
 
-  screen->Find("status")->GetComponent<BaseRichText>()->SetText(1927);
+  const auto status = screen->Find("status")->GetComponent<BaseRichText>();
+  status->SetText(19270);
   screen->Find("sale")->GetComponent<BaseRichText>()->SetText("2027/01/04");
+  screen->Find("term")->GetComponent<BaseRichText>()->SetText("2027/1/4 12:00");
+  EXPECT_EQ(status->GetText(), "19270");
   EXPECT_EQ(failure(), "");
+
+  // A text put in after the number is held to the separators again.
+  status->SetText("ステータス 19270");
+  EXPECT_THAT(failure(), HasSubstr("writes 19270 without separators"));
 }
 
 }  // namespace

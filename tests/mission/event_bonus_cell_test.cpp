@@ -41,7 +41,7 @@ class EventBonusCellTest : public WidgetTest {
     StepSeconds(0.1);
     // From the first frame on, past the card and its name.
     std::vector<std::string> texts = TextsOf(_cell);
-    texts.erase(texts.begin(), std::ranges::find(texts, "スキルLv.1"));
+    texts.erase(texts.begin(), std::ranges::find(texts, "スキルLv 1"));
     return texts;
   }
 
@@ -61,14 +61,14 @@ class EventBonusCellTest : public WidgetTest {
 // Unlike the popup's total, which takes the best reached level, a cell shows the last one.
 TEST_F(EventBonusCellTest, ACellMarksTheLevelsReachedAndShowsTheLastOnesBonus) {
   EXPECT_THAT(Show(404107, {10, 30, 20, 20}, true, 3),
-              ElementsAre("スキルLv.1", "10%", "スキルLv.2", "30%", "スキルLv.3", "20%",
-                          "スキルLv.4〜", "20%", "+20%"));
+              ElementsAre("スキルLv 1", "10 %", "スキルLv 2", "30 %", "スキルLv 3", "20 %",
+                          "スキルLv 4〜", "20 %", "+20 %"));
   EXPECT_THAT(Reached(), ElementsAre(true, true, true, false));
 
   // A level above the last frame's reaches them all.
   Show(404107, {10, 30, 20, 25}, true, 9);
   EXPECT_THAT(Reached(), ElementsAre(true, true, true, true));
-  EXPECT_EQ(TextsOf(_cell).back(), "+25%");
+  EXPECT_EQ(TextsOf(_cell).back(), "+25 %");
 
   EXPECT_EQ(Show(404107, {10, 30, 20, 20}, false, 3).back(), "未所持");
   EXPECT_THAT(Reached(), ElementsAre(false, false, false, false));

@@ -65,8 +65,8 @@ TEST(EstimateScore, ReckonsEachKnownNoteAtTheGoodRow) {
 }
 
 TEST(RankingPeriodText, EndsOnTheLastDayOfTheMonth) {
-  EXPECT_EQ(RankingPeriodText(2028, 2), "2028/02/01 〜 2028/02/29");
-  EXPECT_EQ(RankingPeriodText(2026, 12), "2026/12/01 〜 2026/12/31");
+  EXPECT_EQ(RankingPeriodText(2028, 2), "2028/2/1 〜 2028/2/29");
+  EXPECT_EQ(RankingPeriodText(2026, 12), "2026/12/1 〜 2026/12/31");
 }
 
 TEST(ScoreMissionText, NamesASongOnlyWhenTheMissionHasOne) {
@@ -75,10 +75,10 @@ TEST(ScoreMissionText, NamesASongOnlyWhenTheMissionHasOne) {
        {"/music", R"([{"id":1001,"name":"ベル"}])"}});
   DTOScoreMissionDetail mission;
   mission.scoreMissionTypeId = 3;
-  mission.score = 500;
-  EXPECT_EQ(ScoreMissionText(mission), "[musicId]で500、500");
+  mission.score = 50000;
+  EXPECT_EQ(ScoreMissionText(mission), "[musicId]で50000、50000");
   mission.musicId = 1001;
-  EXPECT_EQ(ScoreMissionText(mission), "ベルで500、500");
+  EXPECT_EQ(ScoreMissionText(mission), "ベルで50000、50000");
 }
 
 }  // namespace

@@ -108,11 +108,13 @@ TEST(ShopLineup, TheNextUpdateIsTomorrowFromTheResetHourOn) {
   const auto at = [](int hour, int minute) {
     return *MakeDate({.year = 2024, .month = 5, .day = 3, .hour = hour, .minute = minute});
   };
-  EXPECT_EQ(NextLineupTimeText(at(5, 10), 4), "2024/05/04 04:00");
-  EXPECT_EQ(NextLineupTimeText(at(4, 0), 4), "2024/05/04 04:00");
-  EXPECT_EQ(NextLineupTimeText(at(3, 59), 4), "2024/05/03 04:00");
+  EXPECT_EQ(NextLineupTimeText(at(5, 10), 4), "2024/5/4 4:00");
+  EXPECT_EQ(NextLineupTimeText(at(4, 0), 4), "2024/5/4 4:00");
+  EXPECT_EQ(NextLineupTimeText(at(3, 59), 4), "2024/5/3 4:00");
   EXPECT_EQ(NextLineupTimeText(*MakeDate({.year = 2024, .month = 12, .day = 31, .hour = 23}), 4),
-            "2025/01/01 04:00");
+            "2025/1/1 4:00");
+  EXPECT_EQ(NextLineupTimeText(*MakeDate({.year = 2024, .month = 10, .day = 20, .hour = 11}), 11),
+            "2024/10/21 11:00");
 }
 
 TEST(ShopLotteryChances, EachPrizeSharesItsRarityByItsWeight) {

@@ -12,9 +12,8 @@ TEST(PaidShopTexts, WriteDatesAndAmountsAsThePlayerReadsThem) {
     return MakeDate({.year = y, .month = mo, .day = d, .hour = h, .minute = mi}).value();
   };
   EXPECT_EQ(ShopPayItemController::PremiumPassEndText(at(2024, 6, 29, 23, 59)),
-            "2024/06/29 23:59まで");
-  EXPECT_EQ(ShopPayItemController::PremiumPassEndText(at(2027, 1, 2, 9, 5)),
-            "2027/01/02 09:05まで");
+            "2024/6/29 23:59まで");
+  EXPECT_EQ(ShopPayItemController::PremiumPassEndText(at(2027, 1, 2, 3, 5)), "2027/1/2 3:05まで");
 
   EXPECT_EQ(ShopPayAgeErrorPopup::YenText(5000), "¥5,000");
   EXPECT_EQ(ShopPayAgeErrorPopup::YenText(-1), "-¥1");

@@ -18,11 +18,19 @@ namespace {
 
 using StaminaPopup = GameTest;
 using StaminaServer = ServerTest;
+using StaminaInSight = GameTest;
+
+// Past its cap the header's stamina is written plain, as a player reads it after many level-ups,
+// and every step's check of the figures in sight passes it.
+TEST_F(StaminaInSight, TheHeaderWritesStaminaPastItsCapInPlainFigures) {
+  ServerData::userInfo->user->stamina = 1028;
+  Play("wait text 1028/100\nwait seconds 1");
+}
 
 TEST_F(StaminaPopup, NoChoiceLeadsAboveTheCap) {
   ServerData::userInfo->user->stamina = 950;
   // Not one pack fits, yet one is offered.
-  Play("tap OnClickStaminaBuy\nwait text 1,050");
+  Play("tap OnClickStaminaBuy\nwait text 1050");
   // A soda of 30 leaves room for one sweet of 10.
   Play("tap アイテム\ntap 最大[2]\nwait text 980\ntap 最大[1]\nwait text 990");
 

@@ -69,7 +69,7 @@ TEST_F(CardsAndIcons, AReusedCardShowsTheOverlayOfItsNewCard) {
   EXPECT_TRUE(canvas->Find("blackMask")->ActiveSelf());
 
   Await(unit->SetData({Card(kRareCard)}));
-  EXPECT_THAT(TextsOf(unit), ElementsAre("Lv.1"));
+  EXPECT_THAT(TextsOf(unit), ElementsAre("Lv 1"));
   EXPECT_FALSE(canvas->Find("blackMask")->ActiveSelf());
   unit->ChangeDsiplayParam(TYPE_3);
   EXPECT_NE(TextsOf(unit), plainStatus);
@@ -103,10 +103,12 @@ TEST_F(CardsAndIcons, AnIconWritesItsCountByTheKindOfReward) {
   const auto icon = Make<IconUnitComponent>("<icon-unit/>");
   icon->SetPackage("4-1001-3");
   EXPECT_THAT(TextsOf(icon), ElementsAre("×3"));
+  icon->SetPackage("4-1001-3000");
+  EXPECT_THAT(TextsOf(icon), ElementsAre("×3000"));
   icon->SetPackage("4-1001-3|1-1-500");
   EXPECT_THAT(TextsOf(icon), testing::IsEmpty());
-  icon->SetData({.count = 20, .extraRewardType = AppliEnum::ExtraRewardType::CHALLENGE_EXP_LIVE});
-  EXPECT_THAT(TextsOf(icon), ElementsAre("20"));
+  icon->SetData({.count = 2000, .extraRewardType = AppliEnum::ExtraRewardType::CHALLENGE_EXP_LIVE});
+  EXPECT_THAT(TextsOf(icon), ElementsAre("2000"));
   icon->SetData({.rewardType = RewardType::CARD, .masterId = kRareCard, .count = 1});
   EXPECT_THAT(TextsOf(icon), IsEmpty());
 

@@ -83,7 +83,7 @@ TEST_F(CardList, PutsTheLeavingCardAndTheDeckFirstAndFollowsTheStore) {
   first->OnClick();
   EXPECT_EQ(tapped, "a");
   EXPECT_TRUE(first->GetNode().Find("selectedFrame")->ActiveSelf());
-  EXPECT_THAT(TextsOf(first), ElementsAre("Lv.5", "編成中", "はずす"));
+  EXPECT_THAT(TextsOf(first), ElementsAre("Lv 5", "編成中", "はずす"));
   list->ChangeDisplayParam(AppliEnum::CardDisplayParamType::TYPE_2);
   EXPECT_FALSE(first->GetNode().Find("removeObject")->ActiveSelf());
 }

@@ -195,11 +195,15 @@ std::vector<std::string> FiguresOutOfFormInSight() {
     // What a player is writing is theirs to write.
     if (IsInInputField(*node)) continue;
     const auto* label = dynamic_cast<const BaseRichText*>(text);
-    if (label && label->HasPlainDigits()) continue;
-    std::string plain = text->PlainText();
-    if (sound.contains(plain)) continue;
-    const std::vector<std::string> amounts = UngroupedAmounts(plain);
-    const std::vector<std::string> dates = DatesOutOfForm(plain);
+    const bool isPlain = label && label->HasPlainDigits();
+    const std::string_view dateForm = label ? label->DateForm() : std::string_view();
+    const std::string plain = text->PlainText();
+    // What a text is held to is part of what was found sound.
+    std::string seen = fmt::format("{}{}\n{}", isPlain ? "plain " : "", dateForm, plain);
+    if (sound.contains(seen)) continue;
+    const std::vector<std::string> amounts =
+        isPlain ? std::vector<std::string>() : UngroupedAmounts(plain);
+    const std::vector<std::string> dates = DatesOutOfForm(plain, dateForm);
     for (const std::string& amount : amounts) {
       found.push_back(fmt::format("「{}」 writes {} without separators", Reading(plain), amount));
     }
@@ -207,7 +211,7 @@ std::vector<std::string> FiguresOutOfFormInSight() {
       found.push_back(
           fmt::format("「{}」 writes the date {} in a form of its own", Reading(plain), date));
     }
-    if (amounts.empty() && dates.empty()) sound.insert(std::move(plain));
+    if (amounts.empty() && dates.empty()) sound.insert(std::move(seen));
   }
   return found;
 }

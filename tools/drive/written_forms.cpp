@@ -1,6 +1,10 @@
 #include "tools/drive/written_forms.h"
 
+#include <algorithm>
 #include <regex>
+#include <utility>
+
+#include "data/common/appli_date_time_util.h"
 
 namespace ostrel::drive {
 namespace {
@@ -64,6 +68,30 @@ bool IsNamed(std::string_view text, std::size_t at) {
   return false;
 }
 
+// The pattern of the texts that a form of the game's formatter writes: "yyyy" four digits, "MM",
+// "dd", "HH", "mm" and "ss" two, "M", "d" and "H" one or two without a leading zero, and any other
+// character itself.
+std::string FormPattern(std::string_view form) {
+  constexpr std::pair<std::string_view, std::string_view> kFields[] = {
+      {"yyyy", "[0-9]{4}"}, {"MM", "[0-9]{2}"},   {"dd", "[0-9]{2}"},
+      {"HH", "[0-9]{2}"},   {"mm", "[0-9]{2}"},   {"ss", "[0-9]{2}"},
+      {"M", "[1-9][0-9]?"}, {"d", "[1-9][0-9]?"}, {"H", "[1-9]?[0-9]"}};
+  std::string pattern;
+  for (std::size_t at = 0; at < form.size();) {
+    const auto field = std::ranges::find_if(
+        kFields, [&](const auto& one) { return form.substr(at).starts_with(one.first); });
+    if (field != std::end(kFields)) {
+      pattern += field->second;
+      at += field->first.size();
+      continue;
+    }
+    const char c = form[at++];
+    if (std::string_view(R"(\^$.|?*+()[]{})").find(c) != std::string_view::npos) pattern += '\\';
+    pattern += c;
+  }
+  return pattern;
+}
+
 bool IsDecimals(std::string_view text, std::size_t at) {
   return at >= 2 && text[at - 1] == '.' && IsDigit(text[at - 2]);
 }
@@ -87,21 +115,24 @@ std::vector<std::string> UngroupedAmounts(std::string_view plainText) {
   return found;
 }
 
-std::vector<std::string> DatesOutOfForm(std::string_view plainText) {
+std::vector<std::string> DatesOutOfForm(std::string_view plainText, std::string_view form) {
   // A year, a month and a day by any of the marks, and the time of day after a blank. The regular
   // expression reads bytes, so a mark of several is grouped before it is made optional.
   static const std::regex date(
-      "([0-9]{4})(/|-|年)([0-9]{1,2})(/|-|月)([0-9]{1,2})((?:日)?)"
-      "( ([0-9]{1,2}):[0-9]{2}(:[0-9]{2})?)?");
+      "[0-9]{4}(?:/|-|年)[0-9]{1,2}(?:/|-|月)[0-9]{1,2}(?:日)?"
+      "(?: [0-9]{1,2}:[0-9]{2}(?::[0-9]{2})?)?");
+  static const std::regex day(FormPattern(AppliDateTimeUtil::kDayFormat));
+  static const std::regex dayTime(FormPattern(AppliDateTimeUtil::kDayTimeFormat));
+  const std::regex named = form.empty() ? std::regex() : std::regex(FormPattern(form));
   std::vector<std::string> found;
   const std::string text(plainText);
   for (auto match = std::sregex_iterator(text.begin(), text.end(), date);
        match != std::sregex_iterator(); ++match) {
-    const std::smatch& parts = *match;
-    const bool isDay = parts[2] == "/" && parts[4] == "/" && parts[3].length() == 2 &&
-                       parts[5].length() == 2 && parts[6].length() == 0;
-    const bool isTimeInForm = !parts[7].matched || (parts[8].length() == 2 && !parts[9].matched);
-    if (!isDay || !isTimeInForm) found.push_back(parts.str());
+    const std::string written = match->str();
+    const bool isInForm = form.empty()
+                              ? std::regex_match(written, day) || std::regex_match(written, dayTime)
+                              : std::regex_match(written, named);
+    if (!isInForm) found.push_back(written);
   }
   return found;
 }

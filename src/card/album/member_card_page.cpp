@@ -69,7 +69,7 @@ Task<> MemberCardCell::OnClickCell() {
   ReleaseConditionsUtil::ReleaseConditionSubData jump{
       .transitionStringData = Format("{0}|{1}", kCardDetailJump, cardId)};
   ReleaseConditionsUtil::ReleaseConditionData condition{
-      .description = Format("{0}を才能開歌Lv.{1}以上にする", CardUtil::GetCardName(cardId), stage),
+      .description = Format("{0}を才能開歌Lv{1}以上にする", CardUtil::GetCardName(cardId), stage),
       .releaseConditionSubDatas = {jump}};
   // Two places to go make the popup's button give up: a card not owned has no detail to open.
   if (!ServerData::userCard->GetByMasterId(cardId)) {

@@ -60,7 +60,7 @@ class ItemPrefabSceneController : public BasePrefabSceneController {
  public:
   enum class TabType { Item = 0, Growth = 1 };
 
-  static constexpr char EXPIRE_AT_FORMAT[] = "使用期限：yyyy/MM/dd HH:mm";
+  static constexpr char EXPIRE_AT_FORMAT[] = "使用期限：MM月dd日 HH:mm";
 
   // The lists of both tabs, from the stores; each tab numbers its own entries from 0.
   static std::map<TabType, std::vector<ItemListUnitData>> GenerateItemListMap(

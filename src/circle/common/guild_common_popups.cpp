@@ -1,7 +1,5 @@
 #include "circle/common/guild_common_popups.h"
 
-#include <chrono>
-
 #include "data/common/appli_date_time_util.h"
 #include "engine/scene/register.h"
 #include "widgets/text/base_rich_text.h"
@@ -32,12 +30,9 @@ void GuildCommonConfirmPopup::Initialize(std::string titleName, std::string desc
   SetCallbackPositive(std::move(onClickPositive));
 }
 
-// Without its seconds, as every time of day is written; a minute begun counts as whole, so that the
-// time shown is never before the limit ends.
 std::string GuildCommonLimitPopup::ReleaseTimeText(const std::string& releaseTime) {
-  return AppliDateTimeUtil::DateTimeTostring(
-      std::chrono::ceil<std::chrono::minutes>(AppliDateTimeUtil::StringToDateTime(releaseTime)),
-      DateFormat);
+  return AppliDateTimeUtil::DateTimeTostring(AppliDateTimeUtil::StringToDateTime(releaseTime),
+                                             DateFormat);
 }
 
 void GuildCommonLimitPopup::Initialize(std::string description, std::string releaseTime) {

@@ -46,7 +46,7 @@ class GuildCommonLimitPopup : public BasePopup {
  public:
   static constexpr char kPrefab[] =
       "misc/prefabs/page/guild/common/popup/guildcommonlimitpopup_prefab";
-  static constexpr char DateFormat[] = "yyyy/MM/dd HH:mm";
+  static constexpr char DateFormat[] = "yyyy/MM/dd HH:mm:ss";
 
   // `releaseTime` as the server writes times.
   void Initialize(std::string description, std::string releaseTime);

@@ -37,7 +37,7 @@ class GachaAnimationFolder : public Component {
     std::function<void(int)> onClickFolder;
     std::function<void(int)> onLongTapCard;
   };
-  static constexpr char SKILL_LEVEL_FORMAT[] = "<color=#00acf8>{0}</color><size=22>/{1}</size>";
+  static constexpr char SKILL_LEVEL_FORMAT[] = "<color=#00acf8>{0}</color><size=22> /{1}</size>";
 
   Task<> Initialize(Data data, bool isNotifyDownload = false, CancellationToken ct = {});
   Task<> Load(int rarity, bool isNotifyDownload, CancellationToken ct);

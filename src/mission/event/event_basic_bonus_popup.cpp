@@ -116,10 +116,10 @@ void EventBasicBonusCell::Show(const Data& data) {
     const LvFrame& frame = _lvFrames[k];
     const int level = static_cast<int>(k) + 1;
     const bool isLast = k + 1 == _lvFrames.size();
-    frame.levelText->SetText(Format(isLast ? "スキルLv.{0}〜" : "スキルLv.{0}", level));
+    frame.levelText->SetText(Format(isLast ? "スキルLv {0}〜" : "スキルLv {0}", level));
     // The table gives every card all the levels that the frames show.
     const int percent = k < data.percentByLevel.size() ? data.percentByLevel[k] : 0;
-    frame.percentText->SetText(Format("{0}%", percent));
+    frame.percentText->SetText(Format("{0} %", percent));
     const bool isReached = data.isPlayerOwn && skillLevel >= level;
     frame.backImage->SetFill(isReached ? kReachedBack : kUnreachedBack);
     frame.levelText->SetColor(isReached ? kReachedLevel : kUnreachedLevel);
@@ -127,7 +127,7 @@ void EventBasicBonusCell::Show(const Data& data) {
     if (isReached) bonus = percent;
   }
   if (data.isPlayerOwn) {
-    _bonusText->SetText(Format("+{0}%", bonus));
+    _bonusText->SetText(Format("+{0} %", bonus));
     _bonusText->SetFontSize(28);
     _bonusText->SetColor(kOwnedBonus);
   } else {

@@ -25,7 +25,7 @@ class EventBasicRankingRankUnit : public ListCell<EventBasicRankingRankUnitData>
 
  public:
   using Data = EventBasicRankingRankUnitData;
-  static constexpr char RANK_OTHER_FORMAT[] = "{0:#,0}位";
+  static constexpr char RANK_OTHER_FORMAT[] = "{0}位";
   static constexpr char POINT_FORMAT[] = "{0:#,0}pt";
 
   static Color GetRankBaseColor(int rank);
@@ -70,7 +70,7 @@ class EventBasicRankingPrefabSceneController : public BasePrefabSceneController 
   OSTREL_COMPONENT(EventBasicRankingPrefabSceneController, BasePrefabSceneController)
 
  public:
-  static constexpr char RANKING_FORMAT[] = "{0:#,0}位";
+  static constexpr char RANKING_FORMAT[] = "{0}位";
 
   void OnClickTab(int index);
 

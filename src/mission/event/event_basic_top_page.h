@@ -14,8 +14,8 @@ class EventBasicTopUserStatusUI : public Component {
   OSTREL_COMPONENT(EventBasicTopUserStatusUI, Component)
 
  public:
-  static constexpr char EVENT_POINT_FORMAT[] = "{0:#,0}pt";
-  static constexpr char RANKING_FORMAT[] = "{0:#,0}位";
+  static constexpr char EVENT_POINT_FORMAT[] = "{0:#,0} pt";
+  static constexpr char RANKING_FORMAT[] = "{0:#,0} 位";
 
   // Filled once; the page does not follow later changes.
   void Initialize(int eventId);
@@ -39,7 +39,7 @@ class EventBasicTopPrefabSceneController : public BasePrefabSceneController {
   OSTREL_COMPONENT(EventBasicTopPrefabSceneController, BasePrefabSceneController)
 
  public:
-  static constexpr char TERM_FORMAT[] = "yyyy/MM/dd HH:mmまで";
+  static constexpr char TERM_FORMAT[] = "yyyy年MM月dd日 HH:mmまで";
 
   void OnClickHowToPlayButton();
   void OnClickBonusButton();

@@ -18,7 +18,6 @@
 #include "music/deck/team_hint_popup.h"
 #include "music/deck/unit_select_popup.h"
 #include "music/deck_card_change_scheduler.h"
-#include "service/core/string_util.h"
 #include "shell/doors/card_doors.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/switching_button.h"
@@ -77,8 +76,7 @@ void DeckCell::UpdateCardList() {
                                                 : "");
   }
   UpdateScoreMeter();
-  if (_textScoreAbout)
-    _textScoreAbout->SetText(Vyn::StringUtil::IntToAmountString(item().scoreAbout));
+  if (_textScoreAbout) _textScoreAbout->SetText(item().scoreAbout);
 }
 
 void DeckCell::UpdateCardDisplayParam() {

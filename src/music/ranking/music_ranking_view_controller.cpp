@@ -59,7 +59,7 @@ Task<> ShowMusicRanking(std::shared_ptr<const QuestRankingInfoResponse> chart) {
 }
 
 std::string RankingPeriodText(int year, int month) {
-  return Format("{0}/{1:D2}/01 〜 {0}/{1:D2}/{2:D2}", year, month, DaysInMonth(year, month));
+  return Format("{0}/{1}/1 〜 {0}/{1}/{2}", year, month, DaysInMonth(year, month));
 }
 
 Task<> MusicRankingViewController::Initialize(std::vector<OriconRankingData> ranking,

@@ -1,10 +1,11 @@
 #include "music/score_mission/score_mission_cell.h"
 
+#include <string>
+
 #include "data/master/music_tables.h"
 #include "data/rules/data_convert_util.h"
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
-#include "service/core/string_util.h"
 #include "widgets/icon/icon_unit_component.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -23,7 +24,7 @@ OSTREL_REGISTER(ScoreMissionCell, _frameRect, _gradationBgObj, _textId, _textMis
 std::string ScoreMissionText(const DTOScoreMissionDetail& mission) {
   const std::string text =
       Replace(MasterDataAccessor::scoreMissionType.Get(mission.scoreMissionTypeId)->content,
-              "[score]", Vyn::StringUtil::IntToAmountString(mission.score));
+              "[score]", std::to_string(mission.score));
   if (mission.musicId == 0) return text;
   return Replace(text, "[musicId]", MasterDataAccessor::music.Get(mission.musicId)->name);
 }

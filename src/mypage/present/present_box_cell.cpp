@@ -17,9 +17,11 @@ namespace {
 constexpr int kLimitDays = 3650;
 constexpr int kNearDays = 2;
 
+constexpr std::string_view kTimeFormat = "yyyy/M/d HH:mm";
+
 std::string ShortTime(const std::string& text) {
   return AppliDateTimeUtil::DateTimeTostring(AppliDateTimeUtil::StringToDateTime(text),
-                                             AppliDateTimeUtil::kDayTimeFormat);
+                                             kTimeFormat);
 }
 
 }  // namespace
@@ -68,10 +70,9 @@ void PresentBoxCell::Show(const Data& data) {
                   .masterId = data.masterId,
                   .count = data.rewardNumber,
                   .eventId = data.eventId});
-  _textName->SetText(
-      Format("{0} x {1:#,0}",
-             RewardUtil::GetRewardName(type, data.masterId, data.eventId, data.relationId),
-             data.rewardNumber));
+  _textName->SetText(Format(
+      "{0} x {1}", RewardUtil::GetRewardName(type, data.masterId, data.eventId, data.relationId),
+      data.rewardNumber));
   _textReasonMessage->SetText(ReasonText(data));
   if (_textDateTime) _textDateTime->SetText(ShortTime(data.rewardAddedAt));
   if (_textLimite) {

@@ -39,7 +39,7 @@ class HistoryCurrencyCell : public ListCell<HistoryCurrencyCellData> {
 
  public:
   using Data = HistoryCurrencyCellData;
-  static constexpr char kDateFormat[] = "yyyy/MM/dd HH:mm";
+  static constexpr char kDateFormat[] = "yyyy/MM/dd HH:mm:ss";
 
   // "-" for no change; a loss in pink.
   static void SetText(BaseRichText& valueText, int count);

@@ -69,7 +69,7 @@ void RoomVisitListPopup::UpdateUi() {
   if (!showTerm) return;
   const auto time = [](const std::string& text) {
     return AppliDateTimeUtil::DateTimeTostring(AppliDateTimeUtil::StringToDateTime(text),
-                                               AppliDateTimeUtil::kDayTimeFormat);
+                                               "yyyy/M/d HH:mm");
   };
   _termText->SetText("集計期間：" + time(_rankingInfoModel->startAt) + " 〜 " +
                      time(_rankingInfoModel->endAt));

@@ -11,7 +11,7 @@ namespace {
 
 using enum AppliEnum::CardDisplayParamType;
 
-constexpr std::string_view kLevelFormat = "Lv.{0}";
+constexpr std::string_view kLevelFormat = "Lv {0}";
 
 }  // namespace
 

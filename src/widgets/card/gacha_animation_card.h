@@ -28,9 +28,9 @@ class GachaAnimationCard : public Component {
   OSTREL_COMPONENT(GachaAnimationCard, Component)
 
  public:
-  static constexpr char SKILL_LEVEL_BEFORE_FORMAT[] = "{0}<size=22>/{1}</size>";
+  static constexpr char SKILL_LEVEL_BEFORE_FORMAT[] = "{0}<size=22> /{1}</size>";
   static constexpr char SKILL_LEVEL_AFTER_FORMAT[] =
-      "<color=#00acf8>{0}</color><size=22>/{1}</size>";
+      "<color=#00acf8>{0}</color><size=22> /{1}</size>";
   static constexpr char SKILL_LEVEL_UP_SE[] = "se_gacha_skillLvUp";
   static constexpr char SKIP_TRIGGER[] = "skip";
   static constexpr char SSR_TEXT_END_TRIGGER[] = "SSRTextEnd";

@@ -1,10 +1,12 @@
 #include "widgets/icon/icon_unit_component.h"
 
+#include <string>
+
 #include "data/api/models/card_models.h"
 #include "data/rules/data_convert_util.h"
 #include "engine/scene/register.h"
+#include "engine/text/format.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/loaders/sprite_loader.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/card/card_unit.h"
@@ -17,10 +19,10 @@ namespace {
 using AppliEnum::ExtraRewardType;
 
 std::string CountText(int count, ExtraRewardType extra) {
-  if (extra == ExtraRewardType::NONE) return "×" + Vyn::StringUtil::IntToAmountString(count);
+  if (extra == ExtraRewardType::NONE) return Format("×{0}", count);
   const bool isExperience = extra >= ExtraRewardType::CHALLENGE_EXP_COLLECTION &&
                             extra <= ExtraRewardType::CHALLENGE_EXP_SPECIAL;
-  return isExperience ? Vyn::StringUtil::IntToAmountString(count) : "";
+  return isExperience ? std::to_string(count) : "";
 }
 
 }  // namespace

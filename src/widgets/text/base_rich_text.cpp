@@ -1,9 +1,10 @@
 #include "widgets/text/base_rich_text.h"
 
+#include <string>
+
 #include "data/common/appli_enum/controls.h"
 #include "data/common/color_util.h"
 #include "engine/scene/register.h"
-#include "service/core/string_util.h"
 
 namespace ostrel {
 namespace {
@@ -14,7 +15,7 @@ constexpr int kLargestClass = static_cast<int>(AppliEnum::FontSize::SIZE_30);
 
 }  // namespace
 
-OSTREL_REGISTER(BaseRichText, fontSizeCustom, plainDigits, cutLines, _fontColorCustom);
+OSTREL_REGISTER(BaseRichText, fontSizeCustom, plainDigits, cutLines, dateForm, _fontColorCustom);
 
 void BaseRichText::Awake() {
   const int size = static_cast<int>(Text::FontSize());
@@ -24,7 +25,12 @@ void BaseRichText::Awake() {
 }
 
 void BaseRichText::SetText(std::int64_t number) {
-  SetText(Vyn::StringUtil::IntToAmountString(number));
+  SetText(std::to_string(number));
+  _shownNumber = number;
+}
+
+bool BaseRichText::HasPlainDigits() const {
+  return plainDigits || (_shownNumber && GetText() == std::to_string(*_shownNumber));
 }
 
 void BaseRichText::SetFontSize(AppliEnum::FontSize size) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,8 @@ class BaseRichText : public Text {
   using Text::SetFontSize;
   using Text::SetText;
 
-  // A number is an amount, and is written as every amount is: "12,345". An id or a year goes in as
-  // a text.
+  // A number in plain decimal, "12345". A screen that groups an amount's digits hands in the text
+  // of `IntToAmountString`.
   void SetText(std::int64_t number);
 
   // SetFormatText("{0}/{1}", count, limit)
@@ -40,8 +41,12 @@ class BaseRichText : public Text {
 
   void SetTextLineSpacing(float spacing) { SetLineSpacing(spacing); }
 
-  // Its digits stand as they are, as an id's or a year's do: `plain-digits="true"`.
-  bool HasPlainDigits() const { return plainDigits; }
+  // Its digits stand as they are: those of an id, a year or a figure that its screen writes plain,
+  // as its template says with `plain-digits="true"`, or the number that it was last given.
+  bool HasPlainDigits() const;
+  // The form in which its screen writes its dates, as `date-form="yyyy/M/d HH:mm"` says; empty
+  // where they take the game's usual forms.
+  std::string_view DateForm() const { return dateForm; }
   // Its lines are cut by a count of characters before it is set, as a talk bubble's are, and so may
   // break inside a word: `cut-lines="true"`.
   bool HasCutLines() const { return cutLines; }
@@ -54,6 +59,8 @@ class BaseRichText : public Text {
   int fontSizeCustom = 0;
   bool plainDigits = false;
   bool cutLines = false;
+  std::string dateForm;
+  std::optional<std::int64_t> _shownNumber;
   AppliEnum::FontColorType _fontColorType = AppliEnum::FontColorType::white;
   Color _fontColorCustom;
 };
