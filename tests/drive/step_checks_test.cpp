@@ -22,6 +22,8 @@ struct Fault {
   // The steps after the fixture has been shown.
   const char* steps;
   const char* found;
+  // Steps run from code watch marks only where their session has a watch.
+  bool inCodeToo = true;
 };
 
 const Fault kFaults[] = {
@@ -36,7 +38,7 @@ const Fault kFaults[] = {
           <Animator><state name="blink"><track node="stamp" active="0: true; 0.3: false; 0.5: true"/></state></Animator>
           <node name="stamp" controller="BaseRichText" text="達成" inset="0"/>
         </node>)",
-     "wait seconds 1", "「達成」 showed, went for"},
+     "wait seconds 1", "「達成」 showed, went for", false},
     // The last comes only in a script, which waits for rest.
     {"a badge that comes onto its words once the step has ended",
      R"(<node with="Panel" name="badge" fill="#FF3366" x="-750" size="60 40">
@@ -73,6 +75,7 @@ std::string StepsFor(int index) {
 // Steps run from code check the moment that they leave, without a wait for rest.
 TEST(StepChecks, AStepAfterWhichAFaultStandsFailsInStepsRunFromCode) {
   for (int index = 0; index + 1 < std::ssize(kFaults); ++index) {
+    if (!kFaults[index].inCodeToo) continue;
     SCOPED_TRACE(kFaults[index].what);
     TemporaryFolder folder;
     Session session{InFolder(folder)};
