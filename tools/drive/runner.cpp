@@ -1,6 +1,7 @@
 #include "tools/drive/runner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "tools/drive/gallery.h"
 #include "tools/drive/marks.h"
 #include "tools/drive/refit.h"
+#include "tools/drive/rest.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/step.h"
 
@@ -100,6 +102,33 @@ void CheckMarks(MarkWatch& marks) {
   throw StepError(fmt::format("{}", fmt::join(found, "; ")));
 }
 
+// What a player reads after a step, as the step leaves it; and in a script, where it has brought a
+// page, view or popup into sight, once that has come to rest, as the player who waits there reads
+// it. Steps run from code check a state that they have set up at a moment of their own, which a
+// wait would let pass.
+void CheckAfterStep(Session& session, bool waitsForRest) {
+  session.Errors().Check();
+  CheckLineBreaks();
+  CheckFigures();
+  CheckCovers();
+  if (waitsForRest && session.rest.Settle(session)) {
+    // What lies over a text only while it moves, as a stamp that lands beside a figure, is passed
+    // over: what still lies there once the page has rested for as long as it may is a fault.
+    const int mostFrames =
+        static_cast<int>(std::lround(RestWatch::kMostSeconds / Engine::kFrameSeconds));
+    for (int frame = 0; frame < mostFrames && !CoveredTextsInSight().empty(); ++frame) {
+      session.RunFrames();
+    }
+    try {
+      CheckFigures();
+      CheckCovers();
+    } catch (const StepError& error) {
+      throw StepError(fmt::format("once at rest, {}", error.what()));
+    }
+  }
+  if (session.marks) CheckMarks(*session.marks);
+}
+
 // The first device keeps its data where the server does; each later one has a folder of its own.
 SessionOptions OnDevice(SessionOptions options, int device) {
   if (device > 0) options.deviceFolder = options.dataFolder / fmt::format("device-{}", device);
@@ -127,13 +156,14 @@ Ending Play(const Life& life, int index, const SessionOptions& options, const Sw
   Session session(OnDevice(options, life.device));
   std::optional<Gallery> gallery;
   if (!options.galleryFolder.empty()) gallery.emplace(options.galleryFolder);
-  MarkWatch marks;
+  session.marks.emplace();
   RefitWatch refits;
-  session.runFrame = [&](Engine& engine) {
-    engine.Step();
-    if (gallery) gallery->Look();
-    marks.Look(session.presses.size());
-  };
+  if (gallery) {
+    session.runFrame = [&](Engine& engine) {
+      engine.Step();
+      gallery->Look();
+    };
+  }
   std::string place;
   std::string_view when;
   // How many presses had been made as the last step began.
@@ -146,11 +176,7 @@ Ending Play(const Life& life, int index, const SessionOptions& options, const Sw
       std::fflush(stdout);
     }
     step.action(session);
-    session.Errors().Check();
-    CheckLineBreaks();
-    CheckFigures();
-    CheckCovers();
-    CheckMarks(marks);
+    CheckAfterStep(session, true);
     refits.Look(session);
     session.history.push_back(step.line.text);
   };
@@ -174,7 +200,7 @@ Ending Play(const Life& life, int index, const SessionOptions& options, const Sw
       // would have without the refusal. A step that waits, as for the page that the request led
       // to, waits again, and so does one that had pressed nothing yet, as a tap still waiting for
       // its control. What the sweep's own presses set off is no step's.
-      marks.TakeFound();
+      session.marks->TakeFound();
       when = "after the road back, ";
       if (step != life.steps.end() && !IsWait(step->line) && hasPressed) {
         ++step;
@@ -214,15 +240,15 @@ int StatusInChildProcess(const std::function<int()>& work) {
 
 }  // namespace
 
+// The marks are watched only where the caller has given the session a watch: a card reveal that
+// a test plays on by itself hides its skip button between two cards for a frame, as the reveal
+// has it, where a player's tap would have been.
 void RunSteps(Session& session, const std::string& steps) {
   std::istringstream stream(steps);
   for (const ScriptLine& line : ReadScript(stream, "steps")) {
     try {
       ReadStep(line)(session);
-      session.Errors().Check();
-      CheckLineBreaks();
-      CheckFigures();
-      CheckCovers();
+      CheckAfterStep(session, false);
     } catch (const StepError& error) {
       throw StepError(line.text + ": " + error.what());
     }

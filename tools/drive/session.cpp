@@ -89,6 +89,10 @@ void Session::RunFrames(int count) {
       Time::SkipWallClock(round<milliseconds>(duration<double>(Engine::kFrameSeconds)));
     } else {
       runFrame(*_engine);
+      if (marks) {
+        marks->Look(presses.size());
+        rest.Look();
+      }
     }
     if (_serverApart) _serverApart->ShowTime(Time::UtcNow());
     _errors.Check();

@@ -13,6 +13,8 @@
 #include "engine/core/ref.h"
 #include "server/server.h"
 #include "tools/drive/error_watch.h"
+#include "tools/drive/marks.h"
+#include "tools/drive/rest.h"
 #include "tools/drive/server_process.h"
 
 namespace ostrel {
@@ -59,6 +61,7 @@ class Session {
   // An empty canvas over everything, for a template on its own. Asked for before the first frame,
   // it takes the game's place.
   Ref<Node> ClearStage();
+  bool HasStage() const { return static_cast<bool>(_stage); }
   // Before the first frame: starts this in place of the game.
   void StartInstead(const std::function<void()>& start);
 
@@ -133,6 +136,10 @@ class Session {
   // The places in the server's log, from the first to before the last, of the requests that a
   // refusal of the sweep and its road back sent: the journey's own steps do not count them.
   std::pair<std::size_t, std::size_t> uncountedRequests;
+  // What the checks after each step keep from one to the next: the marks that come and go and how
+  // long the texts in sight have stood still, both watched after every frame once a script runs.
+  std::optional<MarkWatch> marks;
+  RestWatch rest;
 
  private:
   void RefuseIfApart() const;
