@@ -15,14 +15,10 @@
 #include "shell/destinations.h"
 #include "shell/loaders/page_loaders.h"
 #include "shell/overlay/appli_tooltip_manager.h"
-#include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/icon/icon_unit_component.h"
 
 namespace ostrel {
 namespace {
-
-// The row of the explanations that tells how an event is played.
-constexpr int kHowToPlayExplainId = 2001;
 
 void ShowTooltip(std::string text) {
   AppliTooltipManager::instance->ShowPopTooltip(std::move(text), true,
@@ -86,7 +82,7 @@ Task<> EventBasicTopPrefabSceneController::OnCreate() {
 }
 
 void EventBasicTopPrefabSceneController::OnClickHowToPlayButton() {
-  AppliUiPopupManager::ShowExplainPopup(kHowToPlayExplainId);
+  ShowTooltip("遊び方未実装");
 }
 
 void EventBasicTopPrefabSceneController::OnClickBonusButton() {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
-#include "service/core/string_util.h"
 #include "shop/common/shop_item_base.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -30,8 +29,7 @@ void ShopCommonRewardItemCell::SetView(std::string_view thumbnail, std::string_v
 
 void ShopCommonRewardItemCell::SetItemName(std::string_view name, int count, bool isDia) {
   if (count < 1) return _nameText->SetText(std::string(name));
-  _nameText->SetText(
-      Format(isDia ? NameDiaFormat : NameFormat, name, Vyn::StringUtil::IntToAmountString(count)));
+  _nameText->SetText(Format(isDia ? NameDiaFormat : NameFormat, name, count));
 }
 
 }  // namespace ostrel

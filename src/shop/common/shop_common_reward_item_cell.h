@@ -23,8 +23,8 @@ class ShopCommonRewardItemCell : public ScrollRectViewCell {
     int number = 0;
   };
 
-  static constexpr std::string_view NameFormat = "{0}×{1:#,0}";
-  static constexpr std::string_view NameDiaFormat = "{0}(有償)×{1:#,0}";
+  static constexpr std::string_view NameFormat = "{0}×{1}";
+  static constexpr std::string_view NameDiaFormat = "{0}(有償)×{1}";
 
   void UpdateContent(const std::shared_ptr<CellItemData>& itemData) override;
   void SetView(RewardType type, int masterId, std::string_view name, int count, bool isDia);
