@@ -23,9 +23,9 @@ class ShopBuyItemConfirmPopup : public ShopBuyBaseConfirmPopup {
  public:
   static constexpr char kPrefab[] = "misc/prefabs/page/shop/popup/shopbuyitemconfirmpopup_prefab";
   static constexpr int LimitBuyCount = 99;
-  static constexpr std::string_view DiscriptionBuyText = "{0}を<br>交換しますか？";
+  static constexpr std::string_view DiscriptionBuyText = "{0}を<br>購入しますか？";
   static constexpr std::string_view DiscriptionFreeText =
-      "動画を視聴して無料で<br>{0}を交換しますか？";
+      "動画を視聴して無料で<br>{0}を購入しますか？";
 
   struct Data {
     int shopId = 0;

@@ -58,6 +58,9 @@ TEST_F(EventRankUnitTest, TheTopThreeHaveTheirMarkAndOthersTheirRankAndOnlyOther
   EXPECT_THAT(Show(3, "bot"),
               ElementsAre("third", "none1", "none2", "profile", "ほしみ", "12,345pt"));
   EXPECT_THAT(Show(4, "me"), ElementsAre("none1", "none2", "mine", "4位", "ほしみ", "12,345pt"));
+  // The place stands as it is, however far down.
+  EXPECT_THAT(Show(1234, "bot"),
+              ElementsAre("none1", "none2", "profile", "1234位", "ほしみ", "12,345pt"));
   EXPECT_EQ(EventBasicRankingRankUnit::GetRankBaseColor(2), Color::Rgb(0xB4CAD4));
   EXPECT_EQ(EventBasicRankingRankUnit::GetRankBaseColor(40), Color::Rgb(0x595959));
 }

@@ -52,7 +52,7 @@ class GuildHomeManagementConfirmPopup : public BasePopup {
       "misc/prefabs/page/guild/home/popup/guildhomemanagementconfirmpopup_prefab";
   enum class ConfirmType { LEAVE, EXPULSION, LEADER, SUB_LEADER, SUB_LEADER_DISMISSAL };
 
-  static constexpr char LeaveRequestFormat[] = "「{0}」から\n脱退しますか？";
+  static constexpr char LeaveRequestFormat[] = "「{0}」から\n脱退しますか?";
   static constexpr char LeaveSuccessFormat[] = "「{0}」から脱退しました";
   static constexpr char ExpulsionRequestFormat[] = "「{0}」さんを\nサークルから除名しますか？";
   static constexpr char ExpulsionSuccessFormat[] = "「{0}」さんを除名しました";
