@@ -1,5 +1,6 @@
 #include "engine/asset/content_folder.h"
 #include "engine/template/template.h"
+#include "engine/ui/text.h"
 #include "tests/support/touch_test.h"
 #include "widgets/button/base_button.h"
 #include "widgets/button/base_toggle_button.h"
@@ -7,6 +8,7 @@
 #include "widgets/button/on_off_button.h"
 #include "widgets/button/tab_button_unit.h"
 #include "widgets/button/tab_controller.h"
+#include "widgets/gauge/badge_unit.h"
 #include "widgets/gauge/common_gauge.h"
 
 namespace ostrel {
@@ -87,6 +89,35 @@ TEST_F(ControlsTest, TabsAndSwitchesReportOnlyChanges) {
   First<OnOffButton>()->Initialize(false, [&](bool isOn) { heard.push_back(isOn); });
   Press(First<OnOffButton>());
   EXPECT_THAT(heard, ElementsAre(1));
+}
+
+// A rectangle of the node's space, on the screen.
+Rect OnScreen(const Node& node, const Rect& rect) {
+  const Vec3 min = node.ToWorld({rect.min.x, rect.min.y, 0});
+  const Vec3 max = node.ToWorld({rect.max.x, rect.max.y, 0});
+  return {{std::min(min.x, max.x), std::min(min.y, max.y)},
+          {std::max(min.x, max.x), std::max(min.y, max.y)}};
+}
+
+// A badge pops in over its tab's corner, swelling past its size before it settles: all the while,
+// it keeps clear of the words of a name as long as the tab holds.
+TEST_F(ControlsTest, ATabsBadgeKeepsClearOfItsNameAsItPops) {
+  const auto tabs = First<TabController>();
+  tabs->Initialize({.tabButtonNameList = {{"ミッション", "スペシャル", "アチーブメント"}}});
+  Step();
+  const auto units = tabs->GetNode().GetComponentsInChildren<TabButtonUnit>();
+  ASSERT_EQ(units.size(), 3u);
+  const Ref<BadgeUnit> badge = tabs->GetTabBadgeUnit(2);
+  badge->SetAction(true);
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    const Rect mark = OnScreen(badge->GetNode(), badge->GetNode().LocalRect());
+    for (const auto& name : units[2]->GetNode().GetComponentsInChildren<Text>()) {
+      if (!name->GetNode().ActiveInHierarchy()) continue;
+      const Rect words = OnScreen(name->GetNode(), name->InkRect());
+      EXPECT_TRUE(mark.Intersection(words).IsEmpty()) << "frame " << frame;
+    }
+  }
 }
 
 TEST_F(ControlsTest, AGaugeStaysInRangeAndEndsAtItsTargetWhenCancelled) {

@@ -142,9 +142,11 @@ void ShowScreen(const std::filesystem::path& shot) {
   fmt::print(stderr, "screenshot: {}\n", shot.string());
 }
 
-// Whether the step only waits for the game, so that it can be taken again.
-bool IsWait(const ScriptLine& line) {
-  return line.text.starts_with("wait ") || line.text.starts_with("settle");
+// Whether the step can be taken again: it only waits for the game, or it taps its way to a page,
+// which it does not leave once there.
+bool IsTakenAgain(const ScriptLine& line) {
+  return line.text.starts_with("wait ") || line.text.starts_with("settle") ||
+         line.text.starts_with("tap until ");
 }
 
 // How a life ends: failed, played to its end, or stopped where its refusal was judged, with the
@@ -198,14 +200,18 @@ Ending Play(const Life& life, int index, const SessionOptions& options, const Sw
       if (!watch.IsBack()) return Ending::kStopped;
       // The journey goes on from the step after the one that sent the refused request, as it
       // would have without the refusal. A step that waits, as for the page that the request led
-      // to, waits again, and so does one that had pressed nothing yet, as a tap still waiting for
-      // its control. What the sweep's own presses set off is no step's.
+      // to, waits again, and so does one that taps until a page, as through the popups on the way,
+      // and one that had pressed nothing yet, as a tap still waiting for its control. What the
+      // sweep's own presses set off is no step's.
+      watch.LetBannersPass();
       session.marks->TakeFound();
       when = "after the road back, ";
-      if (step != life.steps.end() && !IsWait(step->line) && hasPressed) {
+      if (step != life.steps.end() && !IsTakenAgain(step->line) && hasPressed) {
         ++step;
       }
-      for (; step != life.steps.end(); ++step) play(*step);
+      for (; step != life.steps.end(); ++step) {
+        if (!watch.WasReadOnTheRoad(step->line.text)) play(*step);
+      }
       session.Finish();
       return Ending::kEnded;
     }

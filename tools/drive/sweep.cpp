@@ -65,6 +65,12 @@ constexpr std::string_view kClosers[] = {"リトライ", "閉じる", "OK", "は
 
 // Where the header's controls lie.
 constexpr std::string_view kHeader = "/appliheadermanager_prefab/";
+// The banners that the game's answers set off, which come, stay a while and go by themselves.
+constexpr std::string_view kBanners = "/applinotificationmanager_prefab/";
+// Until no banner has shown for that long, since the next of a queue comes a moment after one goes;
+// and no longer than a few of them take, one after another.
+constexpr double kBannerQuietSeconds = 1;
+constexpr double kBannersSeconds = 40;
 
 int FramesIn(double seconds) {
   return static_cast<int>(std::lround(seconds / Engine::kFrameSeconds));
@@ -732,6 +738,7 @@ SweepWatch::SweepWatch(Session& session, const SweepOptions& options, int life)
   _session.runFrame = [this, frame = _session.runFrame](Engine& engine) {
     frame(engine);
     LookAtRequests();
+    LookAtBanners();
   };
 }
 
@@ -779,6 +786,7 @@ void SweepWatch::LookAtRequests() {
   }
   if (IsRefusing() && !_isRefused && _matching > _options.refusal->passes) {
     _isRefused = true;
+    _isOnTheRoad = true;
     _refusedMatching = _matching;
     const bool isPressed =
         Time::Now(Clock::Real) - _session.lastPress.time <= kPressToRequestSeconds;
@@ -968,6 +976,46 @@ void SweepWatch::NotBack(std::string_view why) {
 
 bool SweepWatch::IsBack() const {
   return _isRefused && _notBack.empty();
+}
+
+void SweepWatch::LookAtBanners() {
+  if (!_isOnTheRoad || !Engine::Exists()) return;
+  ForEachVisibleText([&](const Node& node, const Text&) {
+    if (!Contains(node.Path(), kBanners)) return;
+    if (std::string reading = ReadingOf(node); !reading.empty()) {
+      _roadBanners.insert(std::move(reading));
+    }
+  });
+}
+
+void SweepWatch::LetBannersPass() {
+  const auto isBannerInSight = [] {
+    bool found = false;
+    ForEachVisibleText(
+        [&](const Node& node, const Text&) { found = found || Contains(node.Path(), kBanners); });
+    return found;
+  };
+  int quietFrames = 0;
+  const bool isQuiet = Within(_session, kBannersSeconds, [&] {
+    quietFrames = isBannerInSight() ? 0 : quietFrames + 1;
+    return quietFrames > FramesIn(kBannerQuietSeconds);
+  });
+  _isOnTheRoad = false;
+  if (!isQuiet) {
+    throw StepError(fmt::format("a banner stays in sight after the road back: {}",
+                                fmt::join(_roadBanners, ", ")));
+  }
+}
+
+bool SweepWatch::WasReadOnTheRoad(std::string_view step) {
+  constexpr std::string_view kWaitText = "wait text ";
+  if (!step.starts_with(kWaitText)) return false;
+  const std::string text(step.substr(kWaitText.size()));
+  const auto read = _roadBanners.find(text);
+  if (read == _roadBanners.end() || IsTextVisible(text)) return false;
+  _roadBanners.erase(read);
+  fmt::print("sweep: a banner read it on the road back: {}\n", step);
+  return true;
 }
 
 void SweepWatch::ReportUnrefused() const {

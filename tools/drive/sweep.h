@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,11 +91,18 @@ class SweepWatch {
   // has to pass as it passes without the refusal. GoesOn says "sweep: not brought back: …" where
   // not.
   bool IsBack() const;
+  // After the road back, before the journey goes on: the banners that came up on the road are the
+  // road's, and are let go by, with what they read kept. Throws StepError where one stays.
+  void LetBannersPass();
+  // Whether the journey's step waits for what a banner read on the road back, which came and went
+  // before the journey could look for it: it passes for one such step, and says so.
+  bool WasReadOnTheRoad(std::string_view step);
   // When the script ended without its refusal: says so.
   void ReportUnrefused() const;
 
  private:
   void LookAtRequests();
+  void LookAtBanners();
   // Throws StepError where the refused path goes out over and over with no press.
   void NoteSentAgain(const std::string& path);
   void Judge(std::string verdict);
@@ -147,6 +155,9 @@ class SweepWatch {
   // When the refused path went out again after the refusal with no press before it, in the
   // engine's real time: over and over is a fault of its own.
   std::vector<double> _unpressedSends;
+  // From the refusal until the journey goes on, what the banners in sight read.
+  bool _isOnTheRoad = false;
+  std::set<std::string> _roadBanners;
   // Why the player is not where the journey would have them, empty where they are.
   std::string _notBack;
   std::string _listing;
