@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
 
 #include "data/common/appli_enum/card_sort_type.h"
 #include "data/common/appli_enum/cards.h"
@@ -11,9 +13,11 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "music/prepare/quest_deck_prefab_scene_controller.h"
 #include "mypage/profile/profile_emblem_page.h"
 #include "mypage/profile/profile_top_bg_edit_popup.h"
 #include "mypage/profile/profile_top_card_edit_popup.h"
+#include "room/top/room_top_prefab_scene_controller.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "tests/fixtures/game_test.h"
 #include "tests/fixtures/rows.h"
@@ -284,6 +288,36 @@ TEST_F(Profile, ARefusedChangeSaysWhyAndChangesNothing) {
   EXPECT_EQ(user.bgId, before.bgId);
   EXPECT_EQ(user.favoriteMemberGroup, before.favoriteMemberGroup);
   EXPECT_EQ(user.emblem1, before.emblem1);
+}
+
+// From a deck's hints and from a room's visitors, another player's profile takes the place of the
+// page that led there, which is built anew on the way back and answers as before.
+TEST_F(Profile, AProfileFromAHintOrARoomVisitorTakesThePlaceOfThePageBeneath) {
+  const struct {
+    std::string way, toPage, page, toProfile;
+    std::function<Ref<Object>()> findPage;
+  } ways[] = {
+      {"a deck's hint", "include tests/journeys/common/music_list.steps\ntap 決定", "quest_deck",
+       "tap ヒント\nwait open teamhintpopup\ntap OnClickProfile",
+       [] { return Ref<Object>(Scene::Find<QuestDeckPrefabSceneController>()); }},
+      {"a room's visitor",
+       "tap OnClickRoom\nwait page room_top\nwait open rewardlistpopup\ntap OK\n"
+       "wait closed rewardlistpopup",
+       "room_top", "tap 訪問\nwait open roomvisitlistpopup\ntap OnClickProfileButton",
+       [] { return Ref<Object>(Scene::Find<RoomTopPrefabSceneController>()); }},
+  };
+  for (const auto& way : ways) {
+    if (&way != &ways[0]) Play("tap OnClickMenu\ntap OnClickMypage\nwait page mypage\nwait idle");
+    Play(way.toPage + "\nwait page " + way.page + "\nwait idle");
+    const Ref<Object> beneath = way.findPage();
+    ASSERT_TRUE(beneath) << way.way;
+    Play(way.toProfile + "\nwait page profile_top\nwait idle");
+    EXPECT_FALSE(beneath) << way.way << ": the page is still held beneath the profile";
+
+    Play("back\nwait page " + way.page + "\nwait idle\n" + way.toProfile +
+         "\nwait page profile_top\nwait idle\nback\nwait page " + way.page + "\nwait idle");
+    EXPECT_TRUE(way.findPage()) << way.way;
+  }
 }
 
 }  // namespace

@@ -150,11 +150,11 @@ TEST_F(StoryLists, TheMapOpensAChapterWhenTheOneBeforeIsReadThrough) {
   EXPECT_EQ(map->CurrentChapterId(), 10201);
 }
 
-// The side and profile stories below a main one share the list's width, so that their titles are
-// whole in every shape of the screen, the narrowest included.
-TEST_F(StoryLists, TheTitlesOfTheStoriesBelowAMainOneAreWholeInEveryShape) {
+// The side and profile stories below a main one share the list's width, so that their kinds and
+// numbers are whole in every shape of the screen, the narrowest included.
+TEST_F(StoryLists, TheStoriesBelowAMainOneAreNamedWholeInEveryShape) {
   OpenEpisodes();
-  Play("tap 2章\nwait text 試食は三回まで");
+  Play("tap 2章\nwait text 2章1話");
   for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
     Play(fmt::format("size {}\nwait frames 2\nwait idle", size));
     for (const Ref<Text>& text :
@@ -180,12 +180,12 @@ TEST_F(StoryLists, TheMembersShelvesAreDatedByTheNewestOfTheirStories) {
       "wait page story_member_top\n"
       "wait text 朝比奈 ひかり\nwait text 2026/06/18\nwait gone 2025/04/10\n"
       "tap 朝比奈 ひかり\n"
-      "wait page story_member_episode_list\nwait text 十二人の新人\nwait text ドームの鍵");
+      "wait page story_member_episode_list\nwait text 星のない天文館\nwait text 1章2話");
 }
 
 // A member's shelf lists her stories under the chapters that tell them, each named once by its
-// number and its name, and names each main story's part, since chapters are numbered within one.
-TEST_F(StoryLists, AMembersShelfNamesEachChapterOnceAndEachMainStorysPart) {
+// part, number and name; a story below it reads as in the chapter's own list, by kind and number.
+TEST_F(StoryLists, AMembersShelfNamesEachChapterOnceAboveItsStories) {
   const auto shownTexts = [] { return WidgetTest::TextsOf(Scene::Find<ScrollRectView>()); };
   const auto count = [](const std::vector<std::string>& texts, const std::string& text) {
     return std::ranges::count(texts, text);
@@ -194,18 +194,19 @@ TEST_F(StoryLists, AMembersShelfNamesEachChapterOnceAndEachMainStorysPart) {
   Play(
       "wait page story_member_top\n"
       "tap 朝比奈 ひかり\nwait page story_member_episode_list\nwait idle\n"
-      "wait text メイン 1部1章1話");
+      "wait text 1章1話");
   auto texts = shownTexts();
   EXPECT_EQ(count(texts, "1部1章"), 1) << fmt::format("{}", fmt::join(texts, " / "));
   EXPECT_EQ(count(texts, "星のない天文館"), 1);
-  EXPECT_EQ(count(texts, "坂の上のドーム"), 1) << "the header repeats the story's title";
+  EXPECT_GE(count(texts, "main"), 1);
 
-  Play("wheel scrollRectView 60\nwait idle\nwait text メイン 4部1章1話\nwait text 提灯と法被");
+  Play(
+      "tap OnClickDetail\nwait open storydetailpopup\nwait text 「1章1話 坂の上のドーム」\n"
+      "tap 閉じる\nwait closed storydetailpopup");
+  Play("wheel scrollRectView 60\nwait idle\nwait text 4部1章\nwait text 星まつり前夜");
   texts = shownTexts();
   EXPECT_EQ(count(texts, "4部1章"), 1) << fmt::format("{}", fmt::join(texts, " / "));
-  EXPECT_EQ(count(texts, "星まつり前夜"), 1);
-  EXPECT_EQ(count(texts, "提灯と法被"), 1);
-  EXPECT_EQ(count(texts, "メイン 1章1話"), 0);
+  EXPECT_EQ(count(texts, "1章1話"), 1);
 }
 
 }  // namespace

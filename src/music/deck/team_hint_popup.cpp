@@ -71,8 +71,9 @@ void TeamHintPopup::UpdateData(const DeckHintResponse& response) {
   _scrollRectView->ScrollToTop();
 }
 
+// In place of the deck page, which is built anew on the way back; the change closes this popup.
 void TeamHintPopup::OnClickProfile(const TeamHintCell& cell) {
-  Destination::PlayerProfile(cell.item().deckHintData.user.playerId);
+  Destination::PlayerProfile(cell.item().deckHintData.user.playerId, PageOpening::Replace);
 }
 
 }  // namespace ostrel

@@ -134,8 +134,9 @@ Task<> RoomUserListUnit::UpdateThumbnail(CancellationToken ct) {
   co_await display->ShowScreenshot(_data->serverId, _thumbnailImage, ct);
 }
 
+// In place of the room, which is built anew on the way back.
 void RoomUserListUnit::OnClickProfileButton() {
-  if (_data) Destination::PlayerProfile(_data->playerId);
+  if (_data) Destination::PlayerProfile(_data->playerId, PageOpening::Replace);
 }
 
 void RoomUserListUnit::OnClickVisitButton() {

@@ -92,13 +92,15 @@ Task<> EpisodeUnit::UpdateContent(Data data) {
   switch (_data.storyType) {
     case StoryType::ARTIST:
       _iconMain->SetActive(true);
+      _textStoryType->SetText("main");
       _btnImage->SetSprite(_spriteArtist);
-      ShowKindAndTitle("メイン", ArtistNumber());
+      _textTitle->SetFormatText("{0}章{1}話", _data.dtoStoryMainChapter->chapter, story.storyNo);
       break;
     case StoryType::PROFILE: {
       _iconProfile->SetActive(true);
+      _textStoryType->SetText("profile");
       _btnImage->SetSprite(_spriteProfile);
-      ShowKindAndTitle("プロフィール", fmt::format("{0}話", story.storyNo));
+      _textTitle->SetFormatText("{0}話", story.storyNo);
       _profileBlackBase->SetActive(true);
       const CancellationToken token = _thumbnailLoad.Renew({DestroyToken()});
       co_await SpriteLoader::member.LoadImageThumbnail(_data.memberId, _iconProfileMemberImage,
@@ -108,8 +110,9 @@ Task<> EpisodeUnit::UpdateContent(Data data) {
     }
     case StoryType::SIDE:
       _iconSide->SetActive(true);
+      _textStoryType->SetText("side");
       _btnImage->SetSprite(_spriteSide);
-      ShowKindAndTitle("サイド", fmt::format("{0}話", story.storyNo));
+      _textTitle->SetFormatText("{0}話", story.storyNo);
       break;
     default:
       break;
@@ -160,25 +163,11 @@ void EpisodeUnit::SetFavorite(bool isFavorite) {
   _buttonFavorite->SetOnOff(isFavorite);
 }
 
-// The kind and number above, the story's own title below; a story with no title shows its number.
-void EpisodeUnit::ShowKindAndTitle(std::string_view kind, const std::string& number) {
-  const std::string& title = _data.storyCommonData->title;
-  _textStoryType->SetText(title.empty() ? std::string(kind) : fmt::format("{0} {1}", kind, number));
-  _textTitle->SetText(title.empty() ? number : title);
-}
-
-// Chapters are numbered within their part, so a main story names its part as well: a member's
-// shelf lists the stories of every part together.
-std::string EpisodeUnit::ArtistNumber() const {
-  const auto part = MasterDataAccessor::storyMainPart.Find(_data.partId);
-  return fmt::format("{0}部{1}章{2}話", part ? part->part : 0, _data.dtoStoryMainChapter->chapter,
-                     _data.storyCommonData->storyNo);
-}
-
 std::string EpisodeUnit::DetailTitle() const {
   const StoryUtil::StoryCommonData& story = *_data.storyCommonData;
   if (_data.storyType == StoryType::ARTIST) {
-    return fmt::format("「{0} {1}」", ArtistNumber(), story.title);
+    return fmt::format("「{0}章{1}話 {2}」", _data.dtoStoryMainChapter->chapter, story.storyNo,
+                       story.title);
   }
   return fmt::format("「{0}話 {1}」", story.storyNo, story.title);
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "data/api/models/story_models.h"
@@ -38,7 +37,7 @@ class LineParts : public Component {
   std::uint32_t _disableColor = 0xC6C6C6;
 };
 
-// One story: its kind, number and title, its marks, and the favourite toggle.
+// One story: its kind and number, its marks, and the favourite toggle.
 class EpisodeUnit : public Component {
   OSTREL_COMPONENT(EpisodeUnit, Component)
 
@@ -64,10 +63,8 @@ class EpisodeUnit : public Component {
   void GoToStoryPlay(bool isVoice);
 
  private:
-  std::string ArtistNumber() const;
   std::string DetailTitle() const;
   void SetFavorite(bool isFavorite);
-  void ShowKindAndTitle(std::string_view kind, const std::string& number);
 
   Ref<BaseButton> _button;
   Ref<Image> _btnImage;
