@@ -16,13 +16,16 @@
 #include "shell/loaders/page_loaders.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "widgets/icon/icon_unit_component.h"
+#include "widgets/tooltip/pop_tooltip.h"
 
 namespace ostrel {
 namespace {
 
-void ShowTooltip(std::string text) {
-  AppliTooltipManager::instance->ShowPopTooltip(std::move(text), true,
-                                                AppliEnum::FontColorType::black);
+// Over the stage beside the status column, which reaches into the middle of a squarer screen.
+Task<> ShowTooltip(std::string text, Ref<Node> stage) {
+  const auto toast = co_await AppliTooltipManager::instance->ShowPopTooltip(
+      std::move(text), true, AppliEnum::FontColorType::black);
+  if (toast && stage) toast->StandOver(*stage);
 }
 
 // The rank format with a dash in place of the number.
@@ -38,9 +41,9 @@ OSTREL_REGISTER(EventBasicTopUserStatusUI, _eventPointText, _nextRewardRoot, _ev
                 _nextRewardObject, _rewardIcon, _needPointText, _rewardCompletedObject, _storyRoot,
                 _nextStoryPointText, _storyCompletedObject, _rankingText);
 OSTREL_REGISTER(EventBasicTopPrefabSceneController, _bgImage, _memberImage, _logoImage, _termText,
-                _userStatus, _rewardBadge, _storyButton, OnClickHowToPlayButton, OnClickBonusButton,
-                OnClickRewardButton, OnClickRankingButton, OnClickEventShopButton,
-                OnClickStoryButton, OnClickEventLive);
+                _userStatus, _rewardBadge, _storyButton, _stage, OnClickHowToPlayButton,
+                OnClickBonusButton, OnClickRewardButton, OnClickRankingButton,
+                OnClickEventShopButton, OnClickStoryButton, OnClickEventLive);
 
 void EventBasicTopUserStatusUI::Initialize(int eventId) {
   _eventPointText->SetText(Format(EVENT_POINT_FORMAT, EventUtil::GetCurrentEventPoint(eventId)));
@@ -82,7 +85,7 @@ Task<> EventBasicTopPrefabSceneController::OnCreate() {
 }
 
 void EventBasicTopPrefabSceneController::OnClickHowToPlayButton() {
-  ShowTooltip("遊び方未実装");
+  ShowTooltip("遊び方未実装", _stage);
 }
 
 void EventBasicTopPrefabSceneController::OnClickBonusButton() {
@@ -98,11 +101,11 @@ void EventBasicTopPrefabSceneController::OnClickRankingButton() {
 }
 
 void EventBasicTopPrefabSceneController::OnClickEventShopButton() {
-  ShowTooltip("イベントショップ未実装");
+  ShowTooltip("イベントショップ未実装", _stage);
 }
 
 void EventBasicTopPrefabSceneController::OnClickStoryButton() {
-  ShowTooltip("ストーリー未実装");
+  ShowTooltip("ストーリー未実装", _stage);
 }
 
 void EventBasicTopPrefabSceneController::OnClickEventLive() {

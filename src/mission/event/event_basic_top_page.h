@@ -60,6 +60,8 @@ class EventBasicTopPrefabSceneController : public BasePrefabSceneController {
   Ref<EventBasicTopUserStatusUI> _userStatus;
   Ref<Node> _rewardBadge;
   Ref<Node> _storyButton;
+  // The room that the status column leaves, where the page's toasts stand.
+  Ref<Node> _stage;
 };
 
 }  // namespace ostrel

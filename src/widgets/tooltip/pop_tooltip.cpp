@@ -53,6 +53,13 @@ void PopTooltip::Dismiss() {
   Leave(0, kDismissSeconds);
 }
 
+void PopTooltip::StandOver(const Node& area) {
+  const Vec2 middle = area.LocalRect().Center();
+  const float x = GetNode().ToLocal(area.ToWorld({middle.x, middle.y, 0})).x;
+  Node& toast = _canvasGroup->GetNode();
+  toast.SetAnchoredPosition({x, toast.AnchoredPosition().y});
+}
+
 Sequence PopTooltip::Slide(float alpha, float y, float seconds) {
   return Sequence(this)
       .Append(TweenAlpha(_canvasGroup, alpha, seconds))

@@ -30,6 +30,9 @@ class PopTooltip : public Component {
   // Leaves at once, for what it said belonged to what lay before a popup that opens over it. One
   // that waits for a tap, or that came in this frame, with that very popup, stays.
   void Dismiss();
+  // Stands across over the middle of `area`, at its own height: for a page whose middle a column
+  // of its own reaches into on a squarer screen.
+  void StandOver(const Node& area);
 
  private:
   Sequence Slide(float alpha, float y, float seconds);
