@@ -14,7 +14,6 @@
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/common_loaders.h"
 #include "shell/overlay/appli_tooltip_manager.h"
@@ -117,7 +116,7 @@ void ArtistRankItemUsePopup::Initialize(std::function<void()> onClickOk) {
 
 void ArtistRankItemUsePopup::UpdateFanUpValueView() {
   const int total = SumFanUpValue(dataList);
-  _textUpValue->SetFormatText("ファン数+{0}人", Vyn::StringUtil::IntToAmountString(total));
+  _textUpValue->SetFormatText("ファン数+{0}人", total);
   SetPositiveButtonEnable(total > 0);
 }
 
@@ -161,7 +160,7 @@ Task<> CardArtistRankFanUpPrefabSceneController::UpdateMemberInfoView() {
   const int memberId = CurrentMember().id;
   // A member without a row of the player's counts as none of her fans yet, at the first rank.
   const auto row = ServerData::userMember->GetByMasterId(memberId);
-  _textFanNumber->SetFormatText("{0}人", Vyn::StringUtil::IntToAmountString(row ? row->fan : 0));
+  _textFanNumber->SetFormatText("{0}人", row ? row->fan : 0);
   co_await LoaderMember::LoadImageName(memberId, _imageName, ct);
   co_await LoaderCommon::LoadMemberRankIcon(row ? row->gradeMemberRankId : 1, _artistRankIcon, ct);
 }
@@ -189,7 +188,7 @@ void CardArtistRankFanUpPrefabSceneController::ShowConfirmPopup() {
   AppliUiPopupManager::ShowSimpleMessagePopup(
       "確認",
       Format("{0}のファン人数を{1}人UPします。<br>よろしいですか？", CurrentMember().name,
-             Vyn::StringUtil::IntToAmountString(total)),
+             total),
       true, true, "", "", {}, Bind(this, [this] { UseItems(); }));
 }
 

@@ -9,7 +9,6 @@
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
-#include "service/core/string_util.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shop/common/shop_item_base.h"
@@ -52,7 +51,7 @@ void ShopLimitedSalePrefabViewController::SetItemInfo(const DTOShopProduct& prod
     _itemIcon->SetReward(RewardType::CURRENCY, product.masterId, 0, false);
   }
   _textPrice->SetText(
-      Format(ShopUtil::ProductPriceFormat, Vyn::StringUtil::IntToAmountString(product.price)));
+      Format(ShopUtil::ProductPriceFormat, product.price));
 }
 
 void ShopLimitedSalePrefabViewController::SetInfoDescription(

@@ -15,7 +15,6 @@
 #include "engine/text/format.h"
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/appli_environment.h"
 #include "shell/doors/shop_doors.h"
 #include "shell/header/appli_header.h"
@@ -228,7 +227,7 @@ void ShopPayItemController::SetPremiumPass(const DtoVector<DTOShopProduct>& prod
       if (!AppliDateTimeUtil::IsBetween(season->startAt, endText)) continue;
       _textPremiumPassTime->SetText(PremiumPassEndText(premiumPassEndAt));
       _textPremiumPassPrice->SetText(
-          Format(ShopUtil::ProductPriceFormat, Vyn::StringUtil::IntToAmountString(product->price)));
+          Format(ShopUtil::ProductPriceFormat, product->price));
       premiumPassProduct = product;
       SetPremiumPassBuy(product->id);
       LoaderShop::LoadImageShopDiaThumbnail(product->thumbnail, _premiumPassImage);

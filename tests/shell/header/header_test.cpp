@@ -58,9 +58,15 @@ TEST_F(HeaderTest, FollowsTheStoresAlsoAfterTheyWereMadeAnew) {
   ServerData::Reset();
   header->SetHeaderType(TYPE_1);
   SetPlayer(12, 5);
-  ServerData::userCurrency->UpdateCurrency(JsonRows{R"([{"paid":1,"free":999999}])"});
-  EXPECT_THAT(TextsOf(header), IsSupersetOf({"12", "1,000,000"}));
-  EXPECT_EQ(header->GetNode().Find("textCurrencyTotal")->LocalScale().x, 0.9f);
+  // Plain figures: seven digits are drawn narrower, six at full width.
+  const std::tuple<const char*, const char*, float> cases[] = {
+      {R"([{"paid":1,"free":999999}])", "1000000", 0.9f},
+      {R"([{"paid":0,"free":999999}])", "999999", 1.0f}};
+  for (const auto& [rows, total, scale] : cases) {
+    ServerData::userCurrency->UpdateCurrency(JsonRows{rows});
+    EXPECT_THAT(TextsOf(header), IsSupersetOf({"12", total}));
+    EXPECT_EQ(header->GetNode().Find("textCurrencyTotal")->LocalScale().x, scale) << total;
+  }
 }
 
 TEST_F(HeaderTest, ShowsAsManyItemsAsTheVariantHasUnits) {
