@@ -14,6 +14,7 @@
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
+#include "service/core/string_util.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/common_loaders.h"
 #include "shell/overlay/appli_tooltip_manager.h"
@@ -185,10 +186,11 @@ void CardArtistRankFanUpPrefabSceneController::ShowArtistRankItemUsePopup() {
 
 void CardArtistRankFanUpPrefabSceneController::ShowConfirmPopup() {
   const int total = SumFanUpValue(_fanUpItemDataList);
+  // Grouped for now: the message popup cannot yet be told that a caller writes its figures plain.
   AppliUiPopupManager::ShowSimpleMessagePopup(
       "確認",
       Format("{0}のファン人数を{1}人UPします。<br>よろしいですか？", CurrentMember().name,
-             total),
+             Vyn::StringUtil::IntToAmountString(total)),
       true, true, "", "", {}, Bind(this, [this] { UseItems(); }));
 }
 

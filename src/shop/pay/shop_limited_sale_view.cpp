@@ -50,8 +50,7 @@ void ShopLimitedSalePrefabViewController::SetItemInfo(const DTOShopProduct& prod
   } else {
     _itemIcon->SetReward(RewardType::CURRENCY, product.masterId, 0, false);
   }
-  _textPrice->SetText(
-      Format(ShopUtil::ProductPriceFormat, product.price));
+  _textPrice->SetText(Format(ShopUtil::ProductPriceFormat, product.price));
 }
 
 void ShopLimitedSalePrefabViewController::SetInfoDescription(

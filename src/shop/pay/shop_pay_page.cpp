@@ -226,8 +226,7 @@ void ShopPayItemController::SetPremiumPass(const DtoVector<DTOShopProduct>& prod
       const std::string endText = AppliDateTimeUtil::DateTimeTostring(premiumPassEndAt);
       if (!AppliDateTimeUtil::IsBetween(season->startAt, endText)) continue;
       _textPremiumPassTime->SetText(PremiumPassEndText(premiumPassEndAt));
-      _textPremiumPassPrice->SetText(
-          Format(ShopUtil::ProductPriceFormat, product->price));
+      _textPremiumPassPrice->SetText(Format(ShopUtil::ProductPriceFormat, product->price));
       premiumPassProduct = product;
       SetPremiumPassBuy(product->id);
       LoaderShop::LoadImageShopDiaThumbnail(product->thumbnail, _premiumPassImage);

@@ -79,8 +79,7 @@ void ShopPaySetBuyCell::Show(const Data& data) {
 
 std::string ShopPaySetInfoCell::RowText(RewardType type, std::string name, int count) {
   if (type == RewardType::CURRENCY) name = Format(FreeCurrencyFormat, name);
-  return count < 1 ? name
-                   : Format(NameCountFormat, name, count);
+  return count < 1 ? name : Format(NameCountFormat, name, count);
 }
 
 void ShopPaySetInfoCell::SetView(RewardType type, int masterId, std::string name, int count) {

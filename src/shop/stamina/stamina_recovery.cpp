@@ -35,8 +35,7 @@ int PortionsThatFit(int stamina, int effect, int available, int cap) {
 
 void Announce(const Callback& onRecovered, int amount) {
   if (onRecovered) onRecovered();
-  ShowToast(
-      Format("{0}を{1}回復しました", StaminaName(), amount));
+  ShowToast(Format("{0}を{1}回復しました", StaminaName(), amount));
 }
 
 }  // namespace ostrel::StaminaRecovery

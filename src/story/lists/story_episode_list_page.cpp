@@ -255,9 +255,8 @@ bool Page::IsShowStoryMission() {
 Task<> Page::ShowStoryMission() {
   const auto& user = ServerData::userInfo->user;
   auto context = std::make_shared<StoryMissionViewController::Context>();
-  context->description =
-      fmt::format("次のストーリーを読むには、<br>ファン数があと{0}人必要です",
-                  _requireFan - (user ? user->totalFan : 0));
+  context->description = fmt::format("次のストーリーを読むには、<br>ファン数があと{0}人必要です",
+                                     _requireFan - (user ? user->totalFan : 0));
   const CompletionSource<> closed;
   context->onClose = [closed] { closed.SetResult(); };
   co_await OpenView(StoryMissionViewController::kPrefab, std::move(context));
