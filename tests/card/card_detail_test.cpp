@@ -285,6 +285,21 @@ TEST_F(CardDetail, OnlyAReachedRankHasAMark) {
   EXPECT_FALSE(rankIcon());
 }
 
+// At level 30 an SR's level spans 1200, which the gauge and the level-up popup write plain, as
+// every step's check of the figures in sight lets them.
+TEST_F(CardDetail, TheExperienceStillNeededStandsPlain) {
+  const auto card = Card(kStarter);
+  card->level = 30;
+  card->experience = 17400;
+  Open();
+  Play(R"(wait text あと 1200
+          tap OnClickLevelUp
+          wait open level_up
+          wait text あと 1200
+          tap 閉じる
+          wait closed level_up)");
+}
+
 class CardDetailCells : public WidgetTest {};
 
 TEST_F(CardDetailCells, AMemberCellMarksItsCardAndReportsItsRowOnceItHasOne) {

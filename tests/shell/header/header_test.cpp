@@ -1,5 +1,8 @@
+#include <tuple>
+
 #include "data/common/appli_date_time_util.h"
 #include "data/rules/stamina_util.h"
+#include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_currency.h"
 #include "data/stores/user_info.h"
@@ -67,6 +70,24 @@ TEST_F(HeaderTest, FollowsTheStoresAlsoAfterTheyWereMadeAnew) {
     EXPECT_THAT(TextsOf(header), IsSupersetOf({"12", total}));
     EXPECT_EQ(header->GetNode().Find("textCurrencyTotal")->LocalScale().x, scale) << total;
   }
+}
+
+// The experience still needed, the coins and the gacha points stand plain too: level 50 spans
+// 1080.
+TEST_F(HeaderTest, WritesItsCountsInPlainFigures) {
+  ServerData::userInfo->Update(
+      {.playerId = "p",
+       .level = 50,
+       .experience = 28420,
+       .rank = 1,
+       .staminaRecoveredAt = AppliDateTimeUtil::DateTimeTostring(ServerData::Now())});
+  ServerData::userItem->Merge(JsonRows{R"([{"id":"c","itemId":140001001,"number":48000}])"});
+  header->SetHeaderType(TYPE_1);
+  EXPECT_THAT(TextsOf(header), IsSupersetOf({"あと1080", "48000"}));
+  header->SetHeaderType(TYPE_3);
+  header->SetGachaPtActive(true);
+  header->SetGachaPtValue(1200);
+  EXPECT_THAT(TextsOf(header), Contains("1200"));
 }
 
 TEST_F(HeaderTest, ShowsAsManyItemsAsTheVariantHasUnits) {
