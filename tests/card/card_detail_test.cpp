@@ -21,6 +21,7 @@
 #include "shell/page/appli_ui_change_scene_manager.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "tests/fixtures/game_test.h"
+#include "tests/fixtures/rows.h"
 #include "tests/fixtures/widget_test.h"
 #include "widgets/number/selection_input_number_unit.h"
 #include "widgets/popup/tips_popup.h"
@@ -283,6 +284,25 @@ TEST_F(CardDetail, OnlyAReachedRankHasAMark) {
   EXPECT_TRUE(rankIcon());
   Play("tap handle\nwait idle\ntap footerCard[2]\nwait idle");
   EXPECT_FALSE(rankIcon());
+}
+
+// At level 30 an SR's level spans 1200, which the gauge and the level-up popup write plain, as
+// the evolution writes the rainbow sand held, and as every step's check of the figures in sight
+// lets them.
+TEST_F(CardDetail, TheExperienceStillNeededAndTheItemsHeldStandPlain) {
+  const auto card = Card(kStarter);
+  card->level = 30;
+  card->experience = 17400;
+  ServerData::userItem->Merge(JsonRows{R"([{"id":"sand","itemId":140007001,"number":1500}])"});
+  Open();
+  Play(R"(wait text あと 1200
+          tap OnClickLevelUp
+          wait open level_up
+          wait text あと 1200
+          tap 閉じる
+          wait closed level_up
+          tap 進化
+          wait text-part 1500/)");
 }
 
 class CardDetailCells : public WidgetTest {};

@@ -53,8 +53,8 @@ TEST_F(OtherPage, AChangeShowsItsSignAndNoChangeADash) {
       {-50, "-50", FontColorType::pink2},
       {0, "-", FontColorType::black},
       {120, "120", FontColorType::black},
-      {-3000, "-3,000", FontColorType::pink2},
-      {10000, "10,000", FontColorType::black}};
+      {-3000, "-3000", FontColorType::pink2},
+      {10000, "10000", FontColorType::black}};
   for (const auto& [count, text, color] : cases) {
     HistoryCurrencyCell::SetText(*label, count);
     EXPECT_EQ(label->GetText(), text);

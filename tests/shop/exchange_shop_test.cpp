@@ -176,6 +176,18 @@ TEST_F(ExchangeShopPage, AStockWithoutAHoldingLimitCanBeBought) {
           expect requests 1 shop/common/buy)");
 }
 
+// What is held stands plain, in the counter's count and in the popup's: 1500 scores.
+TEST_F(ExchangeShopPage, WhatIsHeldStandsInPlainFigures) {
+  ServerData::userItem->Merge(JsonRows{R"([{"id":"s","itemId":140008002,"number":1500}])"});
+  Play(R"(tap OnClickShop
+          wait page shop_content
+          tap コイン交換所
+          expect near consumeCountText 50000 0
+          tap スキルの譜面R
+          wait open shopbuyitemconfirm
+          wait text 所持数 1500)");
+}
+
 TEST_F(ExchangeShopPage, ARefusedExchangeShowsNoResult) {
   Play(R"(tap OnClickShop
           wait page shop_content

@@ -10,7 +10,6 @@
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/loaders/common_loaders.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/card/card_detail_unit.h"
@@ -66,8 +65,7 @@ void CardDetailBaseInfo::UpdateUiLevel() {
   const int current = std::min(exp.exp, exp.needExp);
   _expGauge->SetValue(0, exp.needExp, current);
   if (_userCard->level < exp.maxLevel) {
-    _expGauge->SetText(
-        Format(_ExpRemainingFormat, Vyn::StringUtil::IntToAmountString(exp.needExp - current)));
+    _expGauge->SetText(Format(_ExpRemainingFormat, exp.needExp - current));
   } else {
     _expGauge->SetText(std::string(_ExpMaxFormat));
   }

@@ -15,7 +15,6 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/picture_load.h"
 #include "shell/overlay/appli_tooltip_manager.h"
@@ -46,7 +45,7 @@ void SetBeforeAfter(const Ref<BaseRichText>& text, int before, int after) {
 }
 
 std::string Count(int number) {
-  return number == 0 ? "ー" : Vyn::StringUtil::IntToAmountString(number);
+  return number == 0 ? "ー" : std::to_string(number);
 }
 
 IconUnitComponent::Data ItemIcon(const DtoPtr<DTOItem>& item) {

@@ -17,7 +17,6 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/ui/layout.h"
-#include "service/core/string_util.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/root_popup.h"
 #include "widgets/animation_controller.h"
@@ -183,8 +182,7 @@ void CardDetailLevelUpPopup::UpdateUi() {
   UpdateUiStatusText(_nowLevelText, _userCard->level, after.level);
   _maxLevelText->SetFormatText(MaxLevelFormat, be.maxLevel);
   if (after.level < _maxLevel) {
-    _expRemainingText->SetFormatText(ExpRemainingFormat,
-                                     Vyn::StringUtil::IntToAmountString(ae.needExp - ae.exp));
+    _expRemainingText->SetFormatText(ExpRemainingFormat, ae.needExp - ae.exp);
   } else {
     _expRemainingText->SetText(std::string(ExpMaxFormat));
   }

@@ -16,7 +16,6 @@
 #include "data/stores/server_data.h"
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
-#include "service/core/string_util.h"
 #include "shell/destinations.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -358,8 +357,7 @@ void ItemSellPopup::SetData(Data data) {
 }
 
 void ItemSellPopup::OnChangeNumber(int number) {
-  _textPrice->SetText(Vyn::StringUtil::IntToAmountString(static_cast<std::int64_t>(number) *
-                                                         Master::item.Get(_data.itemId)->sell));
+  _textPrice->SetText(static_cast<std::int64_t>(number) * Master::item.Get(_data.itemId)->sell);
 }
 
 // A refused sale says why, and shows no result.
@@ -399,8 +397,8 @@ void ItemSellResultPopup::SetData(Data data) {
   _textName->SetText(Master::item.Get(data.itemId)->name);
   _textItemBefore->SetText(data.itemCountBefore);
   _textItemAfter->SetText(data.itemCountAfter);
-  _textCoinBefore->SetText(Vyn::StringUtil::IntToAmountString(data.coinCountBefore));
-  _textCoinAfter->SetText(Vyn::StringUtil::IntToAmountString(data.coinCountAfter));
+  _textCoinBefore->SetText(data.coinCountBefore);
+  _textCoinAfter->SetText(data.coinCountAfter);
   const bool isUp = data.coinCountBefore < data.coinCountAfter;
   _coinUpMark->SetActive(isUp);
   _textCoinAfter->SetFontColor(isUp ? AppliEnum::FontColorType::blue

@@ -117,7 +117,7 @@ void ArtistRankItemUsePopup::Initialize(std::function<void()> onClickOk) {
 
 void ArtistRankItemUsePopup::UpdateFanUpValueView() {
   const int total = SumFanUpValue(dataList);
-  _textUpValue->SetFormatText("ファン数+{0}人", Vyn::StringUtil::IntToAmountString(total));
+  _textUpValue->SetFormatText("ファン数+{0}人", total);
   SetPositiveButtonEnable(total > 0);
 }
 
@@ -161,7 +161,7 @@ Task<> CardArtistRankFanUpPrefabSceneController::UpdateMemberInfoView() {
   const int memberId = CurrentMember().id;
   // A member without a row of the player's counts as none of her fans yet, at the first rank.
   const auto row = ServerData::userMember->GetByMasterId(memberId);
-  _textFanNumber->SetFormatText("{0}人", Vyn::StringUtil::IntToAmountString(row ? row->fan : 0));
+  _textFanNumber->SetFormatText("{0}人", row ? row->fan : 0);
   co_await LoaderMember::LoadImageName(memberId, _imageName, ct);
   co_await LoaderCommon::LoadMemberRankIcon(row ? row->gradeMemberRankId : 1, _artistRankIcon, ct);
 }
@@ -186,6 +186,7 @@ void CardArtistRankFanUpPrefabSceneController::ShowArtistRankItemUsePopup() {
 
 void CardArtistRankFanUpPrefabSceneController::ShowConfirmPopup() {
   const int total = SumFanUpValue(_fanUpItemDataList);
+  // Grouped for now: the message popup cannot yet be told that a caller writes its figures plain.
   AppliUiPopupManager::ShowSimpleMessagePopup(
       "確認",
       Format("{0}のファン人数を{1}人UPします。<br>よろしいですか？", CurrentMember().name,

@@ -12,7 +12,6 @@
 #include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/destinations.h"
 #include "shell/loaders/cast_loaders.h"
 #include "shell/loaders/common_loaders.h"
@@ -47,8 +46,7 @@ OSTREL_REGISTER(MemberGridListCell, _iconImage, _iconRank, _textName, _textFanVa
 
 void MemberGridListCell::Show(const Data& data) {
   _textName->SetText(data.master->name);
-  _textFanValue->SetFormatText("{0}人", Vyn::StringUtil::IntToAmountString(
-                                            data.userMemberModel ? data.userMemberModel->fan : 0));
+  _textFanValue->SetFormatText("{0}人", data.userMemberModel ? data.userMemberModel->fan : 0);
   _iconFavorite->SetActive(data.isFavorite);
 }
 
@@ -72,14 +70,13 @@ Task<> CardArtistRankPrefabSceneController::OnCreate() {
   _textBonusValue->SetText(
       FormatScoreUpPercent(Master::gradeGroupRank.Get(rank)->totalScoreUpPercent));
   const int totalFan = user ? user->totalFan : 0;
-  _textTotal->SetFormatText("{0}人", Vyn::StringUtil::IntToAmountString(totalFan));
+  _textTotal->SetFormatText("{0}人", totalFan);
   // The ids are consecutive; the last row of the table, released or not, is the top. A rank past
   // it, or a gap, has no next row either.
   const auto ranks = Master::gradeGroupRank.All();
   const bool isTop = ranks.empty() || rank == ranks.back()->id;
   const auto next = isTop ? nullptr : Master::gradeGroupRank.Find(rank + 1);
-  _textNext->SetFormatText("{0}人",
-                           Vyn::StringUtil::IntToAmountString(next ? next->totalFan : totalFan));
+  _textNext->SetFormatText("{0}人", next ? next->totalFan : totalFan);
   InitializeMmeberList();
   _isExistFanUpItem = ServerData::userItem->IsExistsFanUpItem();
   _badgeUnit->SetActive(_isExistFanUpItem);

@@ -5,7 +5,6 @@
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/loaders/common_loaders.h"
 #include "widgets/animation_controller.h"
 #include "widgets/text/base_rich_text.h"
@@ -36,8 +35,7 @@ Task<> ArtistRankUpViewController::OnCreate() {
 
 void ArtistRankUpViewController::ShowGains() {
   const Row<UserModel> user = ServerData::userInfo->user;
-  _textFanNumber->SetFormatText("ファン数{0}人達成！",
-                                Vyn::StringUtil::IntToAmountString(user->totalFan));
+  _textFanNumber->SetFormatText("ファン数{0}人達成！", user->totalFan);
   _textScoreUp->SetFormatText(
       "+{0}%", MasterDataAccessor::gradeGroupRank.Get(user->rank)->totalScoreUpPercent);
 }

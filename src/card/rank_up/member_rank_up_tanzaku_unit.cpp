@@ -4,7 +4,6 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "widgets/animation_controller.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -21,8 +20,7 @@ void MemberRankUpTanzakuUnit::Initialize(const MemberRankUpData& data, bool isAp
   _iconAfter->SetSprite(data.iconAfterSprite);
 
   const auto member = ServerData::userMember->GetByMasterId(data.memberId);
-  _textFanNumber->SetFormatText("ファン数<br>{0}人達成！",
-                                Vyn::StringUtil::IntToAmountString(member ? member->fan : 0));
+  _textFanNumber->SetFormatText("ファン数<br>{0}人達成！", member ? member->fan : 0);
 }
 
 Task<> MemberRankUpTanzakuUnit::Show(std::function<void()> callback) {

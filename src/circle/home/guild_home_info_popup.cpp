@@ -13,7 +13,6 @@
 #include "engine/text/format.h"
 #include "engine/text/markup.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/loaders/page_loaders.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -48,8 +47,7 @@ GuildHomeInfoPopup::Progress GuildHomeInfoPopup::LevelProgress(int exp) {
     return {.min = 0,
             .max = level->totalExperience - prev,
             .current = exp - prev,
-            .label = Format(ExpNumFormat,
-                            Vyn::StringUtil::IntToAmountString(level->totalExperience - exp))};
+            .label = Format(ExpNumFormat, level->totalExperience - exp)};
   }
   return {.min = 0, .max = 1, .current = 1, .label = ExpMaxFormat};
 }

@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "mypage/face_code.h"
 #include "mypage/login_bonus/login_bonus_rewards.h"
-#include "service/core/string_util.h"
 #include "shell/loaders/page_loaders.h"
 #include "shell/sound/appli_sound_manager.h"
 #include "widgets/member/member_unit.h"
@@ -81,7 +80,7 @@ void LoginBonusBaseContent::OnEndLoginBonus() {
 }
 
 Task<> DailyLoginBonusContent::CreateExtras(DtoPtr<DTOLoginBonus> bonus, int totalLogin) {
-  _totalLoginText->SetFormatText(TotalLoginFormat, Vyn::StringUtil::IntToAmountString(totalLogin));
+  _totalLoginText->SetFormatText(TotalLoginFormat, totalLogin);
   _messageParent->SetActive(false);
   return InitializeMember(bonus->id, totalLogin);
 }

@@ -155,7 +155,11 @@ void HistoryCurrencyCell::Show(const Data& data) {
 
 void HistoryCurrencyCell::SetText(BaseRichText& valueText, int count) {
   using AppliEnum::FontColorType;
-  valueText.SetText(count == 0 ? kNoChange : Vyn::StringUtil::IntToAmountString(count));
+  if (count == 0) {
+    valueText.SetText(std::string(kNoChange));
+  } else {
+    valueText.SetText(count);
+  }
   valueText.SetFontColor(count < 0 ? FontColorType::pink2 : FontColorType::black);
 }
 

@@ -17,7 +17,6 @@
 #include "mypage/profile/profile_top_group_edit_popup.h"
 #include "mypage/profile/profile_top_music_edit_popup.h"
 #include "mypage/profile/profile_top_page.h"
-#include "service/core/string_util.h"
 #include "shell/loaders/sprite_loader.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/base_button.h"
@@ -123,7 +122,7 @@ void ProfileTopHistoryContent::MusicCountSetting() {
     const int values[] = {counter.cleared, counter.fullCombo, counter.perfectFullCombo};
     for (int kind = 0; kind < 3; ++kind) {
       units[kind]->SetTagText(difficulties[i]->name);
-      units[kind]->SetValueText(Vyn::StringUtil::IntToAmountString(values[kind]));
+      units[kind]->SetValueText(std::to_string(values[kind]));
     }
   }
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/raw_image.h"
 #include "room/display/room_display_controller.h"
 #include "room/room_schedulers.h"
-#include "service/core/string_util.h"
 #include "shell/destinations.h"
 #include "widgets/button/tab_controller.h"
 #include "widgets/card/card_unit.h"
@@ -118,7 +117,7 @@ void RoomUserListUnit::UpdateContent(const std::shared_ptr<CellItemData>& itemDa
   const bool isRanked = data.rank >= 1 && data.rank <= static_cast<int>(_rankIconList.size());
   _rankRoot->SetActive(isRanked);
   if (isRanked) {
-    _rankText->SetText(Format("{0}位", Vyn::StringUtil::IntToAmountString(data.rank)));
+    _rankText->SetFormatText("{0}位", data.rank);
     for (std::size_t i = 0; i < _rankIconList.size(); ++i) {
       _rankIconList[i]->SetActive(static_cast<int>(i) + 1 == data.rank);
     }

@@ -10,7 +10,6 @@
 #include "data/stores/user_info.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/destinations.h"
 #include "shell/loaders/common_loaders.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -24,7 +23,7 @@ void ShowCurrency(const Ref<BaseRichText>& text, std::int64_t amount) {
   constexpr std::size_t kLongLength = 7;
   constexpr float kLongScale = 0.9f;
   if (!text) return;
-  text->SetText(Vyn::StringUtil::IntToAmountString(amount));
+  text->SetText(amount);
   text->GetNode().SetLocalScale({text->GetText().size() >= kLongLength ? kLongScale : 1, 1, 1});
 }
 
@@ -54,8 +53,7 @@ void Header::UpdateUserInfo() {
   if (_textUserLevel) _textUserLevel->SetText(user->level);
   if (_textUserExp) {
     const UserUtil::ExpData exp = UserUtil::GetExpData(user.get());
-    _textUserExp->SetFormatText("あと{0}",
-                                Vyn::StringUtil::IntToAmountString(exp.needExp - exp.exp));
+    _textUserExp->SetFormatText("あと{0}", exp.needExp - exp.exp);
     _gaugeUserExp->SetValue(exp.needExp > 0 ? static_cast<float>(exp.exp) / exp.needExp : 0);
   }
   if (_imageArtistRank) ShowArtistRank(user->rank);
@@ -93,8 +91,7 @@ void Header::UpdateCurrency() {
 
 void Header::UpdateCoin() {
   if (!_textCoin) return;
-  _textCoin->SetText(Vyn::StringUtil::IntToAmountString(
-      ServerData::userItem->GetNumberByItemId(AppliConst::ITEM_COIN_ID)));
+  _textCoin->SetText(ServerData::userItem->GetNumberByItemId(AppliConst::ITEM_COIN_ID));
 }
 
 void Header::SetGachaTicketActive(bool isActive) {
@@ -110,7 +107,7 @@ void Header::SetGachaPtActive(bool isActive) {
 }
 
 void Header::SetGachaPtValue(int value) {
-  if (_textGachaPt) _textGachaPt->SetText(Vyn::StringUtil::IntToAmountString(value));
+  if (_textGachaPt) _textGachaPt->SetText(value);
 }
 
 void Header::SetItemCount(const std::vector<ItemCountUnit::Data>& list) {

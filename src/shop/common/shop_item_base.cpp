@@ -6,7 +6,6 @@
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shop/shop_util.h"
 #include "widgets/icon/icon_unit_component.h"
 #include "widgets/image/base_async_image.h"
@@ -123,7 +122,7 @@ void ShopItemBaseController::SetDispSetting(ShopItemBaseCellData& record, std::s
   const int buyLeft = ShopUtil::CalculateLimitCount(upperLimit, count);
 
   record.dispName = std::string(saleName.empty() ? rewardName : saleName);
-  record.dispPrice = Vyn::StringUtil::IntToAmountString(price);
+  record.dispPrice = std::to_string(price);
 
   record.isDispBuyCount = upperLimit > 0;
   if (upperLimit >= 1) {

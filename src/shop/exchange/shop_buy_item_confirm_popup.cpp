@@ -12,7 +12,6 @@
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
-#include "service/core/string_util.h"
 #include "shell/destinations.h"
 #include "shell/notification/appli_notification_manager.h"
 #include "shell/overlay/appli_tooltip_manager.h"
@@ -96,8 +95,8 @@ void ShopBuyItemConfirmPopup::Initialize(Data value) {
     _possessionCountText->GetNode().SetActive(isShowHeld);
     if (isShowHeld) {
       _possessionCountText->SetFormatText(
-          "所持数 {0}", Vyn::StringUtil::IntToAmountString(ShopUtil::GetUserItemCount(
-                            rewards.empty() ? nullptr : &rewards.front(), isPaid)));
+          "所持数 {0}",
+          ShopUtil::GetUserItemCount(rewards.empty() ? nullptr : &rewards.front(), isPaid));
     }
     consumeItem = consumes.front();
     beforeConsumeItemCount = ShopUtil::GetUserItemCount(consumeItem, isPaid);

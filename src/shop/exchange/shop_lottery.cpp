@@ -11,7 +11,6 @@
 #include "engine/text/format.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/loaders/reward_loader.h"
 #include "shell/loaders/room_loader.h"
 #include "shop/common/shop_item_base.h"
@@ -125,8 +124,8 @@ Task<> ShopLotteryCell::Initialize(Row<RewardModel> reward, Callback onAnimation
   _onAnimationEnd = std::move(onAnimationEnd);
   if (!reward) co_return;
   const auto type = static_cast<RewardType>(reward->type);
-  _prizeNameText->SetText(Format("{0}×{1}", ShopUtil::GetGoodsName(type, reward->masterId),
-                                 Vyn::StringUtil::IntToAmountString(reward->number)));
+  _prizeNameText->SetText(
+      Format("{0}×{1}", ShopUtil::GetGoodsName(type, reward->masterId), reward->number));
   if (reward->type == static_cast<int>(RewardType::ROOMITEM)) {
     auto sprite = co_await LoaderRoom::GetRoomItemSprite(reward->masterId, true, DestroyToken());
     _rewardImage->SetSprite(std::move(sprite));

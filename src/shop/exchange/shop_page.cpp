@@ -11,7 +11,6 @@
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shop/exchange/shop_item_cell.h"
 #include "shop/shop_scheduler.h"
 #include "shop/shop_util.h"
@@ -208,8 +207,7 @@ void ShopPrefabSceneController::OnChangedTab(const DataConvertUtil::RewardData& 
 
 void ShopPrefabSceneController::UpdateConsumeItemCount() {
   if (!_consumeItem) return;
-  _consumeCountText->SetText(
-      Vyn::StringUtil::IntToAmountString(ShopUtil::GetUserItemCount(*_consumeItem, false)));
+  _consumeCountText->SetText(ShopUtil::GetUserItemCount(*_consumeItem, false));
 }
 
 void ShopPrefabSceneController::UpdateLineupDescription(bool isDailyFree) {

@@ -9,7 +9,6 @@
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
-#include "service/core/string_util.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shop/common/shop_item_base.h"
@@ -51,8 +50,7 @@ void ShopLimitedSalePrefabViewController::SetItemInfo(const DTOShopProduct& prod
   } else {
     _itemIcon->SetReward(RewardType::CURRENCY, product.masterId, 0, false);
   }
-  _textPrice->SetText(
-      Format(ShopUtil::ProductPriceFormat, Vyn::StringUtil::IntToAmountString(product.price)));
+  _textPrice->SetText(Format(ShopUtil::ProductPriceFormat, product.price));
 }
 
 void ShopLimitedSalePrefabViewController::SetInfoDescription(

@@ -15,7 +15,6 @@
 #include "engine/text/format.h"
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/appli_environment.h"
 #include "shell/doors/shop_doors.h"
 #include "shell/header/appli_header.h"
@@ -227,8 +226,7 @@ void ShopPayItemController::SetPremiumPass(const DtoVector<DTOShopProduct>& prod
       const std::string endText = AppliDateTimeUtil::DateTimeTostring(premiumPassEndAt);
       if (!AppliDateTimeUtil::IsBetween(season->startAt, endText)) continue;
       _textPremiumPassTime->SetText(PremiumPassEndText(premiumPassEndAt));
-      _textPremiumPassPrice->SetText(
-          Format(ShopUtil::ProductPriceFormat, Vyn::StringUtil::IntToAmountString(product->price)));
+      _textPremiumPassPrice->SetText(Format(ShopUtil::ProductPriceFormat, product->price));
       premiumPassProduct = product;
       SetPremiumPassBuy(product->id);
       LoaderShop::LoadImageShopDiaThumbnail(product->thumbnail, _premiumPassImage);

@@ -44,7 +44,7 @@ namespace {
 constexpr int kLawNotationId = 5;
 
 std::string PriceText(int price) {
-  return Format(ShopUtil::ProductPriceFormat, Vyn::StringUtil::IntToAmountString(price));
+  return Format(ShopUtil::ProductPriceFormat, price);
 }
 
 DtoPtr<DTOBirthday> AgeBand() {
@@ -79,8 +79,7 @@ void ShopPaySetBuyCell::Show(const Data& data) {
 
 std::string ShopPaySetInfoCell::RowText(RewardType type, std::string name, int count) {
   if (type == RewardType::CURRENCY) name = Format(FreeCurrencyFormat, name);
-  return count < 1 ? name
-                   : Format(NameCountFormat, name, Vyn::StringUtil::IntToAmountString(count));
+  return count < 1 ? name : Format(NameCountFormat, name, count);
 }
 
 void ShopPaySetInfoCell::SetView(RewardType type, int masterId, std::string name, int count) {

@@ -55,7 +55,7 @@ class ShopPaySetInfoCell : public ListCell<ShopPaySetInfoCellData> {
  public:
   using Data = ShopPaySetInfoCellData;
   static constexpr std::string_view FreeCurrencyFormat = "おまけ{0}(無償)";
-  static constexpr std::string_view NameCountFormat = "{0}×{1:#,0}";
+  static constexpr std::string_view NameCountFormat = "{0}×{1}";
 
   void SetView(RewardType type, int masterId, std::string name, int count);
   // The text of a row, for what it shows.

@@ -6,7 +6,6 @@
 #include "data/master/message_tables.h"
 #include "data/rules/stamina_util.h"
 #include "data/stores/user_info.h"
-#include "service/core/string_util.h"
 #include "shell/overlay/appli_tooltip_manager.h"
 
 namespace ostrel::StaminaRecovery {
@@ -36,8 +35,7 @@ int PortionsThatFit(int stamina, int effect, int available, int cap) {
 
 void Announce(const Callback& onRecovered, int amount) {
   if (onRecovered) onRecovered();
-  ShowToast(
-      Format("{0}を{1}回復しました", StaminaName(), Vyn::StringUtil::IntToAmountString(amount)));
+  ShowToast(Format("{0}を{1}回復しました", StaminaName(), amount));
 }
 
 }  // namespace ostrel::StaminaRecovery

@@ -6,7 +6,6 @@
 #include "data/stores/user_currency.h"
 #include "engine/core/bind.h"
 #include "engine/scene/register.h"
-#include "service/core/string_util.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/number/selection_input_number_unit.h"
 #include "widgets/text/base_rich_text.h"
@@ -50,8 +49,8 @@ void StaminaRecoveryCurrency::UpdateView() {
   using AppliEnum::FontColorType;
   _textStaminaCurrent->SetText(_currentStamina);
   _textStaminaAfter->SetText(_currentStamina + _recoveryNum * _currentCount);
-  _textCurrencyRequire->SetText(Vyn::StringUtil::IntToAmountString(_price * _currentCount));
-  _textCurrencyHaving->SetText(Vyn::StringUtil::IntToAmountString(_totalCurrency));
+  _textCurrencyRequire->SetText(_price * _currentCount);
+  _textCurrencyHaving->SetText(_totalCurrency);
   _textCurrencyHaving->SetFontColor(IsCurrencyShort() ? FontColorType::pink : FontColorType::black);
   _objCurrencyShort->SetActive(IsCurrencyShort());
 }

@@ -18,7 +18,6 @@
 #include "engine/scene/register.h"
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/destinations.h"
 #include "shell/loaders/picture_load.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -256,9 +255,8 @@ bool Page::IsShowStoryMission() {
 Task<> Page::ShowStoryMission() {
   const auto& user = ServerData::userInfo->user;
   auto context = std::make_shared<StoryMissionViewController::Context>();
-  context->description =
-      fmt::format("次のストーリーを読むには、<br>ファン数があと{0}人必要です",
-                  Vyn::StringUtil::IntToAmountString(_requireFan - (user ? user->totalFan : 0)));
+  context->description = fmt::format("次のストーリーを読むには、<br>ファン数があと{0}人必要です",
+                                     _requireFan - (user ? user->totalFan : 0));
   const CompletionSource<> closed;
   context->onClose = [closed] { closed.SetResult(); };
   co_await OpenView(StoryMissionViewController::kPrefab, std::move(context));

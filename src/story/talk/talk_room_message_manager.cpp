@@ -12,7 +12,6 @@
 #include "engine/template/template.h"
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/loaders/reward_loader.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/button/base_rich_text_button.h"
@@ -70,7 +69,7 @@ OSTREL_REGISTER(TalkRoomMessageManager, _scrollRect, _replyWindow, _messageTextU
 Task<> TalkRoomReplyReward::SetData(Row<RewardModel> rewardModel) {
   // Whatever the reward's type, its picture is the item's of that id.
   co_await LoaderReward::LoadItemImage(rewardModel->masterId, _iconImage, true);
-  _countText->SetText("+" + Vyn::StringUtil::IntToAmountString(rewardModel->number));
+  _countText->SetFormatText("+{0}", rewardModel->number);
 }
 
 Task<> TalkRoomReplyReward::PlayAnimation() {

@@ -1,5 +1,8 @@
+#include <tuple>
+
 #include "data/common/appli_date_time_util.h"
 #include "data/rules/stamina_util.h"
+#include "data/stores/item_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_currency.h"
 #include "data/stores/user_info.h"
@@ -58,9 +61,33 @@ TEST_F(HeaderTest, FollowsTheStoresAlsoAfterTheyWereMadeAnew) {
   ServerData::Reset();
   header->SetHeaderType(TYPE_1);
   SetPlayer(12, 5);
-  ServerData::userCurrency->UpdateCurrency(JsonRows{R"([{"paid":1,"free":999999}])"});
-  EXPECT_THAT(TextsOf(header), IsSupersetOf({"12", "1,000,000"}));
-  EXPECT_EQ(header->GetNode().Find("textCurrencyTotal")->LocalScale().x, 0.9f);
+  // Plain figures: seven digits are drawn narrower, six at full width.
+  const std::tuple<const char*, const char*, float> cases[] = {
+      {R"([{"paid":1,"free":999999}])", "1000000", 0.9f},
+      {R"([{"paid":0,"free":999999}])", "999999", 1.0f}};
+  for (const auto& [rows, total, scale] : cases) {
+    ServerData::userCurrency->UpdateCurrency(JsonRows{rows});
+    EXPECT_THAT(TextsOf(header), IsSupersetOf({"12", total}));
+    EXPECT_EQ(header->GetNode().Find("textCurrencyTotal")->LocalScale().x, scale) << total;
+  }
+}
+
+// The experience still needed, the coins and the gacha points stand plain too: level 50 spans
+// 1080.
+TEST_F(HeaderTest, WritesItsCountsInPlainFigures) {
+  ServerData::userInfo->Update(
+      {.playerId = "p",
+       .level = 50,
+       .experience = 28420,
+       .rank = 1,
+       .staminaRecoveredAt = AppliDateTimeUtil::DateTimeTostring(ServerData::Now())});
+  ServerData::userItem->Merge(JsonRows{R"([{"id":"c","itemId":140001001,"number":48000}])"});
+  header->SetHeaderType(TYPE_1);
+  EXPECT_THAT(TextsOf(header), IsSupersetOf({"あと1080", "48000"}));
+  header->SetHeaderType(TYPE_3);
+  header->SetGachaPtActive(true);
+  header->SetGachaPtValue(1200);
+  EXPECT_THAT(TextsOf(header), Contains("1200"));
 }
 
 TEST_F(HeaderTest, ShowsAsManyItemsAsTheVariantHasUnits) {
