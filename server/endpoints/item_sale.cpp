@@ -33,7 +33,7 @@ ShopSellResponse Sell(Call& call, const ShopSellPost& body) {
           kShortage);
   Take(call, RewardType::ITEM, item->id, body.quantity);
 
-  const int coinId = ConstantMasterAccessor::GetIntValue(ConstantId::kSellPayoutItemId);
+  const int coinId = ConstantMasterAccessor::GetIntValue(ConstantId::ITEM_SELL_COIN_ITEM_ID);
   const auto coin = Master::item.Get(coinId);
   const std::int64_t paid = static_cast<std::int64_t>(item->sell) * body.quantity;
   const std::int64_t room =

@@ -364,7 +364,7 @@ void ItemSellPopup::OnChangeNumber(int number) {
 Task<> ItemSellPopup::OnClickPositive() {
   if (_isSending) co_return;
   const ScopedFlag sending(_isSending);
-  const int coinId = ConstantMasterAccessor::GetIntValue(ConstantId::kSellPayoutItemId);
+  const int coinId = ConstantMasterAccessor::GetIntValue(ConstantId::ITEM_SELL_COIN_ITEM_ID);
   const int itemCountBefore = Held(_data.itemId);
   const int coinCountBefore = Held(coinId);
   const auto request = std::make_shared<ShopSellRequest>();
