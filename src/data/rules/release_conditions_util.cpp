@@ -15,7 +15,6 @@
 #include "data/stores/server_data.h"
 #include "data/stores/user_info.h"
 #include "engine/text/strings.h"
-#include "service/core/string_util.h"
 
 namespace ostrel::ReleaseConditionsUtil {
 namespace {
@@ -144,7 +143,7 @@ std::string GetDescription(std::string_view data) {
     case Type::Item: {
       const ItemInfo item = condition.Item();
       return fmt::format("{}×{}", RewardUtil::GetRewardName(item.rewardType, item.masterId),
-                         Vyn::StringUtil::IntToAmountString(item.count));
+                         item.count);
     }
     case Type::Story:
       return StoryDescription(condition.StoryId());
@@ -152,10 +151,9 @@ std::string GetDescription(std::string_view data) {
       return fmt::format("{}のランク{}以上", MemberName(condition.MemberId()), condition.RankId());
     case Type::MemberFan:
       if (condition.MemberId() < 1)
-        return fmt::format("アーティストファン人数{}以上",
-                           Vyn::StringUtil::IntToAmountString(condition.Fans()));
+        return fmt::format("アーティストファン人数{}以上", condition.Fans());
       return fmt::format("{}のファン人数{}以上", MemberName(condition.MemberId()),
-                         Vyn::StringUtil::IntToAmountString(condition.Fans()));
+                         condition.Fans());
     case Type::Card:
       return CardUtil::GetCardName(condition.CardId()) + "を獲得";
   }
