@@ -131,26 +131,24 @@ TEST_F(CardsAndIcons, TheSharedCountsWriteTheirFiguresPlain) {
   const auto change = Make<IconBeforeAfterUnit>("<icon-before-after/>");
   Await(change->SetData("", 1500, 2500));
   const auto spend = Make<PossessionInfoUnit>("<possession-info/>");
-  spend->SetView({.iconUnitData = {.isShowCount = false}, .possessionValue = 3000, .consumValue = 2700});
+  spend->SetView(
+      {.iconUnitData = {.isShowCount = false}, .possessionValue = 3000, .consumValue = 2700});
   const auto left = Make<PossessionInfoUnit>("<possession-info/>");
-  left->SetView({.iconUnitData = {.isShowCount = false}, .possessionValue = 3000, .afterValue = 1200});
+  left->SetView(
+      {.iconUnitData = {.isShowCount = false}, .possessionValue = 3000, .afterValue = 1200});
   const auto gauge = Make<CommonGauge>("<gauge _textType='CENTER'/>");
   gauge->SetValue(0, 60000, 1500);
   const auto chooser = Make<SelectionInputNumberUnit>("<number-chooser _isfraction='true'/>");
   chooser->SetMinMax(1000, 5000);
   const auto caption = Make<RankRewardCaption>("<rank-reward-caption/>");
-  const DataConvertUtil::RewardData diamonds{.rewardType = RewardType::CURRENCY,
-                                             .masterId = 110001001,
-                                             .number = 1200};
+  const DataConvertUtil::RewardData diamonds{
+      .rewardType = RewardType::CURRENCY, .masterId = 110001001, .number = 1200};
   caption->Show("かけだし2", 1000, 3000, std::span(&diamonds, 1));
 
   const std::pair<Ref<Component>, std::vector<std::string>> cases[] = {
-      {count, {"12000"}},
-      {change, {"1500", "2500"}},
-      {spend, {"3000", "2700"}},
-      {left, {"3000", "1200"}},
-      {gauge, {"1500/60000"}},
-      {caption, {"かけだし2", "ファン1000〜2999人", "ダイヤ×1200"}},
+      {count, {"12000"}},        {change, {"1500", "2500"}},
+      {spend, {"3000", "2700"}}, {left, {"3000", "1200"}},
+      {gauge, {"1500/60000"}},   {caption, {"かけだし2", "ファン1000〜2999人", "ダイヤ×1200"}},
   };
   for (const auto& [widget, texts] : cases) {
     EXPECT_THAT(TextsOf(widget), testing::IsSupersetOf(texts)) << widget->Type().Name();

@@ -95,8 +95,7 @@ void PossessionInfoUnit::SetViewAfter(int afterValue) {
   const bool isDown = afterValue < _data.possessionValue;
   _typeDown->SetActive(isDown);
   _typeUp->SetActive(!isDown);
-  (isDown ? _textAfterValueDown : _textAfterValueUp)
-      ->SetText(afterValue);
+  (isDown ? _textAfterValueDown : _textAfterValueUp)->SetText(afterValue);
 }
 
 }  // namespace ostrel
