@@ -1,3 +1,5 @@
+#include <string>
+
 #include "card/card_select_footer.h"
 #include "card/detail/card_detail_base_info.h"
 #include "card/detail/card_detail_fan_help_popup.h"
@@ -14,7 +16,6 @@
 #include "engine/scene/scene.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "shell/destinations.h"
 #include "shell/doors/card_doors.h"
 #include "shell/notification/appli_notification_manager.h"
@@ -196,9 +197,7 @@ TEST_F(CardDetail, ATabLeftWhileItsGrowthCelebratesLeavesNothingBehind) {
       "スキルアップ！");
   Play("tap 進化\nwait idle");
   EXPECT_FALSE(BannersPaused());
-  EXPECT_THAT(
-      Texts(),
-      Contains("0/" + Vyn::StringUtil::IntToAmountString(CardUtil::GetMaxFanNum(*Card(kStarter)))));
+  EXPECT_THAT(Texts(), Contains("0/" + std::to_string(CardUtil::GetMaxFanNum(*Card(kStarter)))));
   Play("tap 基本情報\nwait idle");
   EXPECT_THAT(Texts(), Contains(CardUtil::GetLiveSkillLevelText(
                            Master::card.Get(kStarter)->skillLiveId, Card(kStarter)->skillLevel)));

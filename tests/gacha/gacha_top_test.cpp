@@ -151,7 +151,7 @@ TEST_F(GachaTop, TheFreeDrawShowsWhatIsHeldOnce) {
   ASSERT_TRUE(popup);
   int held = 0;
   for (const Ref<Text>& words : popup->GetNode().GetComponentsInChildren<Text>()) {
-    if (words->PlainText() == "3,000" && words->GetNode().ActiveInHierarchy()) ++held;
+    if (words->PlainText() == "3000" && words->GetNode().ActiveInHierarchy()) ++held;
   }
   EXPECT_EQ(held, 1);
 }

@@ -146,15 +146,18 @@ TEST_F(EventPagesTest, EachRankingTabOpensOnItsOwnRow) {
 TEST_F(EventPagesTest, TheTabsAreTheSelfTheCircleAndEachMarkedBorder) {
   LoadMasterTables({{"/event/basic/1/reward/ranking",
                      R"([{"id":1,"rankFrom":1,"showBorder":1},{"id":2,"rankFrom":2},
-                         {"id":3,"rankFrom":11,"showBorder":2}])"}});
+                         {"id":3,"rankFrom":11,"showBorder":2},
+                         {"id":4,"rankFrom":1001,"showBorder":1}])"}});
   const auto names = [](bool withTestTab) {
     std::vector<std::string> list;
     for (const auto& loader : MakeRankingLoaders(1, withTestTab)) list.push_back(loader->GetName());
     return list;
   };
-  EXPECT_EQ(names(false), (std::vector<std::string>{"自分", "サークル", "1位〜", "11位〜"}));
-  EXPECT_EQ(names(true),
-            (std::vector<std::string>{"テスト", "自分", "サークル", "1位〜", "11位〜"}));
+  // A border far down is written plain, as the places of the rows are.
+  EXPECT_EQ(names(false),
+            (std::vector<std::string>{"自分", "サークル", "1位〜", "11位〜", "1001位〜"}));
+  EXPECT_EQ(names(true), (std::vector<std::string>{"テスト", "自分", "サークル", "1位〜", "11位〜",
+                                                   "1001位〜"}));
 }
 
 using EventRanking = GameTest;

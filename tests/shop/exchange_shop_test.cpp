@@ -255,7 +255,7 @@ TEST_F(ExchangeShopPage, TheCountStopsAtTheLimitAtWhatIsHeldAndAtNinetyNine) {
           tap コイン交換所
           tap こんぺいとう
           tap 最大
-          wait text 29,700
+          wait text 29700
           tap キャンセル
           wait closed shopbuyitemconfirm
           tap ダイヤ交換所

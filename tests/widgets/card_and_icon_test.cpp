@@ -1,13 +1,18 @@
 #include "engine/core/wait.h"
+#include "engine/scene/component_type.h"
 #include "engine/text/format_error.h"
 #include "engine/ui/image.h"
 #include "shell/loaders/sprite_loader.h"
 #include "tests/fixtures/widget_test.h"
+#include "tools/drive/sight.h"
 #include "widgets/card/card_detail_unit.h"
 #include "widgets/card/card_unit.h"
+#include "widgets/gauge/common_gauge.h"
 #include "widgets/icon/count_units.h"
 #include "widgets/icon/emblem_unit.h"
 #include "widgets/image/base_async_image.h"
+#include "widgets/number/selection_input_number_unit.h"
+#include "widgets/text/rank_reward_caption.h"
 
 namespace ostrel {
 namespace {
@@ -90,7 +95,7 @@ TEST_F(CardsAndIcons, AReusedSceneKeepsNoEffectOfTheCardBefore) {
 TEST_F(CardsAndIcons, TheDetailPanelStartsAtThePictureOfTheSelectedStep) {
   const auto panel = Make<CardDetailUnit>("<card-detail-unit/>");
   panel->UpdateView(kRareCard);
-  EXPECT_THAT(TextsOf(panel), Contains("60,000/60,000"));
+  EXPECT_THAT(TextsOf(panel), Contains("60000/60000"));
 
   // Steps 1 to 4 share the second picture.
   panel->UpdateView(*Card(kPlainCard, 3));
@@ -116,6 +121,42 @@ TEST_F(CardsAndIcons, AnIconWritesItsCountByTheKindOfReward) {
   info->SetView({.iconUnitData = {.isShowCount = false}, .possessionValue = 5, .afterValue = 2});
   EXPECT_THAT(TextsOf(info), ElementsAre("所持数", "5", "消費後", "2"));
   EXPECT_THROW(Await(Make<EmblemUnit>("<emblem-unit/>")->SetData({"1_x"})), FormatError);
+}
+
+// The counts, gauges and choosers that every screen shares write their figures plain, and the
+// drive's check of written forms takes them as their screens write them.
+TEST_F(CardsAndIcons, TheSharedCountsWriteTheirFiguresPlain) {
+  const auto count = Make<ItemCountUnit>("<item-count/>");
+  Await(count->UpdateView({.count = 12000}));
+  const auto change = Make<IconBeforeAfterUnit>("<icon-before-after/>");
+  Await(change->SetData("", 1500, 2500));
+  const auto spend = Make<PossessionInfoUnit>("<possession-info/>");
+  spend->SetView(
+      {.iconUnitData = {.isShowCount = false}, .possessionValue = 3000, .consumValue = 2700});
+  const auto left = Make<PossessionInfoUnit>("<possession-info/>");
+  left->SetView(
+      {.iconUnitData = {.isShowCount = false}, .possessionValue = 3000, .afterValue = 1200});
+  const auto gauge = Make<CommonGauge>("<gauge _textType='CENTER'/>");
+  gauge->SetValue(0, 60000, 1500);
+  const auto chooser = Make<SelectionInputNumberUnit>("<number-chooser _isfraction='true'/>");
+  chooser->SetMinMax(1000, 5000);
+  const auto caption = Make<RankRewardCaption>("<rank-reward-caption/>");
+  const DataConvertUtil::RewardData diamonds{
+      .rewardType = RewardType::CURRENCY, .masterId = 110001001, .number = 1200};
+  caption->Show("かけだし2", 1000, 3000, std::span(&diamonds, 1));
+
+  const std::pair<Ref<Component>, std::vector<std::string>> cases[] = {
+      {count, {"12000"}},        {change, {"1500", "2500"}},
+      {spend, {"3000", "2700"}}, {left, {"3000", "1200"}},
+      {gauge, {"1500/60000"}},   {caption, {"かけだし2", "ファン1000〜2999人", "ダイヤ×1200"}},
+  };
+  for (const auto& [widget, texts] : cases) {
+    EXPECT_THAT(TextsOf(widget), testing::IsSupersetOf(texts)) << widget->Type().Name();
+  }
+  EXPECT_THAT(TextsOf(chooser), Contains("1000/5000"));
+  EXPECT_EQ(RankRewardCaption::FanRangeText("ファン", 435000, std::nullopt), "ファン435000人〜");
+  StepSeconds(0.1);
+  EXPECT_THAT(drive::FiguresOutOfFormInSight(), IsEmpty());
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "data/common/appli_enum/stories.h"
 #include "data/master/grade_tables.h"
 #include "data/master/member_tables.h"
@@ -14,8 +12,8 @@
 #include "data/stores/card_stores.h"
 #include "data/stores/server_data.h"
 #include "data/stores/user_info.h"
+#include "engine/text/format.h"
 #include "engine/text/strings.h"
-#include "service/core/string_util.h"
 
 namespace ostrel::ReleaseConditionsUtil {
 namespace {
@@ -68,10 +66,9 @@ int CurrentFans(int memberId) {
 std::string StoryDescription(int storyId) {
   const auto story = StoryUtil::GetStoryCommonData(storyId);
   if (!story) return "";
-  if (story->storyType != AppliEnum::StoryType::ARTIST)
-    return fmt::format("「{}」読了", story->title);
-  return fmt::format("{}部{}章{}話「{}」読了", StoryUtil::GetPart(storyId),
-                     StoryUtil::GetChapter(storyId), story->storyNo, story->title);
+  if (story->storyType != AppliEnum::StoryType::ARTIST) return Format("「{0}」読了", story->title);
+  return Format("{0}部{1}章{2}話「{3}」読了", StoryUtil::GetPart(storyId),
+                StoryUtil::GetChapter(storyId), story->storyNo, story->title);
 }
 
 ReleaseConditionSubData MakeSubData(const std::string& alternative) {
@@ -143,19 +140,17 @@ std::string GetDescription(std::string_view data) {
   switch (condition.GetType()) {
     case Type::Item: {
       const ItemInfo item = condition.Item();
-      return fmt::format("{}×{}", RewardUtil::GetRewardName(item.rewardType, item.masterId),
-                         Vyn::StringUtil::IntToAmountString(item.count));
+      return Format("{0}×{1}", RewardUtil::GetRewardName(item.rewardType, item.masterId),
+                    item.count);
     }
     case Type::Story:
       return StoryDescription(condition.StoryId());
     case Type::MemberRank:
-      return fmt::format("{}のランク{}以上", MemberName(condition.MemberId()), condition.RankId());
+      return Format("{0}のランク{1}以上", MemberName(condition.MemberId()), condition.RankId());
     case Type::MemberFan:
       if (condition.MemberId() < 1)
-        return fmt::format("アーティストファン人数{}以上",
-                           Vyn::StringUtil::IntToAmountString(condition.Fans()));
-      return fmt::format("{}のファン人数{}以上", MemberName(condition.MemberId()),
-                         Vyn::StringUtil::IntToAmountString(condition.Fans()));
+        return Format("アーティストファン人数{0}以上", condition.Fans());
+      return Format("{0}のファン人数{1}以上", MemberName(condition.MemberId()), condition.Fans());
     case Type::Card:
       return CardUtil::GetCardName(condition.CardId()) + "を獲得";
   }
@@ -197,8 +192,8 @@ std::string GetTransitionString(std::string_view data) {
   const Condition condition(data);
   switch (condition.GetType()) {
     case Type::Story:
-      return fmt::format("STORY_EPISODE_LIST|{}|{}", StoryUtil::GetPartId(condition.StoryId()),
-                         StoryUtil::GetChapterId(condition.StoryId()));
+      return Format("{0}|{1}|{2}", "STORY_EPISODE_LIST", StoryUtil::GetPartId(condition.StoryId()),
+                    StoryUtil::GetChapterId(condition.StoryId()));
     case Type::MemberRank:
     case Type::MemberFan:
       return "LIVE_MAIN";

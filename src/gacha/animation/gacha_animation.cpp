@@ -26,7 +26,6 @@
 #include "gacha/animation/gacha_redraw_popups.h"
 #include "gacha/draw/gacha_draw_flow.h"
 #include "gacha/gacha_top_scheduler.h"
-#include "service/core/string_util.h"
 #include "shell/destinations.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -177,7 +176,7 @@ void GachaAnimation::RewardGachaCoinSetting() {
   if (!held) return;
   _gachaCoinIcon->SetData(
       {.rewardType = RewardType::ITEM, .masterId = itemId, .isShowCount = false});
-  _gachaCoinCount->SetText(Vyn::StringUtil::IntToAmountString(held->number));
+  _gachaCoinCount->SetText(held->number);
 }
 
 void GachaAnimation::StartIntroAnimation() {

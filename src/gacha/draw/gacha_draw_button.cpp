@@ -7,7 +7,6 @@
 #include "data/stores/shop_stores.h"
 #include "engine/scene/register.h"
 #include "gacha/draw/gacha_draw_flow.h"
-#include "service/core/string_util.h"
 #include "widgets/icon/icon_unit_component.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -54,9 +53,7 @@ void GachaDrawButton::UpdateButton() {
   const bool currency = !isFree && _consumeCurrencyCount >= 1;
   const bool both = currency && _consumeTicketCount > 0;
   if (!isFree)
-    _priceText->SetText(_consumeTicketCount > 0 && !both
-                            ? std::to_string(option.times)
-                            : Vyn::StringUtil::IntToAmountString(_consumeCurrencyCount));
+    _priceText->SetText(_consumeTicketCount > 0 && !both ? option.times : _consumeCurrencyCount);
   _ticketCountText->GetNode().SetActive(both);
   if (both) _ticketCountText->SetText(_consumeTicketCount);
   _currencyIconObj->SetActive(currency && option.isPaid == 0);

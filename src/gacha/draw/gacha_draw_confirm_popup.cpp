@@ -10,7 +10,6 @@
 #include "data/stores/server_data.h"
 #include "data/stores/user_currency.h"
 #include "engine/scene/register.h"
-#include "service/core/string_util.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/icon/icon_unit_component.h"
 #include "widgets/text/base_rich_text.h"
@@ -62,18 +61,17 @@ void GachaDrawConfirmPopup::SetData(Data data) {
     _currencyIcon->SetData(
         {.rewardType = RewardType::CURRENCY, .masterId = kCurrencyId, .isShowCount = false});
     _currencyIsPaidObj->SetActive(_data.isPaid);
-    _currencyBeforeText->SetText(Vyn::StringUtil::IntToAmountString(held));
+    _currencyBeforeText->SetText(held);
     const bool costs = _data.consumeCurrencyCount != 0;
     const bool enough = held >= _data.consumeCurrencyCount;
-    _currencyAfterText->SetText(
-        Vyn::StringUtil::IntToAmountString(costs ? held - _data.consumeCurrencyCount : held));
+    _currencyAfterText->SetText(costs ? held - _data.consumeCurrencyCount : held);
     _currencyAfterText->SetFontColor(FontColorType::pink2);
     // A draw that costs nothing leaves what is held as it was, and shows it once.
     _currencyAfterText->GetNode().SetActive(costs && enough);
     _currencyDownObj->SetActive(costs && enough);
   }
   _costRoot->SetActive(showCurrency && _data.consumeCurrencyCount >= 1);
-  _costText->SetText(Vyn::StringUtil::IntToAmountString(_data.consumeCurrencyCount));
+  _costText->SetText(_data.consumeCurrencyCount);
 
   const bool caution =
       _data.consumeCurrencyCount > 0 && (held < _data.consumeCurrencyCount || !_data.isPaid);

@@ -4,7 +4,6 @@
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "service/core/string_util.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
@@ -53,7 +52,7 @@ void Score::AddScore(int addValue) {
 }
 
 void Score::SetScoreDisplay(int value) {
-  _count->SetText(Vyn::StringUtil::IntToAmountString(value));
+  _count->SetText(value);
   _gauge->SetFillAmount(ScoreGaugeFill(value, _rankPoints, _rankSliderValue));
   for (std::size_t rank = 0; rank < _rankLights.size(); ++rank) {
     _rankLights[rank]->SetActive(_rankPoints.at(rank) <= value);

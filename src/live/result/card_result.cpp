@@ -7,7 +7,6 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "live/result/result_user_card.h"
-#include "service/core/string_util.h"
 #include "shell/view/presentations.h"
 #include "widgets/animation_controller.h"
 #include "widgets/text/base_rich_text.h"
@@ -54,11 +53,11 @@ Task<> CardResult::Initialize(ContextPtr context, int /*musicId*/, bool /*isEven
 
 void CardResult::SetFanText() {
   const int total = _prevFan + _totalAddFan;
-  _addFanText->SetFormatText("+{0}", Vyn::StringUtil::IntToAmountString(_totalAddFan));
-  _fan->SetFormatText("{0}人", Vyn::StringUtil::IntToAmountString(total));
+  _addFanText->SetFormatText("+{0}", _totalAddFan);
+  _fan->SetFormatText("{0}人", total);
   const std::optional<int> lacking = FansToNextStory(total);
   _nextFanParent->SetActive(lacking.has_value());
-  if (lacking) _nextFan->SetText(Vyn::StringUtil::IntToAmountString(*lacking));
+  if (lacking) _nextFan->SetText(*lacking);
 }
 
 void CardResult::PlayFanLevelAnimation() {

@@ -4,7 +4,6 @@
 #include "engine/scene/register.h"
 #include "live/music_ingame_base.h"
 #include "live/result/music_event_popups.h"
-#include "service/core/string_util.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -22,12 +21,12 @@ void IngameEventResultController::SetData(const IngameEventData::ResultEventData
 }
 
 void IngameEventResultController::SetText(const IngameEventData::ResultEventData& eventData) {
-  _psylliumText->SetText(Vyn::StringUtil::IntToAmountString(eventData._psyllium));
-  _psylliumValueText->SetText(Vyn::StringUtil::IntToAmountString(eventData._psylliumValue));
-  _eventPointText->SetText(Vyn::StringUtil::IntToAmountString(eventData._eventPoint));
-  _ScoreBonusText->SetText(Vyn::StringUtil::IntToAmountString(eventData._scoreBonus));
+  _psylliumText->SetText(eventData._psyllium);
+  _psylliumValueText->SetText(eventData._psylliumValue);
+  _eventPointText->SetText(eventData._eventPoint);
+  _ScoreBonusText->SetText(eventData._scoreBonus);
   _specialBonusText->SetFormatText("{0}", eventData._specialBonus);
-  _totalEventPointText->SetText(Vyn::StringUtil::IntToAmountString(eventData._totalEventPoint));
+  _totalEventPointText->SetText(eventData._totalEventPoint);
 }
 
 void IngameEventResultController::ShowRewardsPopup() {

@@ -1,7 +1,6 @@
 #include "live/result/music_event_popups.h"
 
 #include "engine/scene/register.h"
-#include "service/core/string_util.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
@@ -9,7 +8,7 @@ namespace ostrel {
 OSTREL_REGISTER(IngameResultCell, _pointText, _itemNameText, _icon);
 
 void IngameResultCell::Show(const IngameEventData::RewardEventData& reward) {
-  _pointText->SetFormatText("{0}pt", Vyn::StringUtil::IntToAmountString(reward._point));
+  _pointText->SetFormatText("{0}pt", reward._point);
   _itemNameText->SetText(reward._itemName);
   _icon->SetData(reward._iconData);
 }

@@ -4,7 +4,6 @@
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
 #include "live/music_game_util.h"
-#include "service/core/string_util.h"
 #include "shell/loaders/sprite_loader.h"
 #include "widgets/card/card_marks.h"
 #include "widgets/text/base_rich_text.h"
@@ -58,9 +57,9 @@ void MusicResult::ShowFigures(const IngameResultSceneContext& result) {
   _good->SetText(result._good);
   _bad->SetText(result._bad);
   _miss->SetText(result._miss);
-  _musicScore->SetText(Vyn::StringUtil::IntToAmountString(result._score));
-  _musicCombo->SetText(Vyn::StringUtil::IntToAmountString(result._maxCombo));
-  _musicHighScore->SetText(Vyn::StringUtil::IntToAmountString(result._preData.preScore));
+  _musicScore->SetText(result._score);
+  _musicCombo->SetText(result._maxCombo);
+  _musicHighScore->SetText(result._preData.preScore);
   // A failed live keeps nothing in the song's record, and says so in place of a new high score; the
   // tutorial's live keeps nothing either, and cries none.
   _newRecord->SetActive(result.IsKept() && result._preData.preScore < result._score);

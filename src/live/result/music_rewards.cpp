@@ -8,7 +8,6 @@
 #include "live/music_game_util.h"
 #include "live/music_pre_data.h"
 #include "live/result/reward_item_popup.h"
-#include "service/core/string_util.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -37,8 +36,7 @@ void RankRewardCell::SetTextInfo(const DTOMusicDetailChallenge& goal, std::strin
     _rankImages[i]->SetActive(i + 1 == goal.rank);
     if (i + 1 == goal.rank) _rankImage = _rankImages[i];
   }
-  _info->SetText(_rankImage ? Format("{0}以上", Vyn::StringUtil::IntToAmountString(goal.from))
-                            : "-");
+  _info->SetText(_rankImage ? Format("{0}以上", goal.from) : "-");
 }
 
 Task<> RankRewardCell::SetClearAnimation() {
@@ -64,7 +62,7 @@ void MusicRewards::Initialize(MusicChallengeType type, int difficult, int musicI
   });
   _hasPreData = preData != nullptr;
   _maxCount = ValueFor(type, musicData.maxCombo, musicData.highScore, musicData.clearCount);
-  _count->SetText(Vyn::StringUtil::IntToAmountString(_maxCount));
+  _count->SetText(_maxCount);
   const int preCount =
       preData ? ValueFor(type, preData->preCombo, preData->preScore, preData->preClearCount)
               : _maxCount;

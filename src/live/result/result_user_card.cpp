@@ -6,7 +6,6 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "live/result/level_gauge.h"
-#include "service/core/string_util.h"
 #include "widgets/card/card_unit.h"
 #include "widgets/gauge/common_gauge.h"
 #include "widgets/text/base_rich_text.h"
@@ -17,7 +16,7 @@ namespace {
 constexpr float kPauseBeforeGauge = 0.3f;
 
 std::string GainText(int gain) {
-  return gain == 0 ? "" : Format("+{0}", Vyn::StringUtil::IntToAmountString(gain));
+  return gain == 0 ? "" : Format("+{0}", gain);
 }
 
 }  // namespace
@@ -37,8 +36,7 @@ void ResultUserCard::SetCard(Card userCardModel, const Card& prevCardData) {
 }
 
 ResultUserCard& ResultUserCard::SetFan(int fan, int addFun) {
-  _funGauge->SetText(Format("{0}/{1}", Vyn::StringUtil::IntToAmountString(fan),
-                            Vyn::StringUtil::IntToAmountString(_maxFan)));
+  _funGauge->SetText(Format("{0}/{1}", fan, _maxFan));
   _addFun->SetText(GainText(addFun));
   return *this;
 }
@@ -50,8 +48,7 @@ ResultUserCard& ResultUserCard::SetLevel() {
 
 ResultUserCard& ResultUserCard::SetNextExp(int addExp) {
   _addExp->SetText(GainText(addExp));
-  _expGauge->SetText(
-      Format("あと{0}", Vyn::StringUtil::IntToAmountString(_expData.needExp - _expData.exp)));
+  _expGauge->SetText(Format("あと{0}", _expData.needExp - _expData.exp));
   return *this;
 }
 

@@ -3,7 +3,6 @@
 #include "data/rules/data_convert_util.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "widgets/icon/icon_unit_component.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -15,8 +14,7 @@ Task<> RewardItemPopup::Initialize(std::string titleName, std::string rewards) {
   SetTitle(std::move(titleName));
   const auto reward = DataConvertUtil::FirstRewardData(rewards);
   if (!reward) co_return;
-  _itemName->SetFormatText("{0}×{1}", reward->name,
-                           Vyn::StringUtil::IntToAmountString(reward->number));
+  _itemName->SetFormatText("{0}×{1}", reward->name, reward->number);
   co_await _iconUnit->SetData(
       {.rewardType = reward->rewardType, .masterId = reward->masterId, .count = reward->number});
 }

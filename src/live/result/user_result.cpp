@@ -10,7 +10,6 @@
 #include "live/result/drop_item.h"
 #include "live/result/level_gauge.h"
 #include "live/result/user_level_up_view_controller.h"
-#include "service/core/string_util.h"
 #include "shell/view/appli_ui_view_manager.h"
 #include "widgets/gauge/common_gauge.h"
 #include "widgets/text/base_rich_text.h"
@@ -50,8 +49,7 @@ Task<> UserResult::Initialize(ContextPtr context, int /*musicId*/, bool isEvent)
   _getRankExp->SetActive(_context->IsSuccess());
   _getCoin->SetActive(_context->IsSuccess());
   _userRank->SetText(_context->_userModel->level);
-  _getRankExp->SetFormatText("+{0}",
-                             Vyn::StringUtil::IntToAmountString(GainedExperience(*_context)));
+  _getRankExp->SetFormatText("+{0}", GainedExperience(*_context));
   // Until an answer says otherwise, as when the report was refused, the live brought no coins.
   _getCoin->SetFormatText("+{0}", 0);
   return {};
@@ -63,7 +61,7 @@ void UserResult::DropDataSetting(const QuestEndResponse& response) {
     if (reward->masterId == AppliConst::ITEM_COIN_ID) coins += reward->number;
     if (IsQuestReward(static_cast<ReasonType>(reward->reasonId))) AddDrop(*reward);
   }
-  _getCoin->SetFormatText("+{0}", Vyn::StringUtil::IntToAmountString(coins));
+  _getCoin->SetFormatText("+{0}", coins);
 }
 
 void UserResult::AddDrop(const RewardModel& reward) {
@@ -101,8 +99,7 @@ Task<> UserResult::UserExpGaugeAnim() {
     if (before.level == progress.maxLevel) _expGauge->SetText("MAX");
     co_return;
   }
-  _expGauge->SetText(
-      Format("あと{0}", Vyn::StringUtil::IntToAmountString(progress.needExp - progress.exp)));
+  _expGauge->SetText(Format("あと{0}", progress.needExp - progress.exp));
   co_await RunLevelGauge(_expGauge, {.fromLevel = before.level,
                                      .toLevel = after.level,
                                      .topLevel = progress.maxLevel,

@@ -17,7 +17,6 @@
 #include "mission/challenge/challenge_lists.h"
 #include "mission/challenge/challenge_top_rank_views.h"
 #include "mission/challenge_transition.h"
-#include "service/core/string_util.h"
 #include "shell/loaders/page_loaders.h"
 #include "shell/notification/appli_notification_manager.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -117,7 +116,7 @@ void ChallengeTopAchievementBonusUnit::UpdateData() {
   _bonusPercentText->SetText(Format("+{0}%", current->totalScoreUpPercent));
   if (next) {
     _gauge->SetValue(0, next->totalExp - current->totalExp, exp - current->totalExp);
-    _gauge->SetText(Format("あと{0}", Vyn::StringUtil::IntToAmountString(next->totalExp - exp)));
+    _gauge->SetText(Format("あと{0}", next->totalExp - exp));
   } else {
     _gauge->SetValue(0, 1, 1);
     _gauge->SetText("MAX");

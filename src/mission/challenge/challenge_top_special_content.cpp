@@ -19,7 +19,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
-#include "service/core/string_util.h"
 #include "shell/destinations.h"
 #include "shell/loaders/page_loaders.h"
 #include "shell/popup/appli_ui_popup_manager.h"
@@ -66,7 +65,7 @@ bool Contains(const std::vector<int>& ids, int id) {
 
 void ChallengeTopSpecialUnit::SetData(Data data) {
   _data = std::move(data);
-  _pointText->SetText(Format("{0}pt", Vyn::StringUtil::IntToAmountString(_data.needPoint)));
+  _pointText->SetText(Format("{0}pt", _data.needPoint));
   _rewardIconNormal->SetData(IconOf(_data.rewardsNormal));
   _rewardIconPremium->SetData(IconOf(_data.rewardsPremium));
   UpdateDecoration();
@@ -182,7 +181,7 @@ void ChallengeTopSpecialContent::TermSetting() {
 }
 
 void ChallengeTopSpecialContent::UpdateCurrentPoint() {
-  _currentPointText->SetText(Format("{0}pt", Vyn::StringUtil::IntToAmountString(Points())));
+  _currentPointText->SetText(Format("{0}pt", Points()));
 }
 
 Task<> ChallengeTopSpecialContent::CategoryIconSetting() {

@@ -9,7 +9,6 @@
 #include "data/stores/user_info.h"
 #include "engine/core/wait.h"
 #include "engine/text/format.h"
-#include "service/core/string_util.h"
 
 namespace ostrel {
 namespace {
@@ -108,7 +107,7 @@ EventBasicBorderRankingLoader::GetInitialItemDataList(CancellationToken) {
 }
 
 std::string EventBasicBorderRankingLoader::GetName() const {
-  return Format("{0}位〜", Vyn::StringUtil::IntToAmountString(from));
+  return Format("{0}位〜", from);
 }
 
 int EventBasicBorderRankingLoader::GetInitIndex() const {

@@ -9,7 +9,6 @@
 #include "engine/core/scoped.h"
 #include "engine/scene/register.h"
 #include "music/daily/currency_icon.h"
-#include "service/core/string_util.h"
 #include "shell/destinations.h"
 #include "shell/popup/appli_ui_popup_manager.h"
 #include "widgets/icon/count_units.h"
@@ -39,8 +38,7 @@ void DailyPlayCountRecoverPopup::Initialize(DtoPtr<DTOShopQuest> master, Result 
   _isShortCurrency = _currencyBefore < _master->price;
 
   const std::string name = MessageClientMasterAccessor::GetMessage(MessageId::kCurrency);
-  _description->SetFormatText(_descriptionFormat, name,
-                              Vyn::StringUtil::IntToAmountString(_master->price));
+  _description->SetFormatText(_descriptionFormat, name, _master->price);
   _textBefore->SetText(_countBefore);
   _textAfter->SetText(_countBefore + _master->effect);
   _possessionInfoUnit->SetView({.iconUnitData = CurrencyIcon(),

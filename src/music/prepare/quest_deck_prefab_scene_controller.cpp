@@ -19,7 +19,6 @@
 #include "music/prepare/boost_popup.h"
 #include "music/prepare/live_preparation.h"
 #include "music/quest_deck_scheduler.h"
-#include "service/core/string_util.h"
 #include "shell/destinations.h"
 #include "shell/header/appli_header.h"
 #include "shell/header/appli_header_manager.h"
@@ -113,8 +112,7 @@ Task<> QuestDeckPrefabSceneController::PlayPreview() {
 Task<> QuestDeckPrefabSceneController::ShowSpecialLiveCost() {
   const int eventId = _context->eventLiveData->eventId;
   _eventSpecialLiveConumed->SetFormatText(
-      "-{0}", Vyn::StringUtil::IntToAmountString(
-                  EventUtil::GetSpecialLiveRequireItemValue(eventId, _context->chapterId)));
+      "-{0}", EventUtil::GetSpecialLiveRequireItemValue(eventId, _context->chapterId));
   _eventSpecialLiveItemId = EventUtil::GetEventStaminaItemId(eventId);
   co_await LoaderEvent::LoadItem(eventId, _eventSpecialLiveItemId, _imageEventItem);
   DestroyToken().ThrowIfCancelled();

@@ -4,7 +4,6 @@
 #include "engine/core/wait.h"
 #include "engine/scene/register.h"
 #include "engine/ui/panel.h"
-#include "service/core/string_util.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
@@ -48,8 +47,7 @@ void CommonGauge::SetInnerValue(float fill) {
 
 void CommonGauge::SetValue(int min, int max, int current) {
   SetValue(FillOf(min, max, current));
-  SetText(Format("{0}/{1}", Vyn::StringUtil::IntToAmountString(current),
-                 Vyn::StringUtil::IntToAmountString(max)));
+  SetText(Format("{0}/{1}", current, max));
 }
 
 void CommonGauge::SetInnerValue(int min, int max, int current) {

@@ -5,7 +5,6 @@
 #include "data/rules/reward_util.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
-#include "service/core/string_util.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
@@ -38,7 +37,7 @@ Task<> ItemCountUnit::UpdateView(Data data) {
     _textName->SetText(
         RewardName(data.rewardData.rewardType, data.rewardData.masterId, data.rewardData.eventId));
   }
-  _textCount->SetText(Vyn::StringUtil::IntToAmountString(data.count));
+  _textCount->SetText(data.count);
   co_await LoaderReward::LoadIconUnitImage(data.rewardData, _icon);
 }
 
@@ -57,12 +56,12 @@ Task<> IconBeforeAfterUnit::SetIconImage(std::string assetPath) {
 
 void IconBeforeAfterUnit::SetBeforeCount(int count) {
   _beforeCount = count;
-  _beforeText->SetText(Vyn::StringUtil::IntToAmountString(count));
+  _beforeText->SetText(count);
 }
 
 void IconBeforeAfterUnit::SetAfterCount(int count) {
   _afterCount = count;
-  _afterText->SetText(Vyn::StringUtil::IntToAmountString(count));
+  _afterText->SetText(count);
 }
 
 void IconBeforeAfterUnit::SetBeforeTextColor(FontColorType type) {
@@ -79,7 +78,7 @@ void PossessionInfoUnit::SetView(Data data) {
   const auto& icon = _data.iconUnitData;
   _textName->SetText(_data.name.empty() ? RewardName(icon.rewardType, icon.masterId, icon.eventId)
                                         : _data.name);
-  _textCurrentValue->SetText(Vyn::StringUtil::IntToAmountString(_data.possessionValue));
+  _textCurrentValue->SetText(_data.possessionValue);
   _textCurrentValue->SetFontColor(FontColorType::black);
   for (const Ref<Node>& kind : {_typeConsum, _typeUp, _typeDown}) kind->SetActive(false);
   _data.consumValue >= 0 ? SetViewConsum(_data.consumValue) : SetViewAfter(_data.afterValue);
@@ -87,7 +86,7 @@ void PossessionInfoUnit::SetView(Data data) {
 
 void PossessionInfoUnit::SetViewConsum(int consumValue) {
   _typeConsum->SetActive(true);
-  _textConsum->SetText(Vyn::StringUtil::IntToAmountString(consumValue));
+  _textConsum->SetText(consumValue);
   const bool isShort = _data.possessionValue < consumValue;
   _textCurrentValue->SetFontColor(isShort ? FontColorType::pink : FontColorType::black);
 }
@@ -96,8 +95,7 @@ void PossessionInfoUnit::SetViewAfter(int afterValue) {
   const bool isDown = afterValue < _data.possessionValue;
   _typeDown->SetActive(isDown);
   _typeUp->SetActive(!isDown);
-  (isDown ? _textAfterValueDown : _textAfterValueUp)
-      ->SetText(Vyn::StringUtil::IntToAmountString(afterValue));
+  (isDown ? _textAfterValueDown : _textAfterValueUp)->SetText(afterValue);
 }
 
 }  // namespace ostrel

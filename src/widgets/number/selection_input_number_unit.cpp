@@ -1,12 +1,12 @@
 #include "widgets/number/selection_input_number_unit.h"
 
 #include <cmath>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "engine/core/time.h"
 #include "engine/scene/register.h"
-#include "service/core/string_util.h"
 #include "widgets/number/selection_input_buttons.h"
 #include "widgets/text/base_rich_text.h"
 
@@ -19,8 +19,7 @@ std::string Fixed(float number, int decimals) {
 }
 
 std::string NumberText(float number, int decimals) {
-  return decimals > 0 ? Fixed(number, decimals)
-                      : Vyn::StringUtil::IntToAmountString(std::int64_t{std::llround(number)});
+  return decimals > 0 ? Fixed(number, decimals) : std::to_string(std::llround(number));
 }
 
 }  // namespace

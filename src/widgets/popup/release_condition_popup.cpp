@@ -3,7 +3,6 @@
 #include "data/common/appli_enum/stories.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
-#include "service/core/string_util.h"
 #include "shell/transition_util.h"
 #include "widgets/button/base_toggle_button.h"
 #include "widgets/gauge/common_gauge.h"
@@ -42,8 +41,7 @@ void ReleaseConditionPopupCell::Initialize(const ReleaseConditionData& group) {
   }
   const auto& fans = group.releaseConditionSubDatas.front();
   _viewType2Gauge->SetValue(fans.gaugeMin, fans.gaugeMax, fans.gaugeCurrent);
-  _viewType2Gauge->SetText(
-      Format("あと{0}人", Vyn::StringUtil::IntToAmountString(fans.gaugeMax - fans.gaugeCurrent)));
+  _viewType2Gauge->SetText(Format("あと{0}人", fans.gaugeMax - fans.gaugeCurrent));
 }
 
 void ReleaseConditionPopup::Initialize(std::string_view reelaseConditions) {

@@ -3,7 +3,6 @@
 #include "data/rules/reward_util.h"
 #include "engine/scene/register.h"
 #include "engine/text/format.h"
-#include "service/core/string_util.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
@@ -20,10 +19,8 @@ void RankRewardCaption::Show(std::string_view rankName, std::optional<int> fans,
 
 std::string RankRewardCaption::FanRangeText(std::string_view fanLabel, int fans,
                                             std::optional<int> nextRankFans) {
-  const std::string from = Vyn::StringUtil::IntToAmountString(fans);
-  return nextRankFans ? Format(FanRangeFormat, fanLabel, from,
-                               Vyn::StringUtil::IntToAmountString(*nextRankFans - 1))
-                      : Format(FanFromFormat, fanLabel, from);
+  return nextRankFans ? Format(FanRangeFormat, fanLabel, fans, *nextRankFans - 1)
+                      : Format(FanFromFormat, fanLabel, fans);
 }
 
 std::string RankRewardCaption::RewardNamesText(
@@ -34,7 +31,7 @@ std::string RankRewardCaption::RewardNamesText(
     text += Format(RewardNameFormat,
                    RewardUtil::GetRewardName(reward.rewardType, reward.masterId, reward.eventId,
                                              reward.relationId),
-                   Vyn::StringUtil::IntToAmountString(reward.number));
+                   reward.number);
   }
   return text;
 }

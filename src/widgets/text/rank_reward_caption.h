@@ -28,7 +28,7 @@ class RankRewardCaption : public Component {
   void Show(std::string_view rankName, std::optional<int> fans, std::optional<int> nextRankFans,
             std::span<const DataConvertUtil::RewardData> rewards);
 
-  // "ファン300〜899人", or "ファン3,000人〜" for the top rank, after the counted word of
+  // "ファン300〜899人", or "ファン3000人〜" for the top rank, after the counted word of
   // `_fanLabel`.
   static std::string FanRangeText(std::string_view fanLabel, int fans,
                                   std::optional<int> nextRankFans);

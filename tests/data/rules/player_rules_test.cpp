@@ -55,7 +55,7 @@ TEST_F(PlayerRulesTest, OneAlternativeClearsItsGroup) {
 
   EXPECT_TRUE(groups[0].isClear);
   EXPECT_EQ(groups[0].description,
-            "朝比奈 ひかりのランク5以上、または朝比奈 ひかりのファン人数2,000以上");
+            "朝比奈 ひかりのランク5以上、または朝比奈 ひかりのファン人数2000以上");
   EXPECT_EQ(groups[0].releaseConditionSubDatas[0].gaugeMax, 3000);
   EXPECT_EQ(groups[0].releaseConditionSubDatas[1].transitionStringData, "");
 

@@ -151,7 +151,7 @@ TEST_F(HeadUpDisplay, TheScoreCatchesUpEvenWithoutRanksToReach) {
   Start();
   Hit(JudgeType::Perfect, 3, 1234);
   StepSeconds(0.25);
-  EXPECT_THAT(TextsOf(Part<Score>()), testing::Contains("3,702"));
+  EXPECT_THAT(TextsOf(Part<Score>()), testing::Contains("3702"));
 }
 
 TEST_F(HeadUpDisplay, TheVoltageStaysInRangeAndItsLogFollowsTheGauge) {

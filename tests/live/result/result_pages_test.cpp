@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "data/master/music_tables.h"
+#include "data/rules/card_util.h"
 #include "data/stores/server_data.h"
 #include "data/stores/story_stores.h"
+#include "engine/text/format.h"
 #include "live/music_pre_data.h"
 #include "live/music_reward_popup.h"
 #include "live/result/card_result.h"
@@ -132,7 +134,7 @@ TEST_F(ResultPages, TheUserPageCountsEveryCoinAndEndsAfterTheLastBonusHasOpened)
   const auto icons = [&] {
     return page->GetNode().GetComponentsInChildren<IconUnitComponent>().size();
   };
-  EXPECT_THAT(TextsOf(page), Contains("+1,234"));
+  EXPECT_THAT(TextsOf(page), Contains("+1234"));
   EXPECT_EQ(icons(), 1u);
 
   int ends = 0;
@@ -159,6 +161,31 @@ TEST_F(ResultPages, TheNextStoryIsTheFirstThatAsksForMoreFans) {
   EXPECT_EQ(FansToNextStory(2000), std::nullopt);
 }
 
+// The score, the combo, the fans and the experience stand as plain figures, however many their
+// digits.
+TEST_F(ResultPages, ThePagesWriteTheirFiguresPlain) {
+  LoadSampleMasterData();
+  result->_score = 21105;
+  result->_maxCombo = 1234;
+  result->_preData.preScore = 9000;
+  const auto music = Make<MusicResult>("<music-result/>");
+  Await(music->Initialize(result, 1001, false));
+  EXPECT_THAT(TextsOf(music), IsSupersetOf({"21105", "1234", "9000"}));
+
+  const auto before = std::make_shared<UserCardModel>(
+      UserCardModel{.cardId = 303101, .level = 1, .experience = 0, .fan = 0});
+  const auto after = std::make_shared<UserCardModel>(
+      UserCardModel{.cardId = 303101, .level = 1, .experience = 20, .fan = 1500});
+  result->_resultCardModelList = {after};
+  const auto cards = Make<CardResult>("<card-result/>");
+  cards->PrevInitialize({before}, 10000);
+  Await(cards->Initialize(result, 1001, false));
+  const int maxFan = CardUtil::GetMaxFanNum(*after);
+  ASSERT_GE(maxFan, 1000);
+  EXPECT_THAT(TextsOf(cards), IsSupersetOf({std::string("+1500"), std::string("11500人"),
+                                            Format("1500/{0}", maxFan), std::string("+20")}));
+}
+
 TEST_F(ResultPages, TheCardPageWaitsForTheAnnouncementOfArtistStoriesOnly) {
   const auto page = Make<CardResult>("<card-result/>");
   EXPECT_TRUE(page->StoryAnimation({2105001}).IsDone());
@@ -178,7 +205,7 @@ TEST_F(ResultPages, TheEventPanelLeadsFromItsRewardsToItsStory) {
   const auto panel = Make<IngameEventResultController>("<event-result/>");
   EXPECT_FALSE(panel->IsEvent);
   panel->SetData(IngameEventData::SetEventData());
-  EXPECT_THAT(TextsOf(panel), IsSupersetOf({"100", "200", "500", "7,000", "32.5", "1,000"}));
+  EXPECT_THAT(TextsOf(panel), IsSupersetOf({"100", "200", "500", "7000", "32.5", "1000"}));
 
   StepSeconds(1);
   EXPECT_THAT(TextsOf(AppliUiPopupManager::controller()), IsSupersetOf({"0pt", "1pt", "2pt"}));
