@@ -23,6 +23,7 @@
 #include "widgets/animation_controller.h"
 #include "widgets/icon/icon_unit_component.h"
 #include "widgets/number/selection_input_number_unit.h"
+#include "widgets/popup/message_popup.h"
 #include "widgets/text/base_rich_text.h"
 
 namespace ostrel {
@@ -184,14 +185,13 @@ void CardArtistRankFanUpPrefabSceneController::ShowArtistRankItemUsePopup() {
       }));
 }
 
-void CardArtistRankFanUpPrefabSceneController::ShowConfirmPopup() {
+Task<> CardArtistRankFanUpPrefabSceneController::ShowConfirmPopup() {
   const int total = SumFanUpValue(_fanUpItemDataList);
-  // Grouped for now: the message popup cannot yet be told that a caller writes its figures plain.
-  AppliUiPopupManager::ShowSimpleMessagePopup(
+  const auto popup = co_await AppliUiPopupManager::ShowSimpleMessagePopup(
       "確認",
-      Format("{0}のファン人数を{1}人UPします。<br>よろしいですか？", CurrentMember().name,
-             Vyn::StringUtil::IntToAmountString(total)),
+      Format("{0}のファン人数を{1}人UPします。<br>よろしいですか？", CurrentMember().name, total),
       true, true, "", "", {}, Bind(this, [this] { UseItems(); }));
+  if (popup) popup->SetPlainDigits(true);
 }
 
 Task<bool> CardArtistRankFanUpPrefabSceneController::PostItemUse() {

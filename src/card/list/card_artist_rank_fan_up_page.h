@@ -107,7 +107,7 @@ class CardArtistRankFanUpPrefabSceneController : public BasePrefabSceneControlle
   Task<> UpdateMemberInfoView();
   void OnClick(const CardArtistRankFanUpMemberCellData& data);
   void ShowArtistRankItemUsePopup();
-  void ShowConfirmPopup();
+  Task<> ShowConfirmPopup();
   // False when the server refused the use.
   Task<bool> PostItemUse();
   Task<> UseItems();

@@ -30,6 +30,10 @@ void MessagePopupContent::SetFontSize(AppliEnum::FontSize size) {
   _message->SetFontSize(size);
 }
 
+void MessagePopupContent::SetPlainDigits(bool plain) {
+  _message->SetPlainDigits(plain);
+}
+
 OSTREL_REGISTER(MessagePopup, _messagePopupContent);
 
 void MessagePopup::SetTitle(int titleId) {

@@ -25,6 +25,7 @@ class MessagePopupContent : public Component {
   void SetWarningByText(std::string message);
   void SetWarningById(int messageId);
   void SetFontSize(AppliEnum::FontSize size);
+  void SetPlainDigits(bool plain);
 
  private:
   Ref<BaseRichText> _message;
@@ -65,6 +66,8 @@ class MessagePopup : public BasePopup {
   // A blank message changes nothing.
   void SetWarning(std::string message);
   void SetFontSize(AppliEnum::FontSize size) { _messagePopupContent->SetFontSize(size); }
+  // The message's figures stand as its caller wrote them, without separators.
+  void SetPlainDigits(bool plain) { _messagePopupContent->SetPlainDigits(plain); }
 
   Callback callBackClose;
   Callback callBackConfirm;

@@ -44,6 +44,9 @@ class BaseRichText : public Text {
   // Its digits stand as they are: those of an id, a year or a figure that its screen writes plain,
   // as its template says with `plain-digits="true"`, or the number that it was last given.
   bool HasPlainDigits() const;
+  // For a label whose words come from its caller, as a message popup's: the caller's screen writes
+  // its figures plain.
+  void SetPlainDigits(bool plain) { plainDigits = plain; }
   // The form in which its screen writes its dates, as `date-form="yyyy/M/d HH:mm"` says; empty
   // where they take the game's usual forms.
   std::string_view DateForm() const { return dateForm; }
