@@ -155,6 +155,9 @@ class SweepWatch {
   // When the refused path went out again after the refusal with no press before it, in the
   // engine's real time: over and over is a fault of its own.
   std::vector<double> _unpressedSends;
+  // The paths of the API that went out after the refusal with no press before them: the game's
+  // own, which answer for no control.
+  std::set<std::string> _unpressedPaths;
   // From the refusal until the journey goes on, what the banners in sight read.
   bool _isOnTheRoad = false;
   std::set<std::string> _roadBanners;
