@@ -756,6 +756,23 @@ TEST(Sweep, ARoadScrollsAgainToTheCellThatSent) {
   }
 }
 
+// The first sign-in at the title, turned away: the road back starts at the title's touch, which
+// sends the sign-in again on its way, and has brought the player back to the journey's download,
+// though it leads elsewhere than it led the first time.
+TEST(Sweep, ARoadWhosePressSendsTheRefusedRequestAgainHasBroughtThePlayerBack) {
+  const TemporaryFolder folder;
+  Session session(OptionsIn(folder));
+  const SweepOptions options{.refusal = ReadRefusal("0 /api/session/create 0 code 100001")};
+  SweepWatch watch(session, options, 0);
+  ASSERT_TRUE(IsRefusedBy(session, "include tests/journeys/common/login.steps"));
+  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
+  EXPECT_TRUE(watch.IsBack()) << watch.Verdict();
+  EXPECT_THAT(watch.Verdict(), HasSubstr("OnClickTouchMask at 640.0 360.0, on the road to the "
+                                         "control that sent it, which sends it again"));
+  RunSteps(session, "tap ダウンロード\nwait page download_content\nwait page top_main_content");
+  session.Finish();
+}
+
 // The guide's mission leads away and back, to the missions with the guide chosen, where デイリー
 // stands below it in the wheel; a daily mission chosen there leads home, whose check is refused.
 // The road back opens the missions again with the daily ones chosen, so that ウィークリー stands

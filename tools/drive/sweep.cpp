@@ -407,7 +407,16 @@ class Trial {
         names.push_back(
             fmt::format("the wheel at {:.1f} {:.1f} by {}", place.x, place.y, turn.notches));
       }
-      if (isTurned && reaches([&] { return isAt(next); })) continue;
+      const bool isNextReached = isTurned && reaches([&] { return isAt(next); });
+      // A press on the road that sends the refused request again, as the title's touch that signs
+      // in again after the sign-in was turned away, has brought it back, wherever it leads.
+      if (IsOwnSentFrom(from)) {
+        _hasSentOwn = true;
+        answerer =
+            fmt::format("{}, on the road to the control that sent it, which sends it again", name);
+        return Answer::kOwn;
+      }
+      if (isNextReached) continue;
       // A game that has taken another way since, as a start that no longer asks what it asked
       // then, has answered the press; only a press that brings nothing is dead.
       if (PressScene() != before || !SentFrom(from).empty()) {
