@@ -758,7 +758,8 @@ TEST(Sweep, ARoadScrollsAgainToTheCellThatSent) {
 
 // The first sign-in at the title, turned away: the road back starts at the title's touch, which
 // sends the sign-in again on its way, and has brought the player back to the journey's download,
-// though it leads elsewhere than it led the first time.
+// though it leads elsewhere than it led the first time. A step that was still waiting to tap that
+// very touch has had its tap made on the road, by whatever name it calls it; another has not.
 TEST(Sweep, ARoadWhosePressSendsTheRefusedRequestAgainHasBroughtThePlayerBack) {
   const TemporaryFolder folder;
   Session session(OptionsIn(folder));
@@ -769,6 +770,14 @@ TEST(Sweep, ARoadWhosePressSendsTheRefusedRequestAgainHasBroughtThePlayerBack) {
   EXPECT_TRUE(watch.IsBack()) << watch.Verdict();
   EXPECT_THAT(watch.Verdict(), HasSubstr("OnClickTouchMask at 640.0 360.0, on the road to the "
                                          "control that sent it, which sends it again"));
+  for (const auto& [step, isMade] : {std::pair{"tap OnClickTouchMask", true},
+                                     {"tap touchMask", true},
+                                     {"tap touchMask[1]", true},
+                                     {"tap ダウンロード", false},
+                                     {"tap until mypage OnClickTouchMask", false},
+                                     {"wait page top_main_content", false}}) {
+    EXPECT_EQ(watch.WasMadeOnTheRoad(step), isMade) << step;
+  }
   RunSteps(session, "tap ダウンロード\nwait page download_content\nwait page top_main_content");
   session.Finish();
 }

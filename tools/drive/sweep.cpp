@@ -412,6 +412,7 @@ class Trial {
       // in again after the sign-in was turned away, has brought it back, wherever it leads.
       if (IsOwnSentFrom(from)) {
         _hasSentOwn = true;
+        _roadSender = press;
         answerer =
             fmt::format("{}, on the road to the control that sent it, which sends it again", name);
         return Answer::kOwn;
@@ -499,6 +500,8 @@ class Trial {
   bool IsRoadBroken() const { return _isRoadBroken; }
   // Whether a press of the sender, on its road or in reach, sent its own request again.
   bool HasSentOwn() const { return _hasSentOwn; }
+  // The press on the road, before the sender, that sent its request again, if one did.
+  const std::optional<Session::Press>& RoadSender() const { return _roadSender; }
   // What the sender's last press sent in place of its own request: ", which sends …", or empty.
   const std::string& InPlace() const { return _inPlace; }
 
@@ -678,6 +681,7 @@ class Trial {
   bool _areLinesRestless = false;
   bool _isRoadBroken = false;
   bool _hasSentOwn = false;
+  std::optional<Session::Press> _roadSender;
   std::string _inPlace;
   // Whether the last press sent another request, where that answers.
   bool _isAnsweredOtherwise = false;
@@ -956,6 +960,7 @@ bool SweepWatch::GoesOn() {
     }
     if (roadAnswer) sender = struckSender;
   }
+  _roadSender = trial.RoadSender();
   if (isOutOfReach) {
     Judge(fmt::format("deaf: the control that sent it cannot be reached again on {}: {} [by {}]",
                       PageOrDash(CurrentGameStatus().page), answerer, judgedBy));
@@ -1005,6 +1010,18 @@ void SweepWatch::NotBack(std::string_view why) {
   const auto again = std::ranges::find_if(
       paths, [&](const std::string& path) { return Contains(path, _options.refusal->path); });
   _session.uncountedRequests = {_refusedAt, _refusedAt + 1 + (again - paths.begin())};
+}
+
+bool SweepWatch::WasMadeOnTheRoad(std::string_view step) const {
+  constexpr std::string_view kTap = "tap ";
+  if (!_roadSender || !step.starts_with(kTap) || step.starts_with("tap until ")) return false;
+  // As `tap` names a control: by its node's name, a handler or a whole text, and maybe which of
+  // several.
+  std::string name(step.substr(kTap.size()));
+  if (name.ends_with(']')) name.erase(name.rfind('['));
+  const std::vector<std::string> words = Split(_roadSender->key, " ");
+  if (name == _roadSender->reading || std::ranges::find(words, name) != words.end()) return true;
+  return !words.empty() && words.front().ends_with("/" + name);
 }
 
 bool SweepWatch::IsBack() const {
