@@ -26,7 +26,8 @@ namespace ostrel {
 // first has been sent is the desk's fault to show: it sends again, does nothing, or only fetches
 // a voice under a download's cover. A share goes to the server too, and opens a sheet over the
 // desk as it sends, which a close takes away where the sheet has one; so does a post, which closes
-// the panel that held it.
+// the panel that held it. A desk that polls goes dead once its tab has sent, and from then on sends
+// a theme's update by itself every so often, as a page whose timer runs on under dead controls.
 class ReplyDesk : public Component {
   OSTREL_COMPONENT(ReplyDesk, Component)
 
@@ -34,6 +35,7 @@ class ReplyDesk : public Component {
   enum class Later { kSends, kNothing, kFetchesAVoice };
 
   Task<> OnReply() {
+    if (_isPolling) co_return;
     if (std::exchange(_isSent, true) && later != Later::kSends) {
       if (later == Later::kNothing) co_return;
       Cover().SetActive(true);
@@ -44,12 +46,15 @@ class ReplyDesk : public Component {
     const auto request = WebRequest::Post(serverUrl + "/api/talk/update");
     co_await request->Send();
   }
-  void OnGear() { GetNode().Find("panel")->SetActive(!GetNode().Find("panel")->ActiveSelf()); }
+  void OnGear() {
+    if (!_isPolling) GetNode().Find("panel")->SetActive(!GetNode().Find("panel")->ActiveSelf());
+  }
   // A tab that is brought to the front, and says so to the server; at the front, it does nothing.
   Task<> OnTab() {
-    if (GetNode().Find("page")->ActiveSelf()) co_return;
+    if (GetNode().Find("page")->ActiveSelf() || _isPolling) co_return;
     GetNode().Find("page")->SetActive(true);
     co_await WebRequest::Post(serverUrl + "/api/talk/update")->Send();
+    if (pollSeconds > 0) Poll();
   }
 
   Task<> OnShare() {
@@ -77,11 +82,21 @@ class ReplyDesk : public Component {
   std::string serverUrl;
   Later later = Later::kSends;
   bool isSheetClosable = true;
+  double pollSeconds = 0;
 
  private:
   Node& Cover() const { return *GetNode().Find("cover"); }
 
+  Task<> Poll() {
+    _isPolling = true;
+    for (;;) {
+      co_await Delay(pollSeconds, DestroyToken());
+      co_await WebRequest::Post(serverUrl + "/api/talk/theme/update")->Send();
+    }
+  }
+
   bool _isSent = false;
+  bool _isPolling = false;
 };
 
 OSTREL_REGISTER(ReplyDesk, OnReply, OnGear, OnTab, OnShare, OnCloseSheet, OnFinish, OnPost);
@@ -237,8 +252,9 @@ void ExpectTheRoadToReachTheSenderAgain(const std::string& steps, const char* re
 }
 
 // The gear answers whatever the reply does; only the reply's own answer lets the player go on. A
-// tab that the refusal left at the front has had its answer, and the page's way on is judged. A
-// cover that shows nothing, left over the reply, is named as what takes its press.
+// tab that the refusal left at the front has had its answer, and the page's way on is judged: a
+// request that the game sends by itself answers for none of its controls, whether its timer runs
+// fast or slow. A cover that shows nothing, left over the reply, is named as what takes its press.
 TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
   struct Case {
     ReplyDesk::Later later;
@@ -246,6 +262,7 @@ TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
     bool goesOn;
     const char* verdict;
     bool isCovered = false;
+    double pollSeconds = 0;
   };
   const Case cases[] = {
       {ReplyDesk::Later::kSends, "reply", true,
@@ -257,6 +274,10 @@ TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
        "answers on -: stage/desk/gear 0 OnGear [by the page's other controls]"},
       {ReplyDesk::Later::kSends, "reply", false,
        "under stage/desk/cover, which lies over it [by a sender that nothing leads back to]", true},
+      {ReplyDesk::Later::kNothing, "tab", false,
+       "stuck: nothing answers on - [by the page's other controls]", false, 1},
+      {ReplyDesk::Later::kNothing, "tab", false,
+       "stuck: nothing answers on - [by the page's other controls]", false, 4},
   };
   for (const Case& test : cases) {
     const TemporaryFolder folder;
@@ -264,6 +285,7 @@ TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
     const Ref<ReplyDesk> desk = CompileInline(kDesk)->Instantiate<ReplyDesk>(session.ClearStage());
     desk->serverUrl = session.Server().Url();
     desk->later = test.later;
+    desk->pollSeconds = test.pollSeconds;
     const SweepOptions options{.refusal = ReadRefusal("0 /api/talk/update 0 code 100001")};
     SweepWatch watch(session, options, 0);
     ASSERT_TRUE(
@@ -732,6 +754,32 @@ TEST(Sweep, ARoadScrollsAgainToTheCellThatSent) {
     RunSteps(session, fmt::format("wait page {}", test.page));
     session.Finish();
   }
+}
+
+// The first sign-in at the title, turned away: the road back starts at the title's touch, which
+// sends the sign-in again on its way, and has brought the player back to the journey's download,
+// though it leads elsewhere than it led the first time. A step that was still waiting to tap that
+// very touch has had its tap made on the road, by whatever name it calls it; another has not.
+TEST(Sweep, ARoadWhosePressSendsTheRefusedRequestAgainHasBroughtThePlayerBack) {
+  const TemporaryFolder folder;
+  Session session(OptionsIn(folder));
+  const SweepOptions options{.refusal = ReadRefusal("0 /api/session/create 0 code 100001")};
+  SweepWatch watch(session, options, 0);
+  ASSERT_TRUE(IsRefusedBy(session, "include tests/journeys/common/login.steps"));
+  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
+  EXPECT_TRUE(watch.IsBack()) << watch.Verdict();
+  EXPECT_THAT(watch.Verdict(), HasSubstr("OnClickTouchMask at 640.0 360.0, on the road to the "
+                                         "control that sent it, which sends it again"));
+  for (const auto& [step, isMade] : {std::pair{"tap OnClickTouchMask", true},
+                                     {"tap touchMask", true},
+                                     {"tap touchMask[1]", true},
+                                     {"tap ダウンロード", false},
+                                     {"tap until mypage OnClickTouchMask", false},
+                                     {"wait page top_main_content", false}}) {
+    EXPECT_EQ(watch.WasMadeOnTheRoad(step), isMade) << step;
+  }
+  RunSteps(session, "tap ダウンロード\nwait page download_content\nwait page top_main_content");
+  session.Finish();
 }
 
 // The guide's mission leads away and back, to the missions with the guide chosen, where デイリー

@@ -201,12 +201,14 @@ Ending Play(const Life& life, int index, const SessionOptions& options, const Sw
       // The journey goes on from the step after the one that sent the refused request, as it
       // would have without the refusal. A step that waits, as for the page that the request led
       // to, waits again, and so does one that taps until a page, as through the popups on the way,
-      // and one that had pressed nothing yet, as a tap still waiting for its control. What the
-      // sweep's own presses set off is no step's.
+      // and one that had pressed nothing yet, as a tap still waiting for its control, unless the
+      // road back pressed that very control as it sent the request again. What the sweep's own
+      // presses set off is no step's.
       watch.LetBannersPass();
       session.marks->TakeFound();
       when = "after the road back, ";
-      if (step != life.steps.end() && !IsTakenAgain(step->line) && hasPressed) {
+      if (step != life.steps.end() && !IsTakenAgain(step->line) &&
+          (hasPressed || watch.WasMadeOnTheRoad(step->line.text))) {
         ++step;
       }
       for (; step != life.steps.end(); ++step) {

@@ -100,15 +100,6 @@ std::string PageOrDash(const std::string& page) {
   return page.empty() ? "-" : page;
 }
 
-// The requests to the game's API that the server has logged: the downloads of pictures and voices
-// that a press may bring are no answer.
-std::size_t ApiRequestCount(Session& session) {
-  if (!session.HasServer()) return 0;
-  const std::vector<std::string> paths = session.Server().RequestPaths();
-  return std::ranges::count_if(paths,
-                               [](const std::string& path) { return path.starts_with("/api/"); });
-}
-
 // How long the server's log is: what a press sends comes after it.
 std::size_t LogLength(Session& session) {
   return session.HasServer() ? session.Server().RequestCount() : 0;
@@ -211,11 +202,14 @@ class Trial {
   // `ownPath` is what the refused request's path contains: a sender answers by sending it again,
   // not by sending anything.
   // Where `mayAnswerOtherwise`, another request of the sender answers too, though it does not
-  // bring the player back.
-  Trial(Session& session, std::string ownPath, bool mayAnswerOtherwise)
+  // bring the player back. `unpressed` holds the paths that the game has sent since the refusal
+  // with no press before them, which the watch keeps up to date as the frames run.
+  Trial(Session& session, std::string ownPath, bool mayAnswerOtherwise,
+        const std::set<std::string>& unpressed)
       : _session(session),
         _ownPath(std::move(ownPath)),
         _mayAnswerOtherwise(mayAnswerOtherwise),
+        _unpressed(unpressed),
         _start(LogLength(session)) {}
 
   // Closes the popups that the refusal left, until none is left, or until the refused request has
@@ -276,17 +270,22 @@ class Trial {
     const auto others = std::ranges::stable_partition(controls, IsOwn).begin();
     const std::size_t own = others - controls.begin();
     std::string before = look();
-    std::size_t requests = ApiRequestCount(_session);
-    // What a press opens stays; a download's indicator comes and goes by itself.
+    std::size_t from = LogLength(_session);
+    // What a press opens stays; a download's indicator comes and goes by itself. A request answers
+    // only where the press sent it, not where the game sends it by itself.
     const auto hasAnswered = [&] {
-      if (ApiRequestCount(_session) > requests) return true;
+      if (!PressedPathsFrom(from).empty()) return true;
       if (look() == before) return false;
       Settle(_session);
-      return look() != before || ApiRequestCount(_session) > requests;
+      return look() != before || !PressedPathsFrom(from).empty();
+    };
+    const auto answers = [&] {
+      if (!Within(_session, kAnswerSeconds, hasAnswered)) return false;
+      return look() != before || !SentFrom(from).empty();
     };
     const auto again = [&] {
       before = look();
-      requests = ApiRequestCount(_session);
+      from = LogLength(_session);
     };
 
     // Another control of the page does not stand in for it.
@@ -319,19 +318,22 @@ class Trial {
       judgedBy = rule::kNothingElse;
       Do("back");
       answerer = "the back key, the page having nothing else";
-      if (Within(_session, kAnswerSeconds, hasAnswered)) return Answer::kOwn;
+      if (answers()) return Answer::kOwn;
       again();
     }
     judgedBy = rule::kPageControls;
     for (std::size_t index = 0; index < std::min(controls.size(), kMostControls); ++index) {
       Tap(controls[index].point);
-      if (!Within(_session, kAnswerSeconds, hasAnswered)) continue;
+      if (!answers()) {
+        again();
+        continue;
+      }
       answerer = controls[index].key;
       return index < own ? Answer::kOwn : Answer::kOther;
     }
     Do("back");
     answerer = "the back key";
-    return Within(_session, kAnswerSeconds, hasAnswered) ? Answer::kOther : Answer::kNone;
+    return answers() ? Answer::kOther : Answer::kNone;
   }
 
   // Where the control that sent the refused request is gone with the popup that held it: takes
@@ -382,7 +384,7 @@ class Trial {
                                             : control.PointAmong(ReachableControls(Gesture::Press));
       if (!point) return std::nullopt;
       const std::string before = PressScene();
-      const std::size_t requests = ApiRequestCount(_session);
+      const std::size_t from = LogLength(_session);
       std::string name;
       if (press.way) {
         Drag(*point, *press.way, press.isFling);
@@ -405,10 +407,20 @@ class Trial {
         names.push_back(
             fmt::format("the wheel at {:.1f} {:.1f} by {}", place.x, place.y, turn.notches));
       }
-      if (isTurned && reaches([&] { return isAt(next); })) continue;
+      const bool isNextReached = isTurned && reaches([&] { return isAt(next); });
+      // A press on the road that sends the refused request again, as the title's touch that signs
+      // in again after the sign-in was turned away, has brought it back, wherever it leads.
+      if (IsOwnSentFrom(from)) {
+        _hasSentOwn = true;
+        _roadSender = press;
+        answerer =
+            fmt::format("{}, on the road to the control that sent it, which sends it again", name);
+        return Answer::kOwn;
+      }
+      if (isNextReached) continue;
       // A game that has taken another way since, as a start that no longer asks what it asked
       // then, has answered the press; only a press that brings nothing is dead.
-      if (PressScene() != before || ApiRequestCount(_session) > requests) {
+      if (PressScene() != before || !SentFrom(from).empty()) {
         answerer =
             fmt::format("{}, on the road to the control that sent it, which leads elsewhere", name);
         return Answer::kOwn;
@@ -488,6 +500,8 @@ class Trial {
   bool IsRoadBroken() const { return _isRoadBroken; }
   // Whether a press of the sender, on its road or in reach, sent its own request again.
   bool HasSentOwn() const { return _hasSentOwn; }
+  // The press on the road, before the sender, that sent its request again, if one did.
+  const std::optional<Session::Press>& RoadSender() const { return _roadSender; }
   // What the sender's last press sent in place of its own request: ", which sends …", or empty.
   const std::string& InPlace() const { return _inPlace; }
 
@@ -544,12 +558,32 @@ class Trial {
       _hasSentOwn = true;
       return true;
     }
-    const std::vector<std::string> others = ApiPathsFrom(_session, from);
+    const std::vector<std::string> others = SentFrom(from);
     _isAnsweredOtherwise = !others.empty() && _mayAnswerOtherwise;
     if (!others.empty() && !_mayAnswerOtherwise) {
       _inPlace = fmt::format(", which sends {} in place of its own", fmt::join(others, ", "));
     }
     return false;
+  }
+
+  // The paths of the requests to the API since the log stood at `from` that may be a press's: a
+  // path that the game has sent since the refusal with no press before it, as a page's timer or a
+  // retry of its own sends it, is the game's, whatever was pressed.
+  std::vector<std::string> PressedPathsFrom(std::size_t from) const {
+    std::vector<std::string> paths = ApiPathsFrom(_session, from);
+    std::erase_if(paths, [&](const std::string& path) { return _unpressed.contains(path); });
+    return paths;
+  }
+
+  // The requests to the API that the press made as the log stood at `from` sent. What went out
+  // after it is watched a while with nothing pressed: a path that the game then sends again by
+  // itself, as a timer does whose turn fell just after the press, was never the press's.
+  std::vector<std::string> SentFrom(std::size_t from) {
+    std::vector<std::string> sent = PressedPathsFrom(from);
+    if (sent.empty()) return sent;
+    _session.RunSeconds(kUnpressedSendsSeconds);
+    std::erase_if(sent, [&](const std::string& path) { return _unpressed.contains(path); });
+    return sent;
   }
 
   // Whether the refused request's path has gone out since the log stood at `from`.
@@ -639,6 +673,7 @@ class Trial {
   // the refusal over in silence and may rightly lead on, or where the refused one followed
   // another of the same press, which the press sends first.
   bool _mayAnswerOtherwise = false;
+  const std::set<std::string>& _unpressed;
   // The log's length as the trial began, the refused request in it.
   std::size_t _start = 0;
   std::vector<std::string> _steps;
@@ -646,6 +681,7 @@ class Trial {
   bool _areLinesRestless = false;
   bool _isRoadBroken = false;
   bool _hasSentOwn = false;
+  std::optional<Session::Press> _roadSender;
   std::string _inPlace;
   // Whether the last press sent another request, where that answers.
   bool _isAnsweredOtherwise = false;
@@ -765,6 +801,7 @@ void SweepWatch::LookAtRequests() {
   const std::vector<bool> struck = server.FaultsStruck(_seen);
   _seen += paths.size();
   const std::string page = CurrentGameStatus().page;
+  const bool isPressed = Time::Now(Clock::Real) - _session.lastPress.time <= kPressToRequestSeconds;
   if (_session.lastPress.time != _countedPressTime) {
     _countedPressTime = _session.lastPress.time;
     _sincePress = 0;
@@ -777,6 +814,7 @@ void SweepWatch::LookAtRequests() {
                               struck[index] ? " refused" : "");
     }
     const bool isOwn = IsRefusing() && Contains(path, _options.refusal->path);
+    if (_isRefused && !isPressed && path.starts_with("/api/")) _unpressedPaths.insert(path);
     if (isOwn && _isRefused) NoteSentAgain(path);
     if (isOwn && ++_matching == _options.refusal->passes + 1) {
       _refusedSincePress = _sincePress;
@@ -788,8 +826,6 @@ void SweepWatch::LookAtRequests() {
     _isRefused = true;
     _isOnTheRoad = true;
     _refusedMatching = _matching;
-    const bool isPressed =
-        Time::Now(Clock::Real) - _session.lastPress.time <= kPressToRequestSeconds;
     const Session::Press& press = _session.lastPress;
     std::vector<Session::Press> road = _session.presses;
     if (!road.empty()) road.pop_back();
@@ -829,7 +865,8 @@ void SweepWatch::Judge(std::string verdict) {
 
 bool SweepWatch::GoesOn() {
   const Refusal& refusal = *_options.refusal;
-  Trial trial(_session, refusal.path, IsPassedOver(refusal.fault) || !_struck.isFirstSincePress);
+  Trial trial(_session, refusal.path, IsPassedOver(refusal.fault) || !_struck.isFirstSincePress,
+              _unpressedPaths);
   // A request that the game sent again, as a retry does, and that went through, has been
   // answered, and the player stands where the journey would have them: what sent it may rightly
   // have nothing more to do, and the rest of the journey judges the page, at once.
@@ -923,6 +960,7 @@ bool SweepWatch::GoesOn() {
     }
     if (roadAnswer) sender = struckSender;
   }
+  _roadSender = trial.RoadSender();
   if (isOutOfReach) {
     Judge(fmt::format("deaf: the control that sent it cannot be reached again on {}: {} [by {}]",
                       PageOrDash(CurrentGameStatus().page), answerer, judgedBy));
@@ -972,6 +1010,18 @@ void SweepWatch::NotBack(std::string_view why) {
   const auto again = std::ranges::find_if(
       paths, [&](const std::string& path) { return Contains(path, _options.refusal->path); });
   _session.uncountedRequests = {_refusedAt, _refusedAt + 1 + (again - paths.begin())};
+}
+
+bool SweepWatch::WasMadeOnTheRoad(std::string_view step) const {
+  constexpr std::string_view kTap = "tap ";
+  if (!_roadSender || !step.starts_with(kTap) || step.starts_with("tap until ")) return false;
+  // As `tap` names a control: by its node's name, a handler or a whole text, and maybe which of
+  // several.
+  std::string name(step.substr(kTap.size()));
+  if (name.ends_with(']')) name.erase(name.rfind('['));
+  const std::vector<std::string> words = Split(_roadSender->key, " ");
+  if (name == _roadSender->reading || std::ranges::find(words, name) != words.end()) return true;
+  return !words.empty() && words.front().ends_with("/" + name);
 }
 
 bool SweepWatch::IsBack() const {

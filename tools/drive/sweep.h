@@ -91,6 +91,10 @@ class SweepWatch {
   // has to pass as it passes without the refusal. GoesOn says "sweep: not brought back: …" where
   // not.
   bool IsBack() const;
+  // After the road back: whether the journey's step, which had pressed nothing when the refusal
+  // struck, names the control that a press on the road pressed as it sent the refused request
+  // again, as the title's touch that signs in: the road has made that step's press.
+  bool WasMadeOnTheRoad(std::string_view step) const;
   // After the road back, before the journey goes on: the banners that came up on the road are the
   // road's, and are let go by, with what they read kept. Throws StepError where one stays.
   void LetBannersPass();
@@ -155,11 +159,15 @@ class SweepWatch {
   // When the refused path went out again after the refusal with no press before it, in the
   // engine's real time: over and over is a fault of its own.
   std::vector<double> _unpressedSends;
+  // The paths of the API that went out after the refusal with no press before them: the game's
+  // own, which answer for no control.
+  std::set<std::string> _unpressedPaths;
   // From the refusal until the journey goes on, what the banners in sight read.
   bool _isOnTheRoad = false;
   std::set<std::string> _roadBanners;
   // Why the player is not where the journey would have them, empty where they are.
   std::string _notBack;
+  std::optional<Session::Press> _roadSender;
   std::string _listing;
   std::string _verdict;
 };

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -16,6 +17,7 @@
 #include "engine/os/file_fault.h"
 #include "engine/os/files.h"
 #include "engine/os/folders.h"
+#include "engine/text/strings.h"
 #include "service/resources/download_folder.h"
 #include "service/user/local_save_device_info.h"
 #include "service/user/local_save_file.h"
@@ -101,6 +103,30 @@ Action RemovePath(Arguments& words) {
   return [path](Session&) { RemoveFolder(PersistentDataFolder() / path); };
 }
 
+// The device of endless zeros, and the files that a database opened through a link to it would
+// make beside it. What stood there when a link to it was last made is written down beside the data
+// folder, as each life plays in a process of its own.
+constexpr std::string_view kZero = "/dev/zero";
+constexpr std::string_view kBesideZero[] = {"-journal", "-wal", "-shm"};
+
+std::filesystem::path BesideZeroRecord() {
+  return PersistentDataFolder().parent_path() / "beside-zero";
+}
+
+// A line for each: its inode, length and time of change, or "-" where there is none.
+std::string StatesBesideZero() {
+  std::string states;
+  for (const std::string_view suffix : kBesideZero) {
+    const std::string place = fmt::format("{}{}", kZero, suffix);
+    struct stat status{};
+    states += ::lstat(place.c_str(), &status) != 0
+                  ? std::string("-\n")
+                  : fmt::format("{} {} {} {}\n", status.st_ino, status.st_size,
+                                status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+  }
+  return states;
+}
+
 // A folder in the place of a file, or a file in the place of a folder; or a FIFO, a link to what
 // stood there, moved out beside the data folder, or a link to the device of endless zeros.
 Action DamagePath(Arguments& words) {
@@ -115,7 +141,8 @@ Action DamagePath(Arguments& words) {
     const fs::path place = PersistentDataFolder() / path;
     if (asZero) {
       RemoveFolder(place);
-      fs::create_symlink("/dev/zero", place);
+      ReplaceFile(BesideZeroRecord(), AsBytes(StatesBesideZero()));
+      fs::create_symlink(kZero, place);
     } else if (asHuge) {
       MakeHuge(place);
     } else if (asFifo) {
@@ -133,6 +160,24 @@ Action DamagePath(Arguments& words) {
     } else {
       RemoveFile(place);
       CreateFolders(place);
+    }
+  };
+}
+
+// Whatever the game opened through a link to the device of zeros, it wrote nothing beside it: a
+// database that follows the link makes its journal there, outside the data folder.
+Action ExpectNothingBesideZero(Arguments& words) {
+  words.ExpectEnd();
+  return [](Session&) {
+    if (!FileExists(BesideZeroRecord())) {
+      throw StepError("no link to the device of zeros has been made");
+    }
+    const std::vector<std::string> then = Split(ReadTextFile(BesideZeroRecord()), "\n");
+    const std::vector<std::string> now = Split(StatesBesideZero(), "\n");
+    for (std::size_t index = 0; index < std::size(kBesideZero); ++index) {
+      if (now.at(index) == then.at(index)) continue;
+      throw StepError(fmt::format("{}{} has been {} through the link", kZero, kBesideZero[index],
+                                  then.at(index) == "-" ? "made" : "written"));
     }
   };
 }
@@ -190,6 +235,10 @@ const StepFamily kSteps{
      "that file; or a FIFO there, a link to what was there, moved out beside the data folder, or "
      "a link to /dev/zero; or makes that file 2 GiB long (sparse), making it when it is missing.",
      DamagePath},
+    {"expect nothing beside zero", "",
+     "That nothing has been made or written beside /dev/zero since the last link to it that "
+     "`damage path` made, as a journal that a database opened through the link would be.",
+     ExpectNothingBesideZero},
     {"lose save", "player|device|user|live|terms|news|versions|notices|copyright [with its backup]",
      "Removes the main copy of that save and leaves its backup, or removes both, which the game "
      "notices after the next restart.",
