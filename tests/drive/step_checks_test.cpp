@@ -21,9 +21,10 @@ struct Fault {
   const char* drawing;
   // The steps after the fixture has been shown.
   const char* steps;
+  // What the failure says; none where the steps pass.
   const char* found;
-  // Steps run from code watch marks only where their session has a watch.
-  bool inCodeToo = true;
+  // Steps run from code do not wait for rest, so they cannot see this one.
+  bool onlyAtRest = false;
 };
 
 const Fault kFaults[] = {
@@ -38,13 +39,26 @@ const Fault kFaults[] = {
           <Animator><state name="blink"><track node="stamp" active="0: true; 0.3: false; 0.5: true"/></state></Animator>
           <node name="stamp" controller="BaseRichText" text="達成" inset="0"/>
         </node>)",
-     "wait seconds 1", "「達成」 showed, went for", false},
-    // The last comes only in a script, which waits for rest.
+     "wait seconds 1", "「達成」 showed, went for"},
     {"a badge that comes onto its words once the step has ended",
      R"(<node with="Panel" name="badge" fill="#FF3366" x="-750" size="60 40">
           <Animator><state name="in"><track dx="0: 0; 0.1: 0; 0.15: 600"/></state></Animator>
         </node>)",
-     "wait frames 1", "once at rest, 「ステータス」 lies beneath"},
+     "wait frames 1", "once at rest, 「ステータス」 lies beneath", true},
+    // What the watch of marks lets pass.
+    {"a mark that fades out and in again, to be noticed",
+     R"(<node y="200" size="200 60">
+          <Animator><state name="pulse" loop="true" length="1"><track node="stamp" alpha="0: 1; 0.45: 0; 0.55: 0; 1: 1"/></state></Animator>
+          <node name="stamp" with="CanvasGroup" inset="0"><node controller="BaseRichText" text="×2" inset="0"/></node>
+        </node>)",
+     "wait seconds 2", nullptr},
+    {"a button that goes from over one of its own kind and comes back",
+     R"(<node y="200" size="200 60">
+          <node controller="BaseRichText" text="スキップ" inset="0"/>
+          <Animator><state name="blink"><track node="twin" active="0: true; 0.3: false; 0.5: true"/></state></Animator>
+          <node name="twin" controller="BaseRichText" text="スキップ" inset="0"/>
+        </node>)",
+     "wait seconds 1", nullptr},
 };
 
 // "fixture N" puts that fault on a stage of its own.
@@ -72,17 +86,19 @@ std::string StepsFor(int index) {
   return fmt::format("fixture {}\n{}", index, kFaults[index].steps);
 }
 
-// Steps run from code check the moment that they leave, without a wait for rest.
+// Steps run from code check the moment that they leave, without a wait for rest, and watch the
+// marks as a script does.
 TEST(StepChecks, AStepAfterWhichAFaultStandsFailsInStepsRunFromCode) {
-  for (int index = 0; index + 1 < std::ssize(kFaults); ++index) {
-    if (!kFaults[index].inCodeToo) continue;
+  for (int index = 0; index < std::ssize(kFaults); ++index) {
+    if (kFaults[index].onlyAtRest) continue;
     SCOPED_TRACE(kFaults[index].what);
     TemporaryFolder folder;
     Session session{InFolder(folder)};
     try {
       RunSteps(session, StepsFor(index));
-      ADD_FAILURE() << "the steps passed";
+      EXPECT_FALSE(kFaults[index].found) << "the steps passed";
     } catch (const StepError& error) {
+      ASSERT_TRUE(kFaults[index].found) << error.what();
       EXPECT_THAT(error.what(), HasSubstr(kFaults[index].found));
     }
   }
@@ -97,8 +113,8 @@ TEST(StepChecks, AStepAfterWhichAFaultStandsFailsInAScript) {
     testing::internal::CaptureStderr();
     const bool isDone = RunScript(script, InFolder(folder), folder.Path() / "failure.png");
     const std::string printed = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(isDone);
-    EXPECT_THAT(printed, HasSubstr(kFaults[index].found));
+    EXPECT_EQ(isDone, !kFaults[index].found) << printed;
+    if (kFaults[index].found) EXPECT_THAT(printed, HasSubstr(kFaults[index].found));
   }
 }
 

@@ -122,6 +122,12 @@ class GachaAnimationRareCard : public GameTest {
   }
   static State PageState() { return Scene::Find<GachaAnimation>()->State(); }
   static Ref<GachaAnimationCard> Reveal() { return Scene::Find<GachaAnimationCard>(); }
+  // Taps that card's folder, the folders lying in the order of the draw, and waits for her words.
+  void OpenUpToHerWords(const GachaAnimationFolder::Data& rare) {
+    const std::string words = MasterDataAccessor::card.Get(rare.cardId)->acquisitionMessage;
+    Play("tap OnClickFolder[" + std::to_string(rare.index + 1) + "]\nwait text " + words);
+    ASSERT_EQ(Reveal()->data().cardId, rare.cardId);
+  }
 };
 
 // While the rarest card's words are heard, only the reveal's own skip shows, and it cuts the words
@@ -129,8 +135,7 @@ class GachaAnimationRareCard : public GameTest {
 TEST_F(GachaAnimationRareCard, HerWordsAreSkippedAloneAndThePageSkipComesBackWithTheCard) {
   const auto rare = DrawTenWithARareCard();
   const std::string words = MasterDataAccessor::card.Get(rare.cardId)->acquisitionMessage;
-  Play("tap OnClickOpenAllButton\nwait text " + words);
-  ASSERT_EQ(Reveal()->data().cardId, rare.cardId);
+  OpenUpToHerWords(rare);
   Play("tap OnClickSkipButton\nwait gone " + words);
   EXPECT_EQ(PageState(), State::Card);
   EXPECT_TRUE(Reveal()->IsPlaying());
@@ -140,8 +145,9 @@ TEST_F(GachaAnimationRareCard, HerWordsAreSkippedAloneAndThePageSkipComesBackWit
   Play("wait text ガチャトップへ");
 }
 
-// A voice that cannot be played ends her words at once: opening all goes through to the result
-// without a tap, in far less time than the words of a card without a voice would take.
+// A voice that cannot be played ends her words at once: her reveal goes through to the card and
+// back to the folders without a tap, in far less time than the words of a card without a voice
+// would take.
 TEST_F(GachaAnimationRareCard, AVoiceThatCannotBePlayedEndsHerWordsAtOnce) {
   const auto rare = DrawTenWithARareCard();
   const auto card = MasterDataAccessor::card.Get(rare.cardId);
@@ -149,10 +155,12 @@ TEST_F(GachaAnimationRareCard, AVoiceThatCannotBePlayedEndsHerWordsAtOnce) {
   const std::string sheet =
       AppliSoundManager::GetLoadPath(AppliSoundManager::AudioType::VOICE, card->acquisitionVoice);
   GetSystem<AudioSystem>().AddCueSheet(sheet, CueSheet(sheet, CueSheet::Pack({})));
-  Play("tap OnClickOpenAllButton\nwait text " + card->acquisitionMessage);
+  OpenUpToHerWords(rare);
   Play("timeout 1\nwait gone " + card->acquisitionMessage);
   EXPECT_EQ(Reveal()->data().cardId, rare.cardId);
-  Play("timeout 60\nwait text ガチャトップへ");
+  Play("timeout 60\nwait seconds 6");
+  EXPECT_EQ(PageState(), State::Result);
+  EXPECT_TRUE(Scene::Find<GachaAnimation>()->Folders()[rare.index]->isOpened);
 }
 
 // Each shooting star of a ten draw trails the look of the rarity that its folder first shows.

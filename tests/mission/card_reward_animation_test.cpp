@@ -58,9 +58,7 @@ TEST_F(CardRewardAnimation, ASkipLeavesOutTheCommonCardsButNotTheRareOnes) {
   ShowRewards({Card(202101), Card(101102), Card(404103), Card(303104)});
   bool skipped = false;
   const auto seen = Revealed([&] {
-    if (!std::exchange(skipped, true)) {
-      Scene::Find<CardRewardAnimationViewController>()->OnClickSkipButton();
-    }
+    if (!std::exchange(skipped, true)) Play("tap OnClickSkipButton");
   });
   EXPECT_EQ(seen, (std::vector<int>{202101, 404103}));
   Play("wait open rewardlistpopup");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "live/auto_play_manager.h"
@@ -30,6 +32,9 @@ constexpr int kMostFramesGone = static_cast<int>(1 / Engine::kFrameSeconds);
 constexpr int kStillFrames = 3;
 // Less than this, in screen pixels, and a middle has not moved.
 constexpr float kStillPixels = 1;
+// A text that went when it showed less than this share of its brightest had faded out, rather
+// than gone.
+constexpr float kFadedShare = 0.5f;
 
 // Whether a text that has left sight is still there, reading the same, only drawn at no size for
 // the moment: a stamp that a swing takes through nothing and back, whose node stays as it was.
@@ -41,6 +46,11 @@ bool IsDrawnAtNoSize(const Node& node, std::size_t words) {
   }
   const Rect rect = ScreenRect(node);
   return std::abs(rect.Width()) < kStillPixels || std::abs(rect.Height()) < kStillPixels;
+}
+
+// How much of a text shows: its own alpha and that of the groups above it.
+float AlphaOf(const Node& node, const Text& text) {
+  return CanvasGroup::AlphaOf(node) * text.Alpha();
 }
 
 }  // namespace
@@ -75,21 +85,31 @@ void MarkWatch::Look(std::size_t presses) {
   }
 
   // What shows, by its node and the words it was given: reading a text whole, or its path, each
-  // frame would cost more than the frame, so that is done once, when a text first shows.
-  std::set<std::pair<const Node*, std::size_t>> shown;
+  // frame would cost more than the frame, so that is done once, when a text first shows; and how
+  // much of it shows.
+  std::map<std::pair<const Node*, std::size_t>, float> shown;
   ForEachVisibleText([&](const Node& node, const Text& text) {
     if (!_passedOver.contains(&node)) {
-      shown.emplace(&node, std::hash<std::string>{}(text.GetText()));
+      shown.emplace(std::pair(&node, std::hash<std::string>{}(text.GetText())),
+                    AlphaOf(node, text));
     }
   });
-  const auto isShown = [&](const Track& track) {
-    return shown.contains({track.node.Get(), track.words});
+  // Whether another text reading the same stands where the track's stood: a button that lies
+  // over one of its own kind, so that the player reads the same words while either shows.
+  const auto isStoodInFor = [&](const Track& track) {
+    return std::ranges::any_of(shown, [&](const auto& each) {
+      const auto& [node, words] = each.first;
+      return words == track.words && node != track.node.Get() &&
+             (ScreenRect(*node).Center() - track.middle).Length() < kStillPixels;
+    });
   };
   for (Track& track : _tracks) {
     if (!track.node) continue;
     const Vec2 middle = ScreenRect(*track.node).Center();
     const bool isStill = (middle - track.middle).Length() < kStillPixels;
-    if (isShown(track)) {
+    if (const auto found = shown.find({track.node.Get(), track.words}); found != shown.end()) {
+      track.alpha = found->second;
+      track.brightest = std::max(track.brightest, track.alpha);
       if (track.wentAt >= 0) {
         if (!track.place.empty() && placeAtRest() == track.place) {
           _found.push_back(fmt::format("「{}」 showed, went for {:.2f} s and came back",
@@ -102,9 +122,11 @@ void MarkWatch::Look(std::size_t presses) {
       track.middle = middle;
     } else if (track.wentAt < 0) {
       if (isStill && IsDrawnAtNoSize(*track.node, track.words)) continue;
-      // Only what goes where it stood still, and not by a press; what moves away is not looked at
+      // Only what goes where it stood still, at once and not by a press; what moves away, fades
+      // out, as a mark that pulses to be noticed, or leaves its words to its like is not looked at
       // again.
-      if (track.stillFrames >= kStillFrames && isStill &&
+      const bool hasFaded = track.alpha < track.brightest * kFadedShare;
+      if (track.stillFrames >= kStillFrames && isStill && !hasFaded && !isStoodInFor(track) &&
           (!_pressedAt || _frame - *_pressedAt > kMostFramesGone)) {
         track.wentAt = _frame;
         track.place = placeAtRest();
@@ -118,8 +140,9 @@ void MarkWatch::Look(std::size_t presses) {
   });
   std::set<std::pair<const Node*, std::size_t>> known;
   for (const Track& track : _tracks) known.emplace(track.node.Get(), track.words);
-  for (const auto& [node, words] : shown) {
-    if (known.contains({node, words})) continue;
+  for (const auto& [key, alpha] : shown) {
+    const auto& [node, words] = key;
+    if (known.contains(key)) continue;
     std::string reading = ReadingOf(*node);
     if (reading.empty() || IsPassingOver(*node) || node->GetComponentInParent<InputField>()) {
       _passedOver.insert(node);
@@ -127,7 +150,12 @@ void MarkWatch::Look(std::size_t presses) {
     }
     Ref<Node> ref(const_cast<Node*>(node));
     const Vec2 middle = ScreenRect(*ref).Center();
-    _tracks.push_back({std::move(ref), words, std::move(reading), middle});
+    _tracks.push_back({.node = std::move(ref),
+                       .words = words,
+                       .reading = std::move(reading),
+                       .middle = middle,
+                       .alpha = alpha,
+                       .brightest = alpha});
   }
 }
 

@@ -21,7 +21,9 @@ namespace ostrel::drive {
 // shown a state that was not its own: what a player reads first should be what the screen settles
 // on. One that moves out of sight and back, as a cell of a list that springs back, is passed over,
 // and so is what a press changes and its answer changes back, as a switch that the server turns
-// down. Lives and runs of auto play are left out, where marks come and go with every note and
+// down. So is one that fades out and in again, as a mark that pulses to be noticed, and one that
+// goes while another reading the same stands where it stood, since the player still reads it there.
+// Lives and runs of auto play are left out, where marks come and go with every note and
 // press, and so are what the player types and the messages that pass over every page. A text
 // that its scale draws at no size for a moment, where it stood and reading the same, has not gone.
 class MarkWatch {
@@ -42,6 +44,9 @@ class MarkWatch {
     // swings about its middle stands still.
     Vec2 middle;
     int stillFrames = 0;
+    // How much of it showed in its last frame in sight, and at the most.
+    float alpha = 1;
+    float brightest = 1;
     // The frame in which it went where it stood, or -1 while it shows, and where the player stood
     // then: the page, its views and popups, or empty where one was coming or going.
     int wentAt = -1;

@@ -248,10 +248,8 @@ int StatusInChildProcess(const std::function<int()>& work) {
 
 }  // namespace
 
-// The marks are watched only where the caller has given the session a watch: a card reveal that
-// a test plays on by itself hides its skip button between two cards for a frame, as the reveal
-// has it, where a player's tap would have been.
 void RunSteps(Session& session, const std::string& steps) {
+  if (!session.marks) session.marks.emplace();
   std::istringstream stream(steps);
   for (const ScriptLine& line : ReadScript(stream, "steps")) {
     try {

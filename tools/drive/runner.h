@@ -18,8 +18,8 @@ namespace ostrel::drive {
 bool RunScript(const Script& script, const SessionOptions& options,
                const std::filesystem::path& failureShot, const SweepOptions& sweep = {});
 
-// Runs lines of a script from code, with the checks after each step but the wait for rest. A step
-// that fails throws StepError, with its text.
+// Runs lines of a script from code, with the checks after each step but the wait for rest; the
+// marks are watched from its first step on. A step that fails throws StepError, with its text.
 void RunSteps(Session& session, const std::string& steps);
 
 // Whether `work` has returned true in a child process. Call it before any thread exists.
