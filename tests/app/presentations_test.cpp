@@ -76,7 +76,7 @@ TEST_F(Presentations, MembersComeSixAtATime) {
   for (const std::size_t strips : {6, 1}) {
     WatchAndPressBack();
     EXPECT_EQ(View()->GetNode().GetComponentsInChildren<MemberRankUpTanzakuUnit>().size(), strips);
-    EXPECT_EQ(Shows("ファン数<br>4,500人達成！"), strips == 1);
+    EXPECT_EQ(Shows("ファン数<br>4500人達成！"), strips == 1);
     EXPECT_FALSE(shown.IsDone());
     Play("tap OnClickTouchMask");
   }
@@ -94,7 +94,7 @@ TEST_F(Presentations, ArtistBadgeChangesOnlyWithANewStep) {
       return View()->GetNode().Find(name)->GetComponent<Image>()->GetSprite();
     };
     EXPECT_EQ(picture("beforeImage") != picture("afterImage"), rank == 6);
-    EXPECT_TRUE(Shows("ファン数15,000人達成！"));
+    EXPECT_TRUE(Shows("ファン数15000人達成！"));
     EXPECT_TRUE(Shows(fmt::format("+{}%", rank - 1)));
     Play("tap OnClickTouchMask");
     ExpectEnd(shown);
