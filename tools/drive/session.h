@@ -117,6 +117,10 @@ class Session {
     // The turns of the wheel since the press before, as one that brought this press's control into
     // sight: a road turns them again, each where it was made, before it makes this press.
     std::vector<Turn> turns;
+    // The game's dice as it was made. The sweep sets them back so as it makes the press again that
+    // sent a refused request, so that what the press draws, as a live's bonus notes, is drawn as
+    // it was then.
+    std::string dice;
   };
   Press lastPress;
   // Every press of this life, the last of them last: the road that led to it, however long, which

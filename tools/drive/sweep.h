@@ -106,6 +106,8 @@ class SweepWatch {
 
  private:
   void LookAtRequests();
+  // The refused request has gone out again, the `index`th of the server's log.
+  void NoteResent(std::size_t index);
   void LookAtBanners();
   // Throws StepError where the refused path goes out over and over with no press.
   void NoteSentAgain(const std::string& path);
@@ -137,6 +139,8 @@ class SweepWatch {
     // went through before it has had its answer, and what follows is the page's.
     bool isFirstSincePress = true;
     bool isTutorialDone = true;
+    // The dice as the press was made.
+    std::string dice;
   };
 
   Session& _session;
@@ -148,8 +152,14 @@ class SweepWatch {
   int _matching = 0;
   // How many had matched when the refusal struck: any more were sent again.
   int _refusedMatching = 0;
-  // Its place in the server's log.
+  // Its place in the server's log, and what it asked.
   std::size_t _refusedAt = 0;
+  std::string _refusedBody;
+  // The dice as it went out. The very request sent again sets them back so, and what the journey
+  // draws after it, as a live's bonus notes, is drawn as it would have been without the refusal.
+  std::string _refusedDice;
+  // Where the very request went out again, once it has.
+  std::optional<std::size_t> _resentAt;
   // The requests to the API since the press of that time, and how many had gone out before the
   // refused one.
   double _countedPressTime = -1;
@@ -165,6 +175,11 @@ class SweepWatch {
   // From the refusal until the journey goes on, what the banners in sight read.
   bool _isOnTheRoad = false;
   std::set<std::string> _roadBanners;
+  // The banners queued before the frame that runs, and before the refused path last went out
+  // again (until the very request has): those are the road's, and those after are the journey's,
+  // as what the answer of the request sent again sets off.
+  std::size_t _bannersBeforeFrame = 0;
+  std::size_t _roadBannerCount = 0;
   // Why the player is not where the journey would have them, empty where they are.
   std::string _notBack;
   std::optional<Session::Press> _roadSender;
