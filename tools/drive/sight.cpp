@@ -58,11 +58,13 @@ const T* OfType(const Node& node, bool running = true) {
   return nullptr;
 }
 
+const Node* outOfSight = nullptr;
+
 // What shows: `visit(node, clip)` for each node under a canvas that is not faded out, with what
 // the masks above it leave of the screen; the node itself is still to be measured against it.
 template <class Visit>
 void WalkVisible(Node& node, std::optional<Rect> clip, Visit& visit) {
-  if (!node.ActiveSelf()) return;
+  if (!node.ActiveSelf() || &node == outOfSight) return;
   if (const Canvas* canvas = OfType<Canvas>(node, false)) {
     if (!canvas->IsEnabled()) return;
     if (canvas->StandsAlone()) clip = Rect{{}, Screen::Size()};
@@ -86,6 +88,10 @@ std::string Reading(std::string_view text) {
 }
 
 }  // namespace
+
+void SetOutOfSight(const Node* node) {
+  outOfSight = node;
+}
 
 std::vector<Ref<Node>> VisibleNodes() {
   std::vector<Ref<Node>> nodes;

@@ -19,6 +19,9 @@ enum class Gesture { Press, Drag };
 
 // The nodes of the interface that are not faded out, masked away or off the screen, in tree order.
 std::vector<Ref<Node>> VisibleNodes();
+// Leaves `node` and what lies under it out of sight, as what is not the script's to see; with
+// null, nothing.
+void SetOutOfSight(const Node* node);
 // Each visible node with a text that shows, in tree order, with its text: as `VisibleNodes`
 // finds them, but measuring only these and the masks, for a watch that looks every frame.
 void ForEachVisibleText(const std::function<void(const Node&, const Text&)>& visit);

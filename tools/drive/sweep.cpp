@@ -834,6 +834,7 @@ SweepWatch::SweepWatch(Session& session, const SweepOptions& options, int life)
 }
 
 SweepWatch::~SweepWatch() {
+  SetOutOfSight(nullptr);
   if (_listing.empty()) return;
   std::ofstream(_options.requestsFile, std::ios::app) << _listing;
 }
@@ -880,6 +881,7 @@ void SweepWatch::LookAtRequests() {
       _refusedAt = at;
       _refusedBody = AskedBy(server.RequestAt(at));
       _refusedDice = Random::State();
+      _bannersBeforeResend = _bannersBeforeFrame;
     }
     if (path.starts_with("/api/")) ++_sincePress;
   }
@@ -912,7 +914,7 @@ void SweepWatch::LookAtRequests() {
 
 void SweepWatch::NoteResent(std::size_t index) {
   if (_resentAt) return;
-  _roadBannerCount = _bannersBeforeFrame;
+  _bannersBeforeResend = _bannersBeforeFrame;
   if (AskedBy(_session.Server().RequestAt(index)) != _refusedBody) return;
   _resentAt = index;
   Random::SetState(_refusedDice);
@@ -1122,24 +1124,40 @@ bool SweepWatch::IsBack() const {
 
 void SweepWatch::LookAtBanners() {
   if (!_isOnTheRoad || !Engine::Exists()) return;
+  // The road's banners are out of the journey's sight, not out of the sweep's.
+  SetOutOfSight(nullptr);
   ForEachVisibleText([&](const Node& node, const Text&) {
     if (!Contains(node.Path(), kBanners)) return;
     if (std::string reading = ReadingOf(node); !reading.empty()) {
       _roadBanners.insert(std::move(reading));
     }
   });
-}
-
-void SweepWatch::LetBannersPass() {
-  // The queue shows them in turn. A host made anew since counts from nothing.
-  const bool isQuiet = Within(_session, kBannersSeconds, [&] {
-    return GoneBanners() >= std::min(_roadBannerCount, QueuedBanners());
-  });
-  _isOnTheRoad = false;
-  if (!isQuiet) {
+  if (!_bannersHiddenSince) return;
+  if (HaveRoadBannersGone()) {
+    _bannersHiddenSince.reset();
+    _isOnTheRoad = false;
+    return;
+  }
+  SetOutOfSight(&AppliNotificationManager::instance->GetNode());
+  if (Time::Now(Clock::Real) - *_bannersHiddenSince > kBannersSeconds) {
     throw StepError(fmt::format("a banner stays in sight after the road back: {}",
                                 fmt::join(_roadBanners, ", ")));
   }
+}
+
+bool SweepWatch::HaveRoadBannersGone() const {
+  // The queue shows them in turn. A host made anew since counts from nothing.
+  return !AppliNotificationManager::exists() ||
+         GoneBanners() >= std::min(_bannersBeforeResend, QueuedBanners());
+}
+
+void SweepWatch::LetBannersPass() {
+  if (HaveRoadBannersGone()) {
+    _isOnTheRoad = false;
+    return;
+  }
+  _bannersHiddenSince = Time::Now(Clock::Real);
+  SetOutOfSight(&AppliNotificationManager::instance->GetNode());
 }
 
 bool SweepWatch::WasReadOnTheRoad(std::string_view step) {

@@ -95,8 +95,9 @@ class SweepWatch {
   // struck, names the control that a press on the road pressed as it sent the refused request
   // again, as the title's touch that signs in: the road has made that step's press.
   bool WasMadeOnTheRoad(std::string_view step) const;
-  // After the road back, before the journey goes on: the banners that came up on the road are the
-  // road's, and are let go by, with what they read kept. Throws StepError where one stays.
+  // After the road back, before the journey goes on: the banners queued before the refused
+  // request went out again are the road's, and go by out of the journey's sight, with what they
+  // read kept; the journey goes on at once. A step throws StepError where one stays too long.
   void LetBannersPass();
   // Whether the journey's step waits for what a banner read on the road back, which came and went
   // before the journey could look for it: it passes for one such step, and says so.
@@ -109,6 +110,8 @@ class SweepWatch {
   // The refused request has gone out again, the `index`th of the server's log.
   void NoteResent(std::size_t index);
   void LookAtBanners();
+  // Whether the road's banners have all gone by.
+  bool HaveRoadBannersGone() const;
   // Throws StepError where the refused path goes out over and over with no press.
   void NoteSentAgain(const std::string& path);
   void Judge(std::string verdict);
@@ -176,10 +179,13 @@ class SweepWatch {
   bool _isOnTheRoad = false;
   std::set<std::string> _roadBanners;
   // The banners queued before the frame that runs, and before the refused path last went out
-  // again (until the very request has): those are the road's, and those after are the journey's,
-  // as what the answer of the request sent again sets off.
+  // again (until the very request has): those are the road's, which came up on it or whose turn
+  // the road took; those after are the journey's, as what the answer of the request sent again
+  // sets off.
   std::size_t _bannersBeforeFrame = 0;
-  std::size_t _roadBannerCount = 0;
+  std::size_t _bannersBeforeResend = 0;
+  // Since when, in the engine's real time, the road's banners have been out of the journey's sight.
+  std::optional<double> _bannersHiddenSince;
   // Why the player is not where the journey would have them, empty where they are.
   std::string _notBack;
   std::optional<Session::Press> _roadSender;
