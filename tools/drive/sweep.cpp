@@ -69,6 +69,8 @@ constexpr std::string_view kClosers[] = {"リトライ", "閉じる", "OK", "は
 constexpr std::string_view kHeader = "/appliheadermanager_prefab/";
 // The banners that the game's answers set off, which come, stay a while and go by themselves.
 constexpr std::string_view kBanners = "/applinotificationmanager_prefab/";
+// The tooltips that an answer shows a moment over the page, as a banner passes.
+constexpr std::string_view kTooltips = "/applitooltipmanager_prefab/";
 // No longer than a few of them take, one after another.
 constexpr double kBannersSeconds = 40;
 
@@ -905,7 +907,8 @@ void SweepWatch::LookAtRequests() {
                .turns = press.turns,
                .isFirstSincePress = _refusedSincePress == 0,
                .isTutorialDone = ServerData::userInfo->IsCompleteTutorial(),
-               .dice = isPressed ? press.dice : std::string()};
+               .dice = isPressed ? press.dice : std::string(),
+               .reading = press.reading};
     fmt::print("sweep: refused {} on {}\n", _options.refusal->path, PageOrDash(page));
     std::fflush(stdout);
     throw Refused{};
@@ -966,11 +969,14 @@ bool SweepWatch::GoesOn() {
     NotBack(toTitle);
     return true;
   }
-  // So has a press that had changed what can be pressed, as a tab that it brought to the front,
-  // where the refusal left it so.
-  const bool isUndone = PressScene() == _struck.scene;
+  // So has a press that had changed what can be pressed, or what its own control reads, as a tab
+  // that it brought to the front or a switch that now names the next, where the refusal left it so.
   const Sender struckSender{
       .key = _struck.control, .point = _struck.point, .isBackKey = _struck.isBackKey};
+  const std::optional<Vec2> senderPoint =
+      struckSender.PointAmong(ReachableControls(Gesture::Press));
+  const bool isUndone = PressScene() == _struck.scene &&
+                        (!senderPoint || ControlReadingAt(*senderPoint) == _struck.reading);
   Sender sender;
   if (isUndone) sender = struckSender;
   std::string answerer;
@@ -1127,7 +1133,7 @@ void SweepWatch::LookAtBanners() {
   // The road's banners are out of the journey's sight, not out of the sweep's.
   SetOutOfSight(nullptr);
   ForEachVisibleText([&](const Node& node, const Text&) {
-    if (!Contains(node.Path(), kBanners)) return;
+    if (!Contains(node.Path(), kBanners) && !Contains(node.Path(), kTooltips)) return;
     if (std::string reading = ReadingOf(node); !reading.empty()) {
       _roadBanners.insert(std::move(reading));
     }
@@ -1167,7 +1173,7 @@ bool SweepWatch::WasReadOnTheRoad(std::string_view step) {
   const auto read = _roadBanners.find(text);
   if (read == _roadBanners.end() || IsTextVisible(text)) return false;
   _roadBanners.erase(read);
-  fmt::print("sweep: a banner read it on the road back: {}\n", step);
+  fmt::print("sweep: a banner or tooltip read it on the road back: {}\n", step);
   return true;
 }
 

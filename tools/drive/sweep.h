@@ -99,8 +99,8 @@ class SweepWatch {
   // request went out again are the road's, and go by out of the journey's sight, with what they
   // read kept; the journey goes on at once. A step throws StepError where one stays too long.
   void LetBannersPass();
-  // Whether the journey's step waits for what a banner read on the road back, which came and went
-  // before the journey could look for it: it passes for one such step, and says so.
+  // Whether the journey's step waits for what a banner or a tooltip read on the road back, which
+  // came and went before the journey could look for it: it passes for one such step, and says so.
   bool WasReadOnTheRoad(std::string_view step);
   // When the script ended without its refusal: says so.
   void ReportUnrefused() const;
@@ -109,6 +109,7 @@ class SweepWatch {
   void LookAtRequests();
   // The refused request has gone out again, the `index`th of the server's log.
   void NoteResent(std::size_t index);
+  // Keeps what the banners and tooltips in sight read, while on the road.
   void LookAtBanners();
   // Whether the road's banners have all gone by.
   bool HaveRoadBannersGone() const;
@@ -142,8 +143,9 @@ class SweepWatch {
     // went through before it has had its answer, and what follows is the page's.
     bool isFirstSincePress = true;
     bool isTutorialDone = true;
-    // The dice as the press was made.
+    // The dice as the press was made, and what its control read then.
     std::string dice;
+    std::string reading;
   };
 
   Session& _session;
