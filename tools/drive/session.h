@@ -104,9 +104,12 @@ class Session {
     std::string page;
     std::vector<std::string> views;
     std::vector<std::string> popups;
-    // What was typed into the field that it opened or chose, before the next press: a road taken
-    // again types it again, as a player fills a form again.
+    // What was typed into the field that it opened or chose, before the next press, whether the
+    // field was emptied first, and what the input method still composed at the end: a road taken
+    // again empties, types and composes it again, as a player fills a form again.
     std::string typed;
+    bool isErased = false;
+    std::string composing;
     // A long press, as one that describes a reward, which a road takes again as long.
     bool isHold = false;
     // A drag, by the way that its finger went, and whether it was lifted on the move: a road drags

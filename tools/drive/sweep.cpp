@@ -433,7 +433,9 @@ class Trial {
         Tap(*point, press.isHold ? kHoldSeconds : 0);
         name = control.Name();
       }
+      if (press.isErased) Do("erase");
       if (!press.typed.empty()) Do("type {}", press.typed);
+      if (!press.composing.empty()) Do("compose {}", press.composing);
       names.push_back(name);
       const Session::Press& next = *presses[index + 1];
       bool isTurned = true;
