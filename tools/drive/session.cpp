@@ -123,6 +123,7 @@ void Session::NotePress(Press press) {
   press.popups = status.popups;
   if (status.hasPresses) pagesThatHeldPresses.insert(status.page);
   press.turns = std::exchange(turns, {});
+  for (Turn& turn : press.turns) turn.scrolled = ScrolledAt(turn.point);
   press.dice = Random::State();
   lastPress = press;
   presses.push_back(std::move(press));

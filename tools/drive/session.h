@@ -85,6 +85,8 @@ class Session {
     Vec2 point;
     float notches = 0;
     std::string place;
+    // How far the list under it stood scrolled at the press that came after it.
+    std::optional<float> scrolled;
   };
   // The control that a finger last went down on, as `ControlKeyAt` names it, and where, or the
   // back key if it was pressed since; what could be pressed then, as `SceneOf` gives it without

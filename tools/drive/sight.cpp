@@ -16,6 +16,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/scroller.h"
 #include "engine/ui/text.h"
 #include "tools/drive/script.h"
 #include "tools/drive/written_forms.h"
@@ -302,6 +303,15 @@ std::vector<Control> ReachableControls(Gesture gesture) {
 std::string NodePathAt(Vec2 point) {
   const std::vector<Ref<Node>> hits = NodesAt(point);
   return hits.empty() ? std::string() : hits.front()->Path();
+}
+
+std::optional<float> ScrolledAt(Vec2 point) {
+  for (const Ref<Node>& hit : NodesAt(point)) {
+    if (const Ref<Scroller> list = hit->GetComponentInParent<Scroller>()) {
+      return list->NormalizedPosition();
+    }
+  }
+  return std::nullopt;
 }
 
 std::vector<Control> VisibleControls(Gesture gesture) {

@@ -79,6 +79,9 @@ struct Control {
 std::vector<Control> ReachableControls(Gesture gesture);
 // The path of the frontmost node that a touch at `point` meets, control or not; empty where none.
 std::string NodePathAt(Vec2 point);
+// How far the list that a touch at `point` meets has been scrolled, from 0 to 1; none where no
+// list lies there.
+std::optional<float> ScrolledAt(Vec2 point);
 // The controls that show, whether or not a finger reaches them, each at its middle.
 std::vector<Control> VisibleControls(Gesture gesture);
 // The key of the control that a press at `point` goes to, as `ReachableControls` names it; empty

@@ -414,6 +414,21 @@ class Trial {
       return isThere();
     };
     std::vector<std::string> names;
+    // The list that the first press's turns scrolled may have sprung back since, as one that the
+    // refusal's closing filled again: they are turned again where it no longer stands as they
+    // left it, to bring that very cell into sight.
+    const std::vector<Session::Turn>& firstTurns = presses.front()->turns;
+    if (!firstTurns.empty() && firstTurns.back().scrolled &&
+        ScrolledAt(firstTurns.back().point) != firstTurns.back().scrolled) {
+      for (const Session::Turn& turn : firstTurns) {
+        if (SceneOf({}, false) != turn.place) break;
+        Turn(turn.point, turn.notches);
+        const Vec2 place = FlipY(turn.point);
+        names.push_back(
+            fmt::format("the wheel at {:.1f} {:.1f} by {}", place.x, place.y, turn.notches));
+      }
+      Settle(_session);
+    }
     for (std::size_t index = 0; index + 1 < presses.size(); ++index) {
       const Session::Press& press = *presses[index];
       const Sender control{.key = press.key, .point = press.point, .reading = press.reading};
