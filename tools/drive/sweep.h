@@ -74,8 +74,8 @@ class SweepWatch {
   bool IsRefusing() const;
   // After Refused: closes what the game shows and tries the page. Prints "sweep: …", keeps it as
   // the verdict, and returns whether the player can go on. The control whose request was refused
-  // has to answer again, unless the game sent the request again and it went through. Where it is
-  // gone, as with the popup that held it, the presses that led to it are taken again from where
+  // has to answer again, unless the game sent the very request again and it went through. Where it
+  // is gone, as with the popup that held it, the presses that led to it are taken again from where
   // the player stands, and it has to send again; where no road leads back, a control of the page
   // that the player stands on has to answer. Where it is gone under what its own press opened, as
   // a view over the page, that is left as a player would leave it, and it has to send again; where
