@@ -1039,7 +1039,8 @@ bool SweepWatch::GoesOn() {
     } else if (isOwnSend) {
       // A refusal passed over in silence may let the page go on past what sent it, as a talk goes
       // on to its end after a reply: the game's own way on, which sends its path again by itself.
-      if (opened.empty() && IsPassedOver(refusal.fault)) {
+      const bool hasGoneOn = opened.empty() && IsPassedOver(refusal.fault);
+      if (hasGoneOn) {
         if (const std::optional<bool> isResent = trial.AwaitSentByItself()) {
           const std::string page = PageOrDash(CurrentGameStatus().page);
           if (*isResent) {
@@ -1058,20 +1059,25 @@ bool SweepWatch::GoesOn() {
           opened.empty() ? Cover(struckSender) : fmt::to_string(fmt::join(opened, ", "));
       fmt::print("sweep: the control that sent it is gone under {}: {}\n", what,
                  struckSender.Name());
-      judgedBy = rule::kLeaving;
-      roadAnswer = trial.TryLeaving(struckSender, _struck.place, _struck.views, _struck.scene, what,
-                                    answerer);
-      // What it took away as it went, as the list of stamps that a post closes, or the view that
-      // it replaced with the one that it opened, is opened again by the road to it.
-      if (!roadAnswer) {
-        judgedBy = rule::kRoadToWhatItsPressTook;
-        roadAnswer =
-            trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer);
-      }
-      if (!roadAnswer) {
-        isOutOfReach = true;
-        judgedBy = rule::kOutOfReach;
-        answerer = fmt::format("{}, under {}", struckSender.Name(), what);
+      // Where the game went on past it in silence, its road is not taken again, which would do
+      // again what the player did next, as a form's OK after the navigator's line: the page's own
+      // way on is judged.
+      if (!hasGoneOn) {
+        judgedBy = rule::kLeaving;
+        roadAnswer = trial.TryLeaving(struckSender, _struck.place, _struck.views, _struck.scene,
+                                      what, answerer);
+        // What it took away as it went, as the list of stamps that a post closes, or the view that
+        // it replaced with the one that it opened, is opened again by the road to it.
+        if (!roadAnswer) {
+          judgedBy = rule::kRoadToWhatItsPressTook;
+          roadAnswer =
+              trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer);
+        }
+        if (!roadAnswer) {
+          isOutOfReach = true;
+          judgedBy = rule::kOutOfReach;
+          answerer = fmt::format("{}, under {}", struckSender.Name(), what);
+        }
       }
     }
     if (roadAnswer) sender = struckSender;
