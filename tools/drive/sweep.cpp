@@ -1029,10 +1029,7 @@ bool SweepWatch::GoesOn() {
     if (roadAnswer == Answer::kDead && trial.IsRoadBroken()) roadAnswer.reset();
     if (roadAnswer) sender = struckSender;
   } else if (!isUndone && isGone) {
-    // A press whose own request went through before the refused one has had its answer: taking
-    // its road again would do again what went through, as a decision on the next of a list.
-    if (_struck.isFirstSincePress &&
-        (!Missing(_struck.popups, status.popups).empty() || (isViewClosed && opened.empty()))) {
+    if (!Missing(_struck.popups, status.popups).empty() || (isViewClosed && opened.empty())) {
       judgedBy = rule::kRoadToAClosedPopup;
       roadAnswer =
           trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer);
