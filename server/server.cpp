@@ -198,6 +198,11 @@ std::size_t Server::RequestCount() const {
   return _log.size();
 }
 
+LoggedRequest Server::RequestAt(std::size_t index) const {
+  const std::scoped_lock lock(_logMutex);
+  return _log.at(index);
+}
+
 std::vector<std::string> Server::RequestPaths(std::size_t first) const {
   const std::scoped_lock lock(_logMutex);
   std::vector<std::string> paths;

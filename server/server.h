@@ -72,6 +72,8 @@ class Server {
   // Those so far whose path contains `pathPart`, oldest first.
   std::vector<LoggedRequest> Requests(std::string_view pathPart = {}) const;
   std::size_t RequestCount() const;
+  // The `index`th of all requests, counted from 0.
+  LoggedRequest RequestAt(std::size_t index) const;
   // The paths of all requests from the `first`th on, oldest first; cheap enough for every frame.
   std::vector<std::string> RequestPaths(std::size_t first = 0) const;
   // Whether a fault struck each of them.

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/asset/content_layout.h"
+#include "engine/core/bytes.h"
+#include "engine/core/random.h"
 #include "engine/core/wait.h"
 #include "engine/input/input.h"
 #include "engine/net/web_request.h"
@@ -132,9 +134,11 @@ class ChoiceCell : public Component {
 OSTREL_REGISTER(ChoiceCell, _chosen, OnClick);
 
 // A counter that exchanges goods for room coins: 交換 sends the exchange under a 交換中 notice, and
-// its answer takes the notice away and 160 coins off the figure. The goods lie at the foot of a
-// list that the player scrolls down to, under the counter's tab. What follows a refusal of the
-// first exchange is the counter's fault to show, each as a page of the game has once had it.
+// its answer takes the notice away and 160 coins off the figure. Each press draws a ticket, which
+// its answer shows, as a live's start draws its bonus notes. The goods lie at the foot of a list
+// that the player scrolls down to, under the counter's tab. What follows a refusal of the first
+// exchange is the counter's fault to show, each as a page of the game has once had it, or the way
+// of a page that the sweep once misjudged.
 class ExchangeCounter : public Component {
   OSTREL_COMPONENT(ExchangeCounter, Component)
 
@@ -153,6 +157,8 @@ class ExchangeCounter : public Component {
     kDiesAfterOne,
     // The list springs back to its top.
     kScrollsBack,
+    // The counter asks by itself for its next goods, on the exchange's path: not the exchange.
+    kAsksForTheNext,
   };
 
   void OnTab() { GetNode().Find("list")->SetActive(true); }
@@ -162,13 +168,20 @@ class ExchangeCounter : public Component {
     const bool isSwallowed = _isRefused && plant == Plant::kSwallowsNext && !_hasSwallowed;
     const char* path =
         _isRefused && plant == Plant::kSendsAnother ? "/api/talk/theme/update" : "/api/talk/update";
+    const int ticket = Random::Range(1, 1000);
     Notice().SetActive(true);
     const auto request = WebRequest::Post(serverUrl + path);
+    request->SetUpload(ToBytes("exchange"));
     co_await request->Send();
     if (request->Result() == WebResult::kConnectionError) {
       _isRefused = true;
       Notice().SetActive(false);
       if (plant == Plant::kSendsForEver) SendForEver();
+      if (plant == Plant::kAsksForTheNext) {
+        const auto next = WebRequest::Post(serverUrl + "/api/talk/update");
+        next->SetUpload(ToBytes("next goods"));
+        co_await next->Send();
+      }
       if (plant == Plant::kScrollsBack) {
         GetNode().Find("list")->GetComponent<ScrollRect>()->SetVerticalNormalizedPosition(1);
       }
@@ -182,7 +195,10 @@ class ExchangeCounter : public Component {
     if (_isRefused && plant == Plant::kLosesAnswers) co_return;
     _coins -= 160;
     GetNode().Find("coins")->GetComponent<Text>()->SetText(std::to_string(_coins));
+    GetNode().Find("ticket")->GetComponent<Text>()->SetText(TicketText(ticket));
   }
+
+  static std::string TicketText(int ticket) { return fmt::format("くじ {}", ticket); }
 
   std::string serverUrl;
   Plant plant = Plant::kNone;
@@ -635,6 +651,7 @@ constexpr const char* kCounter = R"xml(
   <key name="tab" x="-400" y="250" onClick="OnTab"><node controller="Text" text="ルームグッズ"/></key>
   <node name="coins" controller="Text" text="500" x="400" y="250" size="200 60"/>
   <node name="notice" controller="Text" text="交換中" x="400" y="150" size="200 60" active="false"/>
+  <node name="ticket" controller="Text" text="" x="400" y="50" size="200 60"/>
   <node name="list" controller="ScrollRect" size="300 300" active="false">
     <node height="900">
       <key name="goods" bottom="0" onClick="OnExchange"><node controller="Text" text="交換"/></key>
@@ -642,18 +659,37 @@ constexpr const char* kCounter = R"xml(
   </node>
 </template>)xml";
 
-// Plays the counter's journey with its first exchange refused, as a run of the sweep plays it:
-// the page is judged, and where the player is brought back, the journey's steps after the one
-// that sent the exchange follow. What failed, or "" where the journey went on to its end; the
-// verdict goes into `verdict`.
-std::string PlayTheCounterRefused(ExchangeCounter::Plant plant, const std::string& scroll,
-                                  std::string& verdict, bool keepsTheTurns = true) {
-  const TemporaryFolder folder;
-  Session session(OptionsIn(folder));
+// The counter, in a session of its own.
+Ref<ExchangeCounter> OpenTheCounter(Session& session, ExchangeCounter::Plant plant) {
   const Ref<ExchangeCounter> counter =
       CompileInline(kCounter)->Instantiate<ExchangeCounter>(session.ClearStage());
   counter->serverUrl = session.Server().Url();
   counter->plant = plant;
+  return counter;
+}
+
+// The ticket of the first exchange, where nothing is refused.
+std::string TheFirstTicket(const std::string& scroll) {
+  const TemporaryFolder folder;
+  Session session(OptionsIn(folder));
+  const Ref<ExchangeCounter> counter = OpenTheCounter(session, ExchangeCounter::Plant::kNone);
+  RunSteps(session, "wait frames 1\ntap ルームグッズ\n" + scroll +
+                        "\nwait idle\ntap 交換\nwait gone 交換中\nwait text 340");
+  const std::string ticket = ReadingOf(*counter->GetNode().Find("ticket"));
+  session.Finish();
+  return ticket;
+}
+
+// Plays the counter's journey with its first exchange refused, as a run of the sweep plays it:
+// the page is judged, and where the player is brought back, the journey's steps after the one
+// that sent the exchange follow, the ticket drawn as where nothing is refused among them. What
+// failed, or "" where the journey went on to its end; the verdict goes into `verdict`.
+std::string PlayTheCounterRefused(ExchangeCounter::Plant plant, const std::string& scroll,
+                                  std::string& verdict, bool keepsTheTurns = true) {
+  const std::string ticket = TheFirstTicket(scroll);
+  const TemporaryFolder folder;
+  Session session(OptionsIn(folder));
+  OpenTheCounter(session, plant);
   const SweepOptions options{.refusal = ReadRefusal("0 /api/talk/update 0 cut")};
   SweepWatch watch(session, options, 0);
   session.SetTimeout(3);
@@ -665,7 +701,9 @@ std::string PlayTheCounterRefused(ExchangeCounter::Plant plant, const std::strin
     verdict = watch.Verdict();
     if (!goesOn) return verdict;
     if (!watch.IsBack()) return "not brought back";
-    RunSteps(session, "wait gone 交換中\nwait text 340\ntap 交換\nwait gone 交換中\nwait text 180");
+    RunSteps(session, fmt::format("wait gone 交換中\nwait text 340\nwait text {}\ntap 交換\n"
+                                  "wait gone 交換中\nwait text 180",
+                                  ticket));
   } catch (const StepError& error) {
     return error.what();
   }
@@ -676,7 +714,9 @@ std::string PlayTheCounterRefused(ExchangeCounter::Plant plant, const std::strin
 // A refused exchange, sent again by its own press, and the rest of the journey: each fault that a
 // page has once had after a refusal fails the run with its reason, where the page was once taken
 // to answer. A list that springs back is scrolled again on the road, by the wheel or the drag
-// that the player had taken; without the turn kept, nothing leads back to the goods.
+// that the player had taken; without the turn kept, nothing leads back to the goods. The press
+// made again draws the ticket that the first press drew. Another request of the exchange's path,
+// which the counter sends by itself, is not the exchange sent again: its own press still is.
 TEST(Sweep, ARefusedRunGoesOnToTheJourneysEndAsItWouldHave) {
   using enum ExchangeCounter::Plant;
   struct Case {
@@ -697,6 +737,7 @@ TEST(Sweep, ARefusedRunGoesOnToTheJourneysEndAsItWouldHave) {
       {kScrollsBack, "", "wheel list 10", true, ", the wheel at "},
       {kScrollsBack, "", "drag list 0 -600", true, ", a drag from "},
       {kScrollsBack, "deaf: ", "wheel list 10", false, "deaf: "},
+      {kAsksForTheNext, ""},
   };
   for (const Case& test : cases) {
     std::string verdict;

@@ -8,6 +8,7 @@
 #include "app/game_status.h"
 #include "app/start_game.h"
 #include "engine/core/process_state.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/os/files.h"
 #include "engine/os/folders.h"
@@ -122,6 +123,8 @@ void Session::NotePress(Press press) {
   press.popups = status.popups;
   if (status.hasPresses) pagesThatHeldPresses.insert(status.page);
   press.turns = std::exchange(turns, {});
+  for (Turn& turn : press.turns) turn.scrolled = ScrolledAt(turn.point);
+  press.dice = Random::State();
   lastPress = press;
   presses.push_back(std::move(press));
 }

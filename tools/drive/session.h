@@ -85,6 +85,8 @@ class Session {
     Vec2 point;
     float notches = 0;
     std::string place;
+    // How far the list under it stood scrolled at the press that came after it.
+    std::optional<float> scrolled;
   };
   // The control that a finger last went down on, as `ControlKeyAt` names it, and where, or the
   // back key if it was pressed since; what could be pressed then, as `SceneOf` gives it without
@@ -104,9 +106,12 @@ class Session {
     std::string page;
     std::vector<std::string> views;
     std::vector<std::string> popups;
-    // What was typed into the field that it opened or chose, before the next press: a road taken
-    // again types it again, as a player fills a form again.
+    // What was typed into the field that it opened or chose, before the next press, whether the
+    // field was emptied first, and what the input method still composed at the end: a road taken
+    // again empties, types and composes it again, as a player fills a form again.
     std::string typed;
+    bool isErased = false;
+    std::string composing;
     // A long press, as one that describes a reward, which a road takes again as long.
     bool isHold = false;
     // A drag, by the way that its finger went, and whether it was lifted on the move: a road drags
@@ -117,6 +122,10 @@ class Session {
     // The turns of the wheel since the press before, as one that brought this press's control into
     // sight: a road turns them again, each where it was made, before it makes this press.
     std::vector<Turn> turns;
+    // The game's dice as it was made. The sweep sets them back so as it makes the press again that
+    // sent a refused request, so that what the press draws, as a live's bonus notes, is drawn as
+    // it was then.
+    std::string dice;
   };
   Press lastPress;
   // Every press of this life, the last of them last: the road that led to it, however long, which

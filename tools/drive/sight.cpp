@@ -16,6 +16,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/scroller.h"
 #include "engine/ui/text.h"
 #include "tools/drive/script.h"
 #include "tools/drive/written_forms.h"
@@ -58,11 +59,13 @@ const T* OfType(const Node& node, bool running = true) {
   return nullptr;
 }
 
+const Node* outOfSight = nullptr;
+
 // What shows: `visit(node, clip)` for each node under a canvas that is not faded out, with what
 // the masks above it leave of the screen; the node itself is still to be measured against it.
 template <class Visit>
 void WalkVisible(Node& node, std::optional<Rect> clip, Visit& visit) {
-  if (!node.ActiveSelf()) return;
+  if (!node.ActiveSelf() || &node == outOfSight) return;
   if (const Canvas* canvas = OfType<Canvas>(node, false)) {
     if (!canvas->IsEnabled()) return;
     if (canvas->StandsAlone()) clip = Rect{{}, Screen::Size()};
@@ -86,6 +89,10 @@ std::string Reading(std::string_view text) {
 }
 
 }  // namespace
+
+void SetOutOfSight(const Node* node) {
+  outOfSight = node;
+}
 
 std::vector<Ref<Node>> VisibleNodes() {
   std::vector<Ref<Node>> nodes;
@@ -296,6 +303,15 @@ std::vector<Control> ReachableControls(Gesture gesture) {
 std::string NodePathAt(Vec2 point) {
   const std::vector<Ref<Node>> hits = NodesAt(point);
   return hits.empty() ? std::string() : hits.front()->Path();
+}
+
+std::optional<float> ScrolledAt(Vec2 point) {
+  for (const Ref<Node>& hit : NodesAt(point)) {
+    if (const Ref<Scroller> list = hit->GetComponentInParent<Scroller>()) {
+      return list->NormalizedPosition();
+    }
+  }
+  return std::nullopt;
 }
 
 std::vector<Control> VisibleControls(Gesture gesture) {

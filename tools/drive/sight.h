@@ -19,6 +19,9 @@ enum class Gesture { Press, Drag };
 
 // The nodes of the interface that are not faded out, masked away or off the screen, in tree order.
 std::vector<Ref<Node>> VisibleNodes();
+// Leaves `node` and what lies under it out of sight, as what is not the script's to see; with
+// null, nothing.
+void SetOutOfSight(const Node* node);
 // Each visible node with a text that shows, in tree order, with its text: as `VisibleNodes`
 // finds them, but measuring only these and the masks, for a watch that looks every frame.
 void ForEachVisibleText(const std::function<void(const Node&, const Text&)>& visit);
@@ -76,6 +79,9 @@ struct Control {
 std::vector<Control> ReachableControls(Gesture gesture);
 // The path of the frontmost node that a touch at `point` meets, control or not; empty where none.
 std::string NodePathAt(Vec2 point);
+// How far the list that a touch at `point` meets has been scrolled, from 0 to 1; none where no
+// list lies there.
+std::optional<float> ScrolledAt(Vec2 point);
 // The controls that show, whether or not a finger reaches them, each at its middle.
 std::vector<Control> VisibleControls(Gesture gesture);
 // The key of the control that a press at `point` goes to, as `ReachableControls` names it; empty

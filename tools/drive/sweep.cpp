@@ -17,8 +17,10 @@
 #include "data/stores/server_data.h"
 #include "data/stores/user_info.h"
 #include "engine/core/engine.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/text/strings.h"
+#include "shell/notification/appli_notification_manager.h"
 #include "shell/page/scene_context.h"
 #include "tools/drive/arguments.h"
 #include "tools/drive/runner.h"
@@ -67,9 +69,9 @@ constexpr std::string_view kClosers[] = {"リトライ", "閉じる", "OK", "は
 constexpr std::string_view kHeader = "/appliheadermanager_prefab/";
 // The banners that the game's answers set off, which come, stay a while and go by themselves.
 constexpr std::string_view kBanners = "/applinotificationmanager_prefab/";
-// Until no banner has shown for that long, since the next of a queue comes a moment after one goes;
-// and no longer than a few of them take, one after another.
-constexpr double kBannerQuietSeconds = 1;
+// The tooltips that an answer shows a moment over the page, as a banner passes.
+constexpr std::string_view kTooltips = "/applitooltipmanager_prefab/";
+// No longer than a few of them take, one after another.
 constexpr double kBannersSeconds = 40;
 
 int FramesIn(double seconds) {
@@ -113,6 +115,27 @@ std::vector<std::string> ApiPathsFrom(Session& session, std::size_t from) {
   return paths;
 }
 
+// What a request asks: the body of a request to the API, or its bytes where it has none.
+std::string AskedBy(const server::LoggedRequest& request) {
+  try {
+    return request.BodyJson();
+  } catch (const std::exception&) {
+    return request.bytes;
+  }
+}
+
+// How many banners the game has queued, and how many of them have gone by.
+std::size_t QueuedBanners() {
+  return Engine::Exists() && AppliNotificationManager::exists()
+             ? AppliNotificationManager::instance->QueuedCount()
+             : 0;
+}
+std::size_t GoneBanners() {
+  return Engine::Exists() && AppliNotificationManager::exists()
+             ? AppliNotificationManager::instance->GoneCount()
+             : 0;
+}
+
 // The names that are not among the others: the views or popups that have opened, or closed.
 std::vector<std::string> Missing(const std::vector<std::string>& names,
                                  const std::vector<std::string>& among) {
@@ -139,6 +162,7 @@ constexpr std::string_view kEmptied = "a page that held controls before the refu
 constexpr std::string_view kPageControls = "the page's other controls";
 constexpr std::string_view kOutOfReach = "a sender that nothing leads back to";
 constexpr std::string_view kSentAgain = "the game sending it again";
+constexpr std::string_view kWentOn = "a page that went on past its sender in silence";
 }  // namespace rule
 
 // What sent the refused request: the back key, or the control that a finger went down on. The
@@ -200,28 +224,31 @@ std::string RoadName(const std::vector<std::string>& names) {
 class Trial {
  public:
   // `ownPath` is what the refused request's path contains: a sender answers by sending it again,
-  // not by sending anything.
+  // not by sending anything. `ownBody` is what the refused request asked, which the game asks
+  // again where it sends that very request again by itself, as a retry does.
   // Where `mayAnswerOtherwise`, another request of the sender answers too, though it does not
   // bring the player back. `unpressed` holds the paths that the game has sent since the refusal
   // with no press before them, which the watch keeps up to date as the frames run.
-  Trial(Session& session, std::string ownPath, bool mayAnswerOtherwise,
+  Trial(Session& session, std::string ownPath, std::string ownBody, bool mayAnswerOtherwise,
         const std::set<std::string>& unpressed)
       : _session(session),
         _ownPath(std::move(ownPath)),
+        _ownBody(std::move(ownBody)),
         _mayAnswerOtherwise(mayAnswerOtherwise),
         _unpressed(unpressed),
         _start(LogLength(session)) {}
 
   // Closes the popups that the refusal left, until none is left, or until the refused request has
   // gone out again, as a retry sends it: what its answer opens, and what it shows a moment, is the
-  // journey's own, and is left to it. Returns whether it went out again.
+  // journey's own, and is left to it. Returns whether it went out again: the very request, not
+  // another of its path, as the next of a page's lists or the next step of what it was doing.
   bool CloseAll() {
     const auto isSentAgain = [&] {
-      return Within(_session, kSendSeconds, [&] { return IsOwnSentFrom(_start); });
+      return Within(_session, kSendSeconds, [&] { return IsResentFrom(_start); });
     };
     for (int closing = 0; closing < kMostClosings; ++closing) {
       Settle(_session);
-      if (IsOwnSentFrom(_start)) return true;
+      if (IsResentFrom(_start)) return true;
       const std::vector<std::string> popups = CurrentGameStatus().popups;
       if (popups.empty()) return false;
       const auto hasClosed = [&] { return CurrentGameStatus().popups != popups; };
@@ -232,7 +259,18 @@ class Trial {
       }
       if (isSentAgain()) return true;
     }
-    return IsOwnSentFrom(_start);
+    return IsResentFrom(_start);
+  }
+
+  // Where a refusal passed over in silence let the page go on past what sent it, as a talk goes
+  // on to its next lines: waits, pressing nothing, for the page to send the refused path by itself
+  // as it goes on. Whether that was the very request again; nothing, where it sent neither it nor
+  // another of its path.
+  std::optional<bool> AwaitSentByItself() {
+    if (!Within(_session, kSettleSeconds, [&] { return IsOwnSentFrom(_start); })) {
+      return std::nullopt;
+    }
+    return IsResentFrom(_start);
   }
 
   // Until the page that the player lands on has come in, and returns which it is. A page that
@@ -376,6 +414,21 @@ class Trial {
       return isThere();
     };
     std::vector<std::string> names;
+    // The list that the first press's turns scrolled may have sprung back since, as one that the
+    // refusal's closing filled again: they are turned again where it no longer stands as they
+    // left it, to bring that very cell into sight.
+    const std::vector<Session::Turn>& firstTurns = presses.front()->turns;
+    if (!firstTurns.empty() && firstTurns.back().scrolled &&
+        ScrolledAt(firstTurns.back().point) != firstTurns.back().scrolled) {
+      for (const Session::Turn& turn : firstTurns) {
+        if (SceneOf({}, false) != turn.place) break;
+        Turn(turn.point, turn.notches);
+        const Vec2 place = FlipY(turn.point);
+        names.push_back(
+            fmt::format("the wheel at {:.1f} {:.1f} by {}", place.x, place.y, turn.notches));
+      }
+      Settle(_session);
+    }
     for (std::size_t index = 0; index + 1 < presses.size(); ++index) {
       const Session::Press& press = *presses[index];
       const Sender control{.key = press.key, .point = press.point, .reading = press.reading};
@@ -395,7 +448,9 @@ class Trial {
         Tap(*point, press.isHold ? kHoldSeconds : 0);
         name = control.Name();
       }
+      if (press.isErased) Do("erase");
       if (!press.typed.empty()) Do("type {}", press.typed);
+      if (!press.composing.empty()) Do("compose {}", press.composing);
       names.push_back(name);
       const Session::Press& next = *presses[index + 1];
       bool isTurned = true;
@@ -496,6 +551,9 @@ class Trial {
     return *isSent ? Answer::kOwn : Answer::kDead;
   }
 
+  // The dice as they stood at the press that sent the refused request, where one did.
+  void SetSenderDice(std::string dice) { _senderDice = std::move(dice); }
+
   // Whether the last road stopped at a press before the sender, which brought nothing.
   bool IsRoadBroken() const { return _isRoadBroken; }
   // Whether a press of the sender, on its road or in reach, sent its own request again.
@@ -549,10 +607,12 @@ class Trial {
 
   // Makes the press, and tells whether the refused request's own path went out after it within
   // the time to answer. Another request is no answer of its own: it is kept, as sent in its place.
+  // The dice are set back as they stood at the press that sent it, which may draw as it sends.
   bool SendsOwn(const std::function<void()>& press) {
     const std::size_t from = LogLength(_session);
     _inPlace.clear();
     _isAnsweredOtherwise = false;
+    if (!_senderDice.empty()) Random::SetState(_senderDice);
     press();
     if (Within(_session, kAnswerSeconds, [&] { return IsOwnSentFrom(from); })) {
       _hasSentOwn = true;
@@ -590,6 +650,17 @@ class Trial {
   bool IsOwnSentFrom(std::size_t from) const {
     return std::ranges::any_of(ApiPathsFrom(_session, from),
                                [&](const std::string& path) { return Contains(path, _ownPath); });
+  }
+
+  // Whether the refused request itself, its path and what it asks, has gone out since then.
+  bool IsResentFrom(std::size_t from) const {
+    if (!_session.HasServer()) return false;
+    const server::Server& server = _session.Server();
+    for (std::size_t index = from; index < server.RequestCount(); ++index) {
+      const server::LoggedRequest request = server.RequestAt(index);
+      if (Contains(request.path, _ownPath) && AskedBy(request) == _ownBody) return true;
+    }
+    return false;
   }
 
   // Until the page has come in, and returns which it is.
@@ -669,6 +740,8 @@ class Trial {
 
   Session& _session;
   std::string _ownPath;
+  std::string _ownBody;
+  std::string _senderDice;
   // Whether another request of the sender than the refused one answers, as where the game passes
   // the refusal over in silence and may rightly lead on, or where the refused one followed
   // another of the same press, which the press sends first.
@@ -772,6 +845,7 @@ SweepWatch::SweepWatch(Session& session, const SweepOptions& options, int life)
   }
   if (!IsRefusing() && _options.requestsFile.empty()) return;
   _session.runFrame = [this, frame = _session.runFrame](Engine& engine) {
+    _bannersBeforeFrame = QueuedBanners();
     frame(engine);
     LookAtRequests();
     LookAtBanners();
@@ -779,6 +853,7 @@ SweepWatch::SweepWatch(Session& session, const SweepOptions& options, int life)
 }
 
 SweepWatch::~SweepWatch() {
+  SetOutOfSight(nullptr);
   if (_listing.empty()) return;
   std::ofstream(_options.requestsFile, std::ios::app) << _listing;
 }
@@ -815,10 +890,17 @@ void SweepWatch::LookAtRequests() {
     }
     const bool isOwn = IsRefusing() && Contains(path, _options.refusal->path);
     if (_isRefused && !isPressed && path.starts_with("/api/")) _unpressedPaths.insert(path);
-    if (isOwn && _isRefused) NoteSentAgain(path);
+    const std::size_t at = _seen - paths.size() + index;
+    if (isOwn && _isRefused) {
+      NoteResent(at);
+      NoteSentAgain(path);
+    }
     if (isOwn && ++_matching == _options.refusal->passes + 1) {
       _refusedSincePress = _sincePress;
-      _refusedAt = _seen - paths.size() + index;
+      _refusedAt = at;
+      _refusedBody = AskedBy(server.RequestAt(at));
+      _refusedDice = Random::State();
+      _bannersBeforeResend = _bannersBeforeFrame;
     }
     if (path.starts_with("/api/")) ++_sincePress;
   }
@@ -841,11 +923,21 @@ void SweepWatch::LookAtRequests() {
                .road = std::move(road),
                .turns = press.turns,
                .isFirstSincePress = _refusedSincePress == 0,
-               .isTutorialDone = ServerData::userInfo->IsCompleteTutorial()};
+               .isTutorialDone = ServerData::userInfo->IsCompleteTutorial(),
+               .dice = isPressed ? press.dice : std::string(),
+               .reading = press.reading};
     fmt::print("sweep: refused {} on {}\n", _options.refusal->path, PageOrDash(page));
     std::fflush(stdout);
     throw Refused{};
   }
+}
+
+void SweepWatch::NoteResent(std::size_t index) {
+  if (_resentAt) return;
+  _bannersBeforeResend = _bannersBeforeFrame;
+  if (AskedBy(_session.Server().RequestAt(index)) != _refusedBody) return;
+  _resentAt = index;
+  Random::SetState(_refusedDice);
 }
 
 void SweepWatch::NoteSentAgain(const std::string& path) {
@@ -865,8 +957,9 @@ void SweepWatch::Judge(std::string verdict) {
 
 bool SweepWatch::GoesOn() {
   const Refusal& refusal = *_options.refusal;
-  Trial trial(_session, refusal.path, IsPassedOver(refusal.fault) || !_struck.isFirstSincePress,
-              _unpressedPaths);
+  Trial trial(_session, refusal.path, _refusedBody,
+              IsPassedOver(refusal.fault) || !_struck.isFirstSincePress, _unpressedPaths);
+  trial.SetSenderDice(_struck.dice);
   // A request that the game sent again, as a retry does, and that went through, has been
   // answered, and the player stands where the journey would have them: what sent it may rightly
   // have nothing more to do, and the rest of the journey judges the page, at once.
@@ -893,11 +986,14 @@ bool SweepWatch::GoesOn() {
     NotBack(toTitle);
     return true;
   }
-  // So has a press that had changed what can be pressed, as a tab that it brought to the front,
-  // where the refusal left it so.
-  const bool isUndone = PressScene() == _struck.scene;
+  // So has a press that had changed what can be pressed, or what its own control reads, as a tab
+  // that it brought to the front or a switch that now names the next, where the refusal left it so.
   const Sender struckSender{
       .key = _struck.control, .point = _struck.point, .isBackKey = _struck.isBackKey};
+  const std::optional<Vec2> senderPoint =
+      struckSender.PointAmong(ReachableControls(Gesture::Press));
+  const bool isUndone = PressScene() == _struck.scene &&
+                        (!senderPoint || ControlReadingAt(*senderPoint) == _struck.reading);
   Sender sender;
   if (isUndone) sender = struckSender;
   std::string answerer;
@@ -938,24 +1034,47 @@ bool SweepWatch::GoesOn() {
       roadAnswer =
           trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer);
     } else if (isOwnSend) {
+      // A refusal passed over in silence may let the page go on past what sent it, as a talk goes
+      // on to its end after a reply: the game's own way on, which sends its path again by itself.
+      const bool hasGoneOn = opened.empty() && IsPassedOver(refusal.fault);
+      if (hasGoneOn) {
+        if (const std::optional<bool> isResent = trial.AwaitSentByItself()) {
+          const std::string page = PageOrDash(CurrentGameStatus().page);
+          if (*isResent) {
+            Judge(fmt::format("answers on {}: the game sent it again [by {}]", page,
+                              rule::kSentAgain));
+            NotBack("");
+          } else {
+            Judge(fmt::format("answers on {}: the page went on past what sent it [by {}]", page,
+                              rule::kWentOn));
+            NotBack("the page went on past what sent it, and sent another request of its path");
+          }
+          return true;
+        }
+      }
       const std::string what =
           opened.empty() ? Cover(struckSender) : fmt::to_string(fmt::join(opened, ", "));
       fmt::print("sweep: the control that sent it is gone under {}: {}\n", what,
                  struckSender.Name());
-      judgedBy = rule::kLeaving;
-      roadAnswer = trial.TryLeaving(struckSender, _struck.place, _struck.views, _struck.scene, what,
-                                    answerer);
-      // What it took away as it went, as the list of stamps that a post closes, or the view that
-      // it replaced with the one that it opened, is opened again by the road to it.
-      if (!roadAnswer) {
-        judgedBy = rule::kRoadToWhatItsPressTook;
-        roadAnswer =
-            trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer);
-      }
-      if (!roadAnswer) {
-        isOutOfReach = true;
-        judgedBy = rule::kOutOfReach;
-        answerer = fmt::format("{}, under {}", struckSender.Name(), what);
+      // Where the game went on past it in silence, its road is not taken again, which would do
+      // again what the player did next, as a form's OK after the navigator's line: the page's own
+      // way on is judged.
+      if (!hasGoneOn) {
+        judgedBy = rule::kLeaving;
+        roadAnswer = trial.TryLeaving(struckSender, _struck.place, _struck.views, _struck.scene,
+                                      what, answerer);
+        // What it took away as it went, as the list of stamps that a post closes, or the view that
+        // it replaced with the one that it opened, is opened again by the road to it.
+        if (!roadAnswer) {
+          judgedBy = rule::kRoadToWhatItsPressTook;
+          roadAnswer =
+              trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer);
+        }
+        if (!roadAnswer) {
+          isOutOfReach = true;
+          judgedBy = rule::kOutOfReach;
+          answerer = fmt::format("{}, under {}", struckSender.Name(), what);
+        }
       }
     }
     if (roadAnswer) sender = struckSender;
@@ -1006,6 +1125,10 @@ void SweepWatch::NotBack(std::string_view why) {
   }
   // What went out from the refused request to the one that sent it again is the sweep's, not the
   // journey's.
+  if (_resentAt) {
+    _session.uncountedRequests = {_refusedAt, *_resentAt};
+    return;
+  }
   const std::vector<std::string> paths = _session.Server().RequestPaths(_refusedAt + 1);
   const auto again = std::ranges::find_if(
       paths, [&](const std::string& path) { return Contains(path, _options.refusal->path); });
@@ -1030,31 +1153,40 @@ bool SweepWatch::IsBack() const {
 
 void SweepWatch::LookAtBanners() {
   if (!_isOnTheRoad || !Engine::Exists()) return;
+  // The road's banners are out of the journey's sight, not out of the sweep's.
+  SetOutOfSight(nullptr);
   ForEachVisibleText([&](const Node& node, const Text&) {
-    if (!Contains(node.Path(), kBanners)) return;
+    if (!Contains(node.Path(), kBanners) && !Contains(node.Path(), kTooltips)) return;
     if (std::string reading = ReadingOf(node); !reading.empty()) {
       _roadBanners.insert(std::move(reading));
     }
   });
-}
-
-void SweepWatch::LetBannersPass() {
-  const auto isBannerInSight = [] {
-    bool found = false;
-    ForEachVisibleText(
-        [&](const Node& node, const Text&) { found = found || Contains(node.Path(), kBanners); });
-    return found;
-  };
-  int quietFrames = 0;
-  const bool isQuiet = Within(_session, kBannersSeconds, [&] {
-    quietFrames = isBannerInSight() ? 0 : quietFrames + 1;
-    return quietFrames > FramesIn(kBannerQuietSeconds);
-  });
-  _isOnTheRoad = false;
-  if (!isQuiet) {
+  if (!_bannersHiddenSince) return;
+  if (HaveRoadBannersGone()) {
+    _bannersHiddenSince.reset();
+    _isOnTheRoad = false;
+    return;
+  }
+  SetOutOfSight(&AppliNotificationManager::instance->GetNode());
+  if (Time::Now(Clock::Real) - *_bannersHiddenSince > kBannersSeconds) {
     throw StepError(fmt::format("a banner stays in sight after the road back: {}",
                                 fmt::join(_roadBanners, ", ")));
   }
+}
+
+bool SweepWatch::HaveRoadBannersGone() const {
+  // The queue shows them in turn. A host made anew since counts from nothing.
+  return !AppliNotificationManager::exists() ||
+         GoneBanners() >= std::min(_bannersBeforeResend, QueuedBanners());
+}
+
+void SweepWatch::LetBannersPass() {
+  if (HaveRoadBannersGone()) {
+    _isOnTheRoad = false;
+    return;
+  }
+  _bannersHiddenSince = Time::Now(Clock::Real);
+  SetOutOfSight(&AppliNotificationManager::instance->GetNode());
 }
 
 bool SweepWatch::WasReadOnTheRoad(std::string_view step) {
@@ -1064,7 +1196,7 @@ bool SweepWatch::WasReadOnTheRoad(std::string_view step) {
   const auto read = _roadBanners.find(text);
   if (read == _roadBanners.end() || IsTextVisible(text)) return false;
   _roadBanners.erase(read);
-  fmt::print("sweep: a banner read it on the road back: {}\n", step);
+  fmt::print("sweep: a banner or tooltip read it on the road back: {}\n", step);
   return true;
 }
 

@@ -74,8 +74,8 @@ class SweepWatch {
   bool IsRefusing() const;
   // After Refused: closes what the game shows and tries the page. Prints "sweep: …", keeps it as
   // the verdict, and returns whether the player can go on. The control whose request was refused
-  // has to answer again, unless the game sent the request again and it went through. Where it is
-  // gone, as with the popup that held it, the presses that led to it are taken again from where
+  // has to answer again, unless the game sent the very request again and it went through. Where it
+  // is gone, as with the popup that held it, the presses that led to it are taken again from where
   // the player stands, and it has to send again; where no road leads back, a control of the page
   // that the player stands on has to answer. Where it is gone under what its own press opened, as
   // a view over the page, that is left as a player would leave it, and it has to send again; where
@@ -95,18 +95,24 @@ class SweepWatch {
   // struck, names the control that a press on the road pressed as it sent the refused request
   // again, as the title's touch that signs in: the road has made that step's press.
   bool WasMadeOnTheRoad(std::string_view step) const;
-  // After the road back, before the journey goes on: the banners that came up on the road are the
-  // road's, and are let go by, with what they read kept. Throws StepError where one stays.
+  // After the road back, before the journey goes on: the banners queued before the refused
+  // request went out again are the road's, and go by out of the journey's sight, with what they
+  // read kept; the journey goes on at once. A step throws StepError where one stays too long.
   void LetBannersPass();
-  // Whether the journey's step waits for what a banner read on the road back, which came and went
-  // before the journey could look for it: it passes for one such step, and says so.
+  // Whether the journey's step waits for what a banner or a tooltip read on the road back, which
+  // came and went before the journey could look for it: it passes for one such step, and says so.
   bool WasReadOnTheRoad(std::string_view step);
   // When the script ended without its refusal: says so.
   void ReportUnrefused() const;
 
  private:
   void LookAtRequests();
+  // The refused request has gone out again, the `index`th of the server's log.
+  void NoteResent(std::size_t index);
+  // Keeps what the banners and tooltips in sight read, while on the road.
   void LookAtBanners();
+  // Whether the road's banners have all gone by.
+  bool HaveRoadBannersGone() const;
   // Throws StepError where the refused path goes out over and over with no press.
   void NoteSentAgain(const std::string& path);
   void Judge(std::string verdict);
@@ -137,6 +143,9 @@ class SweepWatch {
     // went through before it has had its answer, and what follows is the page's.
     bool isFirstSincePress = true;
     bool isTutorialDone = true;
+    // The dice as the press was made, and what its control read then.
+    std::string dice;
+    std::string reading;
   };
 
   Session& _session;
@@ -148,8 +157,14 @@ class SweepWatch {
   int _matching = 0;
   // How many had matched when the refusal struck: any more were sent again.
   int _refusedMatching = 0;
-  // Its place in the server's log.
+  // Its place in the server's log, and what it asked.
   std::size_t _refusedAt = 0;
+  std::string _refusedBody;
+  // The dice as it went out. The very request sent again sets them back so, and what the journey
+  // draws after it, as a live's bonus notes, is drawn as it would have been without the refusal.
+  std::string _refusedDice;
+  // Where the very request went out again, once it has.
+  std::optional<std::size_t> _resentAt;
   // The requests to the API since the press of that time, and how many had gone out before the
   // refused one.
   double _countedPressTime = -1;
@@ -165,6 +180,14 @@ class SweepWatch {
   // From the refusal until the journey goes on, what the banners in sight read.
   bool _isOnTheRoad = false;
   std::set<std::string> _roadBanners;
+  // The banners queued before the frame that runs, and before the refused path last went out
+  // again (until the very request has): those are the road's, which came up on it or whose turn
+  // the road took; those after are the journey's, as what the answer of the request sent again
+  // sets off.
+  std::size_t _bannersBeforeFrame = 0;
+  std::size_t _bannersBeforeResend = 0;
+  // Since when, in the engine's real time, the road's banners have been out of the journey's sight.
+  std::optional<double> _bannersHiddenSince;
   // Why the player is not where the journey would have them, empty where they are.
   std::string _notBack;
   std::optional<Session::Press> _roadSender;

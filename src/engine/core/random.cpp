@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 
 #include <random>
+#include <sstream>
 
 namespace ostrel::Random {
 namespace {
@@ -12,6 +13,16 @@ std::mt19937_64 generator;
 
 void Seed(std::uint64_t seed) {
   generator.seed(seed);
+}
+
+std::string State() {
+  std::ostringstream state;
+  state << generator;
+  return state.str();
+}
+
+void SetState(const std::string& state) {
+  std::istringstream(state) >> generator;
 }
 
 int Range(int min, int max) {

@@ -3,11 +3,16 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <utility>
 
 namespace ostrel::Random {
 
 void Seed(std::uint64_t seed);
+// The dice as they stand, and setting them back so: what is drawn after SetState is what was drawn
+// after the State that it was given.
+std::string State();
+void SetState(const std::string& state);
 
 // From `min` up to but not including `max`; `min` when the range is empty.
 int Range(int min, int max);

@@ -41,7 +41,7 @@ Task<> AppliNotification::RunQueue() {
   while (true) {
     // What the tutorial clears goes untold: the player cannot follow a banner there, and they
     // would all come at once when it ends.
-    if (!ServerData::userInfo->IsCompleteTutorial()) _notificationInfoQueue.clear();
+    if (!ServerData::userInfo->IsCompleteTutorial()) DropQueue();
     if (!_notificationInfoQueue.empty() && MayShowBanner()) {
       // A banner that fails is reported and skipped; it must not end the queue.
       const Task<> shown = ShowNext();
@@ -58,12 +58,17 @@ Task<> AppliNotification::ShowNext() {
   const auto found = std::ranges::find_if(_notificationObjectList, [&](const auto& banner) {
     return banner->type() == TypeOf(info) && !banner->isShow();
   });
-  if (found == _notificationObjectList.end()) co_return Enqueue(info);
+  // Its turn comes again once a banner of its kind is free.
+  if (found == _notificationObjectList.end()) {
+    _notificationInfoQueue.push_back(info);
+    co_return;
+  }
 
   const Ref<BaseNotification> banner = *found;
   banner->GetNode().SetParent(_notificationShowRoot);
   co_await banner->Show(info, DestroyToken());
   co_await banner->Hide(true, DestroyToken());
+  ++_goneCount;
 }
 
 void AppliNotification::Update() {
@@ -84,6 +89,11 @@ void AppliNotification::Dismiss() {
   const auto isShown = [](const auto& banner) { return banner->isShow(); };
   if (std::ranges::none_of(_notificationObjectList, isShown)) return;
   HideAll();
+  DropQueue();
+}
+
+void AppliNotification::DropQueue() {
+  _goneCount += _notificationInfoQueue.size();
   _notificationInfoQueue.clear();
 }
 

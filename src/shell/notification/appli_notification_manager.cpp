@@ -33,4 +33,12 @@ void AppliNotificationManager::ResistChallengeNotification(ChallengeInfo info) {
   if (_notification) _notification->Enqueue(std::move(info));
 }
 
+std::size_t AppliNotificationManager::QueuedCount() const {
+  return _notification ? _notification->QueuedCount() : 0;
+}
+
+std::size_t AppliNotificationManager::GoneCount() const {
+  return _notification ? _notification->GoneCount() : 0;
+}
+
 }  // namespace ostrel

@@ -1,6 +1,8 @@
 // Owns the host of the banners that announce a new talk or a cleared mission.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/task.h"
 #include "engine/scene/singleton_component.h"
 #include "shell/notification/notification_info.h"
@@ -23,6 +25,10 @@ class AppliNotificationManager : public SingletonComponent<AppliNotificationMana
   // Lost while there is no host.
   void ResistTalkNotification(TalkInfo info);
   void ResistChallengeNotification(ChallengeInfo info);
+
+  // As the host counts them; none while there is no host.
+  std::size_t QueuedCount() const;
+  std::size_t GoneCount() const;
 
   // Holds new banners back, until Restart or the next page change.
   void Pause() { _isPause = true; }

@@ -52,6 +52,7 @@ Action Compose(Arguments& words) {
   return [text = words.Text()](Session& session) {
     AwaitField(session);
     WindowInput::SendComposition(text, static_cast<int>(ToUtf32(text).size()));
+    if (!session.presses.empty()) session.presses.back().composing = text;
     session.RunFrames();
   };
 }
@@ -60,7 +61,10 @@ Action Commit(Arguments& words) {
   return [text = words.Text()](Session& session) {
     AwaitField(session);
     WindowInput::SendCommit(text);
-    if (!session.presses.empty()) session.presses.back().typed += text;
+    if (!session.presses.empty()) {
+      session.presses.back().typed += text;
+      session.presses.back().composing.clear();
+    }
     session.RunFrames();
   };
 }
@@ -70,7 +74,12 @@ Action Erase(Arguments&) {
     AwaitField(session);
     Strike(session, {.key = Key{'A'}, .control = true});
     Strike(session, {Key::Backspace});
-    if (!session.presses.empty()) session.presses.back().typed.clear();
+    if (!session.presses.empty()) {
+      Session::Press& press = session.presses.back();
+      press.typed.clear();
+      press.composing.clear();
+      press.isErased = true;
+    }
   };
 }
 
