@@ -55,6 +55,10 @@ Game::Game(Server server, const World& world, Start start)
                 .logsRequests = false,
                 .isServerApart = server == Server::Apart}) {
   _session.runFrame = [this](Engine& engine) { RunFrame(engine); };
+  // The figures and covers are checked after each step, as in the journeys, but not the marks:
+  // the benchmarks scroll and pull lists by code where a player's press would be, and play a
+  // draw's reveals through, which the journeys and tests watch as a player meets them.
+  _session.watchesMarks = false;
   if (start == Start::Home) {
     Play("include tests/journeys/common/login.steps");
   } else {

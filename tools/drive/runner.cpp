@@ -249,7 +249,7 @@ int StatusInChildProcess(const std::function<int()>& work) {
 }  // namespace
 
 void RunSteps(Session& session, const std::string& steps) {
-  if (!session.marks) session.marks.emplace();
+  if (!session.marks && session.watchesMarks) session.marks.emplace();
   std::istringstream stream(steps);
   for (const ScriptLine& line : ReadScript(stream, "steps")) {
     try {

@@ -148,6 +148,10 @@ class Session {
   // What the checks after each step keep from one to the next: the marks that come and go and how
   // long the texts in sight have stood still, both watched after every frame once a script runs.
   std::optional<MarkWatch> marks;
+  // Whether code-run steps watch marks. A benchmark plays a draw's ten reveals on by themselves,
+  // and the frame between two of them, in which the draw's screen hides the one that ended before
+  // the next begins, reads to the watch as marks that went and came back.
+  bool watchesMarks = true;
   RestWatch rest;
 
  private:
