@@ -75,6 +75,14 @@ Task<BuyFailureReason> BaseIAPManager::BuyProduct(std::string productId) {
     const Billing::ProductPtr product = storeController->WithID(productId);
     if (!product || !product->availableToPurchase) co_return BuyFailureReason::UnknownItem;
     if (!HasNetworkConnection()) co_return BuyFailureReason::NetworkUnavailable;
+    // One that the store has been paid for and the server has not granted yet, as where the
+    // server refused its receipt, is settled first: a new purchase would charge the player again
+    // for what they meant to buy once. Its receipt goes to the server again; one whose payment
+    // has not gone through says so again.
+    if (const Billing::ProductPtr open = OpenPurchaseOf(productId)) {
+      ProcessPurchase(open);
+      co_return BuyFailureReason::None;
+    }
 
     const auto request = NewCheckRequest();
     FillProduct(request->requestBody, *product);
@@ -138,6 +146,13 @@ Task<> BaseIAPManager::ProcessServerFinish(Billing::ProductPtr product, Purchase
   } else {
     RaiseFailure(product, PurchaseFailedReasonType::SERVER_ERROR, kReasonUnknown);
   }
+}
+
+Billing::ProductPtr BaseIAPManager::OpenPurchaseOf(const std::string& productId) const {
+  for (const auto& [transactionId, product] : pendingProduct) {
+    if (product->definition.storeSpecificId == productId) return product;
+  }
+  return nullptr;
 }
 
 bool BaseIAPManager::ConfirmPendingPurchase(const Billing::ProductPtr& product) {

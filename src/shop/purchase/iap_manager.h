@@ -1,7 +1,8 @@
 // Buys through the device's store and settles every purchase with the game server. It asks the
 // server before a purchase starts, hands the store's receipt to the server when the store reports a
 // purchase, and confirms the purchase with the store only once the server has granted it. Until
-// then the purchase stays open in the store, which delivers it again at its next start.
+// then the purchase stays open in the store, which delivers it again at its next start; a purchase
+// of the same product meanwhile settles that one rather than paying again.
 #pragma once
 
 #include <concepts>
@@ -150,6 +151,8 @@ class BaseIAPManager : public Object, public Billing::StoreListener {
   void UpdatePendingProduct(const std::string& transactionId, const Billing::ProductPtr& product,
                             Billing::PurchaseProcessingResult result);
   static bool HasNetworkConnection();
+  // The first open purchase of the product, by its store id; none where there is none.
+  Billing::ProductPtr OpenPurchaseOf(const std::string& productId) const;
   Task<> SendPurchaseErrorAPI(Billing::ProductPtr product, int errorCode, int storeErrorCode,
                               std::string storeDescription);
   Task<> ReportStoreFailure(Billing::ProductPtr product, Billing::PurchaseFailureReason reason);
