@@ -30,6 +30,8 @@ namespace ostrel {
 // desk as it sends, which a close takes away where the sheet has one; so does a post, which closes
 // the panel that held it. A desk that polls goes dead once its tab has sent, and from then on sends
 // a theme's update by itself every so often, as a page whose timer runs on under dead controls.
+// A switch steps through the desk's three parts, each asking for its own, and its part of talks
+// does what the reply does once it has been sent.
 class ReplyDesk : public Component {
   OSTREL_COMPONENT(ReplyDesk, Component)
 
@@ -47,6 +49,16 @@ class ReplyDesk : public Component {
     }
     const auto request = WebRequest::Post(serverUrl + "/api/talk/update");
     co_await request->Send();
+  }
+  Task<> OnSwitch() {
+    static constexpr const char* kParts[] = {"お便り", "お題", "お知らせ"};
+    _part = (_part + 1) % 3;
+    GetNode().Find("part")->GetComponent<Text>()->SetText(kParts[_part]);
+    if (_part != 1) {
+      co_await WebRequest::Post(serverUrl + "/api/talk/theme/update")->Send();
+    } else if (!std::exchange(_isSent, true) || later == Later::kSends) {
+      co_await WebRequest::Post(serverUrl + "/api/talk/update")->Send();
+    }
   }
   void OnGear() {
     if (!_isPolling) GetNode().Find("panel")->SetActive(!GetNode().Find("panel")->ActiveSelf());
@@ -99,9 +111,11 @@ class ReplyDesk : public Component {
 
   bool _isSent = false;
   bool _isPolling = false;
+  int _part = 0;
 };
 
-OSTREL_REGISTER(ReplyDesk, OnReply, OnGear, OnTab, OnShare, OnCloseSheet, OnFinish, OnPost);
+OSTREL_REGISTER(ReplyDesk, OnReply, OnSwitch, OnGear, OnTab, OnShare, OnCloseSheet, OnFinish,
+                OnPost);
 
 // A desk whose back key sends, as a page does that says where the player leaves it.
 class BackDesk : public ReplyDesk {
@@ -232,6 +246,9 @@ constexpr const char* kDesk = R"xml(
   <key name="gear" x="-300" onClick="OnGear"/>
   <key name="reply" x="300" onClick="OnReply"/>
   <key name="tab" y="-200" onClick="OnTab"/>
+  <key name="switch" x="300" y="-200" onClick="OnSwitch" active="false">
+    <node name="part" controller="Text" text="お便り"/>
+  </key>
   <key name="page" y="-100" active="false"/>
   <key name="panel" y="200" active="false"/>
   <node name="cover" controller="TouchArea" inset="0" active="false"/>
@@ -271,6 +288,9 @@ void ExpectTheRoadToReachTheSenderAgain(const std::string& steps, const char* re
 // tab that the refusal left at the front has had its answer, and the page's way on is judged: a
 // request that the game sends by itself answers for none of its controls, whether its timer runs
 // fast or slow. A cover that shows nothing, left over the reply, is named as what takes its press.
+// A switch that names the next part since its press is pressed round its parts, and answers only
+// where it comes to the refused part and asks for it again; one that never does leaves the page's
+// way on to be judged.
 TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
   struct Case {
     ReplyDesk::Later later;
@@ -294,6 +314,10 @@ TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
        "stuck: nothing answers on - [by the page's other controls]", false, 1},
       {ReplyDesk::Later::kNothing, "tab", false,
        "stuck: nothing answers on - [by the page's other controls]", false, 4},
+      {ReplyDesk::Later::kSends, "switch", true,
+       "answers on -: the control that sent it, stepped round its parts [by the sender in reach]"},
+      {ReplyDesk::Later::kNothing, "switch", true,
+       "answers on -: stage/desk/gear 0 OnGear [by the page's other controls]"},
   };
   for (const Case& test : cases) {
     const TemporaryFolder folder;
@@ -302,6 +326,7 @@ TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
     desk->serverUrl = session.Server().Url();
     desk->later = test.later;
     desk->pollSeconds = test.pollSeconds;
+    desk->GetNode().Find(test.control)->SetActive(true);
     const SweepOptions options{.refusal = ReadRefusal("0 /api/talk/update 0 code 100001")};
     SweepWatch watch(session, options, 0);
     ASSERT_TRUE(

@@ -48,6 +48,9 @@ constexpr int kMostClosings = 8;
 // Pages that may follow one another by themselves before one is judged.
 constexpr int kMostArrivals = 4;
 constexpr std::size_t kMostControls = 24;
+// The most parts that a switch steps through, as the tabs of a board.
+constexpr int kMostSteps = 6;
+constexpr std::string_view kSteppedRound = "the control that sent it, stepped round its parts";
 // Buttons ignore a press so soon after the last.
 constexpr double kPressGuardSeconds = 0.25;
 // As long as the drive's own long press.
@@ -343,7 +346,12 @@ class Trial {
     }
     if (const std::optional<Vec2> point = sender.PointAmong(controls)) {
       answerer = "the control that sent it";
-      return bySender([&] { Tap(*point); });
+      const Answer answer = bySender([&] { Tap(*point); });
+      if (answer == Answer::kDead && !_inPlace.empty() && IsSteppedRoundToOwn(sender)) {
+        answerer = kSteppedRound;
+        return Answer::kOwn;
+      }
+      return answer;
     }
     // A page that holds nothing to press, as one that is only read, answers by the back key. One
     // whose controls are covered, hidden or gone is judged as any other.
@@ -562,6 +570,23 @@ class Trial {
   const std::optional<Session::Press>& RoadSender() const { return _roadSender; }
   // What the sender's last press sent in place of its own request: ", which sends …", or empty.
   const std::string& InPlace() const { return _inPlace; }
+
+  // A switch that steps through the parts of a page, as the tabs of a board, names the next part
+  // and sends its request as it is pressed: it is pressed on, round its parts, and answers where it
+  // comes to the refused part and sends it again. One that comes round to what it has read already
+  // on the way, or sends nothing, has not come back to it.
+  bool IsSteppedRoundToOwn(const Sender& sender) {
+    std::set<std::string> read;
+    for (int step = 0; step < kMostSteps; ++step) {
+      const std::optional<Vec2> point = sender.PointAmong(ReachableControls(Gesture::Press));
+      if (!point) return false;
+      std::string reading = ControlReadingAt(*point);
+      if (reading.empty() || !read.insert(std::move(reading)).second) return false;
+      if (SendsOwn([&] { Tap(*point); })) return true;
+      if (_inPlace.empty()) return false;
+    }
+    return false;
+  }
 
   void PrintSteps() const {
     fmt::print("These steps followed the refusal:\n");
@@ -1020,7 +1045,16 @@ bool SweepWatch::GoesOn() {
   const std::vector<std::string> opened = Missing(status.views, _struck.views);
   const bool isViewClosed = !Missing(_struck.views, status.views).empty();
   bool isOutOfReach = false;
-  if (isLeft) {
+  // A switch that names the next part since its press is pressed round to the refused part; where
+  // it never sends it again, the page's way on is judged.
+  const bool isSwitched = !isLeft && senderPoint && !_struck.reading.empty() &&
+                          ControlReadingAt(*senderPoint) != _struck.reading;
+  if (isSwitched && trial.IsSteppedRoundToOwn(struckSender)) {
+    judgedBy = rule::kSender;
+    answerer = kSteppedRound;
+    roadAnswer = Answer::kOwn;
+    sender = struckSender;
+  } else if (isLeft) {
     judgedBy = rule::kRoadFromAnotherPage;
     roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer);
     // The game may have gone on from where the road once led, as a mission done that no longer
