@@ -282,17 +282,22 @@ class Trial {
   std::string Land() {
     for (int arrival = 0; arrival < kMostArrivals; ++arrival) {
       const std::string page = Arrive();
-      // A page that changes by itself, as a carousel does, is judged by its page, views and
-      // popups, and by its lines unless they change by themselves too.
-      const std::string before = Pressable();
-      const std::vector<std::string> linesBefore = CurrentGameStatus().lines;
-      _session.RunSeconds(kAnswerSeconds);
-      InReach();
-      _isRestless = Pressable() != before;
-      _areLinesRestless = CurrentGameStatus().lines != linesBefore;
+      LookForRestlessness();
       if (CurrentGameStatus().page == page) break;
     }
     return CurrentGameStatus().page;
+  }
+
+  // A page that changes by itself, as a carousel does, is judged by its page, views and popups,
+  // and by its lines unless they change by themselves too. A road that led to another page is
+  // judged by how that one stands.
+  void LookForRestlessness() {
+    const std::string before = Pressable();
+    const std::vector<std::string> linesBefore = CurrentGameStatus().lines;
+    _session.RunSeconds(kAnswerSeconds);
+    InReach();
+    _isRestless = Pressable() != before;
+    _areLinesRestless = CurrentGameStatus().lines != linesBefore;
   }
 
   // How the page answered: by what sent the refused request (`sender`, when it is still there)
@@ -1120,6 +1125,7 @@ bool SweepWatch::GoesOn() {
     trial.PrintSteps();
     return false;
   }
+  if (!roadAnswer && CurrentGameStatus().page != landing) trial.LookForRestlessness();
   const bool heldPresses = _session.pagesThatHeldPresses.contains(CurrentGameStatus().page);
   const Answer answer =
       roadAnswer ? *roadAnswer : trial.Try(sender, heldPresses, answerer, judgedBy);
