@@ -1233,6 +1233,11 @@ bool SweepWatch::WasReadOnTheRoad(std::string_view step) {
   constexpr std::string_view kWaitText = "wait text ";
   if (!step.starts_with(kWaitText)) return false;
   const std::string text(step.substr(kWaitText.size()));
+  // While the road's banners still pass out of the journey's sight, the one that it waits for may
+  // be among them: it is known once it has shown, or once they have all gone.
+  while (_bannersHiddenSince && !_roadBanners.contains(text) && !IsTextVisible(text)) {
+    _session.RunFrames();
+  }
   const auto read = _roadBanners.find(text);
   if (read == _roadBanners.end() || IsTextVisible(text)) return false;
   _roadBanners.erase(read);
