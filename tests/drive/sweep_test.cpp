@@ -161,6 +161,8 @@ class ExchangeCounter : public Component {
     kNone,
     // The exchange sends the counter's list in place of its own request.
     kSendsAnother,
+    // It sends, in place of its own, one whose path begins as its own does.
+    kSendsALongerPath,
     // The refused exchange goes out again every second, for ever, with no press.
     kSendsForEver,
     // The answers no longer reach the figure.
@@ -180,8 +182,9 @@ class ExchangeCounter : public Component {
   Task<> OnExchange() {
     if (_isRefused && plant == Plant::kDiesAfterOne && ++_latePresses > 1) co_return;
     const bool isSwallowed = _isRefused && plant == Plant::kSwallowsNext && !_hasSwallowed;
-    const char* path =
-        _isRefused && plant == Plant::kSendsAnother ? "/api/talk/theme/update" : "/api/talk/update";
+    const char* path = "/api/talk/update";
+    if (_isRefused && plant == Plant::kSendsAnother) path = "/api/talk/theme/update";
+    if (_isRefused && plant == Plant::kSendsALongerPath) path = "/api/talk/update/history";
     const int ticket = Random::Range(1, 1000);
     Notice().SetActive(true);
     const auto request = WebRequest::Post(serverUrl + path);
@@ -741,7 +744,8 @@ std::string PlayTheCounterRefused(ExchangeCounter::Plant plant, const std::strin
 // to answer. A list that springs back is scrolled again on the road, by the wheel or the drag
 // that the player had taken; without the turn kept, nothing leads back to the goods. The press
 // made again draws the ticket that the first press drew. Another request of the exchange's path,
-// which the counter sends by itself, is not the exchange sent again: its own press still is.
+// which the counter sends by itself, is not the exchange sent again: its own press still is; nor
+// is one whose path only begins as the exchange's does.
 TEST(Sweep, ARefusedRunGoesOnToTheJourneysEndAsItWouldHave) {
   using enum ExchangeCounter::Plant;
   struct Case {
@@ -755,6 +759,8 @@ TEST(Sweep, ARefusedRunGoesOnToTheJourneysEndAsItWouldHave) {
       {kNone, ""},
       {kSendsAnother, "which sends /api/talk/theme/update in place of its own", "wheel list 10",
        true, "deaf: the control that sent it stays dead on -: "},
+      {kSendsALongerPath, "which sends /api/talk/update/history in place of its own",
+       "wheel list 10", true, "deaf: the control that sent it stays dead on -: "},
       {kSendsForEver, "/api/talk/update is sent again and again with no press: 3 times in "},
       {kLosesAnswers, "wait text 340: "},
       {kSwallowsNext, "wait gone 交換中: "},

@@ -226,12 +226,13 @@ std::string RoadName(const std::vector<std::string>& names) {
 // Everything it does is an ordinary step, printed, so that a failure can be played again.
 class Trial {
  public:
-  // `ownPath` is what the refused request's path contains: a sender answers by sending it again,
-  // not by sending anything. `ownBody` is what the refused request asked, which the game asks
-  // again where it sends that very request again by itself, as a retry does.
-  // Where `mayAnswerOtherwise`, another request of the sender answers too, though it does not
-  // bring the player back. `unpressed` holds the paths that the game has sent since the refusal
-  // with no press before them, which the watch keeps up to date as the frames run.
+  // `ownPath` is the refused request's own path, not another that holds what the refusal names, as
+  // the list of the items to offer beside the list of trades: a sender answers by sending it
+  // again, not by sending anything. `ownBody` is what the refused request asked, which the game
+  // asks again where it sends that very request again by itself, as a retry does. Where
+  // `mayAnswerOtherwise`, another request of the sender answers too, though it does not bring the
+  // player back. `unpressed` holds the paths that the game has sent since the refusal with no press
+  // before them, which the watch keeps up to date as the frames run.
   Trial(Session& session, std::string ownPath, std::string ownBody, bool mayAnswerOtherwise,
         const std::set<std::string>& unpressed)
       : _session(session),
@@ -679,7 +680,7 @@ class Trial {
   // Whether the refused request's path has gone out since the log stood at `from`.
   bool IsOwnSentFrom(std::size_t from) const {
     return std::ranges::any_of(ApiPathsFrom(_session, from),
-                               [&](const std::string& path) { return Contains(path, _ownPath); });
+                               [&](const std::string& path) { return path == _ownPath; });
   }
 
   // Whether the refused request itself, its path and what it asks, has gone out since then.
@@ -688,7 +689,7 @@ class Trial {
     const server::Server& server = _session.Server();
     for (std::size_t index = from; index < server.RequestCount(); ++index) {
       const server::LoggedRequest request = server.RequestAt(index);
-      if (Contains(request.path, _ownPath) && AskedBy(request) == _ownBody) return true;
+      if (request.path == _ownPath && AskedBy(request) == _ownBody) return true;
     }
     return false;
   }
@@ -921,13 +922,14 @@ void SweepWatch::LookAtRequests() {
     const bool isOwn = IsRefusing() && Contains(path, _options.refusal->path);
     if (_isRefused && !isPressed && path.starts_with("/api/")) _unpressedPaths.insert(path);
     const std::size_t at = _seen - paths.size() + index;
-    if (isOwn && _isRefused) {
+    if (_isRefused && path == _refusedPath) {
       NoteResent(at);
       NoteSentAgain(path);
     }
     if (isOwn && ++_matching == _options.refusal->passes + 1) {
       _refusedSincePress = _sincePress;
       _refusedAt = at;
+      _refusedPath = path;
       _refusedBody = AskedBy(server.RequestAt(at));
       _refusedDice = Random::State();
       _bannersBeforeResend = _bannersBeforeFrame;
@@ -987,7 +989,7 @@ void SweepWatch::Judge(std::string verdict) {
 
 bool SweepWatch::GoesOn() {
   const Refusal& refusal = *_options.refusal;
-  Trial trial(_session, refusal.path, _refusedBody,
+  Trial trial(_session, _refusedPath, _refusedBody,
               IsPassedOver(refusal.fault) || !_struck.isFirstSincePress, _unpressedPaths);
   trial.SetSenderDice(_struck.dice);
   // A request that the game sent again, as a retry does, and that went through, has been
@@ -1170,8 +1172,8 @@ void SweepWatch::NotBack(std::string_view why) {
     return;
   }
   const std::vector<std::string> paths = _session.Server().RequestPaths(_refusedAt + 1);
-  const auto again = std::ranges::find_if(
-      paths, [&](const std::string& path) { return Contains(path, _options.refusal->path); });
+  const auto again =
+      std::ranges::find_if(paths, [&](const std::string& path) { return path == _refusedPath; });
   _session.uncountedRequests = {_refusedAt, _refusedAt + 1 + (again - paths.begin())};
 }
 
