@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "circle/facade/guild_scenes.h"
 #include "engine/asset/content_layout.h"
 #include "engine/core/bytes.h"
 #include "engine/core/random.h"
@@ -607,6 +608,36 @@ TEST(Sweep, ASenderInAPopupThatClosedIsReachedAgainByTheRoadToIt) {
       session.Finish();
     }
   }
+}
+
+// A trade put up from the choice of goods, whose confirmation closes as the trades are asked for
+// again, and that list refused. The put-up went through and has had its answer: the road to it,
+// which would put up a second trade, is not taken. The page's own controls answer, and the player
+// is not brought back.
+TEST(Sweep, APressWhoseOwnRequestWentThroughIsNotMadeAgainOnTheRoad) {
+  const TemporaryFolder folder;
+  Session session(OptionsIn(folder));
+  // The trades come with the page, and the goods with the choice, before the list that is refused.
+  const SweepOptions options{.refusal = ReadRefusal("0 /api/guild/trade/list 2 code 100001")};
+  SweepWatch watch(session, options, 0);
+  RunSteps(session, "include tests/journeys/common/login.steps\nplayer room-item 1001 2");
+  GuildUtil::ChangeSceneGuild();
+  RunSteps(session,
+           "wait page guild_top_content\nwait idle\n"
+           "include tests/journeys/common/join_a_circle.steps");
+  GuildUtil::ChangeSceneToTrade(GuildTradeTabType::REQUEST, false);
+  RunSteps(session,
+           "wait page guild_trade_content\nwait idle\ntap 出品する\n"
+           "wait open guildtradeselectitempopup\nwait idle\ntap OnClickCell[5]\n"
+           "tap OnClickGiveItem\nwait idle\ntap OnClickCell[1]\ntap 確認へ\n"
+           "wait open guildtradeexecconfirmpopup\nwait idle");
+  ASSERT_TRUE(IsRefusedBy(session, "tap OnClickPositive\nwait idle"));
+  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
+  EXPECT_FALSE(watch.IsBack()) << watch.Verdict();
+  EXPECT_THAT(watch.Verdict(), testing::EndsWith("[by the page's other controls]"));
+  const std::vector<std::string> paths = session.Server().RequestPaths(0);
+  EXPECT_EQ(std::ranges::count(paths, "/api/guild/trade/exec_trade"), 1);
+  session.Finish();
 }
 
 // A page whose every control the refusal took away, as a fault might that destroys the content of

@@ -400,11 +400,11 @@ class Trial {
   // again and a drag is dragged again, and the turns of the wheel before a press (`senderTurns`
   // before the sender's) are turned again where they were made, as a player scrolls a list again
   // to bring a cell into sight. Where no press was made where the player stands now, no road is
-  // known.
+  // known, nor where the road reaches the sender and it is not to be pressed (`isSenderPressed`).
   std::optional<Answer> TryRoad(const std::vector<Session::Press>& road, const Sender& sender,
                                 const std::string& senderPlace,
                                 const std::vector<Session::Turn>& senderTurns,
-                                std::string& answerer) {
+                                std::string& answerer, bool isSenderPressed = true) {
     // Which control of its key it goes to is chosen as it is made; here one in reach is enough.
     const auto isAt = [](const Session::Press& press) {
       if (SceneOf({}, false) != press.place) return false;
@@ -497,6 +497,13 @@ class Trial {
       answerer = fmt::format("{} on the road to it brings nothing again", name);
       _isRoadBroken = true;
       return Answer::kDead;
+    }
+    if (!isSenderPressed) {
+      fmt::print(
+          "sweep: the road stops before the control that sent it, whose own request went "
+          "through before the refused one: {}\n",
+          sender.Name());
+      return std::nullopt;
     }
     const std::string page = CurrentGameStatus().page;
     const std::optional<bool> isSent = SendsAgain(sender);
@@ -1072,8 +1079,12 @@ bool SweepWatch::GoesOn() {
   } else if (!isUndone && isGone) {
     if (!Missing(_struck.popups, status.popups).empty() || (isViewClosed && opened.empty())) {
       judgedBy = rule::kRoadToAClosedPopup;
-      roadAnswer =
-          trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer);
+      // A sender whose own request went through before the refused one, as a trade put up before
+      // the list that shows it, would do that again: only a press on the road that sends the
+      // refused request brings the player back, as the title's touch that signs in once the
+      // player's registration went through.
+      roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer,
+                                 _struck.isFirstSincePress);
     } else if (isOwnSend) {
       // A refusal passed over in silence may let the page go on past what sent it, as a talk goes
       // on to its end after a reply: the game's own way on, which sends its path again by itself.
