@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "circle/facade/guild_scenes.h"
 #include "engine/asset/content_layout.h"
 #include "engine/core/bytes.h"
 #include "engine/core/random.h"
@@ -161,6 +162,8 @@ class ExchangeCounter : public Component {
     kNone,
     // The exchange sends the counter's list in place of its own request.
     kSendsAnother,
+    // It sends, in place of its own, one whose path begins as its own does.
+    kSendsALongerPath,
     // The refused exchange goes out again every second, for ever, with no press.
     kSendsForEver,
     // The answers no longer reach the figure.
@@ -180,8 +183,9 @@ class ExchangeCounter : public Component {
   Task<> OnExchange() {
     if (_isRefused && plant == Plant::kDiesAfterOne && ++_latePresses > 1) co_return;
     const bool isSwallowed = _isRefused && plant == Plant::kSwallowsNext && !_hasSwallowed;
-    const char* path =
-        _isRefused && plant == Plant::kSendsAnother ? "/api/talk/theme/update" : "/api/talk/update";
+    const char* path = "/api/talk/update";
+    if (_isRefused && plant == Plant::kSendsAnother) path = "/api/talk/theme/update";
+    if (_isRefused && plant == Plant::kSendsALongerPath) path = "/api/talk/update/history";
     const int ticket = Random::Range(1, 1000);
     Notice().SetActive(true);
     const auto request = WebRequest::Post(serverUrl + path);
@@ -606,6 +610,36 @@ TEST(Sweep, ASenderInAPopupThatClosedIsReachedAgainByTheRoadToIt) {
   }
 }
 
+// A trade put up from the choice of goods, whose confirmation closes as the trades are asked for
+// again, and that list refused. The put-up went through and has had its answer: the road to it,
+// which would put up a second trade, is not taken. The page's own controls answer, and the player
+// is not brought back.
+TEST(Sweep, APressWhoseOwnRequestWentThroughIsNotMadeAgainOnTheRoad) {
+  const TemporaryFolder folder;
+  Session session(OptionsIn(folder));
+  // The trades come with the page, and the goods with the choice, before the list that is refused.
+  const SweepOptions options{.refusal = ReadRefusal("0 /api/guild/trade/list 2 code 100001")};
+  SweepWatch watch(session, options, 0);
+  RunSteps(session, "include tests/journeys/common/login.steps\nplayer room-item 1001 2");
+  GuildUtil::ChangeSceneGuild();
+  RunSteps(session,
+           "wait page guild_top_content\nwait idle\n"
+           "include tests/journeys/common/join_a_circle.steps");
+  GuildUtil::ChangeSceneToTrade(GuildTradeTabType::REQUEST, false);
+  RunSteps(session,
+           "wait page guild_trade_content\nwait idle\ntap 出品する\n"
+           "wait open guildtradeselectitempopup\nwait idle\ntap OnClickCell[5]\n"
+           "tap OnClickGiveItem\nwait idle\ntap OnClickCell[1]\ntap 確認へ\n"
+           "wait open guildtradeexecconfirmpopup\nwait idle");
+  ASSERT_TRUE(IsRefusedBy(session, "tap OnClickPositive\nwait idle"));
+  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
+  EXPECT_FALSE(watch.IsBack()) << watch.Verdict();
+  EXPECT_THAT(watch.Verdict(), testing::EndsWith("[by the page's other controls]"));
+  const std::vector<std::string> paths = session.Server().RequestPaths(0);
+  EXPECT_EQ(std::ranges::count(paths, "/api/guild/trade/exec_trade"), 1);
+  session.Finish();
+}
+
 // A page whose every control the refusal took away, as a fault might that destroys the content of
 // a page, is deaf: only a page that never held a control answers by the back key alone. The
 // favourite song is chosen in a popup of the profile's history tab.
@@ -741,7 +775,8 @@ std::string PlayTheCounterRefused(ExchangeCounter::Plant plant, const std::strin
 // to answer. A list that springs back is scrolled again on the road, by the wheel or the drag
 // that the player had taken; without the turn kept, nothing leads back to the goods. The press
 // made again draws the ticket that the first press drew. Another request of the exchange's path,
-// which the counter sends by itself, is not the exchange sent again: its own press still is.
+// which the counter sends by itself, is not the exchange sent again: its own press still is; nor
+// is one whose path only begins as the exchange's does.
 TEST(Sweep, ARefusedRunGoesOnToTheJourneysEndAsItWouldHave) {
   using enum ExchangeCounter::Plant;
   struct Case {
@@ -755,6 +790,8 @@ TEST(Sweep, ARefusedRunGoesOnToTheJourneysEndAsItWouldHave) {
       {kNone, ""},
       {kSendsAnother, "which sends /api/talk/theme/update in place of its own", "wheel list 10",
        true, "deaf: the control that sent it stays dead on -: "},
+      {kSendsALongerPath, "which sends /api/talk/update/history in place of its own",
+       "wheel list 10", true, "deaf: the control that sent it stays dead on -: "},
       {kSendsForEver, "/api/talk/update is sent again and again with no press: 3 times in "},
       {kLosesAnswers, "wait text 340: "},
       {kSwallowsNext, "wait gone 交換中: "},

@@ -226,12 +226,13 @@ std::string RoadName(const std::vector<std::string>& names) {
 // Everything it does is an ordinary step, printed, so that a failure can be played again.
 class Trial {
  public:
-  // `ownPath` is what the refused request's path contains: a sender answers by sending it again,
-  // not by sending anything. `ownBody` is what the refused request asked, which the game asks
-  // again where it sends that very request again by itself, as a retry does.
-  // Where `mayAnswerOtherwise`, another request of the sender answers too, though it does not
-  // bring the player back. `unpressed` holds the paths that the game has sent since the refusal
-  // with no press before them, which the watch keeps up to date as the frames run.
+  // `ownPath` is the refused request's own path, not another that holds what the refusal names, as
+  // the list of the items to offer beside the list of trades: a sender answers by sending it
+  // again, not by sending anything. `ownBody` is what the refused request asked, which the game
+  // asks again where it sends that very request again by itself, as a retry does. Where
+  // `mayAnswerOtherwise`, another request of the sender answers too, though it does not bring the
+  // player back. `unpressed` holds the paths that the game has sent since the refusal with no press
+  // before them, which the watch keeps up to date as the frames run.
   Trial(Session& session, std::string ownPath, std::string ownBody, bool mayAnswerOtherwise,
         const std::set<std::string>& unpressed)
       : _session(session),
@@ -399,11 +400,11 @@ class Trial {
   // again and a drag is dragged again, and the turns of the wheel before a press (`senderTurns`
   // before the sender's) are turned again where they were made, as a player scrolls a list again
   // to bring a cell into sight. Where no press was made where the player stands now, no road is
-  // known.
+  // known, nor where the road reaches the sender and it is not to be pressed (`isSenderPressed`).
   std::optional<Answer> TryRoad(const std::vector<Session::Press>& road, const Sender& sender,
                                 const std::string& senderPlace,
                                 const std::vector<Session::Turn>& senderTurns,
-                                std::string& answerer) {
+                                std::string& answerer, bool isSenderPressed = true) {
     // Which control of its key it goes to is chosen as it is made; here one in reach is enough.
     const auto isAt = [](const Session::Press& press) {
       if (SceneOf({}, false) != press.place) return false;
@@ -496,6 +497,13 @@ class Trial {
       answerer = fmt::format("{} on the road to it brings nothing again", name);
       _isRoadBroken = true;
       return Answer::kDead;
+    }
+    if (!isSenderPressed) {
+      fmt::print(
+          "sweep: the road stops before the control that sent it, whose own request went "
+          "through before the refused one: {}\n",
+          sender.Name());
+      return std::nullopt;
     }
     const std::string page = CurrentGameStatus().page;
     const std::optional<bool> isSent = SendsAgain(sender);
@@ -679,7 +687,7 @@ class Trial {
   // Whether the refused request's path has gone out since the log stood at `from`.
   bool IsOwnSentFrom(std::size_t from) const {
     return std::ranges::any_of(ApiPathsFrom(_session, from),
-                               [&](const std::string& path) { return Contains(path, _ownPath); });
+                               [&](const std::string& path) { return path == _ownPath; });
   }
 
   // Whether the refused request itself, its path and what it asks, has gone out since then.
@@ -688,7 +696,7 @@ class Trial {
     const server::Server& server = _session.Server();
     for (std::size_t index = from; index < server.RequestCount(); ++index) {
       const server::LoggedRequest request = server.RequestAt(index);
-      if (Contains(request.path, _ownPath) && AskedBy(request) == _ownBody) return true;
+      if (request.path == _ownPath && AskedBy(request) == _ownBody) return true;
     }
     return false;
   }
@@ -921,13 +929,14 @@ void SweepWatch::LookAtRequests() {
     const bool isOwn = IsRefusing() && Contains(path, _options.refusal->path);
     if (_isRefused && !isPressed && path.starts_with("/api/")) _unpressedPaths.insert(path);
     const std::size_t at = _seen - paths.size() + index;
-    if (isOwn && _isRefused) {
+    if (_isRefused && path == _refusedPath) {
       NoteResent(at);
       NoteSentAgain(path);
     }
     if (isOwn && ++_matching == _options.refusal->passes + 1) {
       _refusedSincePress = _sincePress;
       _refusedAt = at;
+      _refusedPath = path;
       _refusedBody = AskedBy(server.RequestAt(at));
       _refusedDice = Random::State();
       _bannersBeforeResend = _bannersBeforeFrame;
@@ -987,7 +996,7 @@ void SweepWatch::Judge(std::string verdict) {
 
 bool SweepWatch::GoesOn() {
   const Refusal& refusal = *_options.refusal;
-  Trial trial(_session, refusal.path, _refusedBody,
+  Trial trial(_session, _refusedPath, _refusedBody,
               IsPassedOver(refusal.fault) || !_struck.isFirstSincePress, _unpressedPaths);
   trial.SetSenderDice(_struck.dice);
   // A request that the game sent again, as a retry does, and that went through, has been
@@ -1070,8 +1079,12 @@ bool SweepWatch::GoesOn() {
   } else if (!isUndone && isGone) {
     if (!Missing(_struck.popups, status.popups).empty() || (isViewClosed && opened.empty())) {
       judgedBy = rule::kRoadToAClosedPopup;
-      roadAnswer =
-          trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer);
+      // A sender whose own request went through before the refused one, as a trade put up before
+      // the list that shows it, would do that again: only a press on the road that sends the
+      // refused request brings the player back, as the title's touch that signs in once the
+      // player's registration went through.
+      roadAnswer = trial.TryRoad(_struck.road, struckSender, _struck.place, _struck.turns, answerer,
+                                 _struck.isFirstSincePress);
     } else if (isOwnSend) {
       // A refusal passed over in silence may let the page go on past what sent it, as a talk goes
       // on to its end after a reply: the game's own way on, which sends its path again by itself.
@@ -1170,8 +1183,8 @@ void SweepWatch::NotBack(std::string_view why) {
     return;
   }
   const std::vector<std::string> paths = _session.Server().RequestPaths(_refusedAt + 1);
-  const auto again = std::ranges::find_if(
-      paths, [&](const std::string& path) { return Contains(path, _options.refusal->path); });
+  const auto again =
+      std::ranges::find_if(paths, [&](const std::string& path) { return path == _refusedPath; });
   _session.uncountedRequests = {_refusedAt, _refusedAt + 1 + (again - paths.begin())};
 }
 

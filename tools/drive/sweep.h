@@ -157,8 +157,10 @@ class SweepWatch {
   int _matching = 0;
   // How many had matched when the refusal struck: any more were sent again.
   int _refusedMatching = 0;
-  // Its place in the server's log, and what it asked.
+  // Its place in the server's log, its path and what it asked. Only that path is its own after
+  // the refusal: another that holds what the refusal names is another request.
   std::size_t _refusedAt = 0;
+  std::string _refusedPath;
   std::string _refusedBody;
   // The dice as it went out. The very request sent again sets them back so, and what the journey
   // draws after it, as a live's bonus notes, is drawn as it would have been without the refusal.
