@@ -640,6 +640,63 @@ TEST(Sweep, APressWhoseOwnRequestWentThroughIsNotMadeAgainOnTheRoad) {
   session.Finish();
 }
 
+// Two players ask to join a new circle, and the first, みお, is approved. Where the approval
+// itself is turned away, the road back opens the applications again and presses みお's 承認 once
+// more. Where the refresh of the members after it is, みお's row is gone from the list, and the
+// row that stands in its place is ひなた's: the road presses no other player's 承認, and the
+// player is not brought back.
+TEST(Sweep, ARoadPressesOnlyACellThatReadsAsTheOnePressed) {
+  struct Case {
+    const char* refusal;
+    bool isBack;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {"0 /api/guild/house/decide_registration 0 code 100001", true,
+       "/guild-home-apply-cell/panel/row/button 0 OnClickApprove at "},
+      {"0 /api/guild/house/members 2 code 100001", false,
+       "OnClickApplyManagement at 713.5 154.0, on the road to the control that sent it, after "
+       "which no cell reads 「みお"},
+  };
+  for (const Case& test : cases) {
+    const TemporaryFolder folder;
+    Session session(OptionsIn(folder));
+    const SweepOptions options{.refusal = ReadRefusal(test.refusal)};
+    SweepWatch watch(session, options, 0);
+    RunSteps(session,
+             "include tests/journeys/common/register.steps\nplayer read-stories 1010103\n"
+             "include tests/journeys/common/start.steps\ntap OnClickGuild\n"
+             "wait page guild_top_content\nwait idle\ntap サークルを設立する\n"
+             "wait open guildcommoncreateeditpopup\nwait idle\ntap circleNameInputField\n"
+             "type 夜明けの会\ntap introductionInputField\ntype みんなで遊びましょう\n"
+             "tap joinTypeDropdown\ntap 承認制\nwait idle\ntap 設立\n"
+             "wait page guild_home_content\nwait open tipspopup\ntap 閉じる\n"
+             "wait closed tipspopup\nwait open guildloginbonusviewcontent\ntap OnClickClose\n"
+             "wait closed guildloginbonusviewcontent\nwait idle\ntap OnClickMemberList\n"
+             "wait open guildcommonmemberlistpopup\nwait idle\ntap 閉じる\n"
+             "wait closed guildcommonmemberlistpopup\nskip 10 minutes\n"
+             "tap OnClickTradingSpace\nwait page guild_trade_content\ntap OnClickBack\n"
+             "wait page guild_home_content\nwait idle\ntap OnClickMemberList\n"
+             "wait open guildcommonmemberlistpopup\nwait idle\ntap 参加申請\n"
+             "wait open guildhomeapplylistpopup\nwait idle\ntap OnClickApprove[1]\n"
+             "wait open guildcommonconfirmpopup\nwait idle");
+    ASSERT_TRUE(
+        IsRefusedBy(session, "tap OK\nwait text 「みお」さんの参加を承認しました\nwait idle"))
+        << test.refusal;
+    EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
+    EXPECT_EQ(watch.IsBack(), test.isBack) << watch.Verdict();
+    EXPECT_THAT(watch.Verdict(), HasSubstr(test.verdict));
+    if (test.isBack) {
+      session.SetTimeout(10);
+      RunSteps(session,
+               "wait text 「みお」さんの参加を承認しました\nwait idle\n"
+               "tap OnClickRejection[1]\nwait open guildcommonconfirmpopup\ntap OK\n"
+               "wait text 「ひなた」さんの参加を拒否しました\nwait text 参加申請はありません");
+    }
+    session.Finish();
+  }
+}
+
 // A page whose every control the refusal took away, as a fault might that destroys the content of
 // a page, is deaf: only a page that never held a control answers by the back key alone. The
 // favourite song is chosen in a popup of the profile's history tab.

@@ -92,11 +92,13 @@ class Session {
   // back key if it was pressed since; what could be pressed then, as `SceneOf` gives it without
   // lines, and when, in the engine's real time: a request that follows soon after was sent by it.
   // The cells of a list share a key, and only the place and what the control read, as
-  // `ControlReadingAt` reads it, tell them apart.
+  // `ControlReadingAt` reads it, and what its cell read, as `CellReadingAt` reads it, tell them
+  // apart.
   struct Press {
     std::string key;
     Vec2 point;
     std::string reading;
+    std::string cellReading;
     bool isBackKey = false;
     std::string scene;
     double time = 0;

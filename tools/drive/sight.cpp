@@ -16,6 +16,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/scroll_cell.h"
 #include "engine/ui/scroller.h"
 #include "engine/ui/text.h"
 #include "tools/drive/script.h"
@@ -338,6 +339,19 @@ std::string ControlReadingAt(Vec2 point) {
     while (!IsControl(*control, Gesture::Press)) control = control->ParentPointer();
     std::string reading = ReadingOf(node);
     if (control == target.Get() && !reading.empty()) readings.push_back(std::move(reading));
+  });
+  return fmt::to_string(fmt::join(readings, " "));
+}
+
+std::string CellReadingAt(Vec2 point) {
+  const Ref<Node> target = PressTargetAt(point);
+  const Node* cell = target.Get();
+  while (cell && !cell->GetComponent<ScrollCell>()) cell = cell->ParentPointer();
+  if (!cell) return {};
+  std::vector<std::string> readings;
+  ForEachVisibleText([&](const Node& node, const Text&) {
+    std::string reading = ReadingOf(node);
+    if (node.IsWithin(*cell) && !reading.empty()) readings.push_back(std::move(reading));
   });
   return fmt::to_string(fmt::join(readings, " "));
 }

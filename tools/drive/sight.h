@@ -91,6 +91,10 @@ std::string ControlKeyAt(Vec2 point);
 // texts that label it (its own and those below it that no control below it takes), in tree order,
 // with a blank between them; empty where it goes to none or reads nothing.
 std::string ControlReadingAt(Vec2 point);
+// What the cell of a recycled list or grid that holds the control at `point` reads: the readings
+// of its visible texts, in tree order, with a blank between them, as the name of the player or item
+// that the row shows; empty where that control lies in no such cell.
+std::string CellReadingAt(Vec2 point);
 // The page, its views and popups, what of them can be pressed and, unless told otherwise, the
 // lines that its messages type, each whole: it changes when the game has answered a control or
 // the back key, and not while a line types itself out.

@@ -174,20 +174,29 @@ constexpr std::string_view kWentOn = "a page that went on past its sender in sil
 // road knows what its control read (`reading`): where several share its key, as the tabs of a
 // wheel that now stands otherwise, the one that reads so is the one, and where none of them does,
 // a control of another key that reads so, as the mark of the chosen tab that lies over the cell of
-// its name, which is what a player presses for it.
+// its name, which is what a player presses for it. A press in a cell of a list knows what its cell
+// read (`cellReading`), as the name of the player whose row held it: only a control of its key in a
+// cell that reads so is the one, since the row that now stands in its place, as the next
+// application once the first was approved, is another player's or item's.
 struct Sender {
   std::string key;
   Vec2 point;
   bool isBackKey = false;
   std::string reading;
+  std::string cellReading;
 
   std::optional<Vec2> PointAmong(const std::vector<Control>& controls) const {
     const auto isOfKey = [&](const Control& control) { return !key.empty() && control.key == key; };
-    const auto nearest = [&](const std::function<bool(const Control&)>& isOne) {
+    // A cell that reads only what its control reads, as a tab, tells no more than the control.
+    const bool isToldByCell = !cellReading.empty() && cellReading != reading;
+    const auto isOne = [&](const Control& control) {
+      return isOfKey(control) && (!isToldByCell || CellReadingAt(control.point) == cellReading);
+    };
+    const auto nearest = [&](const std::function<bool(const Control&)>& matches) {
       std::optional<Vec2> found;
       float foundDistance = 0;
       for (const Control& control : controls) {
-        if (!isOne(control)) continue;
+        if (!matches(control)) continue;
         const float distance = (control.point - point).Length();
         if (!found || distance < foundDistance) {
           found = control.point;
@@ -200,13 +209,16 @@ struct Sender {
       const auto readsSo = [&](const Control& control) {
         return ControlReadingAt(control.point) == reading;
       };
-      if (const auto point = nearest(
-              [&](const Control& control) { return isOfKey(control) && readsSo(control); })) {
+      if (const auto point =
+              nearest([&](const Control& control) { return isOne(control) && readsSo(control); })) {
         return point;
       }
-      if (const auto point = nearest(readsSo)) return point;
+      if (const auto point = nearest(
+              [&](const Control& control) { return !isOfKey(control) && readsSo(control); })) {
+        return point;
+      }
     }
-    return nearest(isOfKey);
+    return nearest(isOne);
   }
 
   std::string Name() const {
@@ -408,8 +420,11 @@ class Trial {
     // Which control of its key it goes to is chosen as it is made; here one in reach is enough.
     const auto isAt = [](const Session::Press& press) {
       if (SceneOf({}, false) != press.place) return false;
-      return press.way || Sender{.key = press.key, .point = press.point}.PointAmong(
-                              ReachableControls(Gesture::Press));
+      return press.way || Sender{.key = press.key,
+                                 .point = press.point,
+                                 .reading = press.reading,
+                                 .cellReading = press.cellReading}
+                              .PointAmong(ReachableControls(Gesture::Press));
     };
     // A drag takes a list on from where it stands, which the player may have moved since: the
     // road starts at a press.
@@ -445,7 +460,10 @@ class Trial {
     }
     for (std::size_t index = 0; index + 1 < presses.size(); ++index) {
       const Session::Press& press = *presses[index];
-      const Sender control{.key = press.key, .point = press.point, .reading = press.reading};
+      const Sender control{.key = press.key,
+                           .point = press.point,
+                           .reading = press.reading,
+                           .cellReading = press.cellReading};
       const std::optional<Vec2> point = press.way
                                             ? std::optional<Vec2>(press.point)
                                             : control.PointAmong(ReachableControls(Gesture::Press));
@@ -487,6 +505,18 @@ class Trial {
         return Answer::kOwn;
       }
       if (isNextReached) continue;
+      // The row that the next press was made in is gone from its list, as an application that was
+      // approved before the refused refresh: the player cannot make that press again.
+      if (!next.cellReading.empty() && next.cellReading != next.reading &&
+          SceneOf({}, false) == next.place &&
+          Sender{.key = next.key, .point = next.point}.PointAmong(
+              ReachableControls(Gesture::Press))) {
+        answerer = fmt::format(
+            "{}, on the road to the control that sent it, after which no cell "
+            "reads 「{}」 as the one pressed did",
+            name, next.cellReading);
+        return Answer::kOwn;
+      }
       // A game that has taken another way since, as a start that no longer asks what it asked
       // then, has answered the press; only a press that brings nothing is dead.
       if (PressScene() != before || !SentFrom(from).empty()) {

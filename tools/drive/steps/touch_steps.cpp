@@ -30,6 +30,7 @@ void NotePress(Session& session, TouchAction action, Vec2 point) {
   session.NotePress({.key = ControlKeyAt(point),
                      .point = point,
                      .reading = ControlReadingAt(point),
+                     .cellReading = CellReadingAt(point),
                      .time = Time::Now(Clock::Real)});
 }
 
