@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "circle/facade/guild_scenes.h"
+#include "engine/anim/node_tweens.h"
 #include "engine/asset/content_layout.h"
 #include "engine/core/bytes.h"
 #include "engine/core/random.h"
@@ -10,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/net/web_request.h"
 #include "engine/scene/register.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "shell/page/appli_prefabs_scene_controller.h"
@@ -256,6 +258,7 @@ constexpr const char* kDesk = R"xml(
   <key name="page" y="-100" active="false"/>
   <key name="panel" y="200" active="false"/>
   <node name="cover" controller="TouchArea" inset="0" active="false"/>
+  <node name="badge" with="CanvasGroup" active="false"><key x="-300" y="200" onClick="OnGear"/></node>
 </template>)xml";
 
 SessionOptions OptionsIn(const TemporaryFolder& folder) {
@@ -271,6 +274,16 @@ bool IsRefusedBy(Session& session, const std::string& steps) {
     return true;
   }
   return false;
+}
+
+// Fades the desk's badge in and out for ever, from nothing, as the items that copies became do
+// over a draw's cards.
+void Blink(ReplyDesk& desk) {
+  const Ref<CanvasGroup> badge = desk.GetNode().Find("badge")->GetComponent<CanvasGroup>();
+  Sequence(desk)
+      .Append(TweenAlpha(badge, 1, 1))
+      .Append(TweenAlpha(badge, 0, 1))
+      .SetLoops(Tween::kForever);
 }
 
 // Logs in and plays `steps`; `press` then sends what `refusal` turns away from inside a popup that
@@ -294,7 +307,8 @@ void ExpectTheRoadToReachTheSenderAgain(const std::string& steps, const char* re
 // fast or slow. A cover that shows nothing, left over the reply, is named as what takes its press.
 // A switch that names the next part since its press is pressed round its parts, and answers only
 // where it comes to the refused part and asks for it again; one that never does leaves the page's
-// way on to be judged.
+// way on to be judged. A badge that fades in and out by itself, from nothing at the press, leaves
+// the reply where it was.
 TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
   struct Case {
     ReplyDesk::Later later;
@@ -303,6 +317,7 @@ TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
     const char* verdict;
     bool isCovered = false;
     double pollSeconds = 0;
+    bool isBlinking = false;
   };
   const Case cases[] = {
       {ReplyDesk::Later::kSends, "reply", true,
@@ -322,6 +337,8 @@ TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
        "answers on -: the control that sent it, stepped round its parts [by the sender in reach]"},
       {ReplyDesk::Later::kNothing, "switch", true,
        "answers on -: stage/desk/gear 0 OnGear [by the page's other controls]"},
+      {ReplyDesk::Later::kSends, "reply", true,
+       "answers on -: the control that sent it [by the sender in reach]", false, 0, true},
   };
   for (const Case& test : cases) {
     const TemporaryFolder folder;
@@ -331,11 +348,16 @@ TEST(Sweep, TheControlWhoseRequestWasRefusedHasToAnswerAgain) {
     desk->later = test.later;
     desk->pollSeconds = test.pollSeconds;
     desk->GetNode().Find(test.control)->SetActive(true);
+    if (test.isBlinking) {
+      desk->GetNode().Find("badge")->SetActive(true);
+      desk->GetNode().Find("badge")->GetComponent<CanvasGroup>()->SetAlpha(0);
+    }
     const SweepOptions options{.refusal = ReadRefusal("0 /api/talk/update 0 code 100001")};
     SweepWatch watch(session, options, 0);
     ASSERT_TRUE(
         IsRefusedBy(session, fmt::format("wait frames 1\ntap {}\nwait frames 10", test.control)));
     if (test.isCovered) desk->GetNode().Find("cover")->SetActive(true);
+    if (test.isBlinking) Blink(*desk);
     EXPECT_EQ(watch.GoesOn(), test.goesOn) << test.verdict;
     EXPECT_THAT(watch.Verdict(), HasSubstr(test.verdict));
     session.Finish();

@@ -1061,8 +1061,12 @@ bool SweepWatch::GoesOn() {
       .key = _struck.control, .point = _struck.point, .isBackKey = _struck.isBackKey};
   const std::optional<Vec2> senderPoint =
       struckSender.PointAmong(ReachableControls(Gesture::Press));
-  const bool isUndone = PressScene() == _struck.scene &&
-                        (!senderPoint || ControlReadingAt(*senderPoint) == _struck.reading);
+  // A page that shows and hides a control by itself, as the items that fade in and out over a
+  // draw's cards, comes back in its own time to what could be pressed at the press.
+  const auto isPressScene = [&] { return PressScene() == _struck.scene; };
+  const bool isUndone = (!senderPoint || ControlReadingAt(*senderPoint) == _struck.reading) &&
+                        (isPressScene() || (senderPoint && SceneOf({}, false) == _struck.place &&
+                                            Within(_session, kAnswerSeconds, isPressScene)));
   Sender sender;
   if (isUndone) sender = struckSender;
   std::string answerer;

@@ -51,6 +51,13 @@ namespace Master = MasterDataAccessor;
 using State = GachaAnimation::GachaAnimState::State;
 constexpr int kCard = static_cast<int>(RewardType::CARD);
 
+void OpenGachaTop(int gachaId) {
+  const auto scheduler = std::make_shared<GachaTopScheduler>();
+  scheduler->GetSceneContext()->initGachaId = gachaId;
+  scheduler->clearHistory = true;
+  OpenPage(scheduler);
+}
+
 }  // namespace
 
 bool GachaAnimation::IsWhiteOutNow() const {
@@ -418,10 +425,7 @@ void GachaAnimation::OnClickRedrawButton() {
 }
 
 void GachaAnimation::GoToGachaTop() {
-  const auto scheduler = std::make_shared<GachaTopScheduler>();
-  scheduler->GetSceneContext()->initGachaId = _initParam.context->gachaId;
-  scheduler->clearHistory = true;
-  OpenPage(scheduler);
+  OpenGachaTop(_initParam.context->gachaId);
 }
 
 void GachaAnimation::OnClickToTopButton() {
@@ -429,6 +433,10 @@ void GachaAnimation::OnClickToTopButton() {
 }
 
 void GachaAnimation::OnClickRetryButton() {
+  if (_isCommitted) {
+    LeaveCommittedDraw(_initParam.context->gachaId);
+    return;
+  }
   const auto gacha = Master::gacha.Find(_initParam.context->gachaId);
   ShowPopup<GachaRedrawRetryPopup>(
       GachaRedrawRetryPopup::Data{.isTutorial = gacha && gacha->type == "Tutorial",
@@ -446,6 +454,10 @@ Task<> GachaAnimation::Retry() {
 }
 
 void GachaAnimation::OnClickConfirmButton() {
+  if (_isCommitted) {
+    LeaveCommittedDraw(_initParam.context->gachaId);
+    return;
+  }
   const auto gacha = Master::gacha.Find(_initParam.context->gachaId);
   const auto option =
       GachaUtil::GetDtoGachaDetail(_initParam.context->gachaId, _initParam.context->detailId);
@@ -456,20 +468,27 @@ void GachaAnimation::OnClickConfirmButton() {
   ShowPopup<GachaRedrawConfirmPopup>(Bind(this, [this] { Commit(); }), consume);
 }
 
+// Goes on after the popup, and after the page where another has taken its place.
 Task<> GachaAnimation::Commit() {
   const auto context = _initParam.context;
+  const CancellationToken page = DestroyToken();
   const auto answer =
       co_await PostRequest<GachaRetryCommitRequest>({.gachaId = context->gachaId,
                                                      .gachaDetailId = context->detailId,
                                                      .transactionId = context->transactionId});
   if (!answer) co_return;
   LocalSaveGachaDraw::Forget();
+  if (!page.IsCancelled()) _isCommitted = true;
+  co_await LeaveCommittedDraw(context->gachaId);
+}
+
+// Where the way on from a commit fails, as the gachas' list turned away, the page stays with the
+// cards that the commit settled: its buttons then lead on the same way, and never draw or pay
+// for them again.
+Task<> GachaAnimation::LeaveCommittedDraw(int gachaId) {
   if (!ServerData::userInfo->IsCompleteTutorial())
     co_return co_await TutorialManager::instance->PlayNext();
-  const auto scheduler = std::make_shared<GachaTopScheduler>();
-  scheduler->GetSceneContext()->initGachaId = context->gachaId;
-  scheduler->clearHistory = true;
-  OpenPage(scheduler);
+  OpenGachaTop(gachaId);
 }
 
 void GachaAnimation::OnLongTapCard(int index) {

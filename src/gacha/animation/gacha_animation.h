@@ -77,6 +77,7 @@ class GachaAnimation : public Component {
   void RewardGachaCoinSetting();
   void GoToGachaTop();
   Task<> Commit();
+  static Task<> LeaveCommittedDraw(int gachaId);
   Task<> Retry();
   Ref<GachaAnimationFolder> FolderAt(int index) const;
   bool AllOpened() const;
@@ -114,6 +115,8 @@ class GachaAnimation : public Component {
   InitParam _initParam;
   bool _isReady = false;
   bool _isRaiseAnimationEnd = false;
+  // The commit went through: the cards on the page are the player's.
+  bool _isCommitted = false;
 };
 
 }  // namespace ostrel
