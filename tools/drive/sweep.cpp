@@ -393,6 +393,13 @@ class Trial {
         continue;
       }
       answerer = controls[index].key;
+      // One that sends the refused request again on its way, as the title's touch that prepares
+      // again where the title's own preparation was refused, has brought the player back, as a
+      // press on the road that sends it does.
+      if (index < own && IsOwnSentFrom(from)) {
+        _hasSentOwn = true;
+        _roadSender = _session.lastPress;
+      }
       return index < own ? Answer::kOwn : Answer::kOther;
     }
     Do("back");
@@ -607,9 +614,11 @@ class Trial {
 
   // Whether the last road stopped at a press before the sender, which brought nothing.
   bool IsRoadBroken() const { return _isRoadBroken; }
-  // Whether a press of the sender, on its road or in reach, sent its own request again.
+  // Whether a press of the sender, on its road or in reach, or of the page's own controls, sent
+  // its own request again.
   bool HasSentOwn() const { return _hasSentOwn; }
-  // The press on the road, before the sender, that sent its request again, if one did.
+  // The press on the road, before the sender, or of the page's own controls, that sent its
+  // request again, if one did.
   const std::optional<Session::Press>& RoadSender() const { return _roadSender; }
   // What the sender's last press sent in place of its own request: ", which sends …", or empty.
   const std::string& InPlace() const { return _inPlace; }
@@ -904,6 +913,7 @@ Refusal ReadRefusal(std::string_view text) {
 
 SweepWatch::SweepWatch(Session& session, const SweepOptions& options, int life)
     : _session(session), _options(options), _life(life) {
+  if (IsRefusing() && !_options.diceFile.empty()) ReadJourneysDice();
   if (_session.IsServerApart()) return;
   if (IsRefusing()) {
     for (const std::string_view error : kTransferErrors) _session.Errors().Allow(error.data());
@@ -922,8 +932,32 @@ SweepWatch::SweepWatch(Session& session, const SweepOptions& options, int life)
 
 SweepWatch::~SweepWatch() {
   SetOutOfSight(nullptr);
+  if (!_diceListing.empty()) std::ofstream(_options.diceFile, std::ios::app) << _diceListing;
   if (_listing.empty()) return;
   std::ofstream(_options.requestsFile, std::ios::app) << _listing;
+}
+
+void SweepWatch::ReadJourneysDice() {
+  std::ifstream file(_options.diceFile);
+  int life = 0;
+  std::size_t step = 0;
+  std::string dice;
+  while (file >> life >> step && std::getline(file >> std::ws, dice)) {
+    if (life == _life) _journeysDice[step] = dice;
+  }
+}
+
+void SweepWatch::BeforeStep(std::size_t step) {
+  if (!IsBack()) return;
+  const auto dice = _journeysDice.find(step);
+  _session.diceOfNextPress = dice == _journeysDice.end() ? std::string() : dice->second;
+}
+
+void SweepWatch::AfterStep(std::size_t step, std::size_t pressesBefore) {
+  if (_options.refusal || _options.diceFile.empty() || _session.presses.size() <= pressesBefore) {
+    return;
+  }
+  _diceListing += fmt::format("{} {} {}\n", _life, step, _session.presses[pressesBefore].dice);
 }
 
 bool SweepWatch::IsRefusing() const {
@@ -1165,7 +1199,6 @@ bool SweepWatch::GoesOn() {
     }
     if (roadAnswer) sender = struckSender;
   }
-  _roadSender = trial.RoadSender();
   if (isOutOfReach) {
     Judge(fmt::format("deaf: the control that sent it cannot be reached again on {}: {} [by {}]",
                       PageOrDash(CurrentGameStatus().page), answerer, judgedBy));
@@ -1176,6 +1209,7 @@ bool SweepWatch::GoesOn() {
   const bool heldPresses = _session.pagesThatHeldPresses.contains(CurrentGameStatus().page);
   const Answer answer =
       roadAnswer ? *roadAnswer : trial.Try(sender, heldPresses, answerer, judgedBy);
+  _roadSender = trial.RoadSender();
   const std::string page = PageOrDash(CurrentGameStatus().page);
   switch (answer) {
     case Answer::kOwn:

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -56,6 +57,9 @@ struct SweepOptions {
   // went out; "-" stands for no page yet.
   std::filesystem::path requestsFile;
   std::optional<Refusal> refusal;
+  // Lines "LIFE STEP DICE": the dice that each step of a life, counted from 0, made its first press
+  // with. A run that refuses nothing appends them; a refusal's run reads them.
+  std::filesystem::path diceFile;
 };
 
 // Thrown out of the frame in which the refused request reached the server, so that the script
@@ -104,9 +108,20 @@ class SweepWatch {
   bool WasReadOnTheRoad(std::string_view step);
   // When the script ended without its refusal: says so.
   void ReportUnrefused() const;
+  // Around each step of the life, the `step`th of it, which the session's presses stood at
+  // `pressesBefore` as it began. Where nothing is refused, the dice of its first press are kept
+  // for the dice file. Once the player is back, its first press is made with the dice that the
+  // journey made it with: what the answer of the request sent again set off may draw otherwise
+  // than what the journey's answer did, as a title's call that the journey heard and the road's
+  // tap of the title passes by, and what the journey's presses draw after it, as a live's bonus
+  // notes, is drawn as it was.
+  void BeforeStep(std::size_t step);
+  void AfterStep(std::size_t step, std::size_t pressesBefore);
 
  private:
   void LookAtRequests();
+  // The dice of the journey's steps in this life, from the dice file.
+  void ReadJourneysDice();
   // The refused request has gone out again, the `index`th of the server's log.
   void NoteResent(std::size_t index);
   // Keeps what the banners and tooltips in sight read, while on the road.
@@ -194,6 +209,9 @@ class SweepWatch {
   std::string _notBack;
   std::optional<Session::Press> _roadSender;
   std::string _listing;
+  // The dice of the steps' first presses: kept for the dice file, or read from it.
+  std::string _diceListing;
+  std::map<std::size_t, std::string> _journeysDice;
   std::string _verdict;
 };
 
