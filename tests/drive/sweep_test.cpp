@@ -985,21 +985,24 @@ TEST(Sweep, ARoadScrollsAgainToTheCellThatSent) {
 
 // The first sign-in at the title turned away, or the title's own preparation as it opens: the road
 // back starts at the title's touch, which sends the sign-in again on its way, or the page's own
-// touch, which prepares again; either has brought the player back, though the sign-in leads
-// elsewhere than it led the first time. A step that was still waiting to tap that very touch has
-// had its tap made on the way, by whatever name it calls it; another has not.
+// touch, which prepares again and is the press that the journey was waiting to make; either has
+// brought the player back, though the sign-in leads elsewhere than it led the first time. A step
+// that was still waiting to tap that very touch has had its tap made on the way, by whatever name
+// it calls it; another has not.
 TEST(Sweep, ARoadWhosePressSendsTheRefusedRequestAgainHasBroughtThePlayerBack) {
   struct Case {
     const char* refusal;
+    const char* waiting;
     const char* verdict;
     const char* after;
   };
   const Case cases[] = {
-      {"0 /api/session/create 0 code 100001",
+      {"0 /api/session/create 0 code 100001", "",
        "OnClickTouchMask at 640.0 360.0, on the road to the control that sent it, which sends it "
        "again",
        "tap ダウンロード\nwait page download_content\nwait page top_main_content"},
-      {"0 /api/resource/get 0 code 100001", "OnClickTouchMask [by the page's other controls]",
+      {"0 /api/resource/get 0 code 100001", "tap OnClickTouchMask",
+       "OnClickTouchMask [by the page's other controls]",
        "tap 同意する\nwait control ダウンロード"},
   };
   for (const Case& test : cases) {
@@ -1009,7 +1012,7 @@ TEST(Sweep, ARoadWhosePressSendsTheRefusedRequestAgainHasBroughtThePlayerBack) {
     const SweepOptions options{.refusal = ReadRefusal(test.refusal)};
     SweepWatch watch(session, options, 0);
     ASSERT_TRUE(IsRefusedBy(session, "include tests/journeys/common/login.steps"));
-    EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
+    EXPECT_TRUE(watch.GoesOn(test.waiting)) << watch.Verdict();
     EXPECT_TRUE(watch.IsBack()) << watch.Verdict();
     EXPECT_THAT(watch.Verdict(), HasSubstr(test.verdict));
     for (const auto& [step, isMade] : {std::pair{"tap OnClickTouchMask", true},

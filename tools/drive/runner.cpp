@@ -196,7 +196,7 @@ Ending Play(const Life& life, int index, const SessionOptions& options, const Sw
     } catch (const Refused&) {
       const bool hasPressed = session.presses.size() > pressesBefore;
       place = "after the refusal: ";
-      if (!watch.GoesOn()) {
+      if (!watch.GoesOn(hasPressed ? std::string_view() : step->line.text)) {
         ShowScreen(shot);
         return Ending::kFailed;
       }

@@ -151,6 +151,18 @@ std::vector<std::string> Missing(const std::vector<std::string>& names,
 
 enum class Answer { kNone, kOther, kOwn, kDead };
 
+// Whether `step` is a tap of the control that `press` pressed, as `tap` names a control: by its
+// node's name, a handler or a whole text, and maybe which of several.
+bool Names(std::string_view step, const Session::Press& press) {
+  constexpr std::string_view kTap = "tap ";
+  if (!step.starts_with(kTap) || step.starts_with("tap until ")) return false;
+  std::string name(step.substr(kTap.size()));
+  if (name.ends_with(']')) name.erase(name.rfind('['));
+  const std::vector<std::string> words = Split(press.key, " ");
+  if (name == press.reading || std::ranges::find(words, name) != words.end()) return true;
+  return !words.empty() && words.front().ends_with("/" + name);
+}
+
 // The rules by which a page is judged, which each verdict names: the sender itself, a road back
 // to it, or something else of the page.
 namespace rule {
@@ -393,13 +405,7 @@ class Trial {
         continue;
       }
       answerer = controls[index].key;
-      // One that sends the refused request again on its way, as the title's touch that prepares
-      // again where the title's own preparation was refused, has brought the player back, as a
-      // press on the road that sends it does.
-      if (index < own && IsOwnSentFrom(from)) {
-        _hasSentOwn = true;
-        _roadSender = _session.lastPress;
-      }
+      if (index < own && IsResentFrom(from)) _pageSender = _session.lastPress;
       return index < own ? Answer::kOwn : Answer::kOther;
     }
     Do("back");
@@ -614,12 +620,13 @@ class Trial {
 
   // Whether the last road stopped at a press before the sender, which brought nothing.
   bool IsRoadBroken() const { return _isRoadBroken; }
-  // Whether a press of the sender, on its road or in reach, or of the page's own controls, sent
-  // its own request again.
+  // Whether a press of the sender, on its road or in reach, sent its own request again.
   bool HasSentOwn() const { return _hasSentOwn; }
-  // The press on the road, before the sender, or of the page's own controls, that sent its
-  // request again, if one did.
+  // The press on the road, before the sender, that sent its request again, if one did.
   const std::optional<Session::Press>& RoadSender() const { return _roadSender; }
+  // The press of the page's own controls that answered by sending the very request again, if one
+  // did.
+  const std::optional<Session::Press>& PageSender() const { return _pageSender; }
   // What the sender's last press sent in place of its own request: ", which sends …", or empty.
   const std::string& InPlace() const { return _inPlace; }
 
@@ -832,6 +839,7 @@ class Trial {
   bool _isRoadBroken = false;
   bool _hasSentOwn = false;
   std::optional<Session::Press> _roadSender;
+  std::optional<Session::Press> _pageSender;
   std::string _inPlace;
   // Whether the last press sent another request, where that answers.
   bool _isAnsweredOtherwise = false;
@@ -1058,7 +1066,7 @@ void SweepWatch::Judge(std::string verdict) {
   fmt::print("sweep: {}\n", _verdict);
 }
 
-bool SweepWatch::GoesOn() {
+bool SweepWatch::GoesOn(std::string_view waitingStep) {
   const Refusal& refusal = *_options.refusal;
   Trial trial(_session, _refusedPath, _refusedBody,
               IsPassedOver(refusal.fault) || !_struck.isFirstSincePress, _unpressedPaths);
@@ -1210,12 +1218,17 @@ bool SweepWatch::GoesOn() {
   const Answer answer =
       roadAnswer ? *roadAnswer : trial.Try(sender, heldPresses, answerer, judgedBy);
   _roadSender = trial.RoadSender();
+  // A press of the page's own that sends the very request again, as the title's touch that
+  // prepares again where the title's own preparation was refused, brings the player back where it
+  // is the press that the journey's step was waiting to make; that step's press has been made.
+  const bool isAwaitedPress = trial.PageSender() && Names(waitingStep, *trial.PageSender());
+  if (isAwaitedPress) _roadSender = trial.PageSender();
   const std::string page = PageOrDash(CurrentGameStatus().page);
   switch (answer) {
     case Answer::kOwn:
       Judge(fmt::format("answers on {}: {} [by {}]", page, answerer, judgedBy));
       NotBack(
-          !toTitle.empty() || trial.HasSentOwn()
+          !toTitle.empty() || trial.HasSentOwn() || isAwaitedPress
               ? std::string(toTitle)
               : fmt::format("{} answered, and nothing sent the refused request again", answerer));
       return true;
@@ -1257,15 +1270,7 @@ void SweepWatch::NotBack(std::string_view why) {
 }
 
 bool SweepWatch::WasMadeOnTheRoad(std::string_view step) const {
-  constexpr std::string_view kTap = "tap ";
-  if (!_roadSender || !step.starts_with(kTap) || step.starts_with("tap until ")) return false;
-  // As `tap` names a control: by its node's name, a handler or a whole text, and maybe which of
-  // several.
-  std::string name(step.substr(kTap.size()));
-  if (name.ends_with(']')) name.erase(name.rfind('['));
-  const std::vector<std::string> words = Split(_roadSender->key, " ");
-  if (name == _roadSender->reading || std::ranges::find(words, name) != words.end()) return true;
-  return !words.empty() && words.front().ends_with("/" + name);
+  return _roadSender && Names(step, *_roadSender);
 }
 
 bool SweepWatch::IsBack() const {

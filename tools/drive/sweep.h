@@ -86,8 +86,9 @@ class SweepWatch {
   // nothing leads back to it, the page is deaf. Where the closing led from its page to another,
   // the road to it is taken from there. A page that held controls and holds none after the refusal
   // is deaf. A player thrown to the title goes on only where the fault's rule leads there. The
-  // verdict ends with the rule that judged it.
-  bool GoesOn();
+  // verdict ends with the rule that judged it. `waitingStep` is the journey's step that had
+  // pressed nothing when the refusal struck, if one had not.
+  bool GoesOn(std::string_view waitingStep = {});
   const std::string& Verdict() const { return _verdict; }
   // After GoesOn: whether the player stands where the journey would have them after the step that
   // sent the refused request. Only where its own path went out again, once, by a press (the
@@ -97,7 +98,8 @@ class SweepWatch {
   bool IsBack() const;
   // After the road back: whether the journey's step, which had pressed nothing when the refusal
   // struck, names the control that a press on the road pressed as it sent the refused request
-  // again, as the title's touch that signs in: the road has made that step's press.
+  // again, as the title's touch that signs in, or the page's own control that it was waiting to
+  // press and that sent the very request again: the road has made that step's press.
   bool WasMadeOnTheRoad(std::string_view step) const;
   // After the road back, before the journey goes on: the banners queued before the refused
   // request went out again are the road's, and go by out of the journey's sight, with what they
