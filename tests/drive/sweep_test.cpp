@@ -1,5 +1,7 @@
 #include "tools/drive/sweep.h"
 
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "circle/facade/guild_scenes.h"
@@ -21,8 +23,10 @@
 #include "tests/support/inline_template.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/drive/runner.h"
+#include "tools/drive/script.h"
 #include "tools/drive/session.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/step.h"
 #include "widgets/button/base_button.h"
 
 namespace ostrel {
@@ -240,6 +244,47 @@ class ExchangeCounter : public Component {
 };
 
 OSTREL_REGISTER(ExchangeCounter, OnTab, OnExchange);
+
+// A shop that asks for its goods by itself as it opens, and once they have come greets the
+// player with one of its greetings, drawn, as a title plays a call drawn among its voices. 入店
+// shows once the ask has ended either way; where it was turned away, 入店 asks again on its way in
+// and greets no one. 交換 draws a ticket and shows it.
+class GreetingShop : public Component {
+  OSTREL_COMPONENT(GreetingShop, Component)
+
+ public:
+  Task<> OnEnter() {
+    if (!_hasGoods && !co_await AskForGoods()) co_return;
+    GetNode().Find("counter")->SetActive(true);
+  }
+  void OnExchange() {
+    GetNode().Find("ticket")->GetComponent<Text>()->SetText(
+        ExchangeCounter::TicketText(Random::Range(1, 1000)));
+  }
+
+  static inline std::string serverUrl;
+
+ private:
+  void Start() override { Open(); }
+  Task<> Open() {
+    if (co_await AskForGoods()) {
+      static constexpr const char* kGreetings[] = {"いらっしゃい", "ようこそ", "こんにちは"};
+      GetNode().Find("greeting")->GetComponent<Text>()->SetText(kGreetings[Random::Range(0, 3)]);
+    }
+    GetNode().Find("enter")->SetActive(true);
+  }
+  Task<bool> AskForGoods() {
+    const auto request = WebRequest::Post(serverUrl + "/api/talk/update");
+    request->SetUpload(ToBytes("goods"));
+    co_await request->Send();
+    _hasGoods = request->Result() != WebResult::kConnectionError;
+    co_return _hasGoods;
+  }
+
+  bool _hasGoods = false;
+};
+
+OSTREL_REGISTER(GreetingShop, OnEnter, OnExchange);
 
 namespace drive {
 namespace {
@@ -938,30 +983,118 @@ TEST(Sweep, ARoadScrollsAgainToTheCellThatSent) {
   }
 }
 
-// The first sign-in at the title, turned away: the road back starts at the title's touch, which
-// sends the sign-in again on its way, and has brought the player back to the journey's download,
-// though it leads elsewhere than it led the first time. A step that was still waiting to tap that
-// very touch has had its tap made on the road, by whatever name it calls it; another has not.
+// The first sign-in at the title turned away, or the title's own preparation as it opens: the road
+// back starts at the title's touch, which sends the sign-in again on its way, or the page's own
+// touch, which prepares again and is the press that the journey was waiting to make; either has
+// brought the player back, though the sign-in leads elsewhere than it led the first time. A step
+// that was still waiting to tap that very touch has had its tap made on the way, by whatever name
+// it calls it; another has not.
 TEST(Sweep, ARoadWhosePressSendsTheRefusedRequestAgainHasBroughtThePlayerBack) {
+  struct Case {
+    const char* refusal;
+    const char* waiting;
+    const char* verdict;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"0 /api/session/create 0 code 100001", "",
+       "OnClickTouchMask at 640.0 360.0, on the road to the control that sent it, which sends it "
+       "again",
+       "tap ダウンロード\nwait page download_content\nwait page top_main_content"},
+      {"0 /api/resource/get 0 code 100001", "tap OnClickTouchMask",
+       "OnClickTouchMask [by the page's other controls]",
+       "tap 同意する\nwait control ダウンロード"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.refusal);
+    const TemporaryFolder folder;
+    Session session(OptionsIn(folder));
+    const SweepOptions options{.refusal = ReadRefusal(test.refusal)};
+    SweepWatch watch(session, options, 0);
+    ASSERT_TRUE(IsRefusedBy(session, "include tests/journeys/common/login.steps"));
+    EXPECT_TRUE(watch.GoesOn(test.waiting)) << watch.Verdict();
+    EXPECT_TRUE(watch.IsBack()) << watch.Verdict();
+    EXPECT_THAT(watch.Verdict(), HasSubstr(test.verdict));
+    for (const auto& [step, isMade] : {std::pair{"tap OnClickTouchMask", true},
+                                       {"tap touchMask", true},
+                                       {"tap touchMask[1]", true},
+                                       {"tap ダウンロード", false},
+                                       {"tap until mypage OnClickTouchMask", false},
+                                       {"wait page top_main_content", false}}) {
+      EXPECT_EQ(watch.WasMadeOnTheRoad(step), isMade) << step;
+    }
+    RunSteps(session, test.after);
+    session.Finish();
+  }
+}
+
+constexpr const char* kShop = R"xml(
+<template path="test/shop" controller="GreetingShop" inset="0">
+  <define name="key" controller="BaseButton" with="TouchArea" size="160 60"/>
+  <node name="greeting" controller="Text" text="" y="250" size="200 60"/>
+  <key name="enter" x="-300" onClick="OnEnter" active="false"><node controller="Text" text="入店"/></key>
+  <key name="counter" x="300" onClick="OnExchange" active="false"><node controller="Text" text="交換"/></key>
+  <node name="ticket" controller="Text" text="" x="300" y="-150" size="200 60"/>
+</template>)xml";
+
+// "greeting shop" opens the shop.
+const StepFamily kShopSteps{
+    {"greeting shop", "", "Opens a shop that greets the player once its goods have come.",
+     [](Arguments&) -> Action {
+       return [](Session& session) {
+         GreetingShop::serverUrl = session.Server().Url();
+         CompileInline(kShop)->Instantiate(session.ClearStage());
+       };
+     }},
+};
+
+// The ticket that the shop's journey draws where nothing is refused.
+std::string TheShopsTicket() {
   const TemporaryFolder folder;
   Session session(OptionsIn(folder));
-  const SweepOptions options{.refusal = ReadRefusal("0 /api/session/create 0 code 100001")};
-  SweepWatch watch(session, options, 0);
-  ASSERT_TRUE(IsRefusedBy(session, "include tests/journeys/common/login.steps"));
-  EXPECT_TRUE(watch.GoesOn()) << watch.Verdict();
-  EXPECT_TRUE(watch.IsBack()) << watch.Verdict();
-  EXPECT_THAT(watch.Verdict(), HasSubstr("OnClickTouchMask at 640.0 360.0, on the road to the "
-                                         "control that sent it, which sends it again"));
-  for (const auto& [step, isMade] : {std::pair{"tap OnClickTouchMask", true},
-                                     {"tap touchMask", true},
-                                     {"tap touchMask[1]", true},
-                                     {"tap ダウンロード", false},
-                                     {"tap until mypage OnClickTouchMask", false},
-                                     {"wait page top_main_content", false}}) {
-    EXPECT_EQ(watch.WasMadeOnTheRoad(step), isMade) << step;
-  }
-  RunSteps(session, "tap ダウンロード\nwait page download_content\nwait page top_main_content");
+  RunSteps(session, "greeting shop\ntap 入店\ntap 交換\nwait text-part くじ");
+  std::string ticket;
+  ForEachVisibleText([&](const Node& node, const Text&) {
+    if (std::string reading = ReadingOf(node); reading.starts_with("くじ")) ticket = reading;
+  });
   session.Finish();
+  return ticket;
+}
+
+// Plays the shop's journey as the sweep plays it, and whether it passed; what it printed goes into
+// `printed`.
+bool PlayTheShop(const std::string& ticket, const SweepOptions& sweep, std::string& printed) {
+  const TemporaryFolder folder;
+  std::istringstream text("greeting shop\ntap 入店\ntap 交換\nwait text " + ticket);
+  const Script script = ReadScript(text, "shop");
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const bool isDone = RunScript(script, OptionsIn(folder), folder / "failure.png", sweep);
+  std::fflush(nullptr);
+  printed = testing::internal::GetCapturedStdout();
+  printed += testing::internal::GetCapturedStderr();
+  return isDone;
+}
+
+// The shop's own ask as it opens, turned away: 入店 asks again on its way in, and has brought the
+// player back. The greeting that the journey drew once its goods came is drawn on no road, so the
+// journey's next press, 交換, is made with the dice that the journey made it with, which a run
+// that refuses nothing keeps, and draws the journey's ticket; without them it draws another.
+TEST(Sweep, AJourneysPressAfterTheRoadBackDrawsAsTheJourneyDrew) {
+  const std::string ticket = TheShopsTicket();
+  ASSERT_THAT(ticket, testing::StartsWith("くじ "));
+  const TemporaryFolder folder;
+  const std::filesystem::path dice = folder / "shop.dice";
+  std::string printed;
+  ASSERT_TRUE(PlayTheShop(ticket, {.diceFile = dice}, printed)) << printed;
+  for (const bool knowsTheDice : {true, false}) {
+    const SweepOptions sweep{.refusal = ReadRefusal("0 /api/talk/update 0 cut"),
+                             .diceFile = knowsTheDice ? dice : std::filesystem::path()};
+    EXPECT_EQ(PlayTheShop(ticket, sweep, printed), knowsTheDice) << printed;
+    EXPECT_THAT(printed, HasSubstr("OnEnter [by the page's other controls]"));
+    EXPECT_THAT(printed, HasSubstr(knowsTheDice ? "sweep: went on to the journey's end"
+                                                : "wait text " + ticket + ": "));
+  }
 }
 
 // The guide's mission leads away and back, to the missions with the guide chosen, where デイリー

@@ -42,6 +42,9 @@ int Run(int argc, char** argv) {
   app.add_option("--requests", sweep.requestsFile,
                  "Appends to this file \"LIFE PAGE PATH\" for each request, with the page it went "
                  "out on; a life is counted from 0 by the restarts");
+  app.add_option("--dice", sweep.diceFile,
+                 "Appends to this file \"LIFE STEP DICE\" for the first press of each step, or, "
+                 "with --refuse, makes each step's first press after the road back with them");
   app.add_option("--refuse", refusal,
                  "\"LIFE PATH PASSES FAULT\": in that life, the request after PASSES others whose "
                  "path contains PATH fails as `server fail` says; then the script stops, and it "

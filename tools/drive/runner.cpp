@@ -170,14 +170,17 @@ Ending Play(const Life& life, int index, const SessionOptions& options, const Sw
   std::string_view when;
   // How many presses had been made as the last step began.
   std::size_t pressesBefore = 0;
-  const auto play = [&](const Step& step) {
+  const auto play = [&](const Step& step, SweepWatch& watch) {
     place = fmt::format("{}{}: {}: ", when, step.line.place, step.line.text);
     pressesBefore = session.presses.size();
     if (options.printsSteps) {
       fmt::print("step {}\n", step.line.place);
       std::fflush(stdout);
     }
+    const auto index = static_cast<std::size_t>(&step - life.steps.data());
+    watch.BeforeStep(index);
     step.action(session);
+    watch.AfterStep(index, pressesBefore);
     CheckAfterStep(session, true);
     refits.Look(session);
     session.history.push_back(step.line.text);
@@ -186,14 +189,14 @@ Ending Play(const Life& life, int index, const SessionOptions& options, const Sw
   try {
     SweepWatch watch(session, sweep, index);
     try {
-      for (; step != life.steps.end(); ++step) play(*step);
+      for (; step != life.steps.end(); ++step) play(*step, watch);
       session.Finish();
       watch.ReportUnrefused();
       return watch.IsRefusing() ? Ending::kStopped : Ending::kEnded;
     } catch (const Refused&) {
       const bool hasPressed = session.presses.size() > pressesBefore;
       place = "after the refusal: ";
-      if (!watch.GoesOn()) {
+      if (!watch.GoesOn(hasPressed ? std::string_view() : step->line.text)) {
         ShowScreen(shot);
         return Ending::kFailed;
       }
@@ -212,7 +215,7 @@ Ending Play(const Life& life, int index, const SessionOptions& options, const Sw
         ++step;
       }
       for (; step != life.steps.end(); ++step) {
-        if (!watch.WasReadOnTheRoad(step->line.text)) play(*step);
+        if (!watch.WasReadOnTheRoad(step->line.text)) play(*step, watch);
       }
       session.Finish();
       return Ending::kEnded;

@@ -124,6 +124,7 @@ void Session::NotePress(Press press) {
   if (status.hasPresses) pagesThatHeldPresses.insert(status.page);
   press.turns = std::exchange(turns, {});
   for (Turn& turn : press.turns) turn.scrolled = ScrolledAt(turn.point);
+  if (!diceOfNextPress.empty()) Random::SetState(std::exchange(diceOfNextPress, {}));
   press.dice = Random::State();
   lastPress = press;
   presses.push_back(std::move(press));

@@ -130,6 +130,9 @@ class Session {
     std::string dice;
   };
   Press lastPress;
+  // The dice that the next press is made with, where they are set: the sweep gives a step of the
+  // journey the dice that its first press was made with where nothing was refused.
+  std::string diceOfNextPress;
   // Every press of this life, the last of them last: the road that led to it, however long, which
   // can be taken again to reach a control inside a popup that has since closed, or on a page that
   // the player has since left.

@@ -151,6 +151,18 @@ std::vector<std::string> Missing(const std::vector<std::string>& names,
 
 enum class Answer { kNone, kOther, kOwn, kDead };
 
+// Whether `step` is a tap of the control that `press` pressed, as `tap` names a control: by its
+// node's name, a handler or a whole text, and maybe which of several.
+bool Names(std::string_view step, const Session::Press& press) {
+  constexpr std::string_view kTap = "tap ";
+  if (!step.starts_with(kTap) || step.starts_with("tap until ")) return false;
+  std::string name(step.substr(kTap.size()));
+  if (name.ends_with(']')) name.erase(name.rfind('['));
+  const std::vector<std::string> words = Split(press.key, " ");
+  if (name == press.reading || std::ranges::find(words, name) != words.end()) return true;
+  return !words.empty() && words.front().ends_with("/" + name);
+}
+
 // The rules by which a page is judged, which each verdict names: the sender itself, a road back
 // to it, or something else of the page.
 namespace rule {
@@ -393,6 +405,7 @@ class Trial {
         continue;
       }
       answerer = controls[index].key;
+      if (index < own && IsResentFrom(from)) _pageSender = _session.lastPress;
       return index < own ? Answer::kOwn : Answer::kOther;
     }
     Do("back");
@@ -611,6 +624,9 @@ class Trial {
   bool HasSentOwn() const { return _hasSentOwn; }
   // The press on the road, before the sender, that sent its request again, if one did.
   const std::optional<Session::Press>& RoadSender() const { return _roadSender; }
+  // The press of the page's own controls that answered by sending the very request again, if one
+  // did.
+  const std::optional<Session::Press>& PageSender() const { return _pageSender; }
   // What the sender's last press sent in place of its own request: ", which sends …", or empty.
   const std::string& InPlace() const { return _inPlace; }
 
@@ -823,6 +839,7 @@ class Trial {
   bool _isRoadBroken = false;
   bool _hasSentOwn = false;
   std::optional<Session::Press> _roadSender;
+  std::optional<Session::Press> _pageSender;
   std::string _inPlace;
   // Whether the last press sent another request, where that answers.
   bool _isAnsweredOtherwise = false;
@@ -904,6 +921,7 @@ Refusal ReadRefusal(std::string_view text) {
 
 SweepWatch::SweepWatch(Session& session, const SweepOptions& options, int life)
     : _session(session), _options(options), _life(life) {
+  if (IsRefusing() && !_options.diceFile.empty()) ReadJourneysDice();
   if (_session.IsServerApart()) return;
   if (IsRefusing()) {
     for (const std::string_view error : kTransferErrors) _session.Errors().Allow(error.data());
@@ -922,8 +940,32 @@ SweepWatch::SweepWatch(Session& session, const SweepOptions& options, int life)
 
 SweepWatch::~SweepWatch() {
   SetOutOfSight(nullptr);
+  if (!_diceListing.empty()) std::ofstream(_options.diceFile, std::ios::app) << _diceListing;
   if (_listing.empty()) return;
   std::ofstream(_options.requestsFile, std::ios::app) << _listing;
+}
+
+void SweepWatch::ReadJourneysDice() {
+  std::ifstream file(_options.diceFile);
+  int life = 0;
+  std::size_t step = 0;
+  std::string dice;
+  while (file >> life >> step && std::getline(file >> std::ws, dice)) {
+    if (life == _life) _journeysDice[step] = dice;
+  }
+}
+
+void SweepWatch::BeforeStep(std::size_t step) {
+  if (!IsBack()) return;
+  const auto dice = _journeysDice.find(step);
+  _session.diceOfNextPress = dice == _journeysDice.end() ? std::string() : dice->second;
+}
+
+void SweepWatch::AfterStep(std::size_t step, std::size_t pressesBefore) {
+  if (_options.refusal || _options.diceFile.empty() || _session.presses.size() <= pressesBefore) {
+    return;
+  }
+  _diceListing += fmt::format("{} {} {}\n", _life, step, _session.presses[pressesBefore].dice);
 }
 
 bool SweepWatch::IsRefusing() const {
@@ -1024,7 +1066,7 @@ void SweepWatch::Judge(std::string verdict) {
   fmt::print("sweep: {}\n", _verdict);
 }
 
-bool SweepWatch::GoesOn() {
+bool SweepWatch::GoesOn(std::string_view waitingStep) {
   const Refusal& refusal = *_options.refusal;
   Trial trial(_session, _refusedPath, _refusedBody,
               IsPassedOver(refusal.fault) || !_struck.isFirstSincePress, _unpressedPaths);
@@ -1165,7 +1207,6 @@ bool SweepWatch::GoesOn() {
     }
     if (roadAnswer) sender = struckSender;
   }
-  _roadSender = trial.RoadSender();
   if (isOutOfReach) {
     Judge(fmt::format("deaf: the control that sent it cannot be reached again on {}: {} [by {}]",
                       PageOrDash(CurrentGameStatus().page), answerer, judgedBy));
@@ -1176,12 +1217,18 @@ bool SweepWatch::GoesOn() {
   const bool heldPresses = _session.pagesThatHeldPresses.contains(CurrentGameStatus().page);
   const Answer answer =
       roadAnswer ? *roadAnswer : trial.Try(sender, heldPresses, answerer, judgedBy);
+  _roadSender = trial.RoadSender();
+  // A press of the page's own that sends the very request again, as the title's touch that
+  // prepares again where the title's own preparation was refused, brings the player back where it
+  // is the press that the journey's step was waiting to make; that step's press has been made.
+  const bool isAwaitedPress = trial.PageSender() && Names(waitingStep, *trial.PageSender());
+  if (isAwaitedPress) _roadSender = trial.PageSender();
   const std::string page = PageOrDash(CurrentGameStatus().page);
   switch (answer) {
     case Answer::kOwn:
       Judge(fmt::format("answers on {}: {} [by {}]", page, answerer, judgedBy));
       NotBack(
-          !toTitle.empty() || trial.HasSentOwn()
+          !toTitle.empty() || trial.HasSentOwn() || isAwaitedPress
               ? std::string(toTitle)
               : fmt::format("{} answered, and nothing sent the refused request again", answerer));
       return true;
@@ -1223,15 +1270,7 @@ void SweepWatch::NotBack(std::string_view why) {
 }
 
 bool SweepWatch::WasMadeOnTheRoad(std::string_view step) const {
-  constexpr std::string_view kTap = "tap ";
-  if (!_roadSender || !step.starts_with(kTap) || step.starts_with("tap until ")) return false;
-  // As `tap` names a control: by its node's name, a handler or a whole text, and maybe which of
-  // several.
-  std::string name(step.substr(kTap.size()));
-  if (name.ends_with(']')) name.erase(name.rfind('['));
-  const std::vector<std::string> words = Split(_roadSender->key, " ");
-  if (name == _roadSender->reading || std::ranges::find(words, name) != words.end()) return true;
-  return !words.empty() && words.front().ends_with("/" + name);
+  return _roadSender && Names(step, *_roadSender);
 }
 
 bool SweepWatch::IsBack() const {

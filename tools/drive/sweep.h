@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -56,6 +57,9 @@ struct SweepOptions {
   // went out; "-" stands for no page yet.
   std::filesystem::path requestsFile;
   std::optional<Refusal> refusal;
+  // Lines "LIFE STEP DICE": the dice that each step of a life, counted from 0, made its first press
+  // with. A run that refuses nothing appends them; a refusal's run reads them.
+  std::filesystem::path diceFile;
 };
 
 // Thrown out of the frame in which the refused request reached the server, so that the script
@@ -82,8 +86,9 @@ class SweepWatch {
   // nothing leads back to it, the page is deaf. Where the closing led from its page to another,
   // the road to it is taken from there. A page that held controls and holds none after the refusal
   // is deaf. A player thrown to the title goes on only where the fault's rule leads there. The
-  // verdict ends with the rule that judged it.
-  bool GoesOn();
+  // verdict ends with the rule that judged it. `waitingStep` is the journey's step that had
+  // pressed nothing when the refusal struck, if one had not.
+  bool GoesOn(std::string_view waitingStep = {});
   const std::string& Verdict() const { return _verdict; }
   // After GoesOn: whether the player stands where the journey would have them after the step that
   // sent the refused request. Only where its own path went out again, once, by a press (the
@@ -93,7 +98,8 @@ class SweepWatch {
   bool IsBack() const;
   // After the road back: whether the journey's step, which had pressed nothing when the refusal
   // struck, names the control that a press on the road pressed as it sent the refused request
-  // again, as the title's touch that signs in: the road has made that step's press.
+  // again, as the title's touch that signs in, or the page's own control that it was waiting to
+  // press and that sent the very request again: the road has made that step's press.
   bool WasMadeOnTheRoad(std::string_view step) const;
   // After the road back, before the journey goes on: the banners queued before the refused
   // request went out again are the road's, and go by out of the journey's sight, with what they
@@ -104,9 +110,20 @@ class SweepWatch {
   bool WasReadOnTheRoad(std::string_view step);
   // When the script ended without its refusal: says so.
   void ReportUnrefused() const;
+  // Around each step of the life, the `step`th of it, which the session's presses stood at
+  // `pressesBefore` as it began. Where nothing is refused, the dice of its first press are kept
+  // for the dice file. Once the player is back, its first press is made with the dice that the
+  // journey made it with: what the answer of the request sent again set off may draw otherwise
+  // than what the journey's answer did, as a title's call that the journey heard and the road's
+  // tap of the title passes by, and what the journey's presses draw after it, as a live's bonus
+  // notes, is drawn as it was.
+  void BeforeStep(std::size_t step);
+  void AfterStep(std::size_t step, std::size_t pressesBefore);
 
  private:
   void LookAtRequests();
+  // The dice of the journey's steps in this life, from the dice file.
+  void ReadJourneysDice();
   // The refused request has gone out again, the `index`th of the server's log.
   void NoteResent(std::size_t index);
   // Keeps what the banners and tooltips in sight read, while on the road.
@@ -194,6 +211,9 @@ class SweepWatch {
   std::string _notBack;
   std::optional<Session::Press> _roadSender;
   std::string _listing;
+  // The dice of the steps' first presses: kept for the dice file, or read from it.
+  std::string _diceListing;
+  std::map<std::size_t, std::string> _journeysDice;
   std::string _verdict;
 };
 
